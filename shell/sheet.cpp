@@ -29,6 +29,9 @@ CVarekSheet::CVarekSheet(const QString& caption, std::array<CPropertyPage*, SHEE
   setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget(this);
+  // All six tabs stay in view: the sheet is as wide as its tab texts.
+  tabs_->setUsesScrollButtons(false);
+  tabs_->setElideMode(Qt::ElideNone);
   layout->addWidget(tabs_);
   for (int i = 0; i < SHEET_PAGE_COUNT; ++i) {
     CPropertyPage* page = pages[i];
