@@ -1,5 +1,7 @@
 #include "app.h"
 
+#include <sstream>
+
 #include "modal.h"
 #include "open_project_dialog.h"
 #include "session.h"
@@ -43,7 +45,13 @@ void CVarekApp::InitInstance() {
   }
   // Save writes the whole session and keeps the sheet open, also when the
   // save failed (the message is shown by the save itself).
-  sheet_->saveHandler = [](CVarekSheet& sheet) { SaveSession(sheet.SessionBlocks()); };
+  sheet_->saveHandler = [](CVarekSheet& sheet) { return SaveSession(sheet.SessionBlocks()); };
+  sheet_->sessionText = [](CVarekSheet& sheet) {
+    std::ostringstream text;
+    WriteSession(sheet.SessionBlocks(), text);
+    return text.str();
+  };
+  sheet_->MarkSessionSaved();
   if (prepareSheet) prepareSheet(*sheet_);
 
   // The lock is held while the sheet shows.

@@ -101,7 +101,27 @@ void CVarekSheet::Activate(int index) {
 }
 
 void CVarekSheet::OnSave() {
-  if (saveHandler) saveHandler(*this);
+  if (saveHandler && saveHandler(*this)) MarkSessionSaved();
+}
+
+void CVarekSheet::MarkSessionSaved() {
+  if (sessionText) savedText_ = sessionText(*this);
+}
+
+bool CVarekSheet::HasUnsavedChanges() { return sessionText && sessionText(*this) != savedText_; }
+
+void CVarekSheet::reject() {
+  if (HasUnsavedChanges()) {
+    const int answer =
+        platform::ShowMessage("Save changes to the design session?", MB_SAVEDONTSAVECANCEL | MB_ICONQUESTION);
+    if (answer == IDCANCEL) return;
+    if (answer == IDYES) {
+      // A failed save has told the user why; the sheet stays open with its work.
+      if (!saveHandler || !saveHandler(*this)) return;
+      MarkSessionSaved();
+    }
+  }
+  QDialog::reject();
 }
 
 void CVarekSheet::OnHelp() { platform::ShowHelp(CurrentHelpId); }

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "property_page.h"
@@ -46,8 +47,16 @@ class CVarekSheet : public QDialog {
   int IsNewSession() const { return newSession_; }
   void SetNewSession(int flag) { newSession_ = flag; }
 
-  // Writes the design session; installed by the program (the sheet stays open).
-  std::function<void(CVarekSheet&)> saveHandler;
+  // Writes the design session; installed by the program (the sheet stays
+  // open). True when the session was saved.
+  std::function<bool(CVarekSheet&)> saveHandler;
+  // The session text a Save would write now; installed by the program. The
+  // sheet compares it with the text last loaded or saved, so that closing it
+  // never throws away work without asking.
+  std::function<std::string(CVarekSheet&)> sessionText;
+  // The pages now hold what the session file holds (after a load or a save).
+  void MarkSessionSaved();
+  bool HasUnsavedChanges();
 
   void OnAbout();
   void OnHelp();
@@ -55,6 +64,9 @@ class CVarekSheet : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Exit, the close box and Alt+F4: with unsaved changes, asks "Save changes
+  // to the design session?" (Save / Don't Save / Cancel) first.
+  void reject() override;
 
  private:
   void Activate(int index);
@@ -66,6 +78,7 @@ class CVarekSheet : public QDialog {
   QPushButton* about_;
   QPushButton* help_;
   int newSession_ = 1;
+  std::string savedText_;
 };
 
 }  // namespace shell
