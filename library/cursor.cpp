@@ -255,19 +255,15 @@ void Cursor::DrawElasticCursor(DeviceContext* dc, XYCOORD a, XYCOORD b) {
 
 void Cursor::DrawPolyElasticCursor(DeviceContext* dc, XYCOORD a, XYCOORD b, XYCOORD c) {
   switch (shape) {
-    case kShapeSmallCross:
-      FullPlusCursor(dc, b, colour, penStyle, penWidth);
-      DrawLine(dc, a.x, a.y, b.x, b.y, colour, penStyle, penWidth);
-      break;
-    case kShapeRectangle:
-      DrawRect(dc, a, b, colour, penStyle, penWidth);
-      break;
-    case kShapePolyline:
-      DrawLine(dc, a.x, a.y, b.x, b.y, colour, penStyle, penWidth);
-      break;
     case kShapePolygon:
       DrawLine(dc, a.x, a.y, b.x, b.y, colour, penStyle, penWidth);
       if (pointCount >= 2) DrawLine(dc, c.x, c.y, b.x, b.y, colour, penStyle, penWidth);
+      break;
+    case kShapeSmallCross:
+    case kShapeRectangle:
+    case kShapePolyline:
+      // The same figures as the elastic cursor's.
+      DrawElasticCursor(dc, a, b);
       break;
     default:
       break;

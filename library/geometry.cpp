@@ -248,22 +248,19 @@ int InSamePlane(float x1, float y1, float z1, float x2, float y2, float z2, floa
     return AppEqual(static_cast<float>(v[0]), 0.0f) && AppEqual(static_cast<float>(v[1]), 0.0f) &&
            AppEqual(static_cast<float>(v[2]), 0.0f);
   };
-  double a[3], b[3], na[3], nb[3];
-  Diff(p2, p1, a);
-  Diff(p3, p1, b);
-  cross(a, b, na);
-  if (zero(na)) {
-    Diff(p4, p1, b);
-    cross(a, b, na);
-  }
-  Diff(p3, p1, a);
-  Diff(p4, p3, b);
-  cross(a, b, nb);
-  if (zero(nb)) {
-    Diff(p4, p2, a);
-    Diff(p3, p4, b);
-    cross(a, b, nb);
-  }
+  // (p - q) x (r - s)
+  auto normal = [](const Point3F& p, const Point3F& q, const Point3F& r, const Point3F& s,
+                   double* out) {
+    double u[3], v[3];
+    Diff(p, q, u);
+    Diff(r, s, v);
+    cross(u, v, out);
+  };
+  double na[3], nb[3];
+  normal(p2, p1, p3, p1, na);
+  if (zero(na)) normal(p2, p1, p4, p1, na);
+  normal(p3, p1, p4, p3, nb);
+  if (zero(nb)) normal(p4, p2, p3, p4, nb);
   NormalizeVector(na);
   NormalizeVector(nb);
   for (int i = 0; i < 3; ++i)
