@@ -49,6 +49,15 @@ XYCOORD& LiveSlot(Cursor& c) {
   return c.kind == kCursorSimple ? c.firstPoint : c.nextPoint;
 }
 
+// Fixes a polyline vertex (refused beyond the fiftieth). The live vertex
+// after it starts there, so that the next move erases a figure of no length
+// rather than one reaching to an unset point.
+void AppendPoint(Cursor& c, XYCOORD p) {
+  if (c.pointCount >= Cursor::kMaxPoints) return;
+  c.points[c.pointCount++] = p;
+  c.points[c.pointCount] = p;
+}
+
 // The cursor's figure with its live end at p. Drawn once it shows, drawn again
 // at the same p it is erased.
 void DrawFigure(Cursor& c, DeviceContext* dc, XYCOORD p) {
@@ -162,15 +171,15 @@ void Cursor::SetFirstPoint(XYCOORD& p) {
     return;
   }
   p = XYCOORD{Clamp(p.x, xmin, xmax), Clamp(p.y, ymin, ymax)};
-  if (pointCount < kMaxPoints) points[pointCount++] = p;
+  AppendPoint(*this, p);
 }
 
 void Cursor::SetNextPoint(XYCOORD& p) {
   p = XYCOORD{Clamp(p.x, xmin, xmax), Clamp(p.y, ymin, ymax)};
   if (!PolyShape(shape))
     nextPoint = p;
-  else if (pointCount < kMaxPoints)
-    points[pointCount++] = p;
+  else
+    AppendPoint(*this, p);
 }
 
 void Cursor::SetCursorPoint(XYCOORD& p) {

@@ -144,6 +144,31 @@ TEST(CursorDrawing, EverySessionErasesWhatItDrew) {
   }
 }
 
+TEST(CursorDrawing, FixingAVertexKeepsItsSegmentAndNothingElse) {
+  Cursor c = Mapped();
+  c.SetCursor(2, kShapePolyline);
+  XYCOORD first{10, 10}, p{30, 40}, q{60, 20};
+  c.SetFirstPoint(first);
+  RecordingDC dc;
+  c.Begin(&dc);
+  c.SetCursorPoint(p);
+  c.ShowCursor(&dc);
+  c.SetNextPoint(p);
+  c.SetCursorPoint(q);
+  c.ShowCursor(&dc);
+  c.End(&dc);
+  // Only the fixed segment stays drawn; no figure reaches outside the view.
+  const POINT a = c.WindowToScreen(10, 10), b = c.WindowToScreen(30, 40);
+  for (const auto& [call, times] : Tally(dc)) {
+    const auto [kind, x1, y1, x2, y2] = call;
+    if (kind == DrawCall::Line && x1 == x2 && y1 == y2) continue;  // sets no pixel
+    const bool fixed = x1 == a.x && y1 == a.y && x2 == b.x && y2 == b.y;
+    EXPECT_EQ(times % 2, fixed ? 1 : 0) << x1 << "," << y1 << "-" << x2 << "," << y2;
+    for (int v : {x1, x2}) EXPECT_TRUE(v >= 0 && v <= 208) << v;
+    for (int v : {y1, y2}) EXPECT_TRUE(v >= 0 && v <= 108) << v;
+  }
+}
+
 TEST(CursorDrawing, ElasticRectangleFollowsThePoint) {
   Cursor c = Mapped();
   c.SetCursor(2, kShapeRectangle);
