@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -61,5 +62,40 @@ void BM_WriteRunRead_TenColumns(benchmark::State& state) {
   fs::remove_all(dir);
 }
 BENCHMARK(BM_WriteRunRead_TenColumns)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Varek's own share of the round trip: the input written and a result file of
+// the same size read, without the child process.
+void BM_WriteAndRead_TenColumns(benchmark::State& state) {
+  const fs::path dir = fs::temp_directory_path() / ("cfoot_bench_io_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  theProject.ProjectDirectory = dir.string();
+  theProject.ProjectName = "Bench";
+  UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_N_MM;
+  const cfoot::CCombinedFootings footings = TenColumns();
+  const auto model = cfoot::MakeSolverModel(footings[0], 0, nullptr);
+  const auto job = cfoot::MakeSolverJob(footings[0]);
+  if (!model || !job) {
+    state.SkipWithError("footing refused");
+    return;
+  }
+  // Results of a sagging footing: 11 elements of 11 records.
+  std::string bytes;
+  for (int k = 0; k < 11 * 11; ++k) {
+    const double v[8] = {-100.0 - k, 10.0 + k, 5.0, -0.002, 900.0, 0.0, 110.0, 0.0};
+    bytes.append(reinterpret_cast<const char*>(v), sizeof v);
+  }
+  {
+    std::ofstream out(job->Result(), std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  cfoot::CCombinedFootingResult store;
+  for (auto _ : state) {
+    if (!cfoot::WriteSolverInput(job->Input(), *model)) state.SkipWithError("input not written");
+    if (!store.ReadSolverResults(job->Result().string(), *model)) state.SkipWithError("results not read");
+    benchmark::DoNotOptimize(store.GetMaxVus());
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_WriteAndRead_TenColumns)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "cf_beam_detail.h"
 
-#include "services.h"
 
 namespace cfoot {
 
@@ -28,18 +27,8 @@ int DetailConnectingBeam(CBeamSteelDetail& detail, CBeamStirrupTable& stirrups, 
   detail.BuildLayerTexts();
   detail.SetDetailed(result == 1 ? 1 : 0);
 
-  if (!stirrups.IsLoaded()) {
-    const int err = stirrups.Load();
-    if (err == STIRRUP_FILE_MISSING)
-      platform::ShowMessage(
-          "Beam stirrup definition file BeamStirrup.stp is not availalbe or file could not be opened.\n"
-          "This file should be available in install or current project directory.");
-    else if (err == STIRRUP_FILE_FAULTY)
-      platform::ShowMessage(
-          "Beam stirrup definition is incorrect in BeamStirrup.stp file.\n If you have a custom "
-          "BeamStirrup.stp file please verify and correct it.");
-    if (err != 0 && result == 1) result = err;
-  }
+  const int err = stirrups.LoadOrTell();
+  if (err != 0 && result == 1) result = err;
   return result;
 }
 

@@ -147,7 +147,9 @@ std::string SolverInputText(const SolverModel& m) {
 }
 
 bool WriteSolverInput(const std::filesystem::path& path, const SolverModel& model) {
-  if (platform::WriteFileAtomically(path.string(), engine::WithCrlf(SolverInputText(model)))) return true;
+  // Whole or absent, but not forced to the disk: the input is written again at
+  // every Design, and one lost to a power failure only makes its results stale.
+  if (platform::WriteFileAtomically(path.string(), engine::WithCrlf(SolverInputText(model)), false)) return true;
   platform::ShowMessage(kInputFileFailed, MB_OK);
   return false;
 }

@@ -135,18 +135,23 @@ cfoot::SolverModel Model(int type) {
   return m;
 }
 
-TEST_F(CombinedFootingTest, FlatSlabBarsAreChosenPerMetreOfWidth) {
+// Writes the records as a result file, reads it with the model and chooses
+// the bars with the settings' rebuilt bar list.
+bool LoadAndChooseBars(cfoot::CCombinedFootingResult& store, const std::string& path,
+                       const std::vector<SolverResultRecord>& records, const cfoot::SolverModel& model) {
   CFootRebuildBarList();
+  testing_support::WriteFile(path, Encode(records));
+  return store.ReadSolverResults(path, model) == 1 && store.SelectFootingBars(CFootSettings) == 1;
+}
+
+TEST_F(CombinedFootingTest, FlatSlabBarsAreChosenPerMetreOfWidth) {
   cfoot::CCombinedFootingResult store;
   std::vector<SolverResultRecord> r = Records(2);
   for (SolverResultRecord& s : r) {
     s.AstL = s.AstL > 0 ? 1600 : -800;  // totals over the 0.8 m width
     s.Vus = 0;
   }
-  const std::string path = dir / "r.cff";
-  testing_support::WriteFile(path, Encode(r));
-  ASSERT_EQ(store.ReadSolverResults(path, Model(0)), 1);
-  ASSERT_EQ(store.SelectFootingBars(CFootSettings), 1);
+  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", r, Model(0)));
   EXPECT_EQ(store.Bars().slabBottomArea, 2000);  // 1600 / 0.8
   EXPECT_EQ(store.Bars().slabTopArea, 1000);
   EXPECT_GT(store.Bars().longBottomDia, 0);
@@ -198,15 +203,11 @@ TEST_F(CombinedFootingTest, MissingAndIncompleteFilesAreToldAndLeaveTheStoreEmpt
 }
 
 TEST_F(CombinedFootingTest, StirrupSpacingNeverRoundsToNothing) {
-  CFootRebuildBarList();
   cfoot::CCombinedFootingResult store;
   std::vector<SolverResultRecord> r = Records(2);
-  const std::string path = dir / "r.cff";
+  r[2].Vus = 4000;  // a shear that needs close stirrups
+  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", r, Model(1)));
   for (int step : {0, 25, 75}) {
-    r[2].Vus = 4000;  // a shear that needs close stirrups
-    testing_support::WriteFile(path, Encode(r));
-    ASSERT_EQ(store.ReadSolverResults(path, Model(1)), 1);
-    ASSERT_EQ(store.SelectFootingBars(CFootSettings), 1);
     const int raw = store.Bars().stirrupSpacing;
     ASSERT_GT(raw, 0);
     const int rounded = store.RoundStirrupSpacing(step);
@@ -218,19 +219,23 @@ TEST_F(CombinedFootingTest, StirrupSpacingNeverRoundsToNothing) {
   }
 }
 
-TEST_F(CombinedFootingTest, ConnectingBeamIsDetailedFromTheStoresAreas) {
-  CFootRebuildBarList();
+TEST_F(CombinedFootingTest, ABeamWithoutEffectiveDepthStopsTheBarChoice) {
   cfoot::CCombinedFootingResult store;
-  const std::string path = dir / "r.cff";
-  testing_support::WriteFile(path, Encode(Records(2)));
-  ASSERT_EQ(store.ReadSolverResults(path, Model(1)), 1);
-  ASSERT_EQ(store.SelectFootingBars(CFootSettings), 1);
+  cfoot::SolverModel m = Model(1);
+  m.beamD = 0.05f;  // 50 mm deep under a 60 mm bottom cover
+  EXPECT_FALSE(LoadAndChooseBars(store, dir / "r.cff", Records(2), m));
+  EXPECT_EQ(store.IsDetailed(), 0);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("Effective depth of the connecting beam", 0), 0u);
+}
+
+TEST_F(CombinedFootingTest, ConnectingBeamIsDetailedFromTheStoresAreas) {
+  cfoot::CCombinedFootingResult store;
+  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", Records(2), Model(1)));
   EXPECT_EQ(store.Bars().beamTopArea, 1500);
   EXPECT_EQ(store.Bars().beamBottomArea, 900);
   CBeamSteelDetail detail;
   CBeamStirrupTable stirrups;
-  const char* app = std::getenv("VAREK_APP_DIR");
-  ASSERT_TRUE(app);
   EXPECT_EQ(cfoot::DetailConnectingBeam(detail, stirrups, store, 300, 700), 1) << ::testing::PrintToString(Messages());
   int left, mid, right;
   for (int face : {FACE_TOP, FACE_BOTTOM}) {
@@ -251,12 +256,8 @@ TEST_F(CombinedFootingTest, ConnectingBeamIsDetailedFromTheStoresAreas) {
 
 TEST_F(CombinedFootingTest, WithoutStirrupFileTheMainBarsAreStillLaidOut) {
   platform::SetAppFolderOverride(dir.str());  // no stirrup file here or in the project
-  CFootRebuildBarList();
   cfoot::CCombinedFootingResult store;
-  const std::string path = dir / "r.cff";
-  testing_support::WriteFile(path, Encode(Records(2)));
-  ASSERT_EQ(store.ReadSolverResults(path, Model(1)), 1);
-  ASSERT_EQ(store.SelectFootingBars(CFootSettings), 1);
+  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", Records(2), Model(1)));
   CBeamSteelDetail detail;
   CBeamStirrupTable stirrups;
   EXPECT_EQ(cfoot::DetailConnectingBeam(detail, stirrups, store, 300, 700), STIRRUP_FILE_MISSING);
