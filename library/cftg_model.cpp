@@ -169,8 +169,10 @@ std::string WithCrlf(const std::string& text) {
 }  // namespace engine
 
 int Open_File(FILE** file, const char* path, const char* mode) {
-  *file = (path && mode) ? std::fopen(path, mode) : nullptr;
-  if (!*file) {
+  if (!file) return 0;
+  FILE* opened = (path && mode) ? std::fopen(path, mode) : nullptr;
+  *file = opened;
+  if (!opened) {
     platform::ShowMessage("Unable to open file!", MB_OK);
     return 0;
   }
