@@ -50,10 +50,10 @@ class BeamGoldenTest : public BeamPageTest {
         out += "design " + std::to_string(s) + "," + std::to_string(k) + ": " + Text(kBeamDesignIds[s][k]) + "\n";
         out += "actual " + std::to_string(s) + "," + std::to_string(k) + ": " + Text(kBeamActualIds[s][k]) + "\n";
       }
-      out += "top " + std::to_string(s) + ": " + Real(page->TopSteel[s]) + "\n";
-      out += "bottom " + std::to_string(s) + ": " + Real(page->BottomSteel[s]) + "\n";
-      out += "spacing " + std::to_string(s) + ": " + Real(page->StirrupSpacing[s]) + "\n";
-      out += "percent " + std::to_string(s) + ": " + Real(page->SteelPercent[s]) + "\n";
+      out += "top " + std::to_string(s) + ": " + Real(page->Outcome().top[s]) + "\n";
+      out += "bottom " + std::to_string(s) + ": " + Real(page->Outcome().bottom[s]) + "\n";
+      out += "spacing " + std::to_string(s) + ": " + Real(page->Outcome().spacing[s]) + "\n";
+      out += "percent " + std::to_string(s) + ": " + Real(page->Outcome().percent[s]) + "\n";
       for (int face : {FACE_TOP, FACE_BOTTOM})
         for (int l = 1; l <= page->Detail().GetLayerCount(face, s); ++l) {
           const char* t = page->Detail().GetLayerText(face, s, l);
@@ -61,7 +61,7 @@ class BeamGoldenTest : public BeamPageTest {
                  (t ? t : "") + "\n";
         }
     }
-    out += "zone: " + Real(page->ZoneLength) + "\n";
+    out += "zone: " + Real(page->Outcome().zone) + "\n";
     out += "nominal: " + Real(BeamData.NominalSpacing) + "\n";
     out += "flange width: " + Real(BeamData.FlangeWidth) + "\n";
     for (int s = 0; s < 3; ++s)
