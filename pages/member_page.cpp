@@ -113,6 +113,19 @@ void CMemberPage::ShowFields() {
 
 // ---- building the page ---------------------------------------------------------
 
+QStringList CMemberPage::GradeNames(const char* prefix, const float* table, int count) {
+  QStringList names;
+  for (int i = 0; i < count; ++i)
+    if (table[i] > 0) names << QString::fromLatin1(prefix) + QString::number(table[i]);
+  return names;
+}
+
+int CMemberPage::SelectGuarded(QComboBox* list, int index, int fallback) {
+  if (index < 0 || index >= list->count()) index = fallback;
+  list->setCurrentIndex(index);
+  return index;
+}
+
 QComboBox* CMemberPage::AddList(QWidget* parent, int id, const QStringList& items) {
   auto* list = new QComboBox(parent);
   platform::SetControlId(list, id);

@@ -27,9 +27,11 @@
 #pragma once
 
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -40,6 +42,7 @@
 #include "dc.h"
 #include "edit_table.h"
 #include "member_core.h"
+#include "modal.h"
 #include "property_page.h"
 #include "run_status.h"
 #include "validated_edits.h"
@@ -167,6 +170,39 @@ class CMemberPage : public shell::CPropertyPage {
     return platform::FindControlAs<T>(const_cast<CMemberPage*>(this), id);
   }
 
+  // ---- the nomenclature dialog ---------------------------------------------
+  // The Nomenclature button of a page with a modeless dialog D (constructed
+  // with the page as parent, so it never outlives the page): while one is
+  // open a press does nothing; after it was closed a press opens a new one.
+  template <class D>
+  void ShowNomenclature() {
+    if (nomenclature_) return;
+    auto* dialog = new D(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    nomenclature_ = dialog;
+    dialog->show();
+  }
+  // The same for a modal dialog D: runs it and waits until it is closed.
+  template <class D>
+  void RunNomenclature() {
+    D dialog(this);
+    platform::RunModal(dialog);
+  }
+  // The open modeless nomenclature dialog, or nullptr.
+  QDialog* Nomenclature() const { return nomenclature_.data(); }
+
+  // ---- lists ------------------------------------------------------------------
+  // Grade names from a strength table: prefix and each positive value ("M"
+  // with ConcreteFck gives "M15" .. "M40"; the list is as long as the table).
+  static QStringList GradeNames(const char* prefix, const float* table, int count);
+  template <std::size_t N>
+  static QStringList GradeNames(const char* prefix, const float (&table)[N]) {
+    return GradeNames(prefix, table, static_cast<int>(N));
+  }
+  // Selects index in list, or fallback when index is outside the list;
+  // returns the index selected (a stored index is corrected with it).
+  static int SelectGuarded(QComboBox* list, int index, int fallback);
+
  protected:
   // ---- the field table -----------------------------------------------------
   // Binds the page's table to its inputs struct (both outlive the page's
@@ -252,6 +288,7 @@ class CMemberPage : public shell::CPropertyPage {
   std::vector<QComboBox*> lists_;
   EditTable edits_;
   DrawingPlacement placement_;
+  QPointer<QDialog> nomenclature_;
   QLabel* hintLabel_ = nullptr;
   platform::HintLine* hints_ = nullptr;
   QPushButton* designButton_ = nullptr;

@@ -6,6 +6,7 @@
 #include "beam_block.h"
 #include "beam_drawing.h"
 #include "beam_report.h"
+#include "nomenclature/nomenclature_dialogs.h"
 #include "services.h"
 #include "tables.h"
 
@@ -137,10 +138,7 @@ CBeamPage::CBeamPage(QWidget* parent) : CMemberPage(kBeamSheetIndex, parent) {
   WireCommands();
 }
 
-CBeamPage::~CBeamPage() {
-  // A modeless nomenclature dialog never outlives its page.
-  delete nomenclatureDialog_.data();
-}
+CBeamPage::~CBeamPage() = default;
 
 void CBeamPage::BuildInputs(QGroupBox* input) {
   using platform::DluRect;
@@ -164,9 +162,9 @@ void CBeamPage::BuildInputs(QGroupBox* input) {
     list->setGeometry(DluRect(x + 52, y, 36, 12));
     return list;
   };
-  concrete_ = placeList("Concrete :", IDC_BEAM_CONCRETE, {"M15", "M20", "M25", "M30", "M35", "M40"}, 8, 30);
-  mainSteel_ = placeList("Main Steel :", IDC_BEAM_MAIN_STEEL, {"F415", "F500"}, 100, 30);
-  shearSteel_ = placeList("Shear Steel :", IDC_BEAM_SHEAR_STEEL, {"F250", "F415", "F500"}, 192, 30);
+  concrete_ = placeList("Concrete :", IDC_BEAM_CONCRETE, GradeNames("M", ConcreteFck), 8, 30);
+  mainSteel_ = placeList("Main Steel :", IDC_BEAM_MAIN_STEEL, GradeNames("F", MainSteelFy), 100, 30);
+  shearSteel_ = placeList("Shear Steel :", IDC_BEAM_SHEAR_STEEL, GradeNames("F", SteelFy), 192, 30);
   layers_ = placeList("Steel Layers :", IDC_BEAM_LAYERS, {"1", "2", "3", "4", "5"}, 284, 30);
   mainBars_ = placeList("Main Bars :", IDC_BEAM_MAIN_BARS, {}, 8, 46);
   shearBars_ = placeList("Shear Bars :", IDC_BEAM_SHEAR_BARS, {}, 100, 46);
@@ -285,14 +283,11 @@ void CBeamPage::ShowBeamSettings() {
 
 void CBeamPage::SelectGradeLists() {
   BeamSettingsRecord& st = BeamSettings;
-  if (st.ConcreteIndex < 0 || st.ConcreteIndex > 5) st.ConcreteIndex = 0;
-  if (st.MainSteelIndex < 0 || st.MainSteelIndex > 1) st.MainSteelIndex = 0;
-  if (st.ShearSteelIndex < 0 || st.ShearSteelIndex > 2) st.ShearSteelIndex = 1;
   {
     Updating guard(*this);
-    concrete_->setCurrentIndex(st.ConcreteIndex);
-    mainSteel_->setCurrentIndex(st.MainSteelIndex);
-    shearSteel_->setCurrentIndex(st.ShearSteelIndex);
+    st.ConcreteIndex = SelectGuarded(concrete_, st.ConcreteIndex, 0);
+    st.MainSteelIndex = SelectGuarded(mainSteel_, st.MainSteelIndex, 0);
+    st.ShearSteelIndex = SelectGuarded(shearSteel_, st.ShearSteelIndex, 1);
   }
   BeamInputs grades = inputs_;
   BeamSelectionsFromSettings(st, grades);
@@ -433,7 +428,7 @@ void CBeamPage::OpenBeamReport() { pages::OpenBeamReport(); }
 
 void CBeamPage::OnSettings() {}
 
-void CBeamPage::OnNomenclature() {}
+void CBeamPage::OnNomenclature() { ShowNomenclature<CBeamNomenDlg>(); }
 
 // ---- the session block ------------------------------------------------------------
 

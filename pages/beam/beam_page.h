@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <string>
 
-#include <QPointer>
-
 #include "beam_detailing.h"
 #include "beam_records.h"
 #include "beam_run.h"
@@ -137,8 +135,6 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   int DrawnSpacing(int section) const;
   int SideFaceFlag() const { return outcome_.drawn.sideFlag; }
   int SideFaceCount() const { return outcome_.drawn.sideCount; }
-  // The open nomenclature dialog, if any (at most one per page).
-  QWidget* Nomenclature() const { return nomenclatureDialog_; }
 
   // Commit the controls to the inputs (edits and lists), and show them back.
   void CommitControls();
@@ -172,7 +168,6 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
 
   CBeamSteelDetail detail_;
   CBeamStirrupTable stirrups_;
-  QPointer<QWidget> nomenclatureDialog_;
 
   QComboBox* concrete_ = nullptr;
   QComboBox* mainSteel_ = nullptr;
