@@ -145,41 +145,41 @@ void CBeamPage::BuildInputs(QGroupBox* input) {
   auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
     AddLabel(parent, QString::fromLatin1(text))->setGeometry(DluRect(x, y, w, 10));
   };
-  label(input, "Beam Id", 8, 14, 32);
-  Place(IDC_BEAM_ID, input, DluRect(42, 12, 46, 12));
-  label(input, "Span", 100, 14, 25);
+  label(input, "Beam Id", 8, 14, 36);
+  Place(IDC_BEAM_ID, input, DluRect(46, 12, 46, 12));
+  label(input, "Span", 100, 14, 24);
   Place(IDC_BEAM_SPAN, input, DluRect(126, 12, 48, 12));
-  label(input, "Breadth :", 188, 14, 40);
+  label(input, "Breadth :", 180, 14, 44);
   Place(IDC_BEAM_BREADTH, input, DluRect(226, 12, 48, 12));
-  label(input, "Depth :", 288, 14, 40);
+  label(input, "Depth :", 280, 14, 40);
   Place(IDC_BEAM_DEPTH, input, DluRect(322, 12, 48, 12));
-  label(input, "Eff. Depth :", 384, 14, 42);
+  label(input, "Eff. Depth :", 376, 14, 50);
   Place(IDC_BEAM_EFF_DEPTH, input, DluRect(428, 12, 48, 12));
 
   auto placeList = [&](const char* text, int id, const QStringList& items, int x, int y) {
-    label(input, text, x, y + 2, 50);
+    label(input, text, x, y + 2, 58);
     QComboBox* list = AddList(input, id, items);
-    list->setGeometry(DluRect(x + 52, y, 36, 12));
+    list->setGeometry(DluRect(x + 60, y, 40, 12));
     return list;
   };
   concrete_ = placeList("Concrete :", IDC_BEAM_CONCRETE, GradeNames("M", ConcreteFck), 8, 30);
-  mainSteel_ = placeList("Main Steel :", IDC_BEAM_MAIN_STEEL, GradeNames("F", MainSteelFy), 100, 30);
-  shearSteel_ = placeList("Shear Steel :", IDC_BEAM_SHEAR_STEEL, GradeNames("F", SteelFy), 192, 30);
-  layers_ = placeList("Steel Layers :", IDC_BEAM_LAYERS, {"1", "2", "3", "4", "5"}, 284, 30);
+  mainSteel_ = placeList("Main Steel :", IDC_BEAM_MAIN_STEEL, GradeNames("F", MainSteelFy), 114, 30);
+  shearSteel_ = placeList("Shear Steel :", IDC_BEAM_SHEAR_STEEL, GradeNames("F", SteelFy), 220, 30);
+  layers_ = placeList("Steel Layers :", IDC_BEAM_LAYERS, {"1", "2", "3", "4", "5"}, 326, 30);
   mainBars_ = placeList("Main Bars :", IDC_BEAM_MAIN_BARS, {}, 8, 46);
-  shearBars_ = placeList("Shear Bars :", IDC_BEAM_SHEAR_BARS, {}, 100, 46);
-  legs_ = placeList("Shear Legs :", IDC_BEAM_LEGS, {"2", "3", "4", "5", "6", "7", "8"}, 192, 46);
+  shearBars_ = placeList("Shear Bars :", IDC_BEAM_SHEAR_BARS, {}, 114, 46);
+  legs_ = placeList("Shear Legs :", IDC_BEAM_LEGS, {"2", "3", "4", "5", "6", "7", "8"}, 220, 46);
 
   for (int s = 0; s < 3; ++s) {
     QGroupBox* group = AddGroup(input, 0, QString::fromLatin1(kSpans[s]));
     group->setGeometry(DluRect(8 + s * 194, 62, 188, 72));
-    label(group, "Moment :", 6, 14, 36);
-    Place(kBeamActionIds[s][ACTION_HOGGING], group, DluRect(44, 12, 64, 12));
-    Place(kBeamActionIds[s][ACTION_SAGGING], group, DluRect(112, 12, 64, 12));
-    label(group, "Torsion :", 6, 32, 36);
-    Place(kBeamActionIds[s][ACTION_TORSION], group, DluRect(44, 30, 64, 12));
-    label(group, "Shear :", 6, 50, 36);
-    Place(kBeamActionIds[s][ACTION_SHEAR], group, DluRect(44, 48, 64, 12));
+    label(group, "Moment :", 6, 14, 42);
+    Place(kBeamActionIds[s][ACTION_HOGGING], group, DluRect(50, 12, 62, 12));
+    Place(kBeamActionIds[s][ACTION_SAGGING], group, DluRect(116, 12, 62, 12));
+    label(group, "Torsion :", 6, 32, 42);
+    Place(kBeamActionIds[s][ACTION_TORSION], group, DluRect(50, 30, 62, 12));
+    label(group, "Shear :", 6, 50, 42);
+    Place(kBeamActionIds[s][ACTION_SHEAR], group, DluRect(50, 48, 62, 12));
   }
 }
 
@@ -215,8 +215,8 @@ void CBeamPage::BuildCommands() {
   int x = 5;
   for (auto& b : buttons) {
     *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
-    (*b.slot)->setGeometry(DluRect(x, 208, 60, 14));
-    x += 66;
+    (*b.slot)->setGeometry(DluRect(x, 208, 68, 14));
+    x += 72;
   }
   SetCommandButtons(design_, save_, redraw_);
 
