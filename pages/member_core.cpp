@@ -1,5 +1,6 @@
 #include "member_core.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -56,16 +57,24 @@ void OpenMemberReport(const char* outputFile) {
 
 std::string FormatReal(float value) {
   if (!std::isfinite(value)) return "0";
-  char buffer[48];
-  if (std::fabs(value) < 1e9f && std::nearbyint(value) == value) {
-    std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
+  const double v = value == 0 ? 0.0 : value;  // no "-0"
+  char buffer[64];
+  if (std::fabs(v) < 1e9 && std::nearbyint(v) == v) {
+    std::snprintf(buffer, sizeof buffer, "%.0f", v);
     return buffer;
   }
-  for (int precision = 6; precision <= 9; ++precision) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
-    if (std::strtof(buffer, nullptr) == value) break;
+  // Six significant digits, the precision a single-precision value holds, so
+  // a typed 0.417 shows as "0.417" and a result as "706.219", never with the
+  // binary noise of the last digits; plain decimals, never an exponent.
+  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  const int decimals = std::clamp(5 - exponent, 0, 45);
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+  std::string text = buffer;
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
   }
-  return buffer;
+  return text;
 }
 
 float ParseReal(const std::string& text) {

@@ -62,8 +62,9 @@ void OpenReport(const std::string& path);
 // report file name is told missing without looking at the disk.
 void OpenMemberReport(const char* outputFile);
 
-// A real number as an edit shows it: the shortest text that reads back as the
-// same single-precision value; whole numbers whole (50000000, not 5e+07).
+// A real number as an edit shows it: at most six significant digits, the
+// precision a single-precision value holds ("0.417", "706.219"), in plain
+// decimals; whole numbers whole (50000000, not 5e+07).
 std::string FormatReal(float value);
 // A typed text read as the C conversion reads it; 0 for anything not finite.
 float ParseReal(const std::string& text);
