@@ -174,6 +174,19 @@ void RaiseDuctileShears(const BeamDataRecord& bd, double d, double o, BeamOutcom
   if (vRight > w.Actions[BEAM_RIGHT][ACTION_SHEAR]) w.Actions[BEAM_RIGHT][ACTION_SHEAR] = vRight;
 }
 
+// Warnings for a beam that the method does not cover: a deep beam (IS 456
+// Cl. 29.1: effective span over overall depth below 2.0 simply supported,
+// 2.5 continuous, continuous meaning a hogging moment at a support) and a
+// span beyond the lateral stability limit (Cl. 23.3: 60 b or 250 b^2/d).
+// The span is the typed span; 0 means not given.
+void WarnOutsideTheMethod(const BeamDataRecord& bd, double d, RunStatus& status) {
+  if (!(bd.Span > 0)) return;
+  const bool continuous = bd.Actions[BEAM_LEFT][ACTION_HOGGING] != 0 || bd.Actions[BEAM_RIGHT][ACTION_HOGGING] != 0;
+  if (bd.Span / bd.Depth < (continuous ? 2.5 : 2.0)) status.noteIds.push_back(kBeamDeepBeam);
+  const double lateral = std::min(60 * bd.Breadth, 250 * bd.Breadth * bd.Breadth / d);
+  if (bd.Span > lateral) status.noteIds.push_back(kBeamLateralStability);
+}
+
 // Stirrups of the three sections; false (with the stop set) when a section
 // is inadequate for its shear.
 bool DesignStirrups(const BeamDataRecord& bd, const BeamSettingsRecord& st, double d, BeamOutcome& out) {
@@ -225,6 +238,21 @@ RunMessage BeamRunMessage(int id) {
       return {"Beam section inadequate for right span Shear.\n\nRevise Section and try again.", MB_OK};
     case kBeamMidShear:
       return {"Beam section inadequate for mid span Shear.\n\nRevise Section and try again.", MB_OK};
+    case kBeamZeroSize:
+      return {"Beam breadth and depth must both be greater than zero.\n\nRevise Section and try again.", MB_OK};
+    case kBeamDeepBeam:
+      return {"Effective span to overall depth is below 2.0 (simply supported) or 2.5 (continuous): this is a "
+              "deep beam (IS 456 Cl. 29.1).\nThe flexure and shear design used here does not apply to deep "
+              "beams; design it as a deep beam.",
+              MB_OK | MB_ICONEXCLAMATION};
+    case kBeamLateralStability:
+      return {"Span exceeds the lateral stability limit of IS 456 Cl. 23.3 (60 b or 250 b^2/d, whichever is "
+              "less).\nProvide lateral restraints within that distance or revise the section.",
+              MB_OK | MB_ICONEXCLAMATION};
+    case kBeamSpacingRoundsToZero:
+      return {"Stirrup spacing works out below the shear round-off step and cannot be provided.\n\nRevise "
+              "Section and try again.",
+              MB_OK};
   }
   return {};
 }
@@ -267,7 +295,7 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
 
   // Section checks, effective depth, nominal stirrup spacing.
   if (AppEqual(static_cast<float>(bd.Breadth), 0.0f) || AppEqual(static_cast<float>(bd.Depth), 0.0f)) {
-    out.status.Stop(0);
+    out.status.Stop(kBeamZeroSize);
     return out;
   }
   const double o = st.ClearCover + in.layers * bd.MainDia / 2 + (in.layers - 1) * bd.MainDia / 2;
@@ -292,8 +320,13 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
       return out;
     }
 
-  const bool detailed = DetailSections(in, st, d, detail, out);
-  if (st.Ductile && detailed) RaiseDuctileShears(bd, d, o, out);
+  // Bars that cannot be laid out (the detailing has said why) stop the
+  // Design: a schedule without bars is no design.
+  if (!DetailSections(in, st, d, detail, out)) {
+    out.status.Stop(0);
+    return out;
+  }
+  if (st.Ductile) RaiseDuctileShears(bd, d, o, out);
   if (!DesignStirrups(bd, st, d, out)) return out;
 
   // Closely spaced zone at each support: the next multiple of 50 above it.
@@ -301,6 +334,13 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
   if (st.Ductile)
     check_ductile_min_stirup_requirement(d, detail.GetMinBarDia(BEAM_LEFT, 2, 0), &out.spacing[BEAM_LEFT],
                                          &out.spacing[BEAM_MID], &out.spacing[BEAM_RIGHT], &out.zone);
+  // A spacing that rounds down to nothing cannot be built (a section far
+  // outside what the method covers gives fractions of a millimetre).
+  for (int s = 0; s < 3; ++s)
+    if (RoundedSpacing(out.spacing[s], st.ShearRound) < 1) {
+      out.status.Stop(kBeamSpacingRoundsToZero);
+      return out;
+    }
   detail.SetValid(1);
   out.drawn.minSpacing = st.MinSpacing;
   if (detail.IsDetailed()) {
@@ -311,6 +351,7 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
   }
   out.zone = 50 * (std::floor(out.zone / 50) + 1);
   out.effectiveDepth = d;
+  WarnOutsideTheMethod(bd, d, out.status);
   return out;
 }
 

@@ -41,6 +41,10 @@ enum BeamMessageId {
   kBeamLeftShear,
   kBeamRightShear,
   kBeamMidShear,
+  kBeamZeroSize,
+  kBeamDeepBeam,
+  kBeamLateralStability,
+  kBeamSpacingRoundsToZero,
 };
 RunMessage BeamRunMessage(int id);
 
