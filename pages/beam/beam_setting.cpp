@@ -85,24 +85,24 @@ void CBeamSetting::BuildGeneral() {
   SetHint(colour_->button(0), "Draws the design details in black color.");
   SetHint(colour_->button(1), "Draws the design details in blue color.");
 
-  Label(this, "Output File Name", DluRect(280, 10, 62, 10));
+  Label(this, "Output File Name", DluRect(276, 10, 72, 10));
   auto* name = Edits().Create(EditKind::Name, this, IDC_BSET_OUTPUT, {0, 0, 150});
-  name->setGeometry(DluRect(344, 8, 140, 12));
+  name->setGeometry(DluRect(350, 8, 134, 12));
   SetHint(name, "Enter file name for saving design results.");
 
-  Label(this, "Clear Cover (mm) :", DluRect(8, 28, 70, 10));
+  Label(this, "Clear Cover (mm) :", DluRect(8, 28, 80, 10));
   auto* cover = Edits().Create(EditKind::Floating, this, IDC_BSET_COVER, {0, kMax, 0});
-  cover->setGeometry(DluRect(80, 26, 50, 12));
+  cover->setGeometry(DluRect(90, 26, 50, 12));
   SetHint(cover, "Enter the beam main steel concrete cover.");
 }
 
 void CBeamSetting::BuildFlange() {
   auto* group = new QGroupBox(QStringLiteral("Beam Type"), this);
-  group->setGeometry(DluRect(8, 44, 230, 62));
+  group->setGeometry(DluRect(8, 44, 222, 62));
   type_ = new QButtonGroup(this);
-  type_->addButton(Make<QRadioButton>(group, IDC_BSET_RECTANGULAR, "Rectangular Beam", DluRect(6, 12, 76, 10)), 0);
-  type_->addButton(Make<QRadioButton>(group, IDC_BSET_TEE, "Tee - Beam", DluRect(6, 26, 76, 10)), 1);
-  type_->addButton(Make<QRadioButton>(group, IDC_BSET_L_BEAM, "L - Beam", DluRect(6, 40, 76, 10)), 2);
+  type_->addButton(Make<QRadioButton>(group, IDC_BSET_RECTANGULAR, "Rectangular Beam", DluRect(6, 12, 88, 10)), 0);
+  type_->addButton(Make<QRadioButton>(group, IDC_BSET_TEE, "Tee - Beam", DluRect(6, 26, 88, 10)), 1);
+  type_->addButton(Make<QRadioButton>(group, IDC_BSET_L_BEAM, "L - Beam", DluRect(6, 40, 88, 10)), 2);
   SetHint(type_->button(0), "Designs the beam as rectangular beams.");
   SetHint(type_->button(1), "Designs the beam as Tee-beams. Please enter additional Tee-beam design data.");
   connect(type_, &QButtonGroup::idClicked, this, &CBeamSetting::OnBeamType);
@@ -119,9 +119,9 @@ void CBeamSetting::BuildFlange() {
       {IDC_BSET_SPAN_LABEL, IDC_BSET_TEE_SPAN, "Beam span :", "Enter the span of beams for Tee-Beam design.", 44},
   };
   for (const auto& f : flange) {
-    Label(group, f.text, DluRect(90, f.y + 2, 60, 10), f.label);
+    Label(group, f.text, DluRect(98, f.y + 2, 62, 10), f.label);
     auto* edit = Edits().Create(EditKind::Floating, group, f.edit, {0, kMax, 0});
-    edit->setGeometry(DluRect(152, f.y, 70, 12));
+    edit->setGeometry(DluRect(162, f.y, 54, 12));
     SetHint(edit, f.hint);
   }
 }
@@ -150,23 +150,23 @@ void CBeamSetting::BuildBars() {
 
 void CBeamSetting::BuildDetailing() {
   auto* group = new QGroupBox(QStringLiteral("Detailing"), this);
-  group->setGeometry(DluRect(244, 26, 240, 110));
-  Label(group, "Minimum spacing between main bars (mm) :", DluRect(6, 12, 166, 10));
+  group->setGeometry(DluRect(236, 26, 250, 110));
+  Label(group, "Minimum spacing between main bars (mm) :", DluRect(6, 12, 184, 10));
   auto* spacing = Edits().Create(EditKind::Integer, group, IDC_BSET_MIN_SPACING,
                                  {double(kBeamMinSpacingRange.lo), double(kBeamMinSpacingRange.hi), 0});
-  spacing->setGeometry(DluRect(176, 10, 56, 12));
+  spacing->setGeometry(DluRect(192, 10, 52, 12));
   SetHint(spacing, "Enter the minimum distance to be used between main bars while detailing.");
-  Label(group, "Minimum bar diameter to be used (mm) :", DluRect(6, 28, 166, 10));
-  minDia_ = List(group, IDC_BSET_MIN_DIA, DluRect(176, 26, 56, 12));
+  Label(group, "Minimum bar diameter to be used (mm) :", DluRect(6, 28, 184, 10));
+  minDia_ = List(group, IDC_BSET_MIN_DIA, DluRect(192, 26, 52, 12));
   SetHint(minDia_, "Pick the minimum bar diameter to be used while detailing from the availalbe list.");
-  Label(group, "Roundoff shear bar spacing to nearest (mm) :", DluRect(6, 44, 166, 10));
+  Label(group, "Roundoff shear bar spacing to nearest (mm) :", DluRect(6, 44, 184, 10));
   QStringList steps, percents;
   for (int v : BeamShearRoundSteps) steps << QString::number(v);
   for (int v : BeamRoundOffPercents) percents << QString::number(v);
-  shearRound_ = List(group, IDC_BSET_SHEAR_ROUND, DluRect(176, 42, 56, 12), steps);
+  shearRound_ = List(group, IDC_BSET_SHEAR_ROUND, DluRect(192, 42, 52, 12), steps);
   SetHint(shearRound_, "Pick the nearest distance to which the shear bar spacing needs to be rounded off to.");
-  Label(group, "Round off bars when percent of bar used is :", DluRect(6, 60, 166, 10));
-  roundOff_ = List(group, IDC_BSET_ROUND_OFF, DluRect(176, 58, 56, 12), percents);
+  Label(group, "Round off bars when percent of bar used is :", DluRect(6, 60, 184, 10));
+  roundOff_ = List(group, IDC_BSET_ROUND_OFF, DluRect(192, 58, 52, 12), percents);
   roundOff_->setEditable(true);
   SetHint(roundOff_, "Pick the percentage area of the bar to be used to round off bars while detailing.");
   match_ = Make<QCheckBox>(group, IDC_BSET_MATCH, "Match steel bars across sections", DluRect(6, 76, 200, 10));
@@ -179,7 +179,7 @@ void CBeamSetting::BuildDetailing() {
 void CBeamSetting::BuildDuctile() {
   auto* group = new QGroupBox(QStringLiteral("Ductile Detailing"), this);
   group->setGeometry(DluRect(154, 138, 330, 38));
-  ductile_ = Make<QCheckBox>(group, IDC_BSET_DUCTILE, "Enable ductile/seismic detailing", DluRect(6, 10, 130, 10));
+  ductile_ = Make<QCheckBox>(group, IDC_BSET_DUCTILE, "Enable ductile/seismic detailing", DluRect(6, 10, 170, 10));
   SetHint(ductile_,
           "Checking this will provide ductile detailing as per IS-13920 requirements. Needs DL+LL to be entered.");
   connect(ductile_, &QCheckBox::clicked, this, &CBeamSetting::OnDuctile);

@@ -113,3 +113,13 @@ TEST_F(NomenclatureTest, RenderForInspection) {
       {&beam, "beam"}, {&column, "column"}, {&footing, "footing"}, {&combined, "combined"}, {&slab, "slab"}};
   for (const auto& [d, name] : all) d->grab().save(QString::fromLatin1(dir) + "/" + name + ".png");
 }
+
+// The Beam Settings dialog rendered for a look by eye (VAREK_GRAB_DIR set).
+#include "beam/beam_setting.h"
+TEST_F(NomenclatureTest, RenderSettingsForInspection) {
+  const char* dir = std::getenv("VAREK_GRAB_DIR");
+  if (!dir) GTEST_SKIP();
+  CBeamSetting settings(page.get());
+  settings.grab().save(QString::fromLatin1(dir) + "/settings.png");
+  page->grab().save(QString::fromLatin1(dir) + "/page.png");
+}
