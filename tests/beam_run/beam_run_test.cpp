@@ -79,9 +79,10 @@ TEST(BeamRun, StopsCarryTheirMessageAndShowNothing) {
   struct Case {
     const char* what;
     void (*set)(BeamInputs&);
-    int stop;  // 0: stops silently
+    int stop;
   } cases[] = {
-      {"breadth 0", [](BeamInputs& in) { in.breadth = 0; }, 0},
+      {"breadth 0", [](BeamInputs& in) { in.breadth = 0; }, kBeamZeroSize},
+      {"depth 0", [](BeamInputs& in) { in.depth = 0; }, kBeamZeroSize},
       {"4 %", [](BeamInputs& in) { in.actions[BEAM_LEFT][ACTION_HOGGING] = 400e6f; }, kBeamFourPercent},
       {"no effective depth", [](BeamInputs& in) { in.depth = 30; }, kBeamNoEffectiveDepth},
       {"no room for a bar", [](BeamInputs& in) { in.breadth = 60; }, kBeamNoRoomForABar},
