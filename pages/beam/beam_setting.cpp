@@ -72,15 +72,15 @@ CBeamSetting::CBeamSetting(CBeamPage* page) : CSettingsDialog(page, QStringLiter
 }
 
 void CBeamSetting::BuildGeneral() {
-  Label(this, "Units", DluRect(8, 10, 30, 10));
+  Label(this, "Units", DluRect(8, 10, 26, 10));
   QStringList names;
   for (const char* name : UnitNames) names << QString::fromLatin1(name);
-  units_ = List(this, IDC_BSET_UNITS, DluRect(40, 8, 130, 12), names);
+  units_ = List(this, IDC_BSET_UNITS, DluRect(36, 8, 142, 12), names);
   connect(units_, &QComboBox::activated, this, &CBeamSetting::OnUnitsCloseUp);
   SetHint(units_, "Pick the units for design data input and results.");
 
   colour_ = new QButtonGroup(this);
-  colour_->addButton(Make<QRadioButton>(this, IDC_BSET_BLACK, "Black", DluRect(184, 9, 40, 10)), 0);
+  colour_->addButton(Make<QRadioButton>(this, IDC_BSET_BLACK, "Black", DluRect(184, 9, 42, 10)), 0);
   colour_->addButton(Make<QRadioButton>(this, IDC_BSET_COLOUR, "Color", DluRect(228, 9, 40, 10)), 1);
   SetHint(colour_->button(0), "Draws the design details in black color.");
   SetHint(colour_->button(1), "Draws the design details in blue color.");
@@ -119,7 +119,7 @@ void CBeamSetting::BuildFlange() {
       {IDC_BSET_SPAN_LABEL, IDC_BSET_TEE_SPAN, "Beam span :", "Enter the span of beams for Tee-Beam design.", 44},
   };
   for (const auto& f : flange) {
-    Label(group, f.text, DluRect(98, f.y + 2, 62, 10), f.label);
+    Label(group, f.text, DluRect(96, f.y + 2, 65, 10), f.label);
     auto* edit = Edits().Create(EditKind::Floating, group, f.edit, {0, kMax, 0});
     edit->setGeometry(DluRect(162, f.y, 54, 12));
     SetHint(edit, f.hint);
@@ -183,14 +183,14 @@ void CBeamSetting::BuildDuctile() {
   SetHint(ductile_,
           "Checking this will provide ductile detailing as per IS-13920 requirements. Needs DL+LL to be entered.");
   connect(ductile_, &QCheckBox::clicked, this, &CBeamSetting::OnDuctile);
-  Label(group, "DL + LL", DluRect(6, 24, 30, 10), IDC_BSET_GRAVITY_LABEL);
+  Label(group, "DL + LL", DluRect(6, 24, 33, 10), IDC_BSET_GRAVITY_LABEL);
   // Judged and coloured, but OK does not wait for it.
   auto* load = Edits().Create(EditKind::Floating, group, IDC_BSET_GRAVITY, {0, kMax, 0}, false);
-  load->setGeometry(DluRect(40, 22, 60, 12));
+  load->setGeometry(DluRect(42, 22, 60, 12));
   SetHint(load, "Enter the imposed sum of DL and LL on the beam to be considered for ductile design shear.");
   loadMode_ = new QButtonGroup(this);
   loadMode_->addButton(Make<QRadioButton>(group, IDC_BSET_TOTAL, "Total", DluRect(110, 24, 40, 10)), 0);
-  loadMode_->addButton(Make<QRadioButton>(group, IDC_BSET_PER_SPAN, "Per unit span :", DluRect(154, 24, 70, 10)), 1);
+  loadMode_->addButton(Make<QRadioButton>(group, IDC_BSET_PER_SPAN, "Per unit span :", DluRect(154, 24, 76, 10)), 1);
   SetHint(loadMode_->button(0), "Enter the total imposed sum of DL and LL on the beam for the whole span.");
   SetHint(loadMode_->button(1), "Enter the total imposed sum of DL and LL on the beam per unit length of span (UDL).");
 }

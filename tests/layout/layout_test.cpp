@@ -8,8 +8,11 @@
 #include <memory>
 
 #include "about_dialog.h"
+#include "beam/beam_page.h"
+#include "beam/beam_setting.h"
 #include "layout_check.h"
 #include "new_project_wizard.h"
+#include "nomenclature/nomenclature_dialogs.h"
 #include "open_project_dialog.h"
 #include "services.h"
 #include "sheet.h"
@@ -86,4 +89,26 @@ TEST_F(Layout, EveryStepOfTheNewProjectWizard) {
     QDir::setCurrent(QStringLiteral("/usr/share"));
   }
   QDir::setCurrent(images);
+}
+
+// Settings and nomenclature dialogs, each at its default size.
+TEST_F(Layout, SettingsAndNomenclatureDialogs) {
+  pages::CBeamPage beam;
+  beam.InitDialog();
+  struct Dialog {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>()> make;
+  } dialogs[] = {
+      {"beam-settings", [&] { return std::make_unique<pages::CBeamSetting>(&beam); }},
+      {"beam-nomenclature", [&] { return std::make_unique<pages::CBeamNomenDlg>(&beam); }},
+      {"column-nomenclature", [&] { return std::make_unique<pages::CColumnNomemDlg>(&beam); }},
+      {"footing-nomenclature", [&] { return std::make_unique<pages::CFootNomenDlg>(&beam); }},
+      {"combined-footing-nomenclature", [&] { return std::make_unique<pages::CCombinedFootingNomenDlg>(&beam); }},
+      {"slab-nomenclature", [&] { return std::make_unique<pages::CSlabNomenDlg>(&beam); }},
+  };
+  for (const auto& d : dialogs) {
+    std::unique_ptr<QWidget> dialog = d.make();
+    layout_check::ShowAtDefaultSize(dialog.get());
+    ExpectFits(dialog.get(), d.name);
+  }
 }
