@@ -2,8 +2,8 @@
 #include <clocale>
 
 #include "app.h"
-#include "beam/beam_page.h"
 #include "desktop_services.h"
+#include "sheet_pages.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -12,11 +12,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   platform::InstallDesktopServices();
   shell::CVarekApp app;
-  app.makePages = [] {
-    std::array<shell::CPropertyPage*, shell::SHEET_PAGE_COUNT> pages{};
-    pages[0] = new pages::CBeamPage;
-    return pages;
-  };
+  app.makePages = pages::MakeSheetPages;
   app.InitInstance();
   return 0;
 }

@@ -11,6 +11,13 @@
 
 namespace {
 constexpr double kPi = 3.1415926535;
+// What a beam face can sensibly hold, whatever sizes the page accepts: at
+// most ten layers, at most a hundred bars side by side in one layer. A
+// section needing more stops with "too many layers" instead of being laid
+// out bar by bar (a depth of a million metres would otherwise allow millions
+// of layers and never finish).
+constexpr long long kMaxLayers = 10;
+constexpr long long kMaxBarsInLayer = 100;
 }
 
 CBeamSteelDetail::CBeamSteelDetail() = default;
@@ -187,7 +194,7 @@ int CBeamSteelDetail::DetailBars(int face) {
             detailed_ = 0;
             return DETAIL_BREADTH_TOO_SMALL;
           }
-          n = (clearWidth - d) / pitch + 1;
+          n = std::min((clearWidth - d) / pitch + 1, kMaxBarsInLayer);
           if (layer == 1)
             firstLayerCapacity = n;
           else
@@ -201,7 +208,7 @@ int CBeamSteelDetail::DetailBars(int face) {
             detailed_ = 0;
             return DETAIL_LEGS_DO_NOT_FIT;
           }
-          L = (halfDepth - d) / pitch + 1;
+          L = std::min((halfDepth - d) / pitch + 1, kMaxLayers);
           if (layer > L) {
             detailed_ = 0;
             return DETAIL_TOO_MANY_LAYERS;

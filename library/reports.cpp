@@ -183,10 +183,8 @@ int beam_st_results(FILE* file, double b, double D, double Df, double flangeWidt
   out.Print(
       "\n                     KN - M     KN - M       KN         KN       mm2     mm2      mm");
 
-  // Mid span carries no torsion, shear or stirrup spacing of its own.
-  torsion[2] = 0;
-  shear[2] = 0;
-  stirrupSpacing[2] = 0;
+  // Every row prints its own torsion, shear and stirrup spacing, mid span
+  // included: a spacing of 0 on a printed schedule would be read on site.
   static const char* const kSections[4] = {"", "Left Support", "Mid Span", "Right Support"};
   for (int i = 1; i <= 3; ++i) {
     out.Print("\n%-18s ", kSections[i]);

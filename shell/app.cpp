@@ -1,5 +1,7 @@
 #include "app.h"
 
+#include <sstream>
+
 #include "modal.h"
 #include "open_project_dialog.h"
 #include "session.h"
@@ -37,13 +39,19 @@ void CVarekApp::InitInstance() {
   sheet_->setWindowIcon(ProgramIcon());
   std::vector<SessionBlock*> blocks = sheet_->SessionBlocks();
   if (choice == 1) {
-    if (LoadSession(blocks)) sheet_->SetNewSession(0);
+    if (LoadSession(blocks)) sheet_->SessionLoaded();
   } else {
     LoadTemplateSession(blocks);
   }
   // Save writes the whole session and keeps the sheet open, also when the
   // save failed (the message is shown by the save itself).
-  sheet_->saveHandler = [](CVarekSheet& sheet) { SaveSession(sheet.SessionBlocks()); };
+  sheet_->saveHandler = [](CVarekSheet& sheet) { return SaveSession(sheet.SessionBlocks()); };
+  sheet_->sessionText = [](CVarekSheet& sheet) {
+    std::ostringstream text;
+    WriteSession(sheet.SessionBlocks(), text);
+    return text.str();
+  };
+  sheet_->MarkSessionSaved();
   if (prepareSheet) prepareSheet(*sheet_);
 
   // The lock is held while the sheet shows.

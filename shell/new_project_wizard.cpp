@@ -60,31 +60,34 @@ bool IsAcceptableProjectName(const QString& name) {
 COpenProjectPage::COpenProjectPage(QWidget* parent) : QWizardPage(parent) {
   setTitle(QStringLiteral("Step 1 - Create New Project"));
   setFixedSize(platform::DluX(305), platform::DluY(166));
-  auto* layout = new QHBoxLayout(this);
-  auto* left = new QVBoxLayout;
+  // The four fields take the page's whole width (the units list and a folder
+  // path need it); the title and the folder tree share the rest.
+  auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   units = new QComboBox(this);
   platform::SetControlId(units, IDC_UNITS);
   form->addRow(QStringLiteral("Global Units"), units);
+  name = AddEdit(this, form, QStringLiteral("Project Name:"), IDC_NAME);
+  name->setMaxLength(kMaxName);
+  name->setValidator(new ProjectNameValidator(name));
+  date = AddEdit(this, form, QStringLiteral("Date:"), IDC_DATE);
+  date->setReadOnly(true);
+  location = AddEdit(this, form, QStringLiteral("Location:"), IDC_LOCATION);
+  location->setReadOnly(true);
   auto* titleGroup = new QGroupBox(QStringLiteral("Title"), this);
   auto* titleLayout = new QVBoxLayout(titleGroup);
   title = new QLineEdit(QStringLiteral("Membrix"), titleGroup);
   platform::SetControlId(title, IDC_TITLE);
   title->setMaxLength(kMaxTitle);
   titleLayout->addWidget(title);
-  location = AddEdit(this, form, QStringLiteral("Location:"), IDC_LOCATION);
-  location->setReadOnly(true);
-  name = AddEdit(this, form, QStringLiteral("Project Name:"), IDC_NAME);
-  name->setMaxLength(kMaxName);
-  name->setValidator(new ProjectNameValidator(name));
-  date = AddEdit(this, form, QStringLiteral("Date:"), IDC_DATE);
-  date->setReadOnly(true);
-  left->addLayout(form);
-  left->addWidget(titleGroup);
+  titleLayout->addStretch(1);
   tree = new CDirTreeCtrl(this);
   platform::SetControlId(tree, IDC_FOLDER_TREE);
-  layout->addLayout(left, 1);
-  layout->addWidget(tree, 1);
+  auto* lower = new QHBoxLayout;
+  lower->addWidget(titleGroup, 1);
+  lower->addWidget(tree, 1);
+  layout->addLayout(form);
+  layout->addLayout(lower, 1);
 
   connect(name, &QLineEdit::textChanged, this, &QWizardPage::completeChanged);
   connect(tree, &QTreeWidget::currentItemChanged, this, &COpenProjectPage::OnTreeSelectionChanged);
@@ -125,25 +128,33 @@ void COpenProjectPage::OnTreeSelectionChanged() {
 CNewProjectDetails::CNewProjectDetails(QWidget* parent) : QWizardPage(parent) {
   setTitle(QStringLiteral("Step 2 - New Project Details"));
   setFixedSize(platform::DluX(305), platform::DluY(166));
-  auto* layout = new QVBoxLayout(this);
-  auto group = [&](const QString& caption) {
+  // Project and client on the left, the four consultant fields on the right,
+  // so that every field keeps its natural height within the step's size.
+  auto* layout = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  layout->addLayout(left, 1);
+  layout->addLayout(right, 1);
+  auto group = [&](QVBoxLayout* column, const QString& caption) {
     auto* box = new QGroupBox(caption, this);
     auto* form = new QFormLayout(box);
-    layout->addWidget(box);
+    column->addWidget(box);
     return std::make_pair(box, form);
   };
-  auto [project, projectForm] = group(QStringLiteral("Project"));
+  auto [project, projectForm] = group(left, QStringLiteral("Project"));
   number = AddEdit(project, projectForm, QStringLiteral("Number:"), IDC_NUMBER);
   reference = AddEdit(project, projectForm, QStringLiteral("Reference No.:"), IDC_REFERENCE);
-  auto [client, clientForm] = group(QStringLiteral("Client/Customer"));
+  auto [client, clientForm] = group(left, QStringLiteral("Client/Customer"));
   clientName = AddEdit(client, clientForm, QStringLiteral("Name:"), IDC_CLIENT_NAME);
   clientAddress = AddEdit(client, clientForm, QStringLiteral("Address:"), IDC_CLIENT_ADDRESS);
-  auto [consultant, consultantForm] = group(QStringLiteral("Consultants"));
+  auto [consultant, consultantForm] = group(right, QStringLiteral("Consultants"));
   consultantName = AddEdit(consultant, consultantForm, QStringLiteral("Name:"), IDC_CONSULTANT_NAME);
   phone = AddEdit(consultant, consultantForm, QStringLiteral("Phone:"), IDC_PHONE);
   consultantAddress =
       AddEdit(consultant, consultantForm, QStringLiteral("Address:"), IDC_CONSULTANT_ADDRESS);
   designer = AddEdit(consultant, consultantForm, QStringLiteral("Designer:"), IDC_DESIGNER);
+  left->addStretch(1);
+  right->addStretch(1);
 }
 
 // ---- step 3 ---------------------------------------------------------------

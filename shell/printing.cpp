@@ -32,15 +32,23 @@ bool GetDefaultPrinterDC(PRINTDLG* pd, PrinterDC* printer, short orientation, sh
 
   platform::PrinterProvider& printers = platform::Printers();
   const std::optional<platform::PrintSettings> defaults = printers.DefaultPrinterSettings();
-  if (!defaults) {
-    platform::ShowMessage("Cannot not get the default printer!");
-    return false;
-  }
-  pd->devMode = *defaults;
+  pd->devMode = defaults.value_or(platform::PrintSettings{});
   if (orientation != 0) pd->devMode.orientation = orientation;
   if (color != 0) pd->devMode.color = color;
   if (duplex != 0) pd->devMode.duplex = duplex;
   if (quality != 0) pd->devMode.quality = quality;
+
+  if (!defaults) {
+    // No default printer: the dialog still offers its PDF file printer, so the
+    // page can be printed to a file. A cancelled or failed dialog is told.
+    platform::PrintDialogResult answer = printers.ShowFilePrintDialog(pd->devMode);
+    if (!answer.accepted || !answer.printer) {
+      platform::ShowMessage("Cannot not get the default printer!");
+      return false;
+    }
+    *printer = answer.printer.release();
+    return true;
+  }
 
   platform::PrintDialogResult answer = printers.ShowPrintDialog(pd->devMode);
   if (!answer.accepted) return false;

@@ -29,6 +29,9 @@ CVarekSheet::CVarekSheet(const QString& caption, std::array<CPropertyPage*, SHEE
   setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget(this);
+  // All six tabs stay in view: the sheet is as wide as its tab texts.
+  tabs_->setUsesScrollButtons(false);
+  tabs_->setElideMode(Qt::ElideNone);
   layout->addWidget(tabs_);
   for (int i = 0; i < SHEET_PAGE_COUNT; ++i) {
     CPropertyPage* page = pages[i];
@@ -60,6 +63,16 @@ CVarekSheet::CVarekSheet(const QString& caption, std::array<CPropertyPage*, SHEE
   connect(f1, &QShortcut::activated, this, &CVarekSheet::OnHelp);
   connect(tabs_, &QTabWidget::currentChanged, this, &CVarekSheet::Activate);
 
+  // Blocks that no page provides are kept as read.
+  for (int kind = static_cast<int>(SessionBlockKind::Beam); kind <= static_cast<int>(SessionBlockKind::CombinedFooting);
+       ++kind) {
+    bool provided = false;
+    for (CPropertyPage* page : pages_)
+      if (auto* block = dynamic_cast<SessionBlock*>(page))
+        provided = provided || static_cast<int>(block->Kind()) == kind;
+    if (!provided) preserved_.push_back(std::make_unique<PreservedBlock>(static_cast<SessionBlockKind>(kind)));
+  }
+
   // The first page is active from the start.
   Activate(0);
 }
@@ -90,7 +103,13 @@ std::vector<SessionBlock*> CVarekSheet::SessionBlocks() const {
   std::vector<SessionBlock*> blocks;
   for (CPropertyPage* page : pages_)
     if (auto* block = dynamic_cast<SessionBlock*>(page)) blocks.push_back(block);
+  for (const auto& block : preserved_) blocks.push_back(block.get());
   return blocks;
+}
+
+void CVarekSheet::SessionLoaded() {
+  newSession_ = 0;
+  for (SessionBlock* block : SessionBlocks()) block->SessionLoaded();
 }
 
 void CVarekSheet::Activate(int index) {
@@ -98,7 +117,27 @@ void CVarekSheet::Activate(int index) {
 }
 
 void CVarekSheet::OnSave() {
-  if (saveHandler) saveHandler(*this);
+  if (saveHandler && saveHandler(*this)) MarkSessionSaved();
+}
+
+void CVarekSheet::MarkSessionSaved() {
+  if (sessionText) savedText_ = sessionText(*this);
+}
+
+bool CVarekSheet::HasUnsavedChanges() { return sessionText && sessionText(*this) != savedText_; }
+
+void CVarekSheet::reject() {
+  if (HasUnsavedChanges()) {
+    const int answer =
+        platform::ShowMessage("Save changes to the design session?", MB_SAVEDONTSAVECANCEL | MB_ICONQUESTION);
+    if (answer == IDCANCEL) return;
+    if (answer == IDYES) {
+      // A failed save has told the user why; the sheet stays open with its work.
+      if (!saveHandler || !saveHandler(*this)) return;
+      MarkSessionSaved();
+    }
+  }
+  QDialog::reject();
 }
 
 void CVarekSheet::OnHelp() { platform::ShowHelp(CurrentHelpId); }

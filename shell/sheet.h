@@ -8,8 +8,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "preserved_block.h"
 #include "property_page.h"
 #include "session_block.h"
 
@@ -40,14 +42,29 @@ class CVarekSheet : public QDialog {
   QTabWidget* Tabs() const { return tabs_; }
   QPushButton* Button(int id) const;
 
-  // The session blocks of the pages that have one, in page order.
+  // The session blocks of the pages that have one, in page order, then a
+  // preserved block for each kind that no page provides: a Save writes those
+  // back as they were read at start, so no block is ever dropped.
   std::vector<SessionBlock*> SessionBlocks() const;
+
+  // The whole session was read at start: the new-session flag is cleared and
+  // every block is told (SessionBlock::SessionLoaded). Not for a
+  // settings-only (template) read.
+  void SessionLoaded();
 
   int IsNewSession() const { return newSession_; }
   void SetNewSession(int flag) { newSession_ = flag; }
 
-  // Writes the design session; installed by the program (the sheet stays open).
-  std::function<void(CVarekSheet&)> saveHandler;
+  // Writes the design session; installed by the program (the sheet stays
+  // open). True when the session was saved.
+  std::function<bool(CVarekSheet&)> saveHandler;
+  // The session text a Save would write now; installed by the program. The
+  // sheet compares it with the text last loaded or saved, so that closing it
+  // never throws away work without asking.
+  std::function<std::string(CVarekSheet&)> sessionText;
+  // The pages now hold what the session file holds (after a load or a save).
+  void MarkSessionSaved();
+  bool HasUnsavedChanges();
 
   void OnAbout();
   void OnHelp();
@@ -55,17 +72,22 @@ class CVarekSheet : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Exit, the close box and Alt+F4: with unsaved changes, asks "Save changes
+  // to the design session?" (Save / Don't Save / Cancel) first.
+  void reject() override;
 
  private:
   void Activate(int index);
 
   QTabWidget* tabs_;
   std::array<CPropertyPage*, SHEET_PAGE_COUNT> pages_{};
+  std::vector<std::unique_ptr<PreservedBlock>> preserved_;
   QPushButton* save_;
   QPushButton* exit_;
   QPushButton* about_;
   QPushButton* help_;
   int newSession_ = 1;
+  std::string savedText_;
 };
 
 }  // namespace shell

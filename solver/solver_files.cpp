@@ -92,8 +92,9 @@ void Say(std::string& console, const std::string& text) {
 
 int SOLVMAIN(int argc, const char* const* argv, std::string& console) {
   if (argc < 2) {
+    // An aborted run is a failed run, whoever started it.
     Say(console, " No Input arguments. Job Aborted Error 1");
-    return 0;
+    return 1;
   }
   const std::optional<FileNames> names = MakeFileNames(argv[1]);
   if (!names) {

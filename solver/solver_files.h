@@ -21,7 +21,7 @@ std::optional<FileNames> MakeFileNames(const std::string& argument);
 std::string NameField(const std::string& name);
 
 // The whole run of the program: console lines to `console`; returns the exit
-// status (0 after the success line or the no-argument line, 1 otherwise).
+// status (0 after the success line, 1 otherwise: an aborted run fails).
 int SOLVMAIN(int argc, const char* const* argv, std::string& console);
 
 // "dd-mm-yyyy hh:mm:ss" of the local time now.

@@ -28,6 +28,7 @@ int DefaultAnswer(unsigned style) {
       return IDABORT;
     case MB_YESNOCANCEL:
     case MB_YESNO:
+    case MB_SAVEDONTSAVECANCEL:
       return IDYES;
     case MB_RETRYCANCEL:
       return IDRETRY;

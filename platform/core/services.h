@@ -19,6 +19,8 @@ enum : unsigned {
   MB_YESNOCANCEL = 0x3,
   MB_YESNO = 0x4,
   MB_RETRYCANCEL = 0x5,
+  // "Save", "Don't Save" and "Cancel", answered IDYES, IDNO and IDCANCEL.
+  MB_SAVEDONTSAVECANCEL = 0x7,
   MB_TYPEMASK = 0xf,
   MB_ICONHAND = 0x10,
   MB_ICONSTOP = 0x10,

@@ -1,5 +1,6 @@
 #include "desktop_services.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -61,6 +62,9 @@ class QtMessageService : public MessageService {
       case MB_RETRYCANCEL:
         buttons = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
         break;
+      case MB_SAVEDONTSAVECANCEL:
+        buttons = {{QMessageBox::Save, IDYES}, {QMessageBox::Discard, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+        break;
       default:
         buttons = {{QMessageBox::Ok, IDOK}};
         break;
@@ -69,6 +73,7 @@ class QtMessageService : public MessageService {
     for (const auto& b : buttons) set |= b.qt;
     box.setStandardButtons(set);
     box.setDefaultButton(buttons.front().qt);
+    if (QAbstractButton* discard = box.button(QMessageBox::Discard)) discard->setText(QStringLiteral("Don't Save"));
     int answer = box.exec();
     for (const auto& b : buttons)
       if (answer == b.qt) return b.id;

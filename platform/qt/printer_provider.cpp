@@ -1,5 +1,6 @@
 #include "printer_provider.h"
 
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -93,6 +94,21 @@ PrintDialogResult QtPrinterProvider::ShowPrintDialog(const PrintSettings& settin
   return result;
 }
 
+PrintDialogResult QtPrinterProvider::ShowFilePrintDialog(const PrintSettings& settings) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(QDir::home().filePath(QStringLiteral("Varek.pdf")));
+  ApplyPrintSettings(*printer, settings);
+  QPrintDialog dialog(printer.get());
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  PrintDialogResult result;
+  if (dialog.exec() != QDialog::Accepted) return result;
+  result.accepted = true;
+  if (printer->isValid() && !printer->outputFileName().isEmpty())
+    result.printer = std::make_unique<QPrinterDevice>(std::move(printer));
+  return result;
+}
+
 std::optional<PrintSettings> PdfPrinterProvider::DefaultPrinterSettings() {
   if (!hasDefaultPrinter) return std::nullopt;
   return defaults;
@@ -100,6 +116,15 @@ std::optional<PrintSettings> PdfPrinterProvider::DefaultPrinterSettings() {
 
 PrintDialogResult PdfPrinterProvider::ShowPrintDialog(const PrintSettings& settings) {
   dialogs.push_back(settings);
+  return Answer(settings);
+}
+
+PrintDialogResult PdfPrinterProvider::ShowFilePrintDialog(const PrintSettings& settings) {
+  fileDialogs.push_back(settings);
+  return Answer(settings);
+}
+
+PrintDialogResult PdfPrinterProvider::Answer(const PrintSettings& settings) {
   PrintDialogResult result;
   result.accepted = confirm;
   if (!confirm || !openPrinter) return result;

@@ -69,6 +69,9 @@ class PrinterProvider {
   virtual std::optional<PrintSettings> DefaultPrinterSettings() = 0;
   // Shows the print dialog for the default printer set up with settings.
   virtual PrintDialogResult ShowPrintDialog(const PrintSettings& settings) = 0;
+  // Without a default printer: the print dialog with its PDF file printer, so
+  // that a page can still be printed to a file.
+  virtual PrintDialogResult ShowFilePrintDialog(const PrintSettings& settings) = 0;
 };
 
 // The desktop provider: the system's default printer and Qt's print dialog
@@ -77,6 +80,7 @@ class QtPrinterProvider : public PrinterProvider {
  public:
   std::optional<PrintSettings> DefaultPrinterSettings() override;
   PrintDialogResult ShowPrintDialog(const PrintSettings& settings) override;
+  PrintDialogResult ShowFilePrintDialog(const PrintSettings& settings) override;
 };
 
 // Applies the device-mode values of settings (those not 0) to a printer.
@@ -93,10 +97,15 @@ class PdfPrinterProvider : public PrinterProvider {
   bool openPrinter = true;     // a printer device can be had after confirming
   PrintSettings defaults{DMORIENT_PORTRAIT, DMCOLOR_COLOR, DMDUP_SIMPLEX, DMRES_MEDIUM};
   std::vector<PrintSettings> dialogs;       // settings of every dialog shown
+  std::vector<PrintSettings> fileDialogs;   // ... of every dialog shown for printing to a file
   std::vector<std::string> documentNames;   // names given to the documents
 
   std::optional<PrintSettings> DefaultPrinterSettings() override;
   PrintDialogResult ShowPrintDialog(const PrintSettings& settings) override;
+  PrintDialogResult ShowFilePrintDialog(const PrintSettings& settings) override;
+
+ private:
+  PrintDialogResult Answer(const PrintSettings& settings);
 };
 
 // nullptr restores the desktop provider.

@@ -126,6 +126,35 @@ TEST(BeamDetailing, ErrorCodes) {
             "Beam cannot be detailed.\nBeam breadth may be inadequate for bars.");
 }
 
+// Sizes the page accepts but no beam has (a depth or breadth of a million
+// metres, the largest area an int holds) end at once with "too many layers":
+// a face holds at most ten layers of at most a hundred bars.
+TEST(BeamDetailing, AbsurdSectionsStopInsteadOfLayingOutMillionsOfBars) {
+  CBeamSteelDetail e;
+  struct Case {
+    const char* what;
+    int b, D, area;
+  } cases[] = {
+      {"deep", 230, 999999000, 2147483647},
+      {"deep and wide", 999999000, 999999000, 2147483647},
+      {"minimum steel of the deep section", 230, 999999000, 471084000},
+  };
+  for (const auto& c : cases) {
+    Layout s;
+    s.b = c.b;
+    s.D = c.D;
+    EXPECT_EQ(Detail(e, s, c.area, c.area, c.area), 40006) << c.what;
+    EXPECT_EQ(e.IsDetailed(), 0) << c.what;
+  }
+  // Ten full layers of a beam still detail.
+  Layout s;
+  s.b = 300;
+  s.D = 5000;
+  s.layers = 10;
+  EXPECT_EQ(Detail(e, s, 25000, 0, 0), 1);
+  EXPECT_LE(e.GetLayerCount(0, 0), 10);
+}
+
 TEST(BeamDetailing, MatchingCopiesTheFirstNeighbour) {
   CBeamSteelDetail e;
   Layout s;

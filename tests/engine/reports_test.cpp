@@ -54,8 +54,8 @@ TEST(Reports, Banner) {
 
 // A flanged beam with its table head, then a rectangular one with a blank
 // identifier: the head comes once, the blank identifier becomes "Unknown" in
-// the report and in the caller's buffer, mid span shows no torsion, shear or
-// spacing whatever the caller passed.
+// the report and in the caller's buffer, and the mid-span row prints the
+// torsion, shear and stirrup spacing the caller designed (never a spacing of 0).
 TEST(Reports, BeamHeadOnceThenBlocks) {
   BeamData.MainDia = 16;
   BeamData.ShearDia = 8;
@@ -81,9 +81,9 @@ TEST(Reports, BeamHeadOnceThenBlocks) {
   EXPECT_GE(beam_st_results(f.get(), 230, 450, 120, 1200, 4000, 3000, top, bottom, moments, torsion,
                             shear, spacing, kProject, kDesigner, kDateTime, id),
             0);
-  EXPECT_EQ(torsion[2], 0);
-  EXPECT_EQ(shear[2], 0);
-  EXPECT_EQ(spacing[2], 0);
+  EXPECT_EQ(torsion[2], 7);
+  EXPECT_EQ(shear[2], 33);
+  EXPECT_EQ(spacing[2], 999);
   EXPECT_EQ(BeamReportHead, 1);
 
   BeamSettings.BeamType = BEAM_RECTANGULAR;

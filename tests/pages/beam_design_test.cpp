@@ -15,15 +15,15 @@ TEST_F(BeamPageTest, WorkedBeamDesign) {
   EXPECT_DOUBLE_EQ(BeamData.EffectiveCover, 33);
   EXPECT_EQ(Text(IDC_BEAM_EFF_DEPTH), "417");
   EXPECT_DOUBLE_EQ(BeamData.Actions[BEAM_LEFT][ACTION_HOGGING], 75e6);
-  EXPECT_NEAR(page->TopSteel[BEAM_LEFT], 568, 3);
+  EXPECT_NEAR(page->Outcome().top[BEAM_LEFT], 568, 3);
   // Bottom: the minimum tension steel 0.85 b d / fy of the sagging call.
-  EXPECT_NEAR(page->BottomSteel[BEAM_LEFT], 0.85 * 230 * 417 / 415, 0.5);
+  EXPECT_NEAR(page->Outcome().bottom[BEAM_LEFT], 0.85 * 230 * 417 / 415, 0.5);
   EXPECT_STREQ(page->Detail().GetLayerText(FACE_TOP, SECTION_LEFT, 1), "3-16#");
   EXPECT_EQ(Text(IDC_BEAM_LEFT_ACTUAL_TOP), "603");
   EXPECT_TRUE(page->SaveButton()->isEnabled());
   EXPECT_TRUE(page->RedrawButton()->isEnabled());
   // The closely spaced zone: 4000 / 4 = 1000, an exact multiple, gains 50.
-  EXPECT_DOUBLE_EQ(page->ZoneLength, 1050);
+  EXPECT_DOUBLE_EQ(page->Outcome().zone, 1050);
   // Shown spacing: the required one rounded down to the 25 mm step.
   EXPECT_EQ(Text(IDC_BEAM_LEFT_ACTUAL_SPACING), std::to_string(page->DrawnSpacing(BEAM_LEFT)));
   EXPECT_EQ(page->DrawnSpacing(BEAM_LEFT) % 25, 0);
@@ -46,7 +46,7 @@ TEST_F(BeamPageTest, SameBeamInEveryUnitSystemGivesTheSameResults) {
     for (const auto& section : kBeamActualIds)
       for (int id : section) r.push_back(Text(id));
     r.push_back(page->Detail().GetLayerText(FACE_TOP, SECTION_LEFT, 1));
-    r.push_back(std::to_string(page->ZoneLength));
+    r.push_back(std::to_string(page->Outcome().zone));
     results.push_back(r);
   }
   EXPECT_EQ(results[0], results[1]);
@@ -62,7 +62,7 @@ TEST_F(BeamPageTest, ZoneAndSpacingRounding) {
     TypeWorkedBeam();
     Type(IDC_BEAM_SPAN, z.span);
     page->OnDesign();
-    EXPECT_DOUBLE_EQ(page->ZoneLength, z.zone) << z.span;
+    EXPECT_DOUBLE_EQ(page->Outcome().zone, z.zone) << z.span;
   }
   struct Spacing {
     int step;
@@ -70,9 +70,7 @@ TEST_F(BeamPageTest, ZoneAndSpacingRounding) {
     int shown;
   } spacings[] = {{25, 149.9, 125}, {25, 150, 150}, {10, 149.9, 140}, {75, 149.9, 75}, {50, 49.9, 0}};
   for (const auto& s : spacings) {
-    BeamSettings.ShearRound = s.step;
-    page->StirrupSpacing[BEAM_MID] = s.required;
-    EXPECT_EQ(page->DrawnSpacing(BEAM_MID), s.shown) << s.step << " " << s.required;
+    EXPECT_EQ(RoundedSpacing(s.required, s.step), s.shown) << s.step << " " << s.required;
   }
 }
 
@@ -80,9 +78,12 @@ TEST_F(BeamPageTest, DesignStopsAndTheirMessages) {
   struct Case {
     const char* what;
     std::function<void(BeamPageTest&)> set;
-    const char* message;  // nullptr: stops silently
+    const char* message;
   } cases[] = {
-      {"breadth 0", [](BeamPageTest& t) { t.Type(IDC_BEAM_BREADTH, 0); }, nullptr},
+      {"breadth 0", [](BeamPageTest& t) { t.Type(IDC_BEAM_BREADTH, 0); },
+       "Beam breadth and depth must both be greater than zero.\n\nRevise Section and try again."},
+      {"depth 0", [](BeamPageTest& t) { t.Type(IDC_BEAM_DEPTH, 0); },
+       "Beam breadth and depth must both be greater than zero.\n\nRevise Section and try again."},
       {"4 %",
        [](BeamPageTest& t) { t.Type(IDC_BEAM_LEFT_HOGGING, 400e6); },
        "Beam section inadequate for Moment.\n Percent of steel exceeds maximum of 4.0% allowed.\n\nRevise Section "
@@ -143,6 +144,7 @@ TEST_F(BeamPageTest, DetailingErrorZeroesTheFailedFace) {
   EXPECT_EQ(Messages().size(), 1u);  // no ductile shear from stale areas
   for (int s = 0; s < 3; ++s) EXPECT_EQ(page->ActualValue(s, 0), 0) << s;
   EXPECT_FALSE(page->Detail().IsDetailed());
+  EXPECT_FALSE(page->SaveButton()->isEnabled()) << "bars that cannot be laid out stop the Design";
   // The unfactored input shear stays: the ductile shear was not evaluated.
   EXPECT_DOUBLE_EQ(BeamData.Actions[BEAM_LEFT][ACTION_SHEAR], 0);
 }
@@ -196,7 +198,7 @@ TEST_F(BeamPageTest, FlangedBeamTakesTheNominalSpacingAtMidSpan) {
   Type(IDC_BEAM_MID_SAGGING, -40e6);
   page->OnDesign();
   ASSERT_TRUE(page->HasDesign());
-  EXPECT_DOUBLE_EQ(page->StirrupSpacing[BEAM_MID], BeamData.NominalSpacing);
+  EXPECT_DOUBLE_EQ(page->Outcome().spacing[BEAM_MID], BeamData.NominalSpacing);
   EXPECT_GT(BeamData.FlangeWidth, 230);
 }
 
@@ -207,4 +209,85 @@ TEST_F(BeamPageTest, EachDesignSwitchesTheView) {
   EXPECT_NE(page->ViewFlag(), first);
   page->OnDesign();
   EXPECT_EQ(page->ViewFlag(), first);
+}
+
+// Sizes the edits accept but no beam has: Design returns with its message
+// and leaves nothing that looks designed.
+TEST_F(BeamPageTest, AbsurdSizesStopWithAMessage) {
+  struct Case {
+    const char* what;
+    double span, breadth, depth;  // kN-m units: metres
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"a million metres deep", 0, 0.23, 999999,
+       {"Number of bar layers required exceeds maximum allowed.\nPlease try increasing the bar diameter or beam "
+        "depth and redesign."}},
+      {"450 m deep over 6 km", 6000, 0.23, 450,
+       {"Number of bar layers required exceeds maximum allowed.\nPlease try increasing the bar diameter or beam "
+        "depth and redesign."}},
+  };
+  for (const auto& c : cases) {
+    VarekResetState();
+    testing_support::TestServices().messages.shown.clear();
+    page = std::make_unique<CBeamPage>();
+    page->InitDialog();
+    TypeWorkedBeam(UNITS_KN_M);
+    Type(IDC_BEAM_SPAN, c.span);
+    Type(IDC_BEAM_BREADTH, c.breadth);
+    Type(IDC_BEAM_DEPTH, c.depth);
+    page->OnDesign();
+    EXPECT_EQ(Messages(), c.messages) << c.what;
+    EXPECT_FALSE(page->SaveButton()->isEnabled()) << c.what;
+    EXPECT_FALSE(page->HasDesign()) << c.what;
+  }
+  // A stirrup spacing that rounds down to 0 at the round-off step is never
+  // shown as designed: 68 mm required, 75 mm steps.
+  VarekResetState();
+  testing_support::TestServices().messages.shown.clear();
+  page = std::make_unique<CBeamPage>();
+  page->InitDialog();
+  TypeWorkedBeam();
+  BeamSettings.ShearRound = 75;
+  Type(IDC_BEAM_LEFT_SHEAR, 173e3);
+  page->OnDesign();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Stirrup spacing works out below the shear round-off step and "
+                                                 "cannot be provided.\n\nRevise Section and try again."});
+  EXPECT_FALSE(page->SaveButton()->isEnabled());
+}
+
+// A beam the method does not cover is designed with a warning: a deep beam
+// (IS 456 Cl. 29.1) and a span beyond the lateral stability limit (Cl. 23.3).
+TEST_F(BeamPageTest, DeepAndSlenderBeamsAreWarnedAbout) {
+  const std::string deep =
+      "Effective span to overall depth is below 2.0 (simply supported) or 2.5 (continuous): this is a deep beam "
+      "(IS 456 Cl. 29.1).\nThe flexure and shear design used here does not apply to deep beams; design it as a "
+      "deep beam.";
+  const std::string slender =
+      "Span exceeds the lateral stability limit of IS 456 Cl. 23.3 (60 b or 250 b^2/d, whichever is less).\n"
+      "Provide lateral restraints within that distance or revise the section.";
+  struct Case {
+    const char* what;
+    double span, leftHogging;  // mm, N.mm
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"continuous, span/D 2.4", 1080, 50e6, {deep}},
+      {"continuous, span/D 2.5", 1125, 50e6, {}},
+      {"simply supported, span/D 2.4", 1080, 0, {}},
+      {"simply supported, span/D 1.9", 855, 0, {deep}},
+      {"span 60 b", 13800, 50e6, {}},
+      {"span beyond 60 b", 13900, 50e6, {slender}},
+  };
+  for (const auto& c : cases) {
+    VarekResetState();
+    testing_support::TestServices().messages.shown.clear();
+    page = std::make_unique<CBeamPage>();
+    page->InitDialog();
+    TypeWorkedBeam();
+    Type(IDC_BEAM_SPAN, c.span);
+    Type(IDC_BEAM_LEFT_HOGGING, c.leftHogging);
+    page->OnDesign();
+    EXPECT_EQ(Messages(), c.messages) << c.what;
+    EXPECT_TRUE(page->HasDesign()) << c.what;
+    EXPECT_TRUE(page->SaveButton()->isEnabled()) << c.what;
+  }
 }

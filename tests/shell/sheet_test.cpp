@@ -57,7 +57,10 @@ TEST(Sheet, HelpFollowsTheActivePage) {
 TEST(Sheet, SaveKeepsTheSheetOpenExitAndEscBehave) {
   CVarekSheet sheet("Calvor - Membrix");
   int saves = 0;
-  sheet.saveHandler = [&](CVarekSheet&) { ++saves; };
+  sheet.saveHandler = [&](CVarekSheet&) {
+    ++saves;
+    return true;
+  };
   sheet.show();
   sheet.Button(shell::ID_SAVE)->click();
   EXPECT_EQ(saves, 1);
@@ -114,4 +117,66 @@ TEST(App, ASecondInstanceIsRefusedOnlyWhileTheSheetShows) {
   EXPECT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(modal.titles.size(), 2u);
   unlink(first.Guard().Path().c_str());
+}
+
+// Closing the sheet with work that the session file does not hold asks first;
+// nothing is asked when nothing changed, and a failed save keeps the sheet.
+TEST(Sheet, ExitAsksBeforeThrowingAwayUnsavedWork) {
+  struct Case {
+    const char* name;
+    bool changed;
+    int answer;  // to "Save changes to the design session?"
+    bool saveWorks;
+    bool closes;
+    int saves;
+  };
+  const Case cases[] = {
+      {"unchanged", false, 0, true, true, 0},
+      {"Don't Save", true, IDNO, true, true, 0},
+      {"Cancel", true, IDCANCEL, true, false, 0},
+      {"Save", true, IDYES, true, true, 1},
+      {"Save fails", true, IDYES, false, false, 1},
+  };
+  auto& messages = testing_support::TestServices().messages;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.shown.clear();
+    std::string pages = "session as loaded";
+    int saves = 0;
+    CVarekSheet sheet("Calvor - Membrix");
+    sheet.sessionText = [&](CVarekSheet&) { return pages; };
+    sheet.saveHandler = [&](CVarekSheet&) {
+      ++saves;
+      return c.saveWorks;
+    };
+    sheet.MarkSessionSaved();
+    sheet.show();
+    if (c.changed) pages = "a span typed and designed";
+    if (c.answer) messages.answers.push_back(c.answer);
+    sheet.close();  // the close box; Exit and Alt+F4 end in the same place
+    EXPECT_EQ(sheet.isVisible(), !c.closes);
+    EXPECT_EQ(saves, c.saves);
+    if (c.changed) {
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].text, "Save changes to the design session?");
+      EXPECT_EQ(messages.shown[0].style & MB_TYPEMASK, unsigned(MB_SAVEDONTSAVECANCEL));
+    } else {
+      EXPECT_TRUE(messages.shown.empty());
+    }
+  }
+}
+
+TEST(Sheet, AfterASaveExitAsksNothing) {
+  auto& messages = testing_support::TestServices().messages;
+  std::string pages = "loaded";
+  CVarekSheet sheet("Calvor - Membrix");
+  sheet.sessionText = [&](CVarekSheet&) { return pages; };
+  sheet.saveHandler = [](CVarekSheet&) { return true; };
+  sheet.MarkSessionSaved();
+  sheet.show();
+  pages = "edited";
+  sheet.Button(shell::ID_SAVE)->click();
+  sheet.Button(shell::ID_EXIT)->click();
+  EXPECT_FALSE(sheet.isVisible());
+  EXPECT_TRUE(messages.shown.empty());
 }

@@ -45,6 +45,9 @@ class ImagePrinterProvider : public platform::PrinterProvider {
     page.fill(Qt::white);
     return {true, std::make_unique<ImagePrinter>(&page, &documentName)};
   }
+  platform::PrintDialogResult ShowFilePrintDialog(const platform::PrintSettings& s) override {
+    return ShowPrintDialog(s);
+  }
 };
 
 class PrintingTest : public ::testing::Test {};
@@ -104,19 +107,42 @@ TEST_F(PrintingTest, PictureFillsThePrintableAreaWithoutKeepingProportions) {
   for (QPoint p : {QPoint(399, 0), QPoint(399, 299), QPoint(210, 150)}) EXPECT_EQ(at(p.x(), p.y()), QColor(Qt::blue)) << p.x() << "," << p.y();
 }
 
-TEST_F(PrintingTest, NoDefaultPrinterGivesTheMessageAndPrintsNothing) {
-  testing_support::TempDir dir;
-  platform::PdfPrinterProvider pdf(dir / "page.pdf");
-  pdf.hasDefaultPrinter = false;
-  platform::SetPrinterProvider(&pdf);
-  PRINTDLG pd;
-  PrinterDC printer = reinterpret_cast<PrinterDC>(&pd);  // cleared on return
-  EXPECT_FALSE(GetDefaultPrinterDC(&pd, &printer, 2, 2, 1, -4));
-  EXPECT_EQ(printer, nullptr);
-  EXPECT_TRUE(pdf.dialogs.empty());
-  EXPECT_EQ(testing_support::TestServices().messages.Texts(),
-            std::vector<std::string>{"Cannot not get the default printer!"});
-  EXPECT_FALSE(std::filesystem::exists(pdf.path));
+// Without a default printer the print dialog is still offered, with its PDF
+// file printer; only a cancelled or failed dialog ends in the message.
+TEST_F(PrintingTest, NoDefaultPrinterOffersPrintingToAFile) {
+  struct Case {
+    const char* name;
+    bool confirm, openPrinter, prints;
+  };
+  for (const Case& c : {Case{"printed to a file", true, true, true}, Case{"cancelled", false, true, false},
+                        Case{"no file printer", true, false, false}}) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestServices().messages.shown.clear();
+    testing_support::TempDir dir;
+    platform::PdfPrinterProvider pdf(dir / "page.pdf");
+    pdf.hasDefaultPrinter = false;
+    pdf.confirm = c.confirm;
+    pdf.openPrinter = c.openPrinter;
+    platform::SetPrinterProvider(&pdf);
+    PRINTDLG pd;
+    PrinterDC printer = reinterpret_cast<PrinterDC>(&pd);  // cleared on a failure
+    EXPECT_EQ(GetDefaultPrinterDC(&pd, &printer, DMORIENT_LANDSCAPE, 2, 1, -4), c.prints);
+    EXPECT_TRUE(pdf.dialogs.empty());
+    ASSERT_EQ(pdf.fileDialogs.size(), 1u);
+    EXPECT_EQ(pdf.fileDialogs[0].orientation, DMORIENT_LANDSCAPE) << "the page's presets reach the dialog";
+    if (c.prints) {
+      ASSERT_NE(printer, nullptr);
+      TwoToneWindow window;
+      EXPECT_TRUE(PrintWindowImage(&window, &pd, printer));
+      EXPECT_TRUE(std::filesystem::exists(pdf.path));
+      EXPECT_TRUE(testing_support::TestServices().messages.Texts().empty());
+    } else {
+      EXPECT_EQ(printer, nullptr);
+      EXPECT_EQ(testing_support::TestServices().messages.Texts(),
+                std::vector<std::string>{"Cannot not get the default printer!"});
+      EXPECT_FALSE(std::filesystem::exists(pdf.path));
+    }
+  }
 }
 
 TEST_F(PrintingTest, CancelledOrUnopenedPrinter) {

@@ -150,7 +150,7 @@ TEST(SolverProtocol, ArgumentForms) {
   {
     const Result r = RunPadsolve({});
     EXPECT_EQ(r.console, " No Input arguments. Job Aborted Error 1\n");
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1) << "an aborted run exits non-zero";
   }
   TempDir dir;
   // A deep folder: the whole path is used, and trailing blanks are trimmed.

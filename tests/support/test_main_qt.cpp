@@ -22,6 +22,10 @@ class NoDialogPrinters : public platform::PrinterProvider {
     ADD_FAILURE() << "a test asked for the print dialog without a printer provider";
     return {};
   }
+  platform::PrintDialogResult ShowFilePrintDialog(const platform::PrintSettings&) override {
+    ADD_FAILURE() << "a test asked for the print dialog without a printer provider";
+    return {};
+  }
 };
 
 class InstallPrinters : public ::testing::EmptyTestEventListener {
