@@ -4,6 +4,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QToolTip>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -24,7 +28,9 @@ double ForceToN(int u) { return u >= 0 && u < 3 ? ForceFactor[u][1] : 1.0; }
 double MomentToNmm(int u) { return ForceToN(u) * LengthToMm(u); }
 double LengthToTyped(int u) { return u >= 0 && u < 3 ? LengthFactor[1][u] : 1.0; }
 
-bool IsReportFileName(const std::string& name) { return shell::IsPlainFileName(name, 99); }
+bool IsReportFileName(const std::string& name) {
+  return shell::IsPlainFileName(name, 99) && !shell::HasProgramFileExtension(name);
+}
 
 QString FormatValue(float value) {
   if (!std::isfinite(value)) return QStringLiteral("0");
@@ -47,10 +53,20 @@ bool AppendReport(const std::string& path, const std::function<void(std::FILE*)>
   bool exists = std::filesystem::exists(path, ec);
   std::FILE* file = std::fopen(path.c_str(), exists ? "a" : "w");
   if (!file) return false;
+  struct stat before {};
+  const bool sized = fstat(fileno(file), &before) == 0;
   if (!exists && banner) banner(file);
   bool ok = body ? body(file) : true;
   if (std::ferror(file)) ok = false;
   if (std::fclose(file) != 0) ok = false;
+  // A failed save leaves no fragment: the report goes back to what it was
+  // (a new one is removed, so that the next save writes its banner).
+  if (!ok) {
+    if (!exists)
+      std::remove(path.c_str());
+    else if (sized)
+      truncate(path.c_str(), before.st_size);
+  }
   return ok;
 }
 

@@ -56,8 +56,8 @@ double MomentToNmm(int u);     // typed moment -> N.mm
 double LengthToTyped(int u);   // mm -> typed length
 
 // The report file name rule used wherever a name is entered or read: not empty,
-// no blanks or control characters, no path separator, no "..", at most 99
-// characters.
+// no blanks or control characters, no path separator, no "..", no extension of
+// the program's own files, at most 99 characters.
 bool IsReportFileName(const std::string& name);
 
 // A real number as an edit shows it: the shortest text that reads back as the
@@ -66,7 +66,8 @@ QString FormatValue(float value);
 
 // Appends to a report file. On a new file banner runs first. Returns false
 // (nothing written) when the file cannot be opened; body's own result is
-// returned otherwise, and the file is closed in every case.
+// returned otherwise, and the file is closed in every case. A failed append
+// is cut back: the report is left as it was before.
 bool AppendReport(const std::string& path, const std::function<void(std::FILE*)>& banner,
                   const std::function<bool(std::FILE*)>& body);
 // Opens a report in the text editor, or tells the user that it is missing:

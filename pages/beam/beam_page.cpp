@@ -282,7 +282,7 @@ void CBeamPage::InitDialog() {
 }
 
 void CBeamPage::ShowBeamData() {
-  beamId_ = QString::fromLatin1(BeamData.BeamId);
+  beamId_ = QString::fromUtf8(BeamData.BeamId);
   breadth_ = static_cast<float>(BeamData.Breadth);
   depth_ = static_cast<float>(BeamData.Depth);
   span_ = static_cast<float>(BeamData.Span);
