@@ -311,7 +311,7 @@ TEST_F(Session, FailedSaveKeepsThePreviousSessionAndSaysSo) {
       dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   {
     WithoutFileOverride guard;
-    if (!guard.active()) GTEST_SKIP() << "cannot give up the file-permission override";
+    ASSERT_TRUE(guard.active()) << "cannot give up the file-permission override";
     EXPECT_FALSE(shell::SaveSession(Blocks()));
   }
   std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);

@@ -41,11 +41,6 @@ std::string SourceDir() {
   return d ? d : ".";
 }
 
-std::string SharedDir() {
-  const char* d = std::getenv("VAREK_SHARED_DIR");
-  return d ? d : SourceDir() + "/../shared";
-}
-
 Services& TestServices() {
   static Services services;
   return services;

@@ -25,9 +25,8 @@ class TempDir {
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
-// The repository's folder, and the shared folder beside it.
+// The repository's folder. Tests read nothing outside it.
 std::string SourceDir();
-std::string SharedDir();
 
 // The services that every test starts with: recorded messages, scripted file
 // dialogs, recorded help and editor, a fixed clock. Installed before each test.
