@@ -24,18 +24,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of this process's own, removed at exit.
+// A folder of this process's own, removed at exit (the name outlives every
+// static object, so the exit handler can still use it).
 const std::string& Folder() {
-  static const std::string folder = [] {
-    std::string tmpl = (fs::temp_directory_path() / "padsolve-fuzz-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
+  static const std::string* folder = [] {
+    auto* made = new std::string((fs::temp_directory_path() / "padsolve-fuzz-XXXXXX").string());
+    if (!mkdtemp(made->data())) std::abort();
     std::atexit([] {
       std::error_code ec;
-      fs::remove_all(Folder(), ec);
+      fs::remove_all(*folder, ec);
     });
-    return tmpl;
+    return made;
   }();
-  return folder;
+  return *folder;
 }
 
 std::string ReadAll(const std::string& path) {

@@ -16,11 +16,7 @@ using namespace pages;
 
 namespace {
 
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
+using testing_support::Count;
 
 // Files of this process may grow to `bytes` and no further while the object
 // lives: a write beyond fails as on a full disk.

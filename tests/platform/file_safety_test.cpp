@@ -148,10 +148,8 @@ TEST(TextFiles, AtomicWriteKeepsLinksPermissionsAndReadOnlyFiles) {
   EXPECT_EQ(ModeOf(locked), 0444u);
 
   // Nothing but the files themselves is left in the folders.
-  std::vector<std::string> names;
-  for (const auto& e : fs::recursive_directory_iterator(dir.path())) names.push_back(e.path().filename());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"Locked.vkd", "Tower.vkd", "Tower.vkd", "store"}));
+  EXPECT_EQ(testing_support::NamesUnder(dir.path()),
+            (std::vector<std::string>{"Locked.vkd", "Tower.vkd", "Tower.vkd", "store"}));
 }
 
 // Without a runtime folder the lock lives in a folder of the user's own,

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -251,10 +250,8 @@ TEST(SolverProtocol, PlantedLinksAreNeverWrittenThrough) {
   EXPECT_EQ(ReadFile(victim), "precious");
   EXPECT_FALSE(fs::exists(base + ".cff"));
 
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"P_F1.cff.tmp", "P_F1.cfi", "P_F1.cfo", "victim.txt"}));
+  EXPECT_EQ(testing_support::NamesUnder(dir.path()),
+            (std::vector<std::string>{"P_F1.cff.tmp", "P_F1.cfi", "P_F1.cfo", "victim.txt"}));
 }
 
 // Only a regular file or a link under the result's name is removed: a folder

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "services.h"
 
@@ -25,6 +26,10 @@ class TempDir {
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
+// The names of everything under a folder (its subfolders' too), sorted.
+std::vector<std::string> NamesUnder(const std::filesystem::path& folder);
+// How many times `what` stands in text.
+int Count(const std::string& text, const std::string& what);
 // The repository's folder. Tests read nothing outside it.
 std::string SourceDir();
 
