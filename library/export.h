@@ -6,3 +6,6 @@
 #else
 #define VAREK_API __attribute__((visibility("default")))
 #endif
+
+// Classes of the export table: default visibility, no C linkage.
+#define VAREK_CLASS __attribute__((visibility("default")))

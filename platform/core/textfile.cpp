@@ -147,7 +147,7 @@ std::string FollowLinks(std::string path) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& requested, std::string_view content) {
+bool WriteFileAtomically(const std::string& requested, std::string_view content, bool durable) {
   const std::string path = FollowLinks(requested);
   if (path.empty()) return false;
   mode_t mode = 0;
@@ -186,7 +186,7 @@ bool WriteFileAtomically(const std::string& requested, std::string_view content)
   // mkstemp makes the file private: it takes the old file's permissions, or
   // the usual ones for a new file.
   if (ok && fchmod(fd, mode) != 0) ok = false;
-  if (ok && fsync(fd) != 0) ok = false;
+  if (ok && durable && fsync(fd) != 0) ok = false;
   if (close(fd) != 0) ok = false;
   if (ok) ok = std::rename(name.data(), path.c_str()) == 0;
   if (!ok) unlink(name.data());

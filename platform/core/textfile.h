@@ -67,6 +67,9 @@ class InputFile : public std::istream {
 // every write and the close succeeded; an old file stays untouched on any
 // failure. A path that is a link is written at the link's target, so the link
 // stays; an existing file keeps its permissions, and a read-only one is refused.
-bool WriteFileAtomically(const std::string& path, std::string_view content);
+// With durable false the data are not forced to the disk before the rename (for
+// scratch files that are written again at every use, where the wait for the
+// disk would cost more than a lost file).
+bool WriteFileAtomically(const std::string& path, std::string_view content, bool durable = true);
 
 }  // namespace platform
