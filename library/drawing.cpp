@@ -7,6 +7,7 @@
 
 #include "drawing_math.h"
 #include "numeric.h"
+#include "textfile.h"
 
 using engine::SatInt;
 using platform::SaturatingInt;
@@ -116,24 +117,27 @@ int DrawArc(DeviceContext* dc, int cx, int cy, float radius, float startAngle, f
   return DeleteObject(pen);
 }
 
+// The most of a window text that is drawn (the bytes of a 150-byte buffer).
+constexpr std::size_t kLongestWindowText = 149;
+
 int WindowText(DeviceContext* dc, int height, COLORREF colour, int x, int y, const char* format,
                ...) {
   if (!dc || !format) return 0;
-  // The text is formatted into a fixed buffer; a longer text is cut, never
-  // written past the buffer's end.
-  char buffer[150];
+  // A text longer than 149 bytes is cut, never inside a UTF-8 character.
   va_list args;
   va_start(args, format);
-  const int formatted = std::vsnprintf(buffer, sizeof buffer, format, args);
+  bool formatted = true;
+  const std::string whole = platform::FormatV(format, args, &formatted);
   va_end(args);
-  if (formatted < 0) return 0;
-  const int length = static_cast<int>(std::strlen(buffer));
+  if (!formatted) return 0;
+  const std::string_view text = platform::Utf8Prefix(whole, kLongestWindowText);
+  const int length = static_cast<int>(text.size());
 
   HFONT font = MakeTextFont(height, 0, 0);
   HGDIOBJ oldFont = dc->SelectObject(font);
   const COLORREF oldColour = dc->SetTextColor(colour);
   const int oldMode = dc->SetBkMode(TRANSPARENT);
-  dc->TextOut(x, SatInt(static_cast<long long>(y) - height), std::string_view(buffer, length));
+  dc->TextOut(x, SatInt(static_cast<long long>(y) - height), text);
   dc->SetTextColor(oldColour);
   dc->SetBkMode(oldMode);
   dc->SelectObject(oldFont);

@@ -48,7 +48,8 @@ VAREK_API int DrawEllipse(int left, int top, int right, int bottom, DeviceContex
 VAREK_API int DrawArc(DeviceContext* dc, int cx, int cy, float radius, float startAngle,
                       float endAngle, float angleStep, int penStyle, int penWidth, COLORREF colour);
 // printf-style text drawn at (x, y - height) with the context's alignment. The
-// text is cut at 149 characters. Returns the number of characters drawn.
+// text is cut at 149 bytes, between UTF-8 characters. Returns the number of
+// bytes drawn.
 VAREK_API int WindowText(DeviceContext* dc, int height, COLORREF colour, int x, int y,
                          const char* format, ...) __attribute__((format(printf, 6, 7)));
 // Text in Arial of the given cell height at (x, y) with the TA_* alignment;

@@ -69,9 +69,15 @@ class ReportOut {
 
   bool ok() const { return ok_; }
 
+  // The table head written by this call: its flag is set only once the whole
+  // text has reached the file, so that a failed save (cut back by the page)
+  // writes the head again next time.
+  void HeadWritten(int& flag) { head_ = &flag; }
+
   int Result() {
     if (!file_) return -1;
     if (std::fflush(file_) != 0 || std::ferror(file_)) ok_ = false;
+    if (ok_ && head_) *head_ = 1;
     return ok_ ? last_ : -1;
   }
 
@@ -79,6 +85,7 @@ class ReportOut {
   FILE* file_;
   bool ok_;
   int last_ = 0;
+  int* head_ = nullptr;
 };
 
 const char* Text(const char* s) {
@@ -159,7 +166,7 @@ int beam_st_results(FILE* file, double b, double D, double Df, double flangeWidt
     out.Print("\n   Diameter Of Bar For Shear Reinf.   : %5d mm\n",
               platform::SaturatingInt(d.ShearDia));
     out.Rule('-', 88, "\n");
-    if (out.ok()) BeamReportHead = 1;
+    out.HeadWritten(BeamReportHead);
   }
   out.Print(" Beam ID - %s", shownId);
   if (flanged) {
@@ -214,7 +221,7 @@ int column_st_results(FILE* file, const char* project, const char* designer, con
         "          (KN)      (KN M)   (KN M)   (KN M)   (KN M)          (Mts)   (Mts)    (mm)    "
         "(mm)      (mm)    (mm)             cm2  \n");
     out.Rule('-', 135, "\n");
-    if (out.ok()) ColumnReportHead = 1;
+    out.HeadWritten(ColumnReportHead);
   }
   out.Print("%-6s ", IdOrUnknown(id));
   out.Print("%+9.2lf %+8.2lf %+8.2lf  %+8.2lf %+8.2lf", c.Pu / 1000, c.Muz / 1e6, c.Muy / 1e6,
@@ -271,7 +278,7 @@ int column_proof_check(FILE* file, const char* project, const char* designer, co
         "(N/MM2)   KN-M    KN-M   KN-M    KN-M     KN-M    KN-M     KN     KN-M     KN-M    KN    "
         " puz    mux1    muy1                    cm2\n");
     out.Rule('-', 230, "\n");
-    if (out.ok()) ColumnProofHead = 1;
+    out.HeadWritten(ColumnProofHead);
   }
   // The design record holds factored loads and moments; the columns headed
   // "Unfactored" take them back through the partial safety factor, so that
@@ -342,7 +349,7 @@ int slab_st_results(FILE* file, const char* project, const char* designer, const
         "KN/m2        mm   N/mm2   N/mm2  mm     mm2    mm    mm2    mm     mm     mm2    mm    "
         "mm2    mm\n");
     out.Rule('-', 182, "\n");
-    if (out.ok()) SlabReportHead = 1;
+    out.HeadWritten(SlabReportHead);
   }
   const float total =
       s.SelfWeight + s.FloorFinish + s.PartitionLoad + s.WaterproofLoad + s.LiveLoad + s.ExtraLoad;
@@ -396,7 +403,7 @@ int foot_st_results(FILE* file, const char* project, const char* designer, const
         "    KN-M      KN-M           edge1   edge2   edge3   edge4    KN/M2     mm     mm    "
         "sq.cm  sq.cm             mm   Cu.m   KN           \n");
     out.Rule('-', 223, "\n");
-    if (out.ok()) FootReportHead = 1;
+    out.HeadWritten(FootReportHead);
   }
   // Concrete volume in cubic metres: a tapering footing is its edge slab plus
   // the frustum between the column and the plan.

@@ -151,6 +151,9 @@ int ReadStirrupDefinitions(std::istream& in, int headerCount, const StirrupSink&
     definition.InitStirrupRecord(count, types, firsts, seconds);
     if (sink(header, definition) != 0) return STIRRUP_FILE_FAULTY;
   }
+  // A read that stopped before the end of the file (a line beyond any
+  // sensible length) leaves the definitions incomplete.
+  if (in.fail() && !in.eof()) return STIRRUP_FILE_FAULTY;
   return 0;
 }
 
@@ -178,7 +181,7 @@ std::string FindStirrupFile(const std::string& name) {
   namespace fs = std::filesystem;
   auto usable = [](const std::string& path) {
     std::error_code ec;
-    return path.size() <= kMaxPath && fs::exists(path, ec);
+    return path.size() <= kMaxPath && fs::is_regular_file(path, ec);
   };
   const std::string project = ProjectFolder();
   if (!project.empty()) {
@@ -216,8 +219,8 @@ int CBeamStirrupTable::Load() {
   for (auto& table : tables_) table.clear();
   const std::string path = engine::FindStirrupFile("BeamStirrup.stp");
   if (path.empty()) return STIRRUP_FILE_MISSING;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return STIRRUP_FILE_MISSING;
+  platform::InputFile in(path);
+  if (!in.is_open()) return STIRRUP_FILE_MISSING;
   const int r = ReadDefinitions(in);
   if (r == 0) loaded_ = 1;
   return r;

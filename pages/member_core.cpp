@@ -1,5 +1,8 @@
 #include "member_core.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -30,10 +33,20 @@ bool AppendReport(const std::string& path, const std::function<void(std::FILE*)>
   bool exists = std::filesystem::exists(path, ec);
   std::FILE* file = std::fopen(path.c_str(), exists ? "a" : "w");
   if (!file) return false;
+  struct stat before {};
+  const bool sized = fstat(fileno(file), &before) == 0;
   if (!exists && banner) banner(file);
   bool ok = body ? body(file) : true;
   if (std::ferror(file)) ok = false;
   if (std::fclose(file) != 0) ok = false;
+  // A failed save leaves no fragment: the report goes back to what it was
+  // (a new one is removed, so that the next save writes its banner).
+  if (!ok) {
+    if (!exists)
+      std::remove(path.c_str());
+    else if (sized && truncate(path.c_str(), before.st_size) != 0)
+      ok = false;
+  }
   return ok;
 }
 

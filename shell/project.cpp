@@ -127,10 +127,8 @@ bool OpenExistingProject() {
   std::size_t dot = fileName.find_last_of('.');
   theProject.ProjectName = dot == std::string::npos ? fileName : fileName.substr(0, dot);
 
-  std::error_code ec;
-  std::ifstream in;
-  if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
-  if (!in.is_open()) {
+  platform::InputFile in;
+  if (!in.Open(path)) {
     platform::ShowMessage("Failed to open project file.");
     return false;
   }

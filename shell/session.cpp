@@ -1,8 +1,6 @@
 #include "session.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "project_record.h"
@@ -22,14 +20,6 @@ std::vector<SessionBlock*> InBlockOrder(const std::vector<SessionBlock*>& blocks
     return static_cast<int>(a->Kind()) < static_cast<int>(b->Kind());
   });
   return ordered;
-}
-
-// A folder opens as a stream on Linux; it is no session file.
-bool OpenForReading(const std::string& path, std::ifstream& in) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return false;
-  in.open(path, std::ios::binary);
-  return in.is_open();
 }
 
 }  // namespace
@@ -71,8 +61,8 @@ bool SaveSession(const std::vector<SessionBlock*>& blocks) {
 }
 
 bool LoadSession(const std::vector<SessionBlock*>& blocks) {
-  std::ifstream in;
-  if (!OpenForReading(SessionFilePath(), in)) {
+  platform::InputFile in;
+  if (!in.Open(SessionFilePath())) {
     platform::ShowMessage(
         "Varek saved data file open failed!\nData may not have been saved from previous session.");
     return false;
@@ -84,8 +74,8 @@ bool LoadSession(const std::vector<SessionBlock*>& blocks) {
 bool LoadTemplateSession(const std::vector<SessionBlock*>& blocks) {
   if (theProject.TemplateProjectPath.empty()) return false;
   std::optional<std::string> path = TemplateSessionPath(theProject.TemplateProjectPath);
-  std::ifstream in;
-  if (!path || !OpenForReading(*path, in)) {
+  platform::InputFile in;
+  if (!path || !in.Open(*path)) {
     platform::ShowMessage(
         "Template project data file open failed!\nDefault values will be used for all settings.");
     return false;

@@ -1,5 +1,6 @@
 #include "session_block.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -21,11 +22,25 @@ bool MatchesKey(std::string_view line, std::string_view key, std::size_t count) 
   return true;
 }
 
+bool HasProgramFileExtension(std::string_view name) {
+  static constexpr std::string_view kOwn[] = {".kpj", ".vkd", ".cfi", ".cfo", ".cff", ".stp"};
+  if (name.size() < 4) return false;
+  const std::string_view ext = name.substr(name.size() - 4);
+  for (std::string_view own : kOwn) {
+    bool same = true;
+    for (std::size_t i = 0; i < 4 && same; ++i)
+      same = std::tolower(static_cast<unsigned char>(ext[i])) == own[i];
+    if (same) return true;
+  }
+  return false;
+}
+
 bool IsPlainFileName(std::string_view name, std::size_t maxLength) {
   if (name.empty() || name.size() > maxLength) return false;
   // "." and ".." name folders; ".." inside a name ("Beam..txt") is harmless
   // without a separator.
   if (name == "." || name == "..") return false;
+  if (HasProgramFileExtension(name)) return false;
   for (unsigned char c : name) {
     if (c <= ' ' || c == 0x7f || c == '/' || c == '\\') return false;
   }
@@ -36,6 +51,10 @@ bool IsPlainFileName(std::string_view name, std::size_t maxLength) {
 
 void SessionWriter::Line(std::string_view text) {
   if (!platform::WriteLine(out_, text)) ok_ = false;
+}
+
+void SessionWriter::Text(std::string_view text, std::size_t maxBytes) {
+  Line(platform::Utf8Prefix(text, maxBytes));
 }
 
 void SessionWriter::Linef(const char* fmt, ...) {

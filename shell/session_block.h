@@ -52,8 +52,15 @@ inline constexpr const char* kBlockComment = "##Created by Membrix Module";
 // length).
 bool MatchesKey(std::string_view line, std::string_view key, std::size_t count);
 
+// True when the name ends in the extension of one of the program's own files
+// (".kpj", ".vkd", ".cfi", ".cfo", ".cff", ".stp", in any mixture of capitals):
+// a report under such a name would be appended to a project, session, solver
+// or stirrup file.
+bool HasProgramFileExtension(std::string_view name);
+
 // A plain file name for a report: not empty, no blanks or control characters,
-// no path separator, not "." or "..", at most maxLength characters.
+// no path separator, not "." or "..", not a name of the program's own files,
+// at most maxLength characters.
 bool IsPlainFileName(std::string_view name, std::size_t maxLength);
 
 // ---- writing -------------------------------------------------------------
@@ -64,6 +71,9 @@ class SessionWriter {
  public:
   explicit SessionWriter(std::ostream& out) : out_(out) {}
   void Line(std::string_view text);
+  // A text field (UTF-8) on a line of its own: at most maxBytes bytes of it,
+  // cut only between characters.
+  void Text(std::string_view text, std::size_t maxBytes);
   void Linef(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
   // The comment line and the begin line of a block.
   void BeginBlock(const BlockFrame& frame);

@@ -45,6 +45,12 @@ SectionSteel SECDESGN(double M, const Material& mat, const DesignData& dd, doubl
   const double d = depth * 1000.0 - dd.bottomCover;
   double Amin = F(0.0012f) * b * d;
   if (dd.ftgType == 1 && type == 1) Amin = F(0.85f) * b * d / dd.fy;
+  const auto AtLeastMinimum = [&] {
+    if (r.Ast < Amin) {
+      r.Ast = Amin;
+      r.pt = Amin * 100.0 / d / b;
+    }
+  };
   const double Mu = std::fabs(M) * 1000000.0 * dd.sf;
   const double k = (dd.fy == 250.0) ? F(0.53f) : (dd.fy == 500.0) ? F(0.46f) : F(0.48f);
   const double Mulim = k * F(0.36f) * (1.0 - F(0.42f) * k) * b * d * d * dd.fck;
@@ -56,6 +62,9 @@ SectionSteel SECDESGN(double M, const Material& mat, const DesignData& dd, doubl
     const double pc = fyd / (fsc - F(0.446f) * dd.fck) * p2;
     r.pt = p2 + dd.fck * 36.0 * k / fyd;
     r.Ast = b * r.pt * d / 100.0;
+    // A doubly reinforced section carries at least the minimum tension steel
+    // of a singly reinforced one.
+    AtLeastMinimum();
     if (!std::isfinite(pc) || pc < 0.0 || !(fsc - F(0.446f) * dd.fck > 0.0)) {
       r.inadequate = true;
     } else {
@@ -69,10 +78,7 @@ SectionSteel SECDESGN(double M, const Material& mat, const DesignData& dd, doubl
   const double m = Mu / (b * d * d);
   r.pt = (-qb - std::sqrt(qb * qb - 4.0 * qa * m)) / (2.0 * qa);
   r.Ast = b * r.pt * d / 100.0;
-  if (r.Ast < Amin) {
-    r.Ast = Amin;
-    r.pt = Amin * 100.0 / d / b;
-  }
+  AtLeastMinimum();
   return r;
 }
 

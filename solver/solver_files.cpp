@@ -1,11 +1,14 @@
 #include "solver_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "solver_run.h"
@@ -44,43 +47,120 @@ std::string RunStamp() {
 
 namespace {
 
+// The longest input line taken: no footing needs more, and a longer one is
+// damage (or a device that never ends a line).
+constexpr size_t kMaxInputLine = size_t{1} << 20;
+
+// Reads a regular file whole (a link is followed). A FIFO, a device or a
+// folder is refused without blocking on it, and so is a file with a line
+// longer than kMaxInputLine.
 bool ReadWhole(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return false;
-  text = ss.str();
-  return true;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::string bytes;
+  size_t lineStart = 0;
+  char buf[65536];
+  while (ok) {
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    const size_t from = bytes.size();
+    bytes.append(buf, static_cast<size_t>(n));
+    for (size_t at = bytes.find('\n', from); ok && at != std::string::npos; at = bytes.find('\n', at + 1)) {
+      if (at - lineStart > kMaxInputLine) ok = false;
+      lineStart = at + 1;
+    }
+    if (bytes.size() - lineStart > kMaxInputLine) ok = false;
+  }
+  close(fd);
+  if (ok) text = std::move(bytes);
+  return ok;
+}
+
+// A file written through its descriptor; every failed write is remembered.
+class OutputFile {
+ public:
+  explicit OutputFile(int fd) : fd_(fd) {}
+  ~OutputFile() {
+    if (fd_ >= 0) close(fd_);
+  }
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  bool IsOpen() const { return fd_ >= 0; }
+  void Write(std::string_view bytes) {
+    while (ok_ && !bytes.empty()) {
+      const ssize_t n = write(fd_, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        ok_ = false;
+        break;
+      }
+      bytes.remove_prefix(static_cast<size_t>(n));
+    }
+  }
+  // Closes the file; true when every write and the close succeeded.
+  bool Close() {
+    if (fd_ < 0) return false;
+    if (close(fd_) != 0) ok_ = false;
+    fd_ = -1;
+    return ok_;
+  }
+  int Descriptor() const { return fd_; }
+
+ private:
+  int fd_;
+  bool ok_ = true;
+};
+
+// The report is written in place, but never through a link planted under its
+// name and never into anything that is not a regular file.
+int OpenReport(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// Removes an earlier run's result: a regular file, or a link (the link itself,
+// never what it points to). Anything else standing under the name (a folder,
+// a FIFO) is left and the run refused, so that no stale result can remain.
+bool RemoveEarlierResult(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
+  return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 // Writes the records to `path` through a temporary file beside it, renamed
 // into place only once complete, so that `path` is either whole or absent.
+// The temporary file has a unique name and is created exclusively: a file or
+// link planted in the folder is never opened.
 bool WriteReplacing(const std::string& path, const std::vector<SolverResultRecord>& records) {
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    constexpr size_t kBlock = 1024;
-    for (size_t at = 0; at < records.size(); at += kBlock) {
-      const size_t n = std::min(kBlock, records.size() - at);
-      const std::string bytes = EncodeResults({records.begin() + at, records.begin() + at + n});
-      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
+  std::string name = path + ".XXXXXX";
+  OutputFile out(mkstemp(name.data()));
+  if (!out.IsOpen()) return false;
+  // mkstemp makes the file private; the result gets the usual permissions.
+  const mode_t mask = umask(0);
+  umask(mask);
+  bool ok = fchmod(out.Descriptor(), 0666 & ~mask) == 0;
+  constexpr size_t kBlock = 1024;
+  for (size_t at = 0; ok && at < records.size(); at += kBlock) {
+    const size_t n = std::min(kBlock, records.size() - at);
+    out.Write(EncodeResults({records.begin() + at, records.begin() + at + n}));
   }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
+  ok = out.Close() && ok;
+  if (ok) ok = std::rename(name.c_str(), path.c_str()) == 0;
+  if (!ok) unlink(name.c_str());
+  return ok;
 }
 
 void Say(std::string& console, const std::string& text) {
@@ -120,28 +200,22 @@ int SOLVMAIN(int argc, const char* const* argv, std::string& console) {
     return 1;
   }
   // Results of an earlier run must never be taken for this run's.
-  fs::remove(names->result, ec);
-  if (ec || fs::exists(names->result, ec)) {
+  if (!RemoveEarlierResult(names->result)) {
     Say(console, " * * * ERROR The earlier RESULT file cannot be removed");
     return 1;
   }
-  std::ofstream report(names->report, std::ios::binary | std::ios::trunc);
-  if (!report) {
+  OutputFile report(OpenReport(names->report));
+  if (!report.IsOpen()) {
     Say(console, " * * * ERROR OUTPUT file cannot be written");
     return 1;
   }
 
-  RunOutput run = Analyse(input, RunStamp(), [&report](std::string_view piece) {
-    report.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-  });
+  RunOutput run = Analyse(input, RunStamp(), [&report](std::string_view piece) { report.Write(piece); });
   console += run.console;
-  {
-    report.write(run.report.data(), static_cast<std::streamsize>(run.report.size()));
-    report.close();
-    if (!report) {
-      Say(console, " * * * ERROR OUTPUT file cannot be written");
-      return 1;
-    }
+  report.Write(run.report);
+  if (!report.Close()) {
+    Say(console, " * * * ERROR OUTPUT file cannot be written");
+    return 1;
   }
   if (!run.complete) return 1;
   if (!WriteReplacing(names->result, run.results)) {

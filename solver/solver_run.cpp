@@ -309,17 +309,25 @@ class Run {
           !std::isfinite(q.C1))
         Error("Element" + I5(e) + " is too short or too stiff for its foundation: its stiffness is not finite");
     }
+    // The grades of concrete and steel the section design is made for; a value
+    // outside them is a typing error, not a material.
     const DesignData& dd = m_.design;
-    if (!(dd.fy > 0.0) || !(dd.fck > 0.0)) Error("Fy and Fck must be greater than zero");
+    if (!(dd.fck >= 10.0 && dd.fck <= 100.0)) Error("Fck must lie between 10 and 100 N/mm2");
+    if (!(dd.fy >= 200.0 && dd.fy <= 600.0)) Error("Fy must lie between 200 and 600 N/mm2");
+    if (!(dd.topCover > 0.0) || !(dd.bottomCover > 0.0)) Error("Top and bottom covers must be greater than zero");
     // Only a slab under a connecting beam is designed with the footing depth.
     if (dd.ftgType == 1 && !(dd.footingDepth * 1000.0 - dd.bottomCover > 0.0))
       Error("Footing depth must exceed the bottom cover");
+    if (dd.ftgType == 1 && !(dd.footingDepth * 1000.0 - dd.topCover > 0.0))
+      Error("Footing depth must exceed the top cover");
     for (int e = 1; e <= m_.NMEMB; ++e) {
       const int k = m_.elements[e].mat;
       const Material& mt = m_.materials[k];
       if (!(mt.B > 0.0)) Error("Section breadth of Material" + I5(k) + " must be greater than zero");
       if (!(mt.D * 1000.0 - dd.bottomCover > 0.0))
         Error("Section depth of Material" + I5(k) + " must exceed the bottom cover");
+      if (!(mt.D * 1000.0 - dd.topCover > 0.0))
+        Error("Section depth of Material" + I5(k) + " must exceed the top cover");
     }
   }
 

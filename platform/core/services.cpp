@@ -245,14 +245,36 @@ void SetAppFolderOverride(const std::string& folder) {
 }
 
 // ---- one instance --------------------------------------------------------
+namespace {
+
+// A folder of the user's own that no one else can write: created with mode
+// 0700 when missing, and taken only when it is a real folder (no link), owned
+// by the user and closed to everyone else.
+bool PrivateFolder(const std::string& folder) {
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat st{};
+  return lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+         (st.st_mode & 077) == 0;
+}
+
+}  // namespace
+
 InstanceGuard::InstanceGuard(std::string name) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   std::string folder;
   struct stat st{};
-  if (runtime && *runtime && stat(runtime, &st) == 0 && S_ISDIR(st.st_mode))
+  if (runtime && *runtime && stat(runtime, &st) == 0 && S_ISDIR(st.st_mode)) {
     folder = runtime;
-  else
-    folder = "/tmp";
+  } else {
+    // Without a runtime folder the lock goes into a folder of the user's own
+    // under the temporary folder: a lock file at a fixed name in the shared
+    // folder could be taken (or planted) by another user.
+    const char* temp = std::getenv("TMPDIR");
+    folder = (temp && temp[0] == '/') ? temp : "/tmp";
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    folder += "/" + name + "-" + std::to_string(getuid());
+    privateFolder_ = folder;
+  }
   path_ = folder + "/" + name + "-" + std::to_string(getuid()) + ".lock";
 }
 
@@ -260,8 +282,11 @@ InstanceGuard::~InstanceGuard() { Release(); }
 
 bool InstanceGuard::Acquire() {
   if (fd_ >= 0) return true;
-  int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return true;  // no lock to be had: do not keep the user out
+  // No lock to be had (a folder that is not safely the user's own, a lock
+  // that cannot be created): the user is not kept out.
+  if (!privateFolder_.empty() && !PrivateFolder(privateFolder_)) return true;
+  int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return true;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);
     return false;

@@ -177,8 +177,9 @@ std::string AppFolder();
 void SetAppFolderOverride(const std::string& folder);
 
 // ---- one instance ---------------------------------------------------------
-// Holds a lock in the user's runtime folder while alive. Acquire() is false
-// when another process holds it.
+// Holds a lock in the user's runtime folder while alive (without one, in
+// "<temporary folder>/<name>-<uid>", a folder only the user can write).
+// Acquire() is false when another process holds it.
 class InstanceGuard {
  public:
   explicit InstanceGuard(std::string name = "varek");
@@ -192,6 +193,7 @@ class InstanceGuard {
 
  private:
   std::string path_;
+  std::string privateFolder_;  // the folder made for the lock, when there is no runtime folder
   int fd_ = -1;
 };
 

@@ -1,9 +1,11 @@
 #include "textfile.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +15,25 @@ namespace platform {
 
 bool ReadLine(std::istream& in, std::string& line) {
   line.clear();
-  if (!std::getline(in, line)) return !line.empty();
+  std::istream::sentry ready(in, true);
+  if (!ready) return false;
+  using Traits = std::char_traits<char>;
+  std::streambuf* buf = in.rdbuf();
+  for (;;) {
+    const Traits::int_type c = buf->sbumpc();
+    if (Traits::eq_int_type(c, Traits::eof())) {
+      in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+      if (line.empty()) return false;
+      break;
+    }
+    if (c == '\n') break;
+    if (line.size() > kMaxLineLength) {
+      line.clear();
+      in.setstate(std::ios::failbit);
+      return false;
+    }
+    line.push_back(Traits::to_char_type(c));
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }
@@ -47,10 +67,107 @@ std::string Format(const char* fmt, ...) {
   return out;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view content, bool durable) {
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  std::size_t n = maxBytes;
+  // Back up over continuation bytes to the start of the character that the
+  // limit would cut.
+  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  return text.substr(0, n);
+}
+
+// ---- input files ----------------------------------------------------------
+
+InputFile::InputFile() : std::istream(nullptr) { setstate(std::ios::failbit); }
+
+InputFile::InputFile(const std::string& path) : InputFile() { Open(path); }
+
+InputFile::~InputFile() {
+  if (buffer_.fd >= 0) close(buffer_.fd);
+}
+
+bool InputFile::Open(const std::string& path) {
+  if (buffer_.fd >= 0) {
+    close(buffer_.fd);
+    buffer_.fd = -1;
+  }
+  rdbuf(nullptr);
+  setstate(std::ios::failbit);
+  // Not blocking: opening a FIFO would otherwise wait for a writer.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return false;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  buffer_.fd = fd;
+  rdbuf(&buffer_);
+  clear();
+  return true;
+}
+
+bool InputFile::is_open() const { return buffer_.fd >= 0; }
+
+InputFile::Buffer::int_type InputFile::Buffer::underflow() {
+  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  if (fd < 0) return traits_type::eof();
+  ssize_t n;
+  do {
+    n = ::read(fd, data_, sizeof data_);
+  } while (n < 0 && errno == EINTR);
+  if (n <= 0) return traits_type::eof();
+  setg(data_, data_, data_ + n);
+  return traits_type::to_int_type(*gptr());
+}
+
+// ---- atomic replacement ----------------------------------------------------
+
+namespace {
+
+// The file that path names once links are followed; a link to a missing file
+// gives the missing file's path. Empty for a loop of links.
+std::string FollowLinks(std::string path) {
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::vector<char> target(PATH_MAX + 1);
+    const ssize_t n = readlink(path.c_str(), target.data(), target.size() - 1);
+    if (n <= 0) return {};
+    std::string next(target.data(), static_cast<std::size_t>(n));
+    if (next.front() != '/') {
+      const std::size_t slash = path.rfind('/');
+      if (slash != std::string::npos) next = path.substr(0, slash + 1) + next;
+    }
+    path = std::move(next);
+  }
+  return {};
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& requested, std::string_view content, bool durable) {
+  const std::string path = FollowLinks(requested);
+  if (path.empty()) return false;
+  mode_t mode = 0;
+  struct stat old {};
+  if (stat(path.c_str(), &old) == 0) {
+    // Only a regular file is replaced, and a read-only one is left as it is
+    // (its write bits are looked at too: the superuser may write anything).
+    if (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0)
+      return false;
+    mode = old.st_mode & 07777;
+  } else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
   std::string tmpl = path + ".XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
+  // mkstemp creates the file exclusively (O_EXCL): a link or file planted under
+  // the name is never opened.
   int fd = mkstemp(name.data());
   if (fd < 0) return false;
   const char* p = content.data();
@@ -59,21 +176,19 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, bool
   while (left > 0) {
     ssize_t n = write(fd, p, left);
     if (n < 0) {
+      if (errno == EINTR) continue;
       ok = false;
       break;
     }
     p += n;
     left -= static_cast<size_t>(n);
   }
+  // mkstemp makes the file private: it takes the old file's permissions, or
+  // the usual ones for a new file.
+  if (ok && fchmod(fd, mode) != 0) ok = false;
   if (ok && durable && fsync(fd) != 0) ok = false;
   if (close(fd) != 0) ok = false;
-  if (ok) {
-    // mkstemp makes the file private; a saved file gets the usual permissions.
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmodat(AT_FDCWD, name.data(), 0666 & ~mask, 0);
-    ok = std::rename(name.data(), path.c_str()) == 0;
-  }
+  if (ok) ok = std::rename(name.data(), path.c_str()) == 0;
   if (!ok) unlink(name.data());
   return ok;
 }

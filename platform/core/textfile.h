@@ -1,18 +1,25 @@
 // Text files of the program: written with CRLF line ends, the format its
 // project, session and report files keep; read with LF or CRLF and lines of
-// any length.
+// up to kMaxLineLength bytes.
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <istream>
 #include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
+// The longest line a reader takes. No file of the program comes near it; a
+// longer line is damage (or a device that never ends a line) and is not read.
+inline constexpr std::size_t kMaxLineLength = std::size_t{1} << 20;
+
 // Reads one line without its end (LF, CRLF or a lone CR before LF). False at
-// the end of the stream when nothing was read.
+// the end of the stream when nothing was read, and false with the stream
+// failed when the line is longer than kMaxLineLength.
 bool ReadLine(std::istream& in, std::string& line);
 
 // Writes text followed by CRLF. Returns the stream's state afterwards.
@@ -24,11 +31,45 @@ std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // format could not be applied.
 std::string FormatV(const char* fmt, va_list args, bool* ok = nullptr);
 
-// Writes a whole file under a temporary name in the same folder and renames it
-// over path only when every write and the close succeeded; an old file stays
-// untouched on any failure. With durable false the data are not forced to the
-// disk before the rename (for scratch files that are written again at every
-// use, where the wait for the disk would cost more than a lost file).
+// The longest start of a UTF-8 text that has at most maxBytes bytes and ends on
+// a character boundary (a character is never cut in two).
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
+
+// An input file that is opened only when it is a regular file (a link is
+// followed to its target). A folder, a FIFO or a device is refused at once,
+// without waiting for a writer and without reading from it.
+class InputFile : public std::istream {
+ public:
+  InputFile();
+  explicit InputFile(const std::string& path);
+  ~InputFile() override;
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  bool Open(const std::string& path);
+  bool is_open() const;
+
+ private:
+  class Buffer : public std::streambuf {
+   public:
+    int fd = -1;
+
+   protected:
+    int_type underflow() override;
+
+   private:
+    char data_[16384];
+  };
+  Buffer buffer_;
+};
+
+// Writes a whole file under a temporary name in the same folder (created
+// exclusively, never through a link) and renames it over the file only when
+// every write and the close succeeded; an old file stays untouched on any
+// failure. A path that is a link is written at the link's target, so the link
+// stays; an existing file keeps its permissions, and a read-only one is refused.
+// With durable false the data are not forced to the disk before the rename (for
+// scratch files that are written again at every use, where the wait for the
+// disk would cost more than a lost file).
 bool WriteFileAtomically(const std::string& path, std::string_view content, bool durable = true);
 
 }  // namespace platform

@@ -183,6 +183,19 @@ TEST(WindowText, LongTextIsCutToTheBuffer) {
   EXPECT_EQ(dc.Of(DrawCall::Text).at(1).text, "4-16#");
 }
 
+// A non-ASCII identifier reaches the device context as typed (UTF-8); a text
+// beyond the buffer loses whole characters only.
+TEST(WindowText, Utf8TextIsCutBetweenCharacters) {
+  RecordingDC dc;
+  const std::string ae = "\xC3\xA4";
+  EXPECT_EQ(WindowText(&dc, 12, kRed, 0, 0, "%s (%d X %d)", ("Tr" + ae + "ger1").c_str(), 230, 450), 20);
+  EXPECT_EQ(dc.Of(DrawCall::Text).at(0).text, "Tr" + ae + "ger1 (230 X 450)");
+  std::string many;
+  for (int i = 0; i < 100; ++i) many += ae;  // the 149th byte is the first half of an ä
+  EXPECT_EQ(WindowText(&dc, 12, kRed, 0, 0, "%s", many.c_str()), 148);
+  EXPECT_EQ(dc.Of(DrawCall::Text).at(1).text, many.substr(0, 148));
+}
+
 TEST(Shapes, PensAndBrushesFollowTheFlags) {
   RecordingDC dc;
   DrawRectangle(0, 0, 10, 10, 1, &dc, kRed, kGreen, 2);

@@ -221,7 +221,7 @@ TEST(Reports, FootingRows) {
 // A report that cannot be written is reported as a failure by every writer,
 // so that the page can say its save failed.
 TEST(Reports, FailedWritesAreReported) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ASSERT_TRUE(std::filesystem::exists("/dev/full")) << "the full-disk stand-in /dev/full is needed";
   double a[7] = {0};
   char id[50] = "B1";
   struct Case {

@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,34 +63,51 @@ TEST(SlabRecords, LayoutAndStartValues) {
   EXPECT_EQ(SlabSettings.SpacingRoundIndex, 2);
 }
 
+// IS 456:2000 Table 26, bending moment coefficients for two-way slabs
+// (simply loaded, corners held down), as published: for each case the
+// negative (continuous edge) and positive (mid-span) moment rows; short-span
+// coefficients for ly/lx = 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.75, 2.0, then the
+// long-span coefficient. 0 marks a cell the table leaves empty (no continuous
+// edge of that kind).
+const float kIs456Table26[18][9] = {
+    // 1 interior panel
+    {0.032f, 0.037f, 0.043f, 0.047f, 0.051f, 0.053f, 0.060f, 0.065f, 0.032f},  // negative
+    {0.024f, 0.028f, 0.032f, 0.036f, 0.039f, 0.041f, 0.045f, 0.049f, 0.024f},  // positive
+    // 2 one short edge discontinuous
+    {0.037f, 0.043f, 0.048f, 0.051f, 0.055f, 0.057f, 0.064f, 0.068f, 0.037f},  // negative
+    {0.028f, 0.032f, 0.036f, 0.039f, 0.041f, 0.044f, 0.048f, 0.052f, 0.028f},  // positive
+    // 3 one long edge discontinuous
+    {0.037f, 0.044f, 0.052f, 0.057f, 0.063f, 0.067f, 0.077f, 0.085f, 0.037f},  // negative
+    {0.028f, 0.033f, 0.039f, 0.044f, 0.047f, 0.051f, 0.059f, 0.065f, 0.028f},  // positive
+    // 4 two adjacent edges discontinuous
+    {0.047f, 0.053f, 0.060f, 0.065f, 0.071f, 0.075f, 0.084f, 0.091f, 0.047f},  // negative
+    {0.035f, 0.040f, 0.045f, 0.049f, 0.053f, 0.056f, 0.063f, 0.069f, 0.035f},  // positive
+    // 5 two short edges discontinuous
+    {0.045f, 0.049f, 0.052f, 0.056f, 0.059f, 0.060f, 0.065f, 0.069f, 0},  // negative
+    {0.035f, 0.037f, 0.040f, 0.043f, 0.044f, 0.045f, 0.049f, 0.052f, 0.035f},  // positive
+    // 6 two long edges discontinuous
+    {0, 0, 0, 0, 0, 0, 0, 0, 0.045f},  // negative
+    {0.035f, 0.043f, 0.051f, 0.057f, 0.063f, 0.068f, 0.080f, 0.088f, 0.035f},  // positive
+    // 7 three edges discontinuous, one long edge continuous
+    {0.057f, 0.064f, 0.071f, 0.076f, 0.080f, 0.084f, 0.091f, 0.097f, 0},  // negative
+    {0.043f, 0.048f, 0.053f, 0.057f, 0.060f, 0.064f, 0.069f, 0.073f, 0.043f},  // positive
+    // 8 three edges discontinuous, one short edge continuous
+    {0, 0, 0, 0, 0, 0, 0, 0, 0.057f},  // negative
+    {0.043f, 0.051f, 0.059f, 0.065f, 0.071f, 0.076f, 0.087f, 0.096f, 0.043f},  // positive
+    // 9 four edges discontinuous
+    {0, 0, 0, 0, 0, 0, 0, 0, 0},  // negative
+    {0.056f, 0.064f, 0.072f, 0.079f, 0.085f, 0.089f, 0.100f, 0.107f, 0.056f},  // positive
+};
+
 // Every cell of the coefficient array against IS 456 Table 26 as published.
 TEST(SlabDesign, CoefficientsMatchIs456Table26) {
-  std::ifstream in(testing_support::SharedDir() + "/reference/is456-tables.md");
-  if (!in) GTEST_SKIP() << "IS 456 reference tables not found beside the source tree";
-  std::string line;
-  bool inTable = false;
-  int row = 0;
-  while (std::getline(in, line)) {
-    if (line.rfind("## Table 26", 0) == 0) inTable = true;
-    if (!inTable || line.rfind("| ", 0) != 0 || line.find("case") != std::string::npos ||
-        line.find("---") != std::string::npos)
-      continue;
-    std::vector<std::string> cells;
-    std::stringstream ss(line);
-    std::string cell;
-    while (std::getline(ss, cell, '|')) cells.push_back(cell);
-    // "", case, moment, 8 ratios, alpha_y
-    ASSERT_GE(cells.size(), 12u) << line;
+  for (int row = 0; row < 18; ++row) {
     const int type = row / 2, sign = row % 2;
-    for (int i = 1; i <= 9; ++i) {
-      const std::string& text = cells[2 + i];
-      const float expected = text.find("—") != std::string::npos ? 0.0f : std::stof(text);
-      EXPECT_FLOAT_EQ(SlabMomentCoefficients[type][sign][i], expected) << "type " << type + 1 << " " << i;
-    }
+    for (int i = 1; i <= 9; ++i)
+      EXPECT_FLOAT_EQ(SlabMomentCoefficients[type][sign][i], kIs456Table26[row][i - 1])
+          << "type " << type + 1 << " " << i;
     EXPECT_EQ(SlabMomentCoefficients[type][sign][0], 0.0f);
-    ++row;
   }
-  EXPECT_EQ(row, 18);
 }
 
 // Interior panel 5 m x 6.25 m (ly/lx = 1.25): alpha_x = 0.045 and 0.034
@@ -193,7 +208,7 @@ TEST(SlabDesign, EdgeCases) {
   EXPECT_EQ(s.AstRequired[2], 0);
   EXPECT_EQ(s.BarSpacing[2], 0);
   EXPECT_GT(s.AstRequired[1], 0);
-  // 8 mm bars at the minimum steel of a 125 mm slab would be at 335 mm:
+    // 8 mm bars at the minimum steel of a 125 mm slab would be at 335 mm:
   // cut to 3d = 303 (area int(165.9) + 1), then to 300: int(167.55) + 1 = 168.
   Panel(3000, 3000, 1);
   s.Thickness = 125;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "stirrup_table.h"
 #include "test_support.h"
+#include "textfile.h"
 
 namespace {
 
@@ -126,6 +129,34 @@ TEST(StirrupTable, SearchesProjectFolderThenProgramFolder) {
   CBeamStirrupTable second;
   EXPECT_EQ(second.Load(), 40003);
   EXPECT_EQ(second.IsLoaded(), 0);
+}
+
+// A FIFO or a link to /dev/zero in the project folder is no stirrup file: it
+// is passed over at once (the program folder's file is used), and a file with
+// a line beyond any sensible length is faulty.
+TEST(StirrupTable, SpecialFilesAndEndlessLinesAreNotRead) {
+  TempDir project, program;
+  g_project = project.str();
+  engine::SetProjectFolderSource(Project);
+  platform::SetAppFolderOverride(program.str());
+  WriteFile(program / "BeamStirrup.stp", File("BeginStirrup\n2 3\n1\n1 3\nEndStirrup\n"));
+  const std::string inProject = project / "BeamStirrup.stp";
+  for (const char* kind : {"fifo", "zero"}) {
+    SCOPED_TRACE(kind);
+    std::filesystem::remove(inProject);
+    if (std::string(kind) == "fifo") ASSERT_EQ(mkfifo(inProject.c_str(), 0600), 0);
+    if (std::string(kind) == "zero") std::filesystem::create_symlink("/dev/zero", inProject);
+    CBeamStirrupTable table;
+    EXPECT_EQ(table.Load(), 0);
+    EXPECT_EQ(engine::FindStirrupFile("BeamStirrup.stp"), program / "BeamStirrup.stp");
+  }
+  std::filesystem::remove(inProject);
+  WriteFile(inProject, File("BeginStirrup\n2 3\n1\n1 3\nEndStirrup\n##" +
+                            std::string(platform::kMaxLineLength + 1, 'x') + "\n"));
+  CBeamStirrupTable table;
+  EXPECT_EQ(table.Load(), 40003);
+  engine::SetProjectFolderSource(nullptr);
+  platform::SetAppFolderOverride("");
 }
 
 TEST(StirrupTable, TiedBars) {

@@ -20,7 +20,7 @@ void FakeBlock::WriteBlock(shell::SessionWriter& out) {
                           errorMessage.c_str()};
   out.BeginBlock(frame);
   out.Line(Key("Id"));
-  out.Linef("%s", values.id.c_str());
+  out.Text(values.id, 49);
   out.Line(Key("Param"));
   out.Linef("%d %d %d", values.param[0], values.param[1], values.param[2]);
   out.Line(Key("Dim"));

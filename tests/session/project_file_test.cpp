@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <sstream>
 
@@ -145,14 +148,23 @@ TEST(OpenExistingProject, CancelLeavesTheRecordAlone) {
   EXPECT_TRUE(TestServices().messages.shown.empty());
 }
 
+// A missing file, a folder, a FIFO (opening it would wait for a writer) and a
+// link to /dev/zero (it never ends) are all refused at once.
 TEST(OpenExistingProject, UnreadableFileGivesItsMessage) {
   testing_support::TempDir dir;
-  TestServices().files.answers.push_back(dir / "Missing.kpj");
-  EXPECT_FALSE(shell::OpenExistingProject());
-  EXPECT_EQ(TestServices().messages.Texts(),
-            std::vector<std::string>{"Failed to open project file."});
-  EXPECT_EQ(theProject.ProjectDirectory, dir.str());
-  EXPECT_EQ(theProject.ProjectName, "Missing");
+  ASSERT_EQ(mkfifo((dir / "Fifo.kpj").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "Zero.kpj");
+  std::filesystem::create_directory(dir / "Folder.kpj");
+  for (const char* name : {"Missing", "Fifo", "Zero", "Folder"}) {
+    SCOPED_TRACE(name);
+    TestServices().messages.shown.clear();
+    TestServices().files.answers.push_back(dir / (std::string(name) + ".kpj"));
+    EXPECT_FALSE(shell::OpenExistingProject());
+    EXPECT_EQ(TestServices().messages.Texts(),
+              std::vector<std::string>{"Failed to open project file."});
+    EXPECT_EQ(theProject.ProjectDirectory, dir.str());
+    EXPECT_EQ(theProject.ProjectName, name);
+  }
 }
 
 TEST(OpenExistingProject, FolderAndNameComeFromThePathAndUnitsReachEveryMember) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "fake_blocks.h"
 #include "project_record.h"
 #include "test_support.h"
+#include "textfile.h"
 
 using session_test::FakeBlock;
 using session_test::FakeValues;
@@ -309,7 +311,7 @@ TEST_F(Session, FailedSaveKeepsThePreviousSessionAndSaysSo) {
       dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   {
     WithoutFileOverride guard;
-    if (!guard.active()) GTEST_SKIP() << "cannot give up the file-permission override";
+    ASSERT_TRUE(guard.active()) << "cannot give up the file-permission override";
     EXPECT_FALSE(shell::SaveSession(Blocks()));
   }
   std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
@@ -403,12 +405,111 @@ TEST(SessionToolkit, KeysCompareLikeTheirLeadingCharacters) {
 }
 
 TEST(SessionToolkit, PlainFileNames) {
-  for (const char* good : {"BeamOutput.txt", "a", "report-1.out", "x.y.z", "Beam..txt", "a..b", "...x"})
+  for (const char* good : {"BeamOutput.txt", "a", "report-1.out", "x.y.z", "Beam..txt", "a..b", "...x",
+                           "Tower.kpj.txt", "kpj", "Tower.kp"})
     EXPECT_TRUE(shell::IsPlainFileName(good, 99)) << good;
   for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "a b", "a\tb", "/etc/passwd"})
     EXPECT_FALSE(shell::IsPlainFileName(bad, 99)) << bad;
+  // The program's own files are never a report: Save would append to them.
+  for (const char* own : {"Tower.kpj", "Tower.vkd", "Tower_F1.cfi", "Tower_F1.cfo", "Tower_F1.cff",
+                          "BeamStirrup.stp", "TOWER.KPJ", "Tower.Vkd", ".stp"})
+    EXPECT_FALSE(shell::IsPlainFileName(own, 99)) << own;
   EXPECT_TRUE(shell::IsPlainFileName(std::string(99, 'a'), 99));
   EXPECT_FALSE(shell::IsPlainFileName(std::string(100, 'a'), 99));
+}
+
+// A report name naming one of the program's own files damages the block
+// like any other unusable name.
+TEST_F(Session, ReportNamedLikeTheProjectsOwnFilesIsRefused) {
+  for (const char* name : {"Tower.kpj", "Tower.VKD"}) {
+    SCOPED_TRACE(name);
+    const std::string text = ReplaceAll(Golden("session.vkd"), "BeamOutput.txt", name);
+    EXPECT_EQ(ReadText(text), std::vector<std::string>{beam.errorMessage});
+    EXPECT_EQ(beam.values.file, StartValues().file);
+  }
+}
+
+// A non-ASCII identifier comes back as it was written; one longer than its
+// field is cut between characters, so the block still reads back whole.
+TEST_F(Session, Utf8IdentifierRoundTrips) {
+  const std::string ae = "\xC3\xA4";
+  std::string longId;
+  for (int i = 0; i < 30; ++i) longId += ae;  // 60 bytes
+  struct Case {
+    std::string written, read;
+  };
+  const Case cases[] = {{"Tr" + ae + "ger1", "Tr" + ae + "ger1"}, {longId, longId.substr(0, 48)}};
+  for (const Case& c : cases) {
+    beam.values = GoldenBeam();
+    beam.values.id = c.written;
+    beam.values.param[1] = 4;
+    std::ostringstream out;
+    ASSERT_TRUE(shell::WriteSession(Blocks(), out));
+    EXPECT_TRUE(ReadText(out.str()).empty());
+    EXPECT_EQ(beam.values.id, c.read);
+    EXPECT_EQ(beam.values.param[1], 4);
+  }
+}
+
+// A session that is a FIFO (opening it waits for a writer), a link to
+// /dev/zero (it never ends) or a folder is refused at once with the open
+// message; a line beyond any sensible length damages the block.
+TEST_F(Session, SpecialFilesAndEndlessLinesAreRefused) {
+  const std::string openFailed =
+      "Varek saved data file open failed!\nData may not have been saved from previous session.";
+  for (const char* kind : {"fifo", "zero", "folder"}) {
+    SCOPED_TRACE(kind);
+    std::filesystem::remove_all(SessionPath());
+    if (std::string(kind) == "fifo") ASSERT_EQ(mkfifo(SessionPath().c_str(), 0600), 0);
+    if (std::string(kind) == "zero") std::filesystem::create_symlink("/dev/zero", SessionPath());
+    if (std::string(kind) == "folder") std::filesystem::create_directory(SessionPath());
+    TestServices().messages.shown.clear();
+    beam.values = StartValues();
+    EXPECT_FALSE(shell::LoadSession(Blocks()));
+    EXPECT_EQ(TestServices().messages.Texts(), std::vector<std::string>{openFailed});
+    EXPECT_EQ(beam.values, StartValues());
+    // The same file as a template's session.
+    TestServices().messages.shown.clear();
+    theProject.TemplateProjectPath = dir / "Tower.kpj";
+    EXPECT_FALSE(shell::LoadTemplateSession(Blocks()));
+    EXPECT_EQ(TestServices().messages.shown.size(), 1u);
+    theProject.TemplateProjectPath.clear();
+  }
+  std::filesystem::remove_all(SessionPath());
+
+  const std::string endless = std::string(platform::kMaxLineLength + 10, '7');
+  const std::string text = ReplaceAll(Golden("session.vkd"), "BeamOutput.txt", endless);
+  WriteFile(SessionPath(), text);
+  TestServices().messages.shown.clear();
+  EXPECT_TRUE(shell::LoadSession(Blocks()));
+  EXPECT_EQ(TestServices().messages.Texts(), (std::vector<std::string>{beam.errorMessage, column.errorMessage}));
+}
+
+// Saving never replaces a read-only session and never turns a linked one into
+// a file of its own; the session keeps its permissions.
+TEST_F(Session, ReadOnlyAndLinkedSessions) {
+  ASSERT_TRUE(shell::SaveSession(Blocks()));
+  const std::string before = ReadFile(SessionPath());
+  ASSERT_EQ(chmod(SessionPath().c_str(), 0444), 0);
+  beam.values.id = "B2";
+  EXPECT_FALSE(shell::SaveSession(Blocks()));
+  EXPECT_EQ(TestServices().messages.Texts(),
+            std::vector<std::string>{"VAREK data save operation failed."});
+  EXPECT_EQ(ReadFile(SessionPath()), before);
+
+  // Linked from a shared store: written there, the link kept.
+  TempDir store;
+  const std::string target = store / "Tower.vkd";
+  WriteFile(target, before);
+  ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+  std::filesystem::remove(SessionPath());
+  std::filesystem::create_symlink(target, SessionPath());
+  ASSERT_TRUE(shell::SaveSession(Blocks()));
+  EXPECT_TRUE(std::filesystem::is_symlink(SessionPath()));
+  EXPECT_NE(ReadFile(target).find("B2"), std::string::npos);
+  struct stat st{};
+  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 }  // namespace

@@ -42,6 +42,18 @@ TEST(SolverDesign, MinimumSteelAtZeroMoment) {
   EXPECT_TRUE(std::isfinite(padsolve::TAUCRJ(beam.pt, 20)));
 }
 
+// A very weak concrete makes the smallest moment doubly reinforced; the
+// tension steel must still not fall below the minimum of a singly reinforced
+// section.
+TEST(SolverDesign, DoublyReinforcedSectionKeepsTheMinimumSteel) {
+  for (int type : {0, 1}) {
+    const auto weak = padsolve::SECDESGN(1.0, Beam(0.3, 0.6), Data(415, 1e-6, type), 3.0, 1);
+    const auto none = padsolve::SECDESGN(0.0, Beam(0.3, 0.6), Data(415, 20, type), 3.0, 1);
+    EXPECT_GE(weak.Ast, none.Ast) << type;
+    EXPECT_GE(weak.pt, none.pt) << type;
+  }
+}
+
 TEST(SolverDesign, LimitingMomentSeparatesSinglyAndDoublyReinforced) {
   // fy 415, fck 20, b 300, d 540: Mulim = 0.48 x 0.36 x (1 - 0.2016) x 300 x 540² x 20 ≈ 241.4 kN m.
   const Material m = Beam(0.3, 0.6);

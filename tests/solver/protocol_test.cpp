@@ -2,6 +2,7 @@
 // status, report and result files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cmath>
@@ -117,6 +118,25 @@ TEST(SolverProtocol, ArgumentAndInputCases) {
        " * * * ERROR End of input file before the element-load count was complete\n", 1, true, ""},
       {"unreadable number", WithInput("2    0.500000", "2    0.5x0000"),
        " * * * ERROR Unreadable number \"0.5x0000\" in the node records, line 4\n", 1, true, ""},
+      // Absurd but finite design data: refused before any steel is designed.
+      {"negative top cover", WithInput("50.000  75.000", "-50.000  75.000"),
+       " * * * ERROR Top and bottom covers must be greater than zero\n", 1, true, ""},
+      {"zero bottom cover", WithInput("50.000  75.000", "50.000  0"),
+       " * * * ERROR Top and bottom covers must be greater than zero\n", 1, true, ""},
+      {"top cover as deep as the section", WithInput("50.000  75.000", "600.000  75.000"),
+       " * * * ERROR Section depth of Material    1 must exceed the top cover\n", 1, true, ""},
+      {"bottom cover deeper than the section", WithInput("50.000  75.000", "50.000  700.000"),
+       " * * * ERROR Section depth of Material    1 must exceed the bottom cover\n", 1, true, ""},
+      {"fck almost zero", WithInput("415.0   20.0", "415.0   1e-300"),
+       " * * * ERROR Fck must lie between 10 and 100 N/mm2\n", 1, true, ""},
+      {"fck above 100", WithInput("415.0   20.0", "415.0   100.5"),
+       " * * * ERROR Fck must lie between 10 and 100 N/mm2\n", 1, true, ""},
+      {"fy below 200", WithInput("415.0   20.0", "199.0   20.0"),
+       " * * * ERROR Fy must lie between 200 and 600 N/mm2\n", 1, true, ""},
+      {"fy far above 600", WithInput("415.0   20.0", "1e300   20.0"),
+       " * * * ERROR Fy must lie between 200 and 600 N/mm2\n", 1, true, ""},
+      {"grades at their limits", WithInput("415.0   20.0", "600.0   100.0"), " Finished Analysis and Design.\n", 0,
+       true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,6 +216,73 @@ TEST(SolverProtocol, FailedRunLeavesNoResultFile) {
   EXPECT_NE(w.console.find(" * * * ERROR OUTPUT file cannot be written"), std::string::npos);
   EXPECT_EQ(w.console.find("Finished"), std::string::npos);
   EXPECT_FALSE(fs::exists(base + ".cff"));
+}
+
+// Another user of a shared project folder plants links under the names the
+// run writes: neither the link's target nor anything else outside the three
+// files is ever written, and the result never becomes a link.
+TEST(SolverProtocol, PlantedLinksAreNeverWrittenThrough) {
+  TempDir dir;
+  const std::string base = dir / "P_F1";
+  WriteFile(base + ".cfi", Fixture("two_columns.cfi"));
+  const std::string victim = dir / "victim.txt";
+  WriteFile(victim, "precious");
+  fs::create_symlink(victim, base + ".cff.tmp");
+  const Result r = RunPadsolve({base + ".#$@"});
+  EXPECT_EQ(r.status, 0) << r.console;
+  EXPECT_EQ(ReadFile(victim), "precious");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(base + ".cff")));
+  EXPECT_EQ(ReadFile(base + ".cff").size(), 3u * 11u * 64u);
+
+  // A link at the result's own name is removed, not followed.
+  fs::remove(base + ".cff");
+  fs::create_symlink(victim, base + ".cff");
+  EXPECT_EQ(RunPadsolve({base + ".#$@"}).status, 0);
+  EXPECT_EQ(ReadFile(victim), "precious");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(base + ".cff")));
+
+  // A link at the report's name is refused.
+  fs::create_symlink(victim, base + ".cfo.new");
+  fs::rename(base + ".cfo.new", base + ".cfo");
+  const Result w = RunPadsolve({base + ".#$@"});
+  EXPECT_EQ(w.status, 1);
+  EXPECT_NE(w.console.find(" * * * ERROR OUTPUT file cannot be written"), std::string::npos);
+  EXPECT_EQ(ReadFile(victim), "precious");
+  EXPECT_FALSE(fs::exists(base + ".cff"));
+
+  EXPECT_EQ(testing_support::NamesUnder(dir.path()),
+            (std::vector<std::string>{"P_F1.cff.tmp", "P_F1.cfi", "P_F1.cfo", "victim.txt"}));
+}
+
+// Only a regular file or a link under the result's name is removed: a folder
+// there stops the run, and is left as it is.
+TEST(SolverProtocol, AFolderAtTheResultsNameStopsTheRun) {
+  TempDir dir;
+  const std::string base = dir / "P_F1";
+  WriteFile(base + ".cfi", Fixture("two_columns.cfi"));
+  fs::create_directory(base + ".cff");
+  const Result r = RunPadsolve({base + ".#$@"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.console, FileLines(base) + " * * * ERROR The earlier RESULT file cannot be removed\n");
+  EXPECT_TRUE(fs::is_directory(base + ".cff"));
+}
+
+// An input that is a FIFO (opening it waits for a writer), a link to /dev/zero
+// (it never ends), or a file with an endless line is refused at once.
+TEST(SolverProtocol, SpecialAndEndlessInputsAreRefused) {
+  TempDir dir;
+  const std::string base = dir / "P_F1";
+  for (const char* kind : {"fifo", "zero", "endless line"}) {
+    SCOPED_TRACE(kind);
+    fs::remove(base + ".cfi");
+    if (std::string(kind) == "fifo") ASSERT_EQ(mkfifo((base + ".cfi").c_str(), 0600), 0);
+    if (std::string(kind) == "zero") fs::create_symlink("/dev/zero", base + ".cfi");
+    if (std::string(kind) == "endless line") WriteFile(base + ".cfi", std::string((1 << 20) + 10, ' ') + "\n");
+    const Result r = RunPadsolve({base + ".#$@"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.console, FileLines(base) + " * * * ERROR INPUT file cannot be read\n");
+    EXPECT_FALSE(fs::exists(base + ".cfo"));
+  }
 }
 
 std::string WithoutRunDate(std::string report) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "services.h"
 
@@ -25,9 +26,12 @@ class TempDir {
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
-// The repository's folder, and the shared folder beside it.
+// The names of everything under a folder (its subfolders' too), sorted.
+std::vector<std::string> NamesUnder(const std::filesystem::path& folder);
+// How many times `what` stands in text.
+int Count(const std::string& text, const std::string& what);
+// The repository's folder. Tests read nothing outside it.
 std::string SourceDir();
-std::string SharedDir();
 
 // The services that every test starts with: recorded messages, scripted file
 // dialogs, recorded help and editor, a fixed clock. Installed before each test.
