@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tables.h"
+#include "textfile.h"
 
 namespace pages {
 
@@ -87,7 +88,8 @@ bool ReadBeamSet(shell::BlockReading& r, BeamSettingsRecord& st) {
 void WriteBeamBlock(shell::SessionWriter& out, const BeamInputs& in, const BeamSettingsRecord& st, int units) {
   std::string id = Trimmed(in.id);
   if (id.empty()) id = BeamData.BeamId[0] ? BeamData.BeamId : "B1";
-  if (id.size() > kIdLength) id.resize(kIdLength);
+  // Cut on a character boundary: a UTF-8 identifier keeps whole characters.
+  if (id.size() > kIdLength) id = std::string(platform::Utf8Prefix(id, kIdLength));
 
   out.BeginBlock(kBeamBlockFrame);
   out.Line("BeamId");

@@ -11,6 +11,7 @@
 #include "member_core.h"
 #include "numeric.h"
 #include "services.h"
+#include "textfile.h"
 
 namespace pages {
 
@@ -33,7 +34,9 @@ void Raise(double& area, double value) {
 void ConvertInputs(const BeamInputs& in, const BeamSettingsRecord& st, BeamDataRecord& bd) {
   const double Lf = LengthToMm(in.units);
   const double Ff = ForceToN(in.units);
-  std::snprintf(bd.BeamId, sizeof bd.BeamId, "%s", in.id.c_str());
+  // Whole UTF-8 characters only, within the record's length.
+  const std::string_view id = platform::Utf8Prefix(in.id, sizeof bd.BeamId - 1);
+  std::snprintf(bd.BeamId, sizeof bd.BeamId, "%.*s", static_cast<int>(id.size()), id.data());
   // Typed value times the unit factor in single precision, as the page keeps
   // its values: 0.23 m and 23 cm both become exactly 230 mm.
   const float lf = static_cast<float>(Lf);
