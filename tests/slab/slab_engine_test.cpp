@@ -20,6 +20,25 @@ SlabDataRecord DeflectionPanel(int type, float lx) {
   return s;
 }
 
+// A 150 mm panel of M20, cover 20, 10 mm short-span bars, factor 1.5 and
+// no load yet.
+SlabDataRecord& DepthPanel(float fy, float lx, float ly, float longBar) {
+  SlabDataRecord& s = SlabData;
+  s = SlabDataRecord{};
+  s.ShortBarDia = 10;
+  s.LongBarDia = longBar;
+  s.Lx = lx;
+  s.Ly = ly;
+  s.Thickness = 150;
+  s.PanelType = 1;
+  s.Cover = 20;
+  s.Psf = 1.5f;
+  s.Fck = 20;
+  s.Fy = fy;
+  s.SpacingRound = 25;
+  return s;
+}
+
 }  // namespace
 
 // IS 456 clause 23.2.1 and Fig. 4 by hand, fs = 0.58 x 415 = 240.7 N/mm2 and
@@ -63,19 +82,7 @@ TEST(SlabDepthCheck, LimitingMomentOfTheSteelGrade) {
       {500, 40.5e6f, false},
   };
   for (const Case& c : cases) {
-    SlabDataRecord& s = SlabData;
-    s = SlabDataRecord{};
-    s.ShortBarDia = 10;
-    s.LongBarDia = 8;
-    s.Lx = 4000;
-    s.Ly = 9000;
-    s.Thickness = 150;
-    s.PanelType = 1;
-    s.Cover = 20;
-    s.Psf = 1.5f;
-    s.Fck = 20;
-    s.Fy = c.fy;
-    s.SpacingRound = 25;
+    SlabDataRecord& s = DepthPanel(c.fy, 4000, 9000, 8);
     // M = 1.5 w Lx2 / 8 per metre.
     s.LiveLoad = c.moment / (1.5f * 4000 * 4000 / 8 * 1000);
     int err = 0;
@@ -89,18 +96,7 @@ TEST(SlabDepthCheck, LimitingMomentOfTheSteelGrade) {
   // The two-way design checks its depths the same way: an interior panel
   // 4.5 x 5 m that Fe415 still carries is too shallow with Fe500.
   for (float fy : {415.0f, 500.0f}) {
-    SlabDataRecord& s = SlabData;
-    s = SlabDataRecord{};
-    s.ShortBarDia = s.LongBarDia = 10;
-    s.Lx = 4500;
-    s.Ly = 5000;
-    s.Thickness = 150;
-    s.PanelType = 1;
-    s.Cover = 20;
-    s.Psf = 1.5f;
-    s.Fck = 20;
-    s.Fy = fy;
-    s.SpacingRound = 25;
+    SlabDataRecord& s = DepthPanel(fy, 4500, 5000, 10);
     // ly/lx = 1.111: alpha_x = 0.037 + 0.006 x 0.111 = 0.03767, alpha_y =
     // 0.032. Short-span moment 41.6 kNm at dx = 125 (limit 42.4 for Fe415,
     // 40.9 for Fe500); long-span 35.3 kNm at dy = 115 (limit 35.9, 34.6).
