@@ -11,6 +11,7 @@
 #include "qpainter_dc.h"
 #include "slab/slab_drawing.h"
 #include "slab/slab_run.h"
+#include "tables.h"
 
 namespace {
 
@@ -30,19 +31,23 @@ void BM_SlabDesignAndDrawing(benchmark::State& state) {
   pages::SlabSettingsSet settings = pages::CurrentSlabSettings();
   settings.units = 1;
   settings.record.ConcreteIndex = 1;
-  settings.record.Colour = 1;
   const pages::SlabInputs in = WorkedPanel();
   QImage image(640, 560, QImage::Format_RGB32);
+  pages::DrawingFrame frame;
+  frame.width = image.width();
+  frame.height = image.height();
+  frame.rect = RECT{0, 0, frame.width, frame.height};
   for (auto _ : state) {
     const pages::SlabOutcome outcome = pages::RunSlabDesign(in, settings);
     if (!outcome.designed) {
-      state.SkipWithError(pages::SlabMessageText(outcome.message));
+      state.SkipWithError(pages::SlabRunMessage(outcome.status.stopId).text);
       break;
     }
     image.fill(Qt::white);
     QPainter painter(&image);
     QPainterDC dc(&painter);
-    pages::PaintSlabDrawing(dc, outcome, image.width(), image.height());
+    SetDrawColours(1, 0);
+    pages::DrawSlab(dc, frame, outcome);
     painter.end();
     benchmark::DoNotOptimize(image.bits());
   }

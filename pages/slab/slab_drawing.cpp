@@ -61,19 +61,8 @@ int DotCount(float length, float spacing, int rowPixels) {
 
 }  // namespace
 
-void PaintSlabDrawing(DeviceContext& dc, const SlabOutcome& outcome, int width, int height) {
-  if (!outcome.designed) return;
-  const COLORREF text = dc.SetTextColor(RGB(0, 0, 0));
-  const COLORREF background = dc.SetBkColor(RGB(255, 0, 0));
-  const int mode = dc.SetBkMode(OPAQUE);
-  SetDrawColours(outcome.colour, 0);
-  DrawSlab(dc, outcome, width, height);
-  dc.SetTextColor(text);
-  dc.SetBkColor(background);
-  dc.SetBkMode(mode);
-}
-
-void DrawSlab(DeviceContext& dc, const SlabOutcome& o, int W, int H) {
+void DrawSlab(DeviceContext& dc, const DrawingFrame& frame, const SlabOutcome& o) {
+  const int W = frame.width, H = frame.height;
   if (!o.designed || W <= 0 || H <= 0) return;
   const SlabDataRecord& sd = o.slab;
   const float Lx = sd.Lx, Ly = sd.Ly;

@@ -7,7 +7,9 @@
 #include <climits>
 
 #include "helpers.h"
+#include "member_core.h"
 #include "numeric.h"
+#include "services.h"
 #include "slab_design.h"
 #include "tables.h"
 
@@ -43,65 +45,62 @@ void StoreSlabSettings(const SlabSettingsSet& s) {
   SlabData.DistributionBarDia = s.distributionBarDia;
 }
 
-const char* SlabMessageText(SlabMessage message) {
-  switch (message) {
-    case SlabMessage::None:
-      return "";
-    case SlabMessage::ZeroSpan:
-      return "Slab spans or one of the spans is zero.\nPlease enter valid values and continue.";
-    case SlabMessage::ZeroThickness:
-      return "Slab thickness is zero.\nPlease enter valid value and continue.";
-    case SlabMessage::ZeroCover:
-      return "Slab clear cover is zero.\nPlease enter valid value and continue.";
-    case SlabMessage::InvalidInput:
-      return "A slab input value is negative or too large.\nPlease enter valid values and continue.";
-    case SlabMessage::Thickness:
-      return "Insufficient slab thickness.\n\nIncrease the slab thickness and try again.";
-    case SlabMessage::MaxSteel:
-      return "Area of design steel exceeds maximum allowed percnet.\n\nIncrease the slab thickness and try again.";
-    case SlabMessage::Deflection:
-      return "Span / depth ratio is greater than allowable ration.\n\nIncrease the slab thickness and try again.";
-    case SlabMessage::BarDia:
-      return "Main bar dia used in greater than 1/8 overall slab depth\nDecrease the bar dia and try again.";
-    case SlabMessage::Spacing:
-      return "Slab bar spacing is smaller than the spacing round-off step.\n\n"
-             "Increase the bar dia or reduce the spacing round-off and try again.";
-    case SlabMessage::PanelType:
-      return "Slab panel type is not one of the nine panel types.\n\nPick the slab panel type and try again.";
-    case SlabMessage::UnknownError:
-      return "Slab design failed.\n\nCheck the design input values and try again.";
+RunMessage SlabRunMessage(int id) {
+  switch (id) {
+    case kSlabZeroSpan:
+      return {"Slab spans or one of the spans is zero.\nPlease enter valid values and continue.", MB_OK};
+    case kSlabZeroThickness:
+      return {"Slab thickness is zero.\nPlease enter valid value and continue.", MB_OK};
+    case kSlabZeroCover:
+      return {"Slab clear cover is zero.\nPlease enter valid value and continue.", MB_OK};
+    case kSlabInvalidInput:
+      return {"A slab input value is negative or too large.\nPlease enter valid values and continue.", MB_OK};
+    case kSlabThin:
+      return {"Insufficient slab thickness.\n\nIncrease the slab thickness and try again.", MB_OK};
+    case kSlabMaxSteel:
+      return {"Area of design steel exceeds maximum allowed percnet.\n\nIncrease the slab thickness and try again.",
+              MB_OK};
+    case kSlabDeflection:
+      return {"Span / depth ratio is greater than allowable ration.\n\nIncrease the slab thickness and try again.",
+              MB_OK};
+    case kSlabBarDia:
+      return {"Main bar dia used in greater than 1/8 overall slab depth\nDecrease the bar dia and try again.", MB_OK};
+    case kSlabSpacing:
+      return {"Slab bar spacing is smaller than the spacing round-off step.\n\n"
+              "Increase the bar dia or reduce the spacing round-off and try again.",
+              MB_OK};
+    case kSlabPanelType:
+      return {"Slab panel type is not one of the nine panel types.\n\nPick the slab panel type and try again.", MB_OK};
+    case kSlabUnknownError:
+      return {"Slab design failed.\n\nCheck the design input values and try again.", MB_OK};
   }
-  return "";
+  return {};
 }
 
-SlabMessage SlabMessageOfCode(int code) {
+int SlabMessageOfCode(int code) {
   switch (code) {
     case 0:
-      return SlabMessage::None;
+      return 0;
     case SLAB_ERR_DEPTH:
     case SLAB_ERR_NO_ROOT:
-      return SlabMessage::Thickness;
+      return kSlabThin;
     case SLAB_ERR_MAX_STEEL:
-      return SlabMessage::MaxSteel;
+      return kSlabMaxSteel;
     case SLAB_ERR_DEFLECTION:
-      return SlabMessage::Deflection;
+      return kSlabDeflection;
     case SLAB_ERR_BAR_DIA:
-      return SlabMessage::BarDia;
+      return kSlabBarDia;
     case SLAB_ERR_SPACING:
-      return SlabMessage::Spacing;
+      return kSlabSpacing;
     case SLAB_ERR_PANEL_TYPE:
-      return SlabMessage::PanelType;
+      return kSlabPanelType;
     default:
-      return SlabMessage::UnknownError;
+      return kSlabUnknownError;
   }
 }
 
-namespace {
-int ValidUnits(int u) { return u >= 0 && u < 3 ? u : UNITS_N_MM; }
-}  // namespace
-
 float SlabSelfWeight(float thickness, int units) {
-  const int u = ValidUnits(units);
+  const int u = GuardedUnits(units);
   const float L = LengthFactor[0][u];
   return ForceFactor[0][u] * 25 / (L * L * L) * thickness;
 }
@@ -117,12 +116,11 @@ int ShownSpacing(float spacing, int step) {
 
 SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings) {
   SlabOutcome out;
-  const int u = ValidUnits(settings.units);
+  const int u = GuardedUnits(settings.units);
   const float F = ForceFactor[u][1];
   const float L = LengthFactor[u][1];
   const float L2 = L * L;
   out.selfWeight = SlabSelfWeight(in.thickness, u);
-  out.colour = settings.record.Colour;
   out.id = in.id;
 
   // The record as the routines will see it; the process-wide one is written
@@ -153,21 +151,21 @@ SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings)
   for (int i = 0; i < 4; ++i) s.AstRequired[i] = s.AstProvided[i] = s.BarSpacing[i] = 0;
   s.DistributionSpacing = 0;
 
-  auto stop = [&](SlabMessage m, int code) {
-    out.message = m;
+  auto stop = [&](int id, int code) {
+    out.status.Stop(id);
     out.errorCode = code;
     out.slab = s;
     return out;
   };
-  if (AppEqual(s.Lx, 0) || AppEqual(s.Ly, 0)) return stop(SlabMessage::ZeroSpan, 0);
-  if (AppEqual(s.Thickness, 0)) return stop(SlabMessage::ZeroThickness, 0);
-  if (AppEqual(s.Cover, 0)) return stop(SlabMessage::ZeroCover, 0);
+  if (AppEqual(s.Lx, 0) || AppEqual(s.Ly, 0)) return stop(kSlabZeroSpan, 0);
+  if (AppEqual(s.Thickness, 0)) return stop(kSlabZeroThickness, 0);
+  if (AppEqual(s.Cover, 0)) return stop(kSlabZeroCover, 0);
   const float values[] = {s.Lx,         s.Ly,         s.Thickness,      s.Cover,     s.LiveLoad,
                           s.FloorFinish, s.PartitionLoad, s.WaterproofLoad, s.ExtraLoad, s.SelfWeight,
                           s.Psf,        s.ShortBarDia, s.LongBarDia};
   for (float v : values)
-    if (!(v >= 0) || !std::isfinite(v)) return stop(SlabMessage::InvalidInput, 0);
-  if (!std::isfinite(s.Ly / s.Lx)) return stop(SlabMessage::InvalidInput, 0);
+    if (!(v >= 0) || !std::isfinite(v)) return stop(kSlabInvalidInput, 0);
+  if (!std::isfinite(s.Ly / s.Lx)) return stop(kSlabInvalidInput, 0);
 
   // The routines read the strengths of the process-wide record.
   SlabData = s;

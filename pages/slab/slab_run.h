@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "run_status.h"
 #include "slab_records.h"
 
 namespace pages {
@@ -55,24 +56,23 @@ struct SlabSettingsSet {
 SlabSettingsSet CurrentSlabSettings();
 void StoreSlabSettings(const SlabSettingsSet& settings);
 
-// Why a run stopped; each has its message text.
-enum class SlabMessage {
-  None = 0,
-  ZeroSpan,
-  ZeroThickness,
-  ZeroCover,
-  InvalidInput,      // a negative, undefined or overflowing value
-  Thickness,         // engine codes 1 and 2
-  MaxSteel,          // 3
-  Deflection,        // 4
-  BarDia,            // 5
-  Spacing,           // 6
-  PanelType,         // 7
-  UnknownError,      // any other code
+// Messages of a slab Design, by id (see SlabRunMessage).
+enum SlabMessageId {
+  kSlabZeroSpan = 1,
+  kSlabZeroThickness,
+  kSlabZeroCover,
+  kSlabInvalidInput,   // a negative, undefined or overflowing value
+  kSlabThin,           // engine codes 1 and 2
+  kSlabMaxSteel,       // 3
+  kSlabDeflection,     // 4
+  kSlabBarDia,         // 5
+  kSlabSpacing,        // 6
+  kSlabPanelType,      // 7
+  kSlabUnknownError,   // any other code
 };
-const char* SlabMessageText(SlabMessage message);
-// The message of an engine error code.
-SlabMessage SlabMessageOfCode(int code);
+RunMessage SlabRunMessage(int id);
+// The message id of an engine error code (0 for 0).
+int SlabMessageOfCode(int code);
 
 // Self weight, 25 kN/m3 times the thickness, in the unit system's force per
 // length squared.
@@ -83,8 +83,8 @@ float SlabSelfWeight(float thickness, int units);
 int ShownSpacing(float spacing, int step);
 
 struct SlabOutcome {
-  bool designed = false;
-  SlabMessage message = SlabMessage::None;
+  RunStatus status;
+  bool designed = false;         // a Design went through
   int errorCode = 0;             // the engine's code when it stopped the run
   bool oneWay = false;
   float selfWeight = 0;          // typed units, for the read-only edit
@@ -96,7 +96,6 @@ struct SlabOutcome {
   float astRequired[4] = {0, 0, 0, 0};
   float astProvided[4] = {0, 0, 0, 0};
   int shownSpacing[4] = {0, 0, 0, 0};
-  int colour = 0;                // drawing in colour
 };
 
 // Runs the Design command's work. Writes SlabData's input fields and SlabId

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "slab_block.h"
+#include "slab/slab_block.h"
 #include "slab_fixture.h"
 #include "tables.h"
 #include "test_support.h"

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "recording_dc.h"
-#include "slab_drawing.h"
+#include "slab/slab_drawing.h"
 #include "slab_fixture.h"
 #include "tables.h"
 
@@ -23,11 +23,19 @@ constexpr COLORREF kOutline = RGB(0, 0, 180), kBars = RGB(210, 0, 0);
 SlabOutcome Designed(float lx, float ly, float shortBar = 8) {
   SlabInputs in = Panel(lx, ly);
   in.shortBarDia = shortBar;
-  SlabSettingsSet set = Settings();
-  set.record.Colour = 1;
-  SlabOutcome o = RunSlabDesign(in, set);
-  EXPECT_TRUE(o.designed) << SlabMessageText(o.message);
+  SlabOutcome o = RunSlabDesign(in, Settings());
+  EXPECT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
   return o;
+}
+
+// The drawing in colour (or black) into a frame of w x h.
+void PaintSlabDrawing(RecordingDC& dc, const SlabOutcome& o, int w, int h, int colour = 1) {
+  SetDrawColours(colour, 0);
+  DrawingFrame frame;
+  frame.width = w;
+  frame.height = h;
+  frame.rect = RECT{0, 0, w, h};
+  DrawSlab(dc, frame, o);
 }
 
 int Count(const RecordingDC& dc, DrawCall::Kind kind) { return static_cast<int>(dc.Of(kind).size()); }
@@ -59,7 +67,6 @@ TEST(SlabDrawing, NeverDesignedDrawsNothing) {
   RecordingDC dc;
   PaintSlabDrawing(dc, SlabOutcome{}, kW, kH);
   EXPECT_TRUE(dc.calls.empty());
-  EXPECT_EQ(dc.GetBkColor(), RGB(255, 255, 255));
   // A stopped Design is not drawn either.
   SlabInputs in = Panel(3.5f, 4.5f);
   in.thickness = 0;
@@ -88,8 +95,6 @@ TEST(SlabDrawing, OneWayPanel) {
   EXPECT_FALSE(HasText(dc, "8# @ 450 c/c"));  // no distribution bars under top bars
   EXPECT_TRUE(HasText(dc, "Calvor Durivovuzu"));
   EXPECT_TRUE(AllInside(dc, 0));
-  EXPECT_EQ(dc.GetBkColor(), RGB(255, 255, 255));
-  EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
   EXPECT_EQ(LiveGdiObjectCount(), 0);
 }
 
@@ -114,10 +119,8 @@ TEST(SlabDrawing, TwoWayPanel) {
   EXPECT_TRUE(AllInside(dc, 0));
   EXPECT_EQ(LiveGdiObjectCount(), 0);
   // Black and white: every call in black.
-  SlabOutcome black = o;
-  black.colour = 0;
   RecordingDC bw;
-  PaintSlabDrawing(bw, black, kW, kH);
+  PaintSlabDrawing(bw, o, kW, kH, 0);
   for (const auto& c : bw.calls) {
     EXPECT_EQ(c.state.pen.color, 0u);
     if (c.kind == DrawCall::Text) {

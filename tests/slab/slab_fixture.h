@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "slab_run.h"
+#include "slab/slab_run.h"
 
 namespace slab_test {
 

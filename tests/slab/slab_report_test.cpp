@@ -6,7 +6,7 @@
 #include "project_record.h"
 #include "reports.h"
 #include "slab_fixture.h"
-#include "slab_report.h"
+#include "slab/slab_report.h"
 #include "test_support.h"
 
 using namespace pages;

@@ -40,7 +40,7 @@ SlabInputs DeflectionFailure() {
 // Fig. 4 gives 2.0, allowed 26 x 2 = 52 > 3500 / 126 = 27.8: passes.
 TEST(SlabRun, TwoWayInteriorPanelWorkedByHand) {
   const SlabOutcome o = RunSlabDesign(Panel(3.5f, 4.5f), Settings());
-  ASSERT_TRUE(o.designed) << SlabMessageText(o.message);
+  ASSERT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
   EXPECT_FALSE(o.oneWay);
   const double wl2 = 0.016875 * 3500.0 * 3500.0 * 1000;
   const double t = (4500.0 / 3500.0 - 1.2) / 0.1;
@@ -75,7 +75,7 @@ TEST(SlabRun, OneWayPanelWorkedByHand) {
   SlabInputs in = Panel(3.0f, 6.5f);
   in.shortBarDia = 10;
   const SlabOutcome o = RunSlabDesign(in, Settings());
-  ASSERT_TRUE(o.designed) << SlabMessageText(o.message);
+  ASSERT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
   EXPECT_TRUE(o.oneWay);
   const double main = StripSteel(16.875e-3 * 3000.0 * 3000.0 / 8 * 1000, 125, 150, 20, 415) + 1;
   EXPECT_NEAR(main, 456, 1);
@@ -127,7 +127,7 @@ TEST(SlabRun, RatioOfExactlyTwoIsOneWay) {
     in.thickness = 200;
     in.checkDeflection = 0;
     const SlabOutcome o = RunSlabDesign(in, Settings());
-    ASSERT_TRUE(o.designed) << c.lx << " " << c.ly << " " << SlabMessageText(o.message);
+    ASSERT_TRUE(o.designed) << c.lx << " " << c.ly << " " << SlabRunMessage(o.status.stopId).text;
     EXPECT_EQ(o.oneWay, c.oneWay) << c.lx << " " << c.ly;
   }
 }
@@ -158,31 +158,31 @@ TEST(SlabRun, EveryStopHasItsMessage) {
   struct Case {
     const char* what;
     void (*change)(SlabInputs&, SlabSettingsSet&);
-    SlabMessage message;
+    int message;
     int code;
     const char* text;
   } cases[] = {
-      {"zero short span", [](SlabInputs& i, SlabSettingsSet&) { i.shortSpan = 0; }, SlabMessage::ZeroSpan, 0,
+      {"zero short span", [](SlabInputs& i, SlabSettingsSet&) { i.shortSpan = 0; }, kSlabZeroSpan, 0,
        "Slab spans or one of the spans is zero.\nPlease enter valid values and continue."},
-      {"zero long span", [](SlabInputs& i, SlabSettingsSet&) { i.longSpan = 0.0001f; }, SlabMessage::ZeroSpan, 0,
+      {"zero long span", [](SlabInputs& i, SlabSettingsSet&) { i.longSpan = 0.0001f; }, kSlabZeroSpan, 0,
        "Slab spans or one of the spans is zero.\nPlease enter valid values and continue."},
-      {"zero thickness", [](SlabInputs& i, SlabSettingsSet&) { i.thickness = 0; }, SlabMessage::ZeroThickness, 0,
+      {"zero thickness", [](SlabInputs& i, SlabSettingsSet&) { i.thickness = 0; }, kSlabZeroThickness, 0,
        "Slab thickness is zero.\nPlease enter valid value and continue."},
-      {"zero cover", [](SlabInputs& i, SlabSettingsSet&) { i.cover = 0; }, SlabMessage::ZeroCover, 0,
+      {"zero cover", [](SlabInputs& i, SlabSettingsSet&) { i.cover = 0; }, kSlabZeroCover, 0,
        "Slab clear cover is zero.\nPlease enter valid value and continue."},
       {"overflowing span", [](SlabInputs& i, SlabSettingsSet& s) { s.units = 0, i.longSpan = 3e38f; },
-       SlabMessage::InvalidInput, 0, nullptr},
-      {"negative load", [](SlabInputs& i, SlabSettingsSet&) { i.live = -1; }, SlabMessage::InvalidInput, 0, nullptr},
-      {"too thin", [](SlabInputs& i, SlabSettingsSet&) { i.thickness = 70; }, SlabMessage::Thickness, 1,
+       kSlabInvalidInput, 0, nullptr},
+      {"negative load", [](SlabInputs& i, SlabSettingsSet&) { i.live = -1; }, kSlabInvalidInput, 0, nullptr},
+      {"too thin", [](SlabInputs& i, SlabSettingsSet&) { i.thickness = 70; }, kSlabThin, 1,
        "Insufficient slab thickness.\n\nIncrease the slab thickness and try again."},
-      {"bar above D/8", [](SlabInputs& i, SlabSettingsSet&) { i.shortBarDia = 20; }, SlabMessage::BarDia, 5,
+      {"bar above D/8", [](SlabInputs& i, SlabSettingsSet&) { i.shortBarDia = 20; }, kSlabBarDia, 5,
        "Main bar dia used in greater than 1/8 overall slab depth\nDecrease the bar dia and try again."},
       {"deflection", [](SlabInputs& i, SlabSettingsSet&) { i = DeflectionFailure(), i.id = "NEW"; },
-       SlabMessage::Deflection, 4,
+       kSlabDeflection, 4,
        "Span / depth ratio is greater than allowable ration.\n\nIncrease the slab thickness and try again."},
       {"spacing below the step", [](SlabInputs& i, SlabSettingsSet& s) { s.spacingRound = 75, i.live = 0.03f; },
-       SlabMessage::Spacing, 6, nullptr},
-      {"panel type", [](SlabInputs& i, SlabSettingsSet&) { i.panelIndex = 9; }, SlabMessage::PanelType, 7, nullptr},
+       kSlabSpacing, 6, nullptr},
+      {"panel type", [](SlabInputs& i, SlabSettingsSet&) { i.panelIndex = 9; }, kSlabPanelType, 7, nullptr},
   };
   for (const Case& c : cases) {
     SlabInputs in = Panel(3.5f, 4.5f);
@@ -191,12 +191,13 @@ TEST(SlabRun, EveryStopHasItsMessage) {
     c.change(in, set);
     const SlabOutcome o = RunSlabDesign(in, set);
     EXPECT_FALSE(o.designed) << c.what;
-    EXPECT_EQ(o.message, c.message) << c.what;
+    EXPECT_TRUE(o.status.stopped) << c.what;
+    EXPECT_EQ(o.status.stopId, c.message) << c.what;
     EXPECT_EQ(o.errorCode, c.code) << c.what;
     if (c.text) {
-      EXPECT_STREQ(SlabMessageText(o.message), c.text) << c.what;
+      EXPECT_STREQ(SlabRunMessage(o.status.stopId).text, c.text) << c.what;
     }
-    EXPECT_STRNE(SlabMessageText(o.message), "") << c.what;
+    EXPECT_STRNE(SlabRunMessage(o.status.stopId).text, "") << c.what;
     if (c.code == 0) {
       // Stopped before the routines: the record keeps the last design whole.
       EXPECT_STREQ(SlabId, "S1") << c.what;
@@ -209,17 +210,18 @@ TEST(SlabRun, EveryStopHasItsMessage) {
     }
   }
   // Code 2 shows the message of code 1; every code has a message.
-  EXPECT_EQ(SlabMessageOfCode(2), SlabMessage::Thickness);
-  EXPECT_EQ(SlabMessageOfCode(3), SlabMessage::MaxSteel);
-  EXPECT_EQ(SlabMessageOfCode(99), SlabMessage::UnknownError);
-  for (int code = 1; code <= 8; ++code) EXPECT_STRNE(SlabMessageText(SlabMessageOfCode(code)), "") << code;
+  EXPECT_EQ(SlabMessageOfCode(2), kSlabThin);
+  EXPECT_EQ(SlabMessageOfCode(3), kSlabMaxSteel);
+  EXPECT_EQ(SlabMessageOfCode(99), kSlabUnknownError);
+  for (int code = 1; code <= 8; ++code) EXPECT_NE(SlabRunMessage(SlabMessageOfCode(code)).text, nullptr) << code;
+  EXPECT_EQ(SlabMessageOfCode(0), 0);
 }
 
 // The deflection check runs only on request: a panel that fails it still
 // designs with the box cleared.
 TEST(SlabRun, DeflectionCheckOnRequest) {
   SlabInputs in = DeflectionFailure();
-  EXPECT_EQ(RunSlabDesign(in, Settings()).message, SlabMessage::Deflection);
+  EXPECT_EQ(RunSlabDesign(in, Settings()).status.stopId, kSlabDeflection);
   in.checkDeflection = 0;
   const SlabOutcome o = RunSlabDesign(in, Settings());
   EXPECT_TRUE(o.designed);
