@@ -4,6 +4,7 @@
 #include "app.h"
 #include "beam/beam_page.h"
 #include "desktop_services.h"
+#include "slab/slab_page.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   app.makePages = [] {
     std::array<shell::CPropertyPage*, shell::SHEET_PAGE_COUNT> pages{};
     pages[0] = new pages::CBeamPage;
+    pages[pages::kSlabSheetIndex] = new pages::CSlabPage;
     return pages;
   };
   app.InitInstance();
