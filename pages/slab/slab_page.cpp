@@ -84,7 +84,7 @@ CSlabPage::CSlabPage(QWidget* parent) : CMemberPage(kSlabSheetIndex, parent) {
   using platform::DluRect;
   setFixedSize(platform::DluX(600), platform::DluY(401));
   QGroupBox* input = AddGroup(this, IDC_SLAB_INPUT_FRAME, QStringLiteral("Design Input"));
-  input->setGeometry(DluRect(5, 3, 300, 262));
+  input->setGeometry(DluRect(5, 3, 268, 262));
   SetInputFrame(input);
   BuildInputs(input);
   BuildResults();
@@ -106,35 +106,35 @@ void CSlabPage::BuildInputs(QGroupBox* input) {
     return g;
   };
   // Identifier and materials.
-  QGroupBox* id = group(0, "Id", 6, 10, 60, 30);
-  Place(IDC_SLAB_ID, id, DluRect(6, 12, 48, 12));
-  QGroupBox* material = group(0, "Material Properties", 70, 10, 224, 30);
-  label(material, "Concrete Grade :", 6, 14, 58);
+  QGroupBox* id = group(0, "Id", 6, 10, 48, 30);
+  Place(IDC_SLAB_ID, id, DluRect(5, 12, 38, 12));
+  QGroupBox* material = group(0, "Material Properties", 58, 10, 204, 30);
+  label(material, "Concrete Grade :", 4, 14, 66);
   concrete_ = AddList(material, IDC_SLAB_CONCRETE, GradeNames("M", ConcreteFck));
-  concrete_->setGeometry(DluRect(64, 12, 40, 12));
-  label(material, "Steel Grade :", 116, 14, 52);
+  concrete_->setGeometry(DluRect(70, 12, 38, 12));
+  label(material, "Steel Grade :", 114, 14, 48);
   steel_ = AddList(material, IDC_SLAB_STEEL, GradeNames("F", SteelFy));
-  steel_->setGeometry(DluRect(168, 12, 44, 12));
+  steel_->setGeometry(DluRect(162, 12, 38, 12));
 
   // Spans, thickness and cover, bars.
   auto pair = [&](QGroupBox* g, const char* first, int firstId, const char* second, int secondId) {
-    label(g, first, 6, 14, 44);
-    Place(firstId, g, DluRect(50, 12, 42, 12));
-    label(g, second, 6, 30, 44);
-    Place(secondId, g, DluRect(50, 28, 42, 12));
+    label(g, first, 4, 14, 40);
+    Place(firstId, g, DluRect(44, 12, 38, 12));
+    label(g, second, 4, 30, 40);
+    Place(secondId, g, DluRect(44, 28, 38, 12));
   };
-  pair(group(0, "Slab Spans", 6, 42, 96, 46), "Short Lx :", IDC_SLAB_SHORT_SPAN, "Long Ly :", IDC_SLAB_LONG_SPAN);
-  pair(group(0, "Slab Thickness", 104, 42, 96, 46), "Thickness :", IDC_SLAB_THICKNESS, "Cover :", IDC_SLAB_COVER);
-  QGroupBox* bars = group(0, "Bar Diameter (mm)", 202, 42, 92, 46);
-  label(bars, "Short Span :", 6, 14, 46);
+  pair(group(0, "Slab Spans", 6, 42, 86, 46), "Short Lx :", IDC_SLAB_SHORT_SPAN, "Long Ly :", IDC_SLAB_LONG_SPAN);
+  pair(group(0, "Slab Thickness", 94, 42, 86, 46), "Thickness :", IDC_SLAB_THICKNESS, "Cover :", IDC_SLAB_COVER);
+  QGroupBox* bars = group(0, "Bar Diameter (mm)", 182, 42, 80, 46);
+  label(bars, "Short Span :", 4, 14, 44);
   shortBars_ = AddList(bars, IDC_SLAB_SHORT_BARS, {});
-  shortBars_->setGeometry(DluRect(52, 12, 34, 12));
-  label(bars, "Long Span :", 6, 30, 46);
+  shortBars_->setGeometry(DluRect(48, 12, 28, 12));
+  label(bars, "Long Span :", 4, 30, 44);
   longBars_ = AddList(bars, IDC_SLAB_LONG_BARS, {});
-  longBars_->setGeometry(DluRect(52, 28, 34, 12));
+  longBars_->setGeometry(DluRect(48, 28, 28, 12));
 
   // Loads: three rows of two.
-  QGroupBox* load = group(0, "Slab Load", 6, 90, 288, 62);
+  QGroupBox* load = group(0, "Slab Load", 6, 90, 256, 62);
   struct LoadSpec {
     const char* text;
     int id;
@@ -142,7 +142,7 @@ void CSlabPage::BuildInputs(QGroupBox* input) {
                {"Floor Finish :", IDC_SLAB_FLOOR_FINISH}, {"Extra :", IDC_SLAB_EXTRA},
                {"Partition :", IDC_SLAB_PARTITION}, {"Self Weight :", IDC_SLAB_SELF_WEIGHT}};
   for (int i = 0; i < 6; ++i) {
-    const int x = 6 + (i % 2) * 142, y = 12 + (i / 2) * 16;
+    const int x = 4 + (i % 2) * 126, y = 12 + (i / 2) * 16;
     label(load, loads[i].text, x, y + 2, 50);
     Place(loads[i].id, load, DluRect(x + 52, y, 70, 12));
   }
@@ -150,16 +150,16 @@ void CSlabPage::BuildInputs(QGroupBox* input) {
   deflection_ = new QCheckBox(QStringLiteral("Check for deflection"), input);
   platform::SetControlId(deflection_, IDC_SLAB_DEFLECTION);
   deflection_->setGeometry(DluRect(8, 156, 100, 12));
-  label(input, "Partial Safety Factor :", 150, 158, 80);
-  Place(IDC_SLAB_PSF, input, DluRect(232, 156, 62, 12));
+  label(input, "Partial Safety Factor :", 116, 158, 84);
+  Place(IDC_SLAB_PSF, input, DluRect(202, 156, 60, 12));
 
   // The IS 456 Table 26 panel cases.
-  QGroupBox* panel = group(IDC_SLAB_PANEL_GROUP, "Slab Panel Type", 6, 172, 288, 86);
+  QGroupBox* panel = group(IDC_SLAB_PANEL_GROUP, "Slab Panel Type", 6, 172, 256, 86);
   auto* buttons = new QButtonGroup(panel);
   for (int i = 0; i < kSlabPanelCount; ++i) {
     panels_[i] = new QRadioButton(QString::fromLatin1(kSlabPanelNames[i]), panel);
     platform::SetControlId(panels_[i], IDC_SLAB_PANEL_FIRST + i);
-    panels_[i]->setGeometry(DluRect(8, 10 + i * 8, 272, 9));
+    panels_[i]->setGeometry(DluRect(6, 10 + i * 8, 248, 9));
     buttons->addButton(panels_[i], i);
   }
 }
@@ -167,20 +167,20 @@ void CSlabPage::BuildInputs(QGroupBox* input) {
 void CSlabPage::BuildResults() {
   using platform::DluRect;
   QGroupBox* result = AddGroup(this, 0, QStringLiteral("Design Result (mm)"));
-  result->setGeometry(DluRect(5, 267, 300, 86));
+  result->setGeometry(DluRect(5, 267, 268, 86));
   static const char* const kSpans[2] = {"Short Span Steel - Design", "Long Span Steel - Design"};
   for (int s = 0; s < 2; ++s) {
     QGroupBox* group = AddGroup(result, 0, QString::fromLatin1(kSpans[s]));
-    group->setGeometry(DluRect(6, 10 + s * 38, 288, 36));
-    AddLabel(group, QStringLiteral("Actual"))->setGeometry(DluRect(136, 2, 40, 9));
-    AddLabel(group, QStringLiteral("Spacing"))->setGeometry(DluRect(200, 2, 40, 9));
+    group->setGeometry(DluRect(6, 10 + s * 38, 256, 36));
+    AddLabel(group, QStringLiteral("Actual"))->setGeometry(DluRect(128, 2, 40, 9));
+    AddLabel(group, QStringLiteral("Spacing"))->setGeometry(DluRect(192, 2, 40, 9));
     static const char* const kRows[2] = {"Negative Ast:", "Positive Ast:"};
     for (int k = 0; k < 2; ++k) {
       const int i = 2 * s + k, y = 10 + k * 12;
-      AddLabel(group, QString::fromLatin1(kRows[k]))->setGeometry(DluRect(6, y + 1, 56, 10));
-      Place(kSlabDesignIds[i], group, DluRect(64, y, 60, 11));
-      Place(kSlabActualIds[i], group, DluRect(128, y, 60, 11));
-      Place(kSlabSpacingIds[i], group, DluRect(192, y, 60, 11));
+      AddLabel(group, QString::fromLatin1(kRows[k]))->setGeometry(DluRect(4, y + 1, 60, 10));
+      Place(kSlabDesignIds[i], group, DluRect(66, y, 58, 11));
+      Place(kSlabActualIds[i], group, DluRect(128, y, 58, 11));
+      Place(kSlabSpacingIds[i], group, DluRect(190, y, 58, 11));
     }
   }
 }
@@ -197,17 +197,17 @@ void CSlabPage::BuildCommands() {
   int i = 0;
   for (auto& b : buttons) {
     *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
-    (*b.slot)->setGeometry(DluRect(5 + (i % 3) * 101, 356 + (i / 3) * 16, 96, 14));
+    (*b.slot)->setGeometry(DluRect(5 + (i % 3) * 91, 356 + (i / 3) * 16, 86, 14));
     ++i;
   }
   SetCommandButtons(design_, save_, redraw_);
 
   auto* hint = new QLabel(QStringLiteral("Enter design input values and click Result button for design details."), this);
   platform::SetControlId(hint, IDC_SLAB_HINT);
-  hint->setGeometry(DluRect(5, 389, 300, 10));
+  hint->setGeometry(DluRect(5, 389, 590, 10));
   SetHintLine(hint);
   QGroupBox* frame = AddGroup(this, IDC_SLAB_FRAME, QStringLiteral("Design Drawing"));
-  frame->setGeometry(DluRect(310, 3, 285, 395));
+  frame->setGeometry(DluRect(278, 3, 317, 383));
   SetDrawingFrame(frame, QStringLiteral("Shows slab design drawing details."));
   // The drawing is laid out in the frame's own coordinates.
   SetDrawingPlacement(DrawingPlacement{POINT{0, 0}, POINT{0, 0}});

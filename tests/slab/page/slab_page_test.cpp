@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "modal.h"
+#include "nomenclature/nomenclature_dialogs.h"
+#include "printer_provider.h"
 #include "recording_dc.h"
 #include "slab/slab_block.h"
 #include "slab_page_fixture.h"
@@ -312,4 +315,34 @@ TEST_F(SlabPageTest, SessionBlockThroughThePage) {
   ASSERT_TRUE(ReadBlock(out.str()));
   page->SessionLoaded();
   EXPECT_TRUE(Paint()->calls.empty());
+}
+
+TEST_F(SlabPageTest, DoubleClickInTheMiddleThirdPrintsThePage) {
+  testing_support::TempDir dir;
+  platform::PdfPrinterProvider pdf(dir / "slab.pdf");
+  platform::SetPrinterProvider(&pdf);
+  TypePanel(3.5, 4.5);
+  page->OnDesign();
+  const QRect frame = page->Control<QWidget>(IDC_SLAB_FRAME)->geometry();
+  page->PrintFromDoubleClick(frame.topLeft() + QPoint(2, 2));  // outside the middle
+  EXPECT_TRUE(pdf.dialogs.empty());
+  page->PrintFromDoubleClick(frame.center());
+  ASSERT_EQ(pdf.dialogs.size(), 1u);
+  EXPECT_EQ(pdf.dialogs[0].orientation, platform::DMORIENT_LANDSCAPE);
+  EXPECT_GT(testing_support::ReadFile(dir / "slab.pdf").size(), 1000u);
+  platform::SetPrinterProvider(nullptr);
+}
+
+// The slab's nomenclature dialog is modal: the page waits until it closes.
+TEST_F(SlabPageTest, NomenclatureRunsModally) {
+  int runs = 0;
+  platform::SetModalRunner([&runs](QDialog& d) {
+    ++runs;
+    EXPECT_NE(dynamic_cast<CSlabNomenDlg*>(&d), nullptr);
+    return int(QDialog::Rejected);
+  });
+  page->Control<QPushButton>(IDC_SLAB_NOMENCLATURE)->click();
+  platform::SetModalRunner(nullptr);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(page->Nomenclature(), nullptr);  // nothing left open
 }
