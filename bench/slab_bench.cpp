@@ -1,21 +1,55 @@
-// Time from a Design of the worked slab panel to a finished drawing: the
-// design run and the paint of the drawing into an image through the
-// device context, for the two-way interior panel 3.5 x 4.5 m.
+// Time from a Design click on the Slab page to a finished repaint of the page
+// into an image, for the worked two-way interior panel 3.5 x 4.5 m; and the
+// design run with the drawing alone, without widgets.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <cstdlib>
 
 #include "qpainter_dc.h"
+#include "services.h"
 #include "slab/slab_drawing.h"
+#include "slab/slab_page.h"
 #include "slab/slab_run.h"
 #include "tables.h"
 
 namespace {
 
-pages::SlabInputs WorkedPanel() {
+// Message boxes answered at once: a benchmark never waits on a window.
+platform::RecordingMessageService g_messages;
+
+void BM_SlabDesignAndRepaint(benchmark::State& state) {
+  platform::SetMessageService(&g_messages);
+  UnitsIndex[MEMBER_SLAB] = UNITS_N_MM;
+  pages::CSlabPage page;
+  page.InitDialog();
+  auto type = [&page](int id, const char* text) { page.Control<QLineEdit>(id)->setText(QString::fromLatin1(text)); };
+  type(pages::IDC_SLAB_SHORT_SPAN, "3500");
+  type(pages::IDC_SLAB_LONG_SPAN, "4500");
+  type(pages::IDC_SLAB_THICKNESS, "150");
+  type(pages::IDC_SLAB_COVER, "20");
+  type(pages::IDC_SLAB_LIVE, "0.005");
+  type(pages::IDC_SLAB_FLOOR_FINISH, "0.0015");
+  type(pages::IDC_SLAB_PARTITION, "0.001");
+  page.Control<QComboBox>(pages::IDC_SLAB_CONCRETE)->setCurrentIndex(1);
+  QImage image(page.size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    page.OnDesign();
+    image.fill(Qt::white);
+    page.render(&image);
+    benchmark::DoNotOptimize(image.bits());
+  }
+  if (!g_messages.shown.empty()) state.SkipWithError(g_messages.shown.front().text.c_str());
+}
+BENCHMARK(BM_SlabDesignAndRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_SlabRunAndDrawing(benchmark::State& state) {
+  pages::SlabSettingsSet settings = pages::CurrentSlabSettings();
+  settings.units = UNITS_N_MM;
+  settings.record.ConcreteIndex = 1;
   pages::SlabInputs in;
   in.shortSpan = 3500;
   in.longSpan = 4500;
@@ -24,15 +58,7 @@ pages::SlabInputs WorkedPanel() {
   in.live = 0.005f;
   in.floorFinish = 0.0015f;
   in.partition = 0.001f;
-  return in;
-}
-
-void BM_SlabDesignAndDrawing(benchmark::State& state) {
-  pages::SlabSettingsSet settings = pages::CurrentSlabSettings();
-  settings.units = 1;
-  settings.record.ConcreteIndex = 1;
-  const pages::SlabInputs in = WorkedPanel();
-  QImage image(640, 560, QImage::Format_RGB32);
+  QImage image(480, 620, QImage::Format_RGB32);
   pages::DrawingFrame frame;
   frame.width = image.width();
   frame.height = image.height();
@@ -52,14 +78,14 @@ void BM_SlabDesignAndDrawing(benchmark::State& state) {
     benchmark::DoNotOptimize(image.bits());
   }
 }
-BENCHMARK(BM_SlabDesignAndDrawing)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SlabRunAndDrawing)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Fonts need a GUI application; offscreen, so no display is needed.
+  // The page needs a GUI application; offscreen, so no display is needed.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
