@@ -1,9 +1,11 @@
-// Reads arbitrary bytes as a design session through the real beam block and a
-// second block built on the block-reading toolkit, in both reading modes.
+// Reads arbitrary bytes as a design session through the real beam and slab
+// blocks and a third block built on the block-reading toolkit, in both
+// reading modes.
 // Nothing may crash, and every value that was stored must lie inside its
 // range: text tokens within their length, report names plain file names,
 // numbers finite and in range. The beam read is then designed, written, read
-// back and written again: the two writes must agree.
+// back and written again: the two writes must agree. The slab read is
+// designed and drawn.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +15,10 @@
 
 #include "beam/beam_block.h"
 #include "beam/beam_run.h"
+#include "recording_dc.h"
+#include "slab/slab_block.h"
+#include "slab/slab_drawing.h"
+#include "slab/slab_run.h"
 #include "services.h"
 #include "session.h"
 #include "session_block.h"
@@ -105,6 +111,37 @@ class BeamBlock : public shell::SessionBlock {
   pages::BeamInputs inputs;
 };
 
+// The real slab block on plain records, as the Slab page reads and writes it.
+class SlabBlock : public shell::SessionBlock {
+ public:
+  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Slab; }
+  void WriteBlock(shell::SessionWriter& out) override {
+    pages::WriteSlabBlock(out, inputs, pages::CurrentSlabSettings());
+  }
+  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override {
+    pages::SlabSettingsSet settings = pages::CurrentSlabSettings();
+    const bool ok = pages::ReadSlabBlock(in, settingsOnly, inputs, settings);
+    pages::StoreSlabSettings(settings);
+    return ok;
+  }
+  void ViewReport() override {}
+  void Check() const {
+    if (inputs.id.size() > sizeof SlabId - 1) std::abort();
+    if (!shell::IsPlainFileName(SlabSettings.OutputFile, 99)) std::abort();
+    if (UnitsIndex[MEMBER_SLAB] < 0 || UnitsIndex[MEMBER_SLAB] > 2) std::abort();
+    if (inputs.panelIndex < 0 || inputs.panelIndex > 8) std::abort();
+    bool ratio = false, step = false;
+    for (float r : pages::kSlabCurtailRatios) ratio = ratio || r == SlabData.CurtailRatio;
+    for (int v : pages::kSlabSpacingSteps) step = step || v == SlabData.SpacingRound;
+    if (!ratio || !step) std::abort();
+    if (pages::kSlabSpacingSteps[SlabSettings.SpacingRoundIndex] != SlabData.SpacingRound) std::abort();
+    int inUse = 0;
+    for (int f : SlabSettings.BarInUse) inUse += f;
+    if (inUse == 0) std::abort();
+  }
+  pages::SlabInputs inputs;
+};
+
 std::string Written(shell::SessionBlock& block) {
   std::ostringstream out;
   shell::SessionWriter w(out);
@@ -124,11 +161,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VarekResetState();
   BeamBlock beam;
   FuzzBlock column(shell::SessionBlockKind::Column, "Column");
-  shell::ReadSession({&column, &beam}, in, settingsOnly);
+  SlabBlock slab;
+  shell::ReadSession({&column, &beam, &slab}, in, settingsOnly);
   beam.Check();
   column.Check();
+  slab.Check();
   // At most one message per block.
-  if (g_messages.shown.size() > 2) std::abort();
+  if (g_messages.shown.size() > 3) std::abort();
+
+  // Design and draw the slab that was read.
+  const pages::SlabOutcome outcome = pages::RunSlabDesign(slab.inputs, pages::CurrentSlabSettings());
+  RecordingDC dc;
+  pages::DrawingFrame frame;
+  frame.width = 480;
+  frame.height = 620;
+  frame.rect = RECT{0, 0, 480, 620};
+  pages::DrawSlab(dc, frame, outcome);
 
   // Design what was read (the page's selections as the settings hold them).
   BeamSettings.UsableCount = BuildUsableDiameters(BeamSettings.BarInUse, BeamSettings.UsableDiameters);

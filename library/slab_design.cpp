@@ -46,9 +46,20 @@ float FactoredLoad(const SlabDataRecord& s) {
          s.Psf;
 }
 
+// Limiting moment of resistance of a singly reinforced section as a share of
+// fck.b.d2 (IS 456 Annex G-1.1(c) with the limiting neutral-axis depth of
+// clause 38.1): 0.148 for Fe250, 0.138 for Fe415, 0.133 for Fe500.
+float LimitingMomentShare(float fy) {
+  if (fy <= 250) return 0.148f;
+  if (fy <= 415) return 0.138f;
+  return 0.133f;
+}
+
 // Effective depth needed for the moment of a metre strip at the limiting
-// moment of resistance, plus 1 mm.
-float RequiredDepth(float M, float fck) { return std::sqrt(M / (0.138f * fck * 1000)) + 1; }
+// moment of resistance of the record's steel grade, plus 1 mm.
+float RequiredDepth(float M, const SlabDataRecord& s) {
+  return std::sqrt(M / (LimitingMomentShare(s.Fy) * s.Fck * 1000)) + 1;
+}
 
 // A spacing that the page would round down to 0 at its spacing step.
 bool SpacingVanishes(float s, int step) { return !(s >= static_cast<float>(step > 0 ? step : 1)); }
@@ -122,8 +133,8 @@ int TwoWaySlab(SlabDataRecord* slab, int* err) {
   const float moment[4] = {axNeg * wl2, axPos * wl2, ayNeg * wl2, ayPos * wl2};
   const float depth[4] = {dx, dx, dy, dy};
 
-  if (RequiredDepth(std::max(moment[0], moment[1]), s.Fck) > dx ||
-      RequiredDepth(std::max(moment[2], moment[3]), s.Fck) > dy)
+  if (RequiredDepth(std::max(moment[0], moment[1]), s) > dx ||
+      RequiredDepth(std::max(moment[2], moment[3]), s) > dy)
     return Fail(SLAB_ERR_DEPTH, err);
 
   float area[4], spacing[4], pt;
@@ -167,7 +178,7 @@ int OneWaySlab(SlabDataRecord* slab, int* err) {
   const float D = s.Thickness;
   const float d = D - s.Cover - s.ShortBarDia / 2;
   const float M = FactoredLoad(s) * s.Lx * s.Lx / 8 * 1000;
-  if (RequiredDepth(M, s.Fck) > d) return Fail(SLAB_ERR_DEPTH, err);
+  if (RequiredDepth(M, s) > d) return Fail(SLAB_ERR_DEPTH, err);
   if (s.ShortBarDia > D / 8) return Fail(SLAB_ERR_BAR_DIA, err);
 
   float main, pt;
@@ -197,6 +208,9 @@ int OneWaySlab(SlabDataRecord* slab, int* err) {
 }
 
 int SlabDeflection(SlabDataRecord slab, int* err) {
+  // Basic span to effective depth ratio (IS 456 clause 23.2.1): 26 for a
+  // panel continuous over its short span, 20 for a simply supported one. The
+  // continuity is in the basic ratio only.
   const int type = slab.PanelType;
   const bool continuous = type == 1 || type == 2 || type == 5;
   const float basic = continuous ? 26.0f : 20.0f;
@@ -214,7 +228,6 @@ int SlabDeflection(SlabDataRecord slab, int* err) {
   mf = std::min(mf, 2.0f);
   float allowed = basic * mf;
   if (slab.Lx > 10000) allowed *= 10000 / slab.Lx;
-  if (continuous) allowed *= 1.3f;
   const float ratio = slab.Lx / d;
   if (ratio > allowed) {
     *err = SLAB_ERR_DEFLECTION;

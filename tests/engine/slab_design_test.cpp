@@ -285,12 +285,12 @@ TEST(SlabDesign, DeflectionModificationFactorFollowsFig4) {
   struct Case {
     float fy;
     int type;
-    float pt, allowed;  // basic x factor (x 1.3 for types 1, 2, 5)
+    float pt, allowed;  // basic x factor
   } cases[] = {
       {415, 3, 1.0f, 20 * 1.0f},            // one long edge discontinuous: basic 20
       {415, 3, 0.5f, 20 * 1.23f},           // Fig. 4 reads about 1.23
       {250, 3, 0.2f, 20 * 2.0f},            // fs = 145, light steel: capped at 2
-      {250, 1, 0.2f, 26 * 2.0f * 1.3f},     // interior panel, capped
+      {250, 1, 0.2f, 26 * 2.0f},            // interior panel, capped
       {415, 9, 0.05f, 20 * 2.0f},           // where the curve's expression fails: the cap
   };
   for (const auto& c : cases) {

@@ -1,0 +1,435 @@
+#include "slab_page.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QShowEvent>
+#include <algorithm>
+#include <cstdio>
+
+#include "slab_block.h"
+#include "slab_drawing.h"
+#include "slab_report.h"
+#include "nomenclature/nomenclature_dialogs.h"
+#include "slab_setting.h"
+#include "modal.h"
+#include "services.h"
+#include "tables.h"
+
+namespace pages {
+
+const int kSlabDesignIds[4] = {IDC_SLAB_SHORT_NEG_AST, IDC_SLAB_SHORT_POS_AST, IDC_SLAB_LONG_NEG_AST,
+                               IDC_SLAB_LONG_POS_AST};
+const int kSlabActualIds[4] = {IDC_SLAB_SHORT_NEG_ACTUAL, IDC_SLAB_SHORT_POS_ACTUAL, IDC_SLAB_LONG_NEG_ACTUAL,
+                               IDC_SLAB_LONG_POS_ACTUAL};
+const int kSlabSpacingIds[4] = {IDC_SLAB_SHORT_NEG_SPACING, IDC_SLAB_SHORT_POS_SPACING, IDC_SLAB_LONG_NEG_SPACING,
+                                IDC_SLAB_LONG_POS_SPACING};
+
+namespace {
+
+constexpr double kMax = 3.4e38;
+using F = PageField<SlabInputs>;
+
+#define SLAB_AT(member) [](SlabInputs& in) { return &in.member; }
+
+// The Slab page's fields: kind, range, Design tool-tip rank, hint.
+const F kSlabFields[] = {
+    NameField<SlabInputs>(IDC_SLAB_ID, kSlabIdLength, 1, "Enter alpha numeric slab identifier.", SLAB_AT(id)),
+    RealField<SlabInputs>(IDC_SLAB_LONG_SPAN, 0, kMax, 2, "Enter slab long span.", SLAB_AT(longSpan)),
+    ShownField<SlabInputs>(IDC_SLAB_LONG_NEG_SPACING, 0, kMax, 3, "Shows the long span negative steel spacing."),
+    ShownField<SlabInputs>(IDC_SLAB_LONG_POS_SPACING, 0, kMax, 4, "Shows the long span positive steel spacing."),
+    RealField<SlabInputs>(IDC_SLAB_SHORT_SPAN, 0, kMax, 5, "Enter slab shor span.", SLAB_AT(shortSpan)),
+    ShownField<SlabInputs>(IDC_SLAB_SHORT_NEG_SPACING, 0, kMax, 6, "Shows the short span negative steel spacing."),
+    ShownField<SlabInputs>(IDC_SLAB_SHORT_POS_SPACING, 0, kMax, 7, "Shows the short span positive steel spacing."),
+    RealField<SlabInputs>(IDC_SLAB_COVER, 0, kMax, 8, "Enter clear concrete cover for reinforcement.", SLAB_AT(cover)),
+    RealField<SlabInputs>(IDC_SLAB_EXTRA, 0, kMax, 9, "Enter any extra load on slab.", SLAB_AT(extra)),
+    RealField<SlabInputs>(IDC_SLAB_FLOOR_FINISH, 0, kMax, 10, "Enter load on slab due to floor finish.",
+                          SLAB_AT(floorFinish)),
+    RealField<SlabInputs>(IDC_SLAB_LIVE, 0, kMax, 11, "Enter load on slab due to live load.", SLAB_AT(live)),
+    RealField<SlabInputs>(IDC_SLAB_PARTITION, 0, kMax, 12, "Enter load on slab due to partition walls.",
+                          SLAB_AT(partition)),
+    RealField<SlabInputs>(IDC_SLAB_THICKNESS, 0, kMax, 13, "Enter total thickness of slab.", SLAB_AT(thickness)),
+    RealField<SlabInputs>(IDC_SLAB_WPC, 0, kMax, 14, "Enter load on slab due to weather proof course.",
+                          SLAB_AT(waterproof)),
+    RealField<SlabInputs>(IDC_SLAB_PSF, 1.5, kMax, 15, "Enter the partial safety factor for design.", SLAB_AT(psf)),
+    ResultField<SlabInputs>(IDC_SLAB_SELF_WEIGHT, "Shows load on slab due to self weight of slab."),
+
+    ResultField<SlabInputs>(IDC_SLAB_SHORT_NEG_AST, "Shows the short span design negative steel area."),
+    ResultField<SlabInputs>(IDC_SLAB_SHORT_POS_AST, "Shows the short span design positive steel area."),
+    ResultField<SlabInputs>(IDC_SLAB_LONG_NEG_AST, "Shows the long span design negative steel area."),
+    ResultField<SlabInputs>(IDC_SLAB_LONG_POS_AST, "Shows the long span design positive steel area."),
+    ResultField<SlabInputs>(IDC_SLAB_SHORT_NEG_ACTUAL, "Shows the short span actual negative steel area provided."),
+    ResultField<SlabInputs>(IDC_SLAB_SHORT_POS_ACTUAL, "Shows the short span actual positive steel area provided."),
+    ResultField<SlabInputs>(IDC_SLAB_LONG_NEG_ACTUAL, "Shows the long span actual negative steel area provided."),
+    ResultField<SlabInputs>(IDC_SLAB_LONG_POS_ACTUAL, "Shows the long span actual positive steel area provided."),
+
+    HintOnly<SlabInputs>(IDC_SLAB_CONCRETE, "Pick the conrete grade from the pick list."),
+    HintOnly<SlabInputs>(IDC_SLAB_STEEL, "Pick the steel grade from the pick list."),
+    HintOnly<SlabInputs>(IDC_SLAB_SHORT_BARS, "Pick the short span steel diameter from the pick list."),
+    HintOnly<SlabInputs>(IDC_SLAB_LONG_BARS, "Pick the long span steel diameter from the pick list."),
+    HintOnly<SlabInputs>(IDC_SLAB_DEFLECTION, "Enables/Disables checking for slab deflection."),
+};
+
+#undef SLAB_AT
+
+}  // namespace
+
+CSlabPage::CSlabPage(QWidget* parent) : CMemberPage(kSlabSheetIndex, parent) {
+  // The committed inputs start from the slab record's start values.
+  inputs_.thickness = SlabData.Thickness;
+  inputs_.cover = SlabData.Cover;
+  inputs_.psf = SlabData.Psf;
+  inputs_.id = SlabId;
+  SetFields(kSlabFields, std::size(kSlabFields), &inputs_);
+
+  using platform::DluRect;
+  setFixedSize(platform::DluX(600), platform::DluY(401));
+  QGroupBox* input = AddGroup(this, IDC_SLAB_INPUT_FRAME, QStringLiteral("Design Input"));
+  input->setGeometry(DluRect(5, 3, 268, 262));
+  SetInputFrame(input);
+  BuildInputs(input);
+  BuildResults();
+  BuildCommands();
+  FinishControls();
+  WireCommands();
+}
+
+CSlabPage::~CSlabPage() = default;
+
+void CSlabPage::BuildInputs(QGroupBox* input) {
+  using platform::DluRect;
+  auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
+    AddLabel(parent, QString::fromLatin1(text))->setGeometry(DluRect(x, y, w, 10));
+  };
+  auto group = [&](int id, const char* caption, int x, int y, int w, int h) {
+    QGroupBox* g = AddGroup(input, id, QString::fromLatin1(caption));
+    g->setGeometry(DluRect(x, y, w, h));
+    return g;
+  };
+  // Identifier and materials.
+  QGroupBox* id = group(0, "Id", 6, 10, 48, 30);
+  Place(IDC_SLAB_ID, id, DluRect(5, 12, 38, 12));
+  QGroupBox* material = group(0, "Material Properties", 58, 10, 204, 30);
+  label(material, "Concrete Grade :", 4, 14, 66);
+  concrete_ = AddList(material, IDC_SLAB_CONCRETE, GradeNames("M", ConcreteFck));
+  concrete_->setGeometry(DluRect(70, 12, 38, 12));
+  label(material, "Steel Grade :", 114, 14, 48);
+  steel_ = AddList(material, IDC_SLAB_STEEL, GradeNames("F", SteelFy));
+  steel_->setGeometry(DluRect(162, 12, 38, 12));
+
+  // Spans, thickness and cover, bars.
+  auto pair = [&](QGroupBox* g, const char* first, int firstId, const char* second, int secondId) {
+    label(g, first, 4, 14, 40);
+    Place(firstId, g, DluRect(44, 12, 38, 12));
+    label(g, second, 4, 30, 40);
+    Place(secondId, g, DluRect(44, 28, 38, 12));
+  };
+  pair(group(0, "Slab Spans", 6, 42, 86, 46), "Short Lx :", IDC_SLAB_SHORT_SPAN, "Long Ly :", IDC_SLAB_LONG_SPAN);
+  pair(group(0, "Slab Thickness", 94, 42, 86, 46), "Thickness :", IDC_SLAB_THICKNESS, "Cover :", IDC_SLAB_COVER);
+  QGroupBox* bars = group(0, "Bar Diameter (mm)", 182, 42, 80, 46);
+  label(bars, "Short Span :", 4, 14, 44);
+  shortBars_ = AddList(bars, IDC_SLAB_SHORT_BARS, {});
+  shortBars_->setGeometry(DluRect(48, 12, 28, 12));
+  label(bars, "Long Span :", 4, 30, 44);
+  longBars_ = AddList(bars, IDC_SLAB_LONG_BARS, {});
+  longBars_->setGeometry(DluRect(48, 28, 28, 12));
+
+  // Loads: three rows of two.
+  QGroupBox* load = group(0, "Slab Load", 6, 90, 256, 62);
+  struct LoadSpec {
+    const char* text;
+    int id;
+  } loads[] = {{"Live :", IDC_SLAB_LIVE},       {"W.P.C :", IDC_SLAB_WPC},
+               {"Floor Finish :", IDC_SLAB_FLOOR_FINISH}, {"Extra :", IDC_SLAB_EXTRA},
+               {"Partition :", IDC_SLAB_PARTITION}, {"Self Weight :", IDC_SLAB_SELF_WEIGHT}};
+  for (int i = 0; i < 6; ++i) {
+    const int x = 4 + (i % 2) * 126, y = 12 + (i / 2) * 16;
+    label(load, loads[i].text, x, y + 2, 50);
+    Place(loads[i].id, load, DluRect(x + 52, y, 70, 12));
+  }
+
+  deflection_ = new QCheckBox(QStringLiteral("Check for deflection"), input);
+  platform::SetControlId(deflection_, IDC_SLAB_DEFLECTION);
+  deflection_->setGeometry(DluRect(8, 156, 100, 12));
+  label(input, "Partial Safety Factor :", 116, 158, 84);
+  Place(IDC_SLAB_PSF, input, DluRect(202, 156, 60, 12));
+
+  // The IS 456 Table 26 panel cases.
+  QGroupBox* panel = group(IDC_SLAB_PANEL_GROUP, "Slab Panel Type", 6, 172, 256, 86);
+  auto* buttons = new QButtonGroup(panel);
+  for (int i = 0; i < kSlabPanelCount; ++i) {
+    panels_[i] = new QRadioButton(QString::fromLatin1(kSlabPanelNames[i]), panel);
+    platform::SetControlId(panels_[i], IDC_SLAB_PANEL_FIRST + i);
+    panels_[i]->setGeometry(DluRect(6, 10 + i * 8, 248, 9));
+    buttons->addButton(panels_[i], i);
+  }
+}
+
+void CSlabPage::BuildResults() {
+  using platform::DluRect;
+  QGroupBox* result = AddGroup(this, 0, QStringLiteral("Design Result (mm)"));
+  result->setGeometry(DluRect(5, 267, 268, 86));
+  static const char* const kSpans[2] = {"Short Span Steel - Design", "Long Span Steel - Design"};
+  for (int s = 0; s < 2; ++s) {
+    QGroupBox* group = AddGroup(result, 0, QString::fromLatin1(kSpans[s]));
+    group->setGeometry(DluRect(6, 10 + s * 38, 256, 36));
+    AddLabel(group, QStringLiteral("Actual"))->setGeometry(DluRect(128, 2, 40, 9));
+    AddLabel(group, QStringLiteral("Spacing"))->setGeometry(DluRect(192, 2, 40, 9));
+    static const char* const kRows[2] = {"Negative Ast:", "Positive Ast:"};
+    for (int k = 0; k < 2; ++k) {
+      const int i = 2 * s + k, y = 10 + k * 12;
+      AddLabel(group, QString::fromLatin1(kRows[k]))->setGeometry(DluRect(4, y + 1, 60, 10));
+      Place(kSlabDesignIds[i], group, DluRect(66, y, 58, 11));
+      Place(kSlabActualIds[i], group, DluRect(128, y, 58, 11));
+      Place(kSlabSpacingIds[i], group, DluRect(190, y, 58, 11));
+    }
+  }
+}
+
+void CSlabPage::BuildCommands() {
+  using platform::DluRect;
+  struct ButtonSpec {
+    QPushButton** slot;
+    int id;
+    const char* text;
+  } buttons[] = {{&settings_, IDC_SLAB_SETTINGS, "&Settings..."}, {&design_, IDC_SLAB_DESIGN, "&Design"},
+                 {&save_, IDC_SLAB_SAVE, "S&ave"},              {&output_, IDC_SLAB_OUTPUT, "&Output..."},
+                 {&redraw_, IDC_SLAB_REDRAW, "&Redraw"},        {&nomenclature_, IDC_SLAB_NOMENCLATURE, "&Nomenclature"}};
+  int i = 0;
+  for (auto& b : buttons) {
+    *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
+    (*b.slot)->setGeometry(DluRect(5 + (i % 3) * 91, 356 + (i / 3) * 16, 86, 14));
+    ++i;
+  }
+  SetCommandButtons(design_, save_, redraw_);
+
+  auto* hint = new QLabel(QStringLiteral("Enter design input values and click Result button for design details."), this);
+  platform::SetControlId(hint, IDC_SLAB_HINT);
+  hint->setGeometry(DluRect(5, 389, 590, 10));
+  SetHintLine(hint);
+  QGroupBox* frame = AddGroup(this, IDC_SLAB_FRAME, QStringLiteral("Design Drawing"));
+  frame->setGeometry(DluRect(278, 3, 317, 383));
+  SetDrawingFrame(frame, QStringLiteral("Shows slab design drawing details."));
+  // The drawing is laid out in the frame's own coordinates.
+  SetDrawingPlacement(DrawingPlacement{POINT{0, 0}, POINT{0, 0}});
+}
+
+void CSlabPage::WireCommands() {
+  connect(design_, &QPushButton::clicked, this, &CSlabPage::OnDesign);
+  connect(save_, &QPushButton::clicked, this, &CSlabPage::OnSave);
+  connect(output_, &QPushButton::clicked, this, &CSlabPage::OnOutput);
+  connect(redraw_, &QPushButton::clicked, this, &CSlabPage::OnRedraw);
+  connect(settings_, &QPushButton::clicked, this, &CSlabPage::OnSettings);
+  connect(nomenclature_, &QPushButton::clicked, this, &CSlabPage::OnNomenclature);
+  for (QComboBox* list : {concrete_, steel_, shortBars_, longBars_})
+    connect(list, &QComboBox::activated, this, &CSlabPage::OnListCloseUp);
+  // A changed panel case or deflection choice is a changed input.
+  for (QRadioButton* b : panels_)
+    connect(b, &QRadioButton::toggled, this, [this](bool on) {
+      if (on && !updating_) WithdrawSave();
+    });
+  connect(deflection_, &QCheckBox::toggled, this, [this] {
+    if (!updating_) WithdrawSave();
+  });
+}
+
+int CSlabPage::UnitSystem() const { return UnitsIndex[MEMBER_SLAB]; }
+int CSlabPage::ColourSetting() const { return SlabSettings.Colour; }
+
+void CSlabPage::showEvent(QShowEvent* event) {
+  if (!initialised_) InitDialog();
+  CMemberPage::showEvent(event);
+}
+
+void CSlabPage::InitDialog() {
+  if (initialised_) return;
+  initialised_ = true;
+  FillBarCombos();
+  SelectGradeLists();
+  WithdrawSave();
+  redraw_->setEnabled(false);
+  ShowControls();
+  UpdateCaptions();
+  update();
+}
+
+void CSlabPage::SelectGradeLists() {
+  SlabSettingsRecord& st = SlabSettings;
+  Updating guard(*this);
+  st.ConcreteIndex = SelectGuarded(concrete_, st.ConcreteIndex, 0);
+  st.SteelIndex = SelectGuarded(steel_, st.SteelIndex, 1);
+  SlabData.Fck = ConcreteFck[st.ConcreteIndex];
+  SlabData.Fy = SteelFy[st.SteelIndex];
+}
+
+void CSlabPage::FillBarCombos() {
+  SlabSettingsRecord& st = SlabSettings;
+  Updating guard(*this);
+  shortBars_->clear();
+  longBars_->clear();
+  const int n = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
+  for (int i = 0; i < n; ++i) {
+    const QString text = QString::number(st.UsableDiameters[i]);
+    shortBars_->addItem(text);
+    longBars_->addItem(text);
+  }
+  if (st.LongBarIndex < 0 || st.LongBarIndex > n - 1) st.LongBarIndex = 0;
+  if (st.ShortBarIndex < 0 || st.ShortBarIndex > n - 1) st.ShortBarIndex = 0;
+  longBars_->setCurrentIndex(n ? st.LongBarIndex : -1);
+  shortBars_->setCurrentIndex(n ? st.ShortBarIndex : -1);
+  if (n) {
+    SlabData.LongBarDia = static_cast<float>(st.UsableDiameters[st.LongBarIndex]);
+    SlabData.ShortBarDia = static_cast<float>(st.UsableDiameters[st.ShortBarIndex]);
+  }
+  inputs_.shortBarDia = SlabData.ShortBarDia;
+  inputs_.longBarDia = SlabData.LongBarDia;
+}
+
+void CSlabPage::OnSetActive() {
+  CMemberPage::OnSetActive();
+  if (initialised_) {
+    CommitFields();
+    UpdateDesignButton();
+  }
+}
+
+void CSlabPage::OnListCloseUp() {
+  SlabSettingsRecord& st = SlabSettings;
+  if (concrete_->currentIndex() >= 0) st.ConcreteIndex = concrete_->currentIndex();
+  if (steel_->currentIndex() >= 0) st.SteelIndex = steel_->currentIndex();
+  SlabData.Fck = ConcreteFck[std::clamp(st.ConcreteIndex, 0, 5)];
+  SlabData.Fy = SteelFy[std::clamp(st.SteelIndex, 0, 2)];
+  const int n = shortBars_->count();
+  if (shortBars_->currentIndex() >= 0 && shortBars_->currentIndex() < n) {
+    st.ShortBarIndex = shortBars_->currentIndex();
+    SlabData.ShortBarDia = static_cast<float>(st.UsableDiameters[st.ShortBarIndex]);
+  }
+  if (longBars_->currentIndex() >= 0 && longBars_->currentIndex() < longBars_->count()) {
+    st.LongBarIndex = longBars_->currentIndex();
+    SlabData.LongBarDia = static_cast<float>(st.UsableDiameters[st.LongBarIndex]);
+  }
+  inputs_.shortBarDia = SlabData.ShortBarDia;
+  inputs_.longBarDia = SlabData.LongBarDia;
+}
+
+int CSlabPage::PanelIndex() const {
+  for (int i = 0; i < kSlabPanelCount; ++i)
+    if (panels_[i]->isChecked()) return i;
+  return 0;
+}
+
+void CSlabPage::CommitControls() {
+  CommitFields();
+  inputs_.panelIndex = PanelIndex();
+  inputs_.checkDeflection = deflection_->isChecked() ? 1 : 0;
+  OnListCloseUp();
+}
+
+void CSlabPage::ShowControls() {
+  ShowFields();
+  {
+    Updating guard(*this);
+    const int panel = inputs_.panelIndex >= 0 && inputs_.panelIndex < kSlabPanelCount ? inputs_.panelIndex : 0;
+    panels_[panel]->setChecked(true);
+    deflection_->setChecked(inputs_.checkDeflection != 0);
+  }
+  ShowResults();
+  UpdateDesignButton();
+}
+
+void CSlabPage::ShowResults() {
+  Updating guard(*this);
+  ShowValue(IDC_SLAB_SELF_WEIGHT, inputs_.selfWeight);
+  for (int i = 0; i < 4; ++i) {
+    ShowValue(kSlabDesignIds[i], outcome_.astRequired[i]);
+    ShowValue(kSlabActualIds[i], outcome_.astProvided[i]);
+    ShowValue(kSlabSpacingIds[i], static_cast<float>(outcome_.shownSpacing[i]));
+  }
+}
+
+void CSlabPage::ClearResults() {
+  outcome_ = SlabOutcome{};
+  drawingEmpty_ = true;
+  ShowResults();
+  update();
+}
+
+// ---- commands -----------------------------------------------------------------
+
+void CSlabPage::OnDesign() {
+  CommitControls();
+  WithdrawSave();
+  SlabOutcome outcome = RunSlabDesign(inputs_, CurrentSlabSettings());
+  inputs_.selfWeight = outcome.selfWeight;
+  const RunStatus status = outcome.status;
+  outcome_ = std::move(outcome);
+  drawingEmpty_ = status.stopped;
+  if (!FinishDesign(status, SlabRunMessage)) {
+    ShowResults();
+    return;
+  }
+  ShowControls();
+  update();
+}
+
+void CSlabPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
+  if (drawingEmpty_) return;
+  DrawSlab(dc, frame, outcome_);
+}
+
+void CSlabPage::OnSave() {
+  if (save_->isEnabled()) SaveSlabReport();
+}
+
+void CSlabPage::SaveSlabReport() {
+  const SlabSaveResult result = pages::SaveSlabReport();
+  if (result != SlabSaveResult::Saved) {
+    // Save stays available: nothing was (completely) written.
+    platform::ShowMessage(SlabSaveMessage(result));
+    return;
+  }
+  WithdrawSave();
+}
+
+void CSlabPage::OpenSlabReport() { pages::OpenSlabReport(); }
+
+void CSlabPage::OnSettings() {
+  CSlabSetting dialog(this);
+  platform::RunModal(dialog);
+  // Whichever button closed it: the colour and the report name it showed
+  // last (a name that is not a plain file name is refused and told).
+  SlabSettings.Colour = dialog.ColourChoice();
+  if (dialog.ReportName().trimmed() != QString::fromLatin1(SlabSettings.OutputFile))
+    CSettingsDialog::TakeReportName(dialog.ReportName(), SlabSettings.OutputFile, sizeof SlabSettings.OutputFile);
+  UpdateCaptions();
+  FillBarCombos();
+  SelectGradeLists();
+}
+
+void CSlabPage::OnNomenclature() { RunNomenclature<CSlabNomenDlg>(); }
+
+// ---- the session block ------------------------------------------------------------
+
+void CSlabPage::WriteBlock(shell::SessionWriter& out) {
+  if (initialised_) CommitControls();
+  WriteSlabBlock(out, inputs_, CurrentSlabSettings());
+}
+
+bool CSlabPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+  if (initialised_) CommitControls();
+  SlabSettingsSet settings = CurrentSlabSettings();
+  bool memberRead = false;
+  const bool ok = ReadSlabBlock(in, settingsOnly, inputs_, settings, &memberRead);
+  StoreSlabSettings(settings);
+  if (memberRead) std::snprintf(SlabId, sizeof SlabId, "%s", inputs_.id.c_str());
+  if (initialised_) {
+    FillBarCombos();
+    SelectGradeLists();
+    ShowControls();
+    UpdateCaptions();
+    WithdrawSave();
+    update();
+  }
+  return ok;
+}
+
+}  // namespace pages

@@ -1,0 +1,151 @@
+// The Slab Design page: inputs of one slab panel (identifier, spans,
+// thickness, cover, loads, panel case, safety factor, grades and bars), the
+// Design command, the plan and section drawing, the report and the slab's
+// block of the design session.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "member_page.h"
+#include "session_block.h"
+#include "slab_run.h"
+
+namespace pages {
+
+// Control ids of the Slab page.
+enum SlabControl {
+  IDC_SLAB_FRAME = 1000,
+  IDC_SLAB_INPUT_FRAME = 1001,
+  IDC_SLAB_SETTINGS = 1003,
+  IDC_SLAB_HINT = 1006,
+  IDC_SLAB_SHORT_SPAN = 1010,
+  IDC_SLAB_LONG_SPAN = 1011,
+  IDC_SLAB_THICKNESS = 1012,
+  IDC_SLAB_COVER = 1013,
+  IDC_SLAB_WPC = 1014,
+  IDC_SLAB_EXTRA = 1015,
+  IDC_SLAB_SELF_WEIGHT = 1016,
+  IDC_SLAB_LIVE = 1017,
+  IDC_SLAB_FLOOR_FINISH = 1018,
+  IDC_SLAB_CONCRETE = 1019,
+  IDC_SLAB_PARTITION = 1020,
+  IDC_SLAB_SHORT_NEG_AST = 1028,
+  IDC_SLAB_SHORT_POS_AST = 1029,
+  IDC_SLAB_LONG_NEG_AST = 1031,
+  IDC_SLAB_LONG_POS_AST = 1032,
+  IDC_SLAB_STEEL = 1035,
+  IDC_SLAB_SHORT_BARS = 1039,
+  IDC_SLAB_LONG_BARS = 1040,
+  IDC_SLAB_SHORT_NEG_ACTUAL = 1042,
+  IDC_SLAB_SHORT_POS_ACTUAL = 1043,
+  IDC_SLAB_LONG_NEG_ACTUAL = 1044,
+  IDC_SLAB_LONG_POS_ACTUAL = 1045,
+  IDC_SLAB_SHORT_NEG_SPACING = 1046,
+  IDC_SLAB_SHORT_POS_SPACING = 1047,
+  IDC_SLAB_LONG_NEG_SPACING = 1048,
+  IDC_SLAB_LONG_POS_SPACING = 1049,
+  IDC_SLAB_PANEL_FIRST = 1056,  // nine radio buttons 1056 .. 1064
+  IDC_SLAB_DESIGN = 1066,
+  IDC_SLAB_SAVE = 1067,
+  IDC_SLAB_NOMENCLATURE = 1068,
+  IDC_SLAB_REDRAW = 1069,
+  IDC_SLAB_ID = 1077,
+  IDC_SLAB_PSF = 1093,
+  IDC_SLAB_PANEL_GROUP = 1121,
+  IDC_SLAB_DEFLECTION = 1161,
+  IDC_SLAB_OUTPUT = 1171,
+};
+
+inline constexpr int kSlabSheetIndex = 2;
+
+// Result controls in the order short negative, short positive, long
+// negative, long positive: design area, provided area, spacing.
+extern const int kSlabDesignIds[4];
+extern const int kSlabActualIds[4];
+extern const int kSlabSpacingIds[4];
+
+class CSlabPage : public CMemberPage, public shell::SessionBlock {
+  Q_OBJECT
+ public:
+  explicit CSlabPage(QWidget* parent = nullptr);
+  ~CSlabPage() override;
+
+  // Dialog initialisation: runs once, before the page is first shown (the
+  // design session has been read by then).
+  void InitDialog();
+  bool IsInitialised() const { return initialised_; }
+
+  // ---- commands ----------------------------------------------------------
+  void OnDesign();
+  void OnSave();
+  void OnOutput() { OpenSlabReport(); }
+  void OnRedraw() { update(); }
+  void OnSettings();
+  void OnNomenclature();
+  void OnSetActive() override;
+  // List close-ups: grades and bar selections are stored at once.
+  void OnListCloseUp();
+
+  // Rebuilds the two bar lists from the slab's bar flags.
+  void FillBarCombos();
+
+  void SaveSlabReport();
+  static void OpenSlabReport();
+
+  // ---- the slab's block of the design session (slab_block.h) --------------
+  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Slab; }
+  void WriteBlock(shell::SessionWriter& out) override;
+  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override;
+  void ViewReport() override { OpenSlabReport(); }
+  // After the session has been read at start nothing is drawn until the
+  // next Design.
+  void SessionLoaded() override { drawingEmpty_ = true; }
+
+  // ---- state, for the drawing and tests -----------------------------------
+  const SlabInputs& Inputs() const { return inputs_; }
+  const SlabOutcome& Outcome() const { return outcome_; }
+  bool DrawingEmpty() const { return drawingEmpty_; }
+  int PanelIndex() const;
+
+  void CommitControls();
+  void ShowControls();
+  void DrawMember(DeviceContext& dc, const DrawingFrame& frame) override;
+
+ protected:
+  int UnitSystem() const override;
+  int ColourSetting() const override;
+  void RebuildLists() override { FillBarCombos(); }
+  void ClearResults() override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildInputs(QGroupBox* input);
+  void BuildResults();
+  void BuildCommands();
+  void WireCommands();
+  void SelectGradeLists();
+  void ShowResults();
+
+  SlabInputs inputs_;    // as typed, as last committed
+  SlabOutcome outcome_;  // of the last Design
+  bool initialised_ = false;
+  bool drawingEmpty_ = true;
+
+  QComboBox* concrete_ = nullptr;
+  QComboBox* steel_ = nullptr;
+  QComboBox* shortBars_ = nullptr;
+  QComboBox* longBars_ = nullptr;
+  QCheckBox* deflection_ = nullptr;
+  QRadioButton* panels_[kSlabPanelCount] = {};
+  QPushButton* design_ = nullptr;
+  QPushButton* save_ = nullptr;
+  QPushButton* output_ = nullptr;
+  QPushButton* redraw_ = nullptr;
+  QPushButton* settings_ = nullptr;
+  QPushButton* nomenclature_ = nullptr;
+};
+
+}  // namespace pages

@@ -1,0 +1,198 @@
+#include "slab_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <climits>
+
+#include "helpers.h"
+#include "member_core.h"
+#include "numeric.h"
+#include "services.h"
+#include "slab_design.h"
+#include "tables.h"
+
+namespace pages {
+
+const char* const kSlabPanelNames[kSlabPanelCount] = {
+    "Interior Panel",
+    "One Short Edge Discontinuous",
+    "One Long Edge Discontinuous",
+    "Two Adjacent Edges Discontinuous",
+    "Two Short Edges Discontinuous",
+    "Two Long Edges Discontinuous",
+    "Three Edges Discontinuous (One Long Edge Continuous)",
+    "Three Edges Discontinuous (One Short Edge Continuous)",
+    "Four Edges Discontinuous",
+};
+
+SlabSettingsSet CurrentSlabSettings() {
+  SlabSettingsSet s;
+  s.units = UnitsIndex[MEMBER_SLAB];
+  s.record = SlabSettings;
+  s.curtailRatio = SlabData.CurtailRatio;
+  s.spacingRound = SlabData.SpacingRound;
+  s.distributionBarDia = SlabData.DistributionBarDia;
+  return s;
+}
+
+void StoreSlabSettings(const SlabSettingsSet& s) {
+  UnitsIndex[MEMBER_SLAB] = s.units;
+  SlabSettings = s.record;
+  SlabData.CurtailRatio = s.curtailRatio;
+  SlabData.SpacingRound = s.spacingRound;
+  SlabData.DistributionBarDia = s.distributionBarDia;
+}
+
+RunMessage SlabRunMessage(int id) {
+  switch (id) {
+    case kSlabZeroSpan:
+      return {"Slab spans or one of the spans is zero.\nPlease enter valid values and continue.", MB_OK};
+    case kSlabZeroThickness:
+      return {"Slab thickness is zero.\nPlease enter valid value and continue.", MB_OK};
+    case kSlabZeroCover:
+      return {"Slab clear cover is zero.\nPlease enter valid value and continue.", MB_OK};
+    case kSlabInvalidInput:
+      return {"A slab input value is negative or too large.\nPlease enter valid values and continue.", MB_OK};
+    case kSlabThin:
+      return {"Insufficient slab thickness.\n\nIncrease the slab thickness and try again.", MB_OK};
+    case kSlabMaxSteel:
+      return {"Area of design steel exceeds maximum allowed percnet.\n\nIncrease the slab thickness and try again.",
+              MB_OK};
+    case kSlabDeflection:
+      return {"Span / depth ratio is greater than allowable ration.\n\nIncrease the slab thickness and try again.",
+              MB_OK};
+    case kSlabBarDia:
+      return {"Main bar dia used in greater than 1/8 overall slab depth\nDecrease the bar dia and try again.", MB_OK};
+    case kSlabSpacing:
+      return {"Slab bar spacing is smaller than the spacing round-off step.\n\n"
+              "Increase the bar dia or reduce the spacing round-off and try again.",
+              MB_OK};
+    case kSlabPanelType:
+      return {"Slab panel type is not one of the nine panel types.\n\nPick the slab panel type and try again.", MB_OK};
+    case kSlabUnknownError:
+      return {"Slab design failed.\n\nCheck the design input values and try again.", MB_OK};
+  }
+  return {};
+}
+
+int SlabMessageOfCode(int code) {
+  switch (code) {
+    case 0:
+      return 0;
+    case SLAB_ERR_DEPTH:
+    case SLAB_ERR_NO_ROOT:
+      return kSlabThin;
+    case SLAB_ERR_MAX_STEEL:
+      return kSlabMaxSteel;
+    case SLAB_ERR_DEFLECTION:
+      return kSlabDeflection;
+    case SLAB_ERR_BAR_DIA:
+      return kSlabBarDia;
+    case SLAB_ERR_SPACING:
+      return kSlabSpacing;
+    case SLAB_ERR_PANEL_TYPE:
+      return kSlabPanelType;
+    default:
+      return kSlabUnknownError;
+  }
+}
+
+float SlabSelfWeight(float thickness, int units) {
+  const int u = GuardedUnits(units);
+  const float L = LengthFactor[0][u];
+  return ForceFactor[0][u] * 25 / (L * L * L) * thickness;
+}
+
+int ShownSpacing(float spacing, int step) {
+  // Cut toward zero; a spacing beyond the integer range saturates.
+  if (step < 1) return platform::SaturatingInt(spacing);
+  const long long shown = static_cast<long long>(platform::SaturatingInt(static_cast<double>(spacing) / step)) * step;
+  if (shown > INT_MAX) return INT_MAX - INT_MAX % step;
+  if (shown < INT_MIN) return INT_MIN + (-(INT_MIN % step));
+  return static_cast<int>(shown);
+}
+
+SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings) {
+  SlabOutcome out;
+  const int u = GuardedUnits(settings.units);
+  const float F = ForceFactor[u][1];
+  const float L = LengthFactor[u][1];
+  const float L2 = L * L;
+  out.selfWeight = SlabSelfWeight(in.thickness, u);
+  out.id = in.id;
+
+  // The record as the routines will see it; the process-wide one is written
+  // only when the inputs pass their checks.
+  SlabDataRecord s = SlabData;
+  const float shortSpan = in.shortSpan * L, longSpan = in.longSpan * L;
+  s.Lx = in.shortSpan < in.longSpan ? shortSpan : longSpan;
+  s.Ly = in.shortSpan < in.longSpan ? longSpan : shortSpan;
+  s.Thickness = in.thickness * L;
+  s.PanelType = in.panelIndex + 1;
+  s.LiveLoad = in.live * F / L2;
+  s.FloorFinish = in.floorFinish * F / L2;
+  s.PartitionLoad = in.partition * F / L2;
+  s.WaterproofLoad = in.waterproof * F / L2;
+  s.ExtraLoad = in.extra * F / L2;
+  s.SelfWeight = out.selfWeight * F / L2;
+  s.Cover = in.cover * L;
+  s.Psf = in.psf;
+  s.ShortBarDia = in.shortBarDia;
+  s.LongBarDia = in.longBarDia;
+  const int steel = std::clamp(settings.record.SteelIndex, 0, 2);
+  const int concrete = std::clamp(settings.record.ConcreteIndex, 0, 5);
+  s.Fy = SteelFy[steel];
+  s.Fck = ConcreteFck[concrete];
+  s.CurtailRatio = settings.curtailRatio;
+  s.SpacingRound = settings.spacingRound;
+  s.DistributionBarDia = settings.distributionBarDia;
+  for (int i = 0; i < 4; ++i) s.AstRequired[i] = s.AstProvided[i] = s.BarSpacing[i] = 0;
+  s.DistributionSpacing = 0;
+
+  auto stop = [&](int id, int code) {
+    out.status.Stop(id);
+    out.errorCode = code;
+    out.slab = s;
+    return out;
+  };
+  if (AppEqual(s.Lx, 0) || AppEqual(s.Ly, 0)) return stop(kSlabZeroSpan, 0);
+  if (AppEqual(s.Thickness, 0)) return stop(kSlabZeroThickness, 0);
+  if (AppEqual(s.Cover, 0)) return stop(kSlabZeroCover, 0);
+  const float values[] = {s.Lx,         s.Ly,         s.Thickness,      s.Cover,     s.LiveLoad,
+                          s.FloorFinish, s.PartitionLoad, s.WaterproofLoad, s.ExtraLoad, s.SelfWeight,
+                          s.Psf,        s.ShortBarDia, s.LongBarDia};
+  for (float v : values)
+    if (!(v >= 0) || !std::isfinite(v)) return stop(kSlabInvalidInput, 0);
+  if (!std::isfinite(s.Ly / s.Lx)) return stop(kSlabInvalidInput, 0);
+
+  // The routines read the strengths of the process-wide record.
+  SlabData = s;
+  std::snprintf(SlabId, sizeof SlabId, "%s", in.id.c_str());
+  out.id = SlabId;
+
+  int err = 0;
+  out.oneWay = SlabData.Ly / SlabData.Lx >= 2.0f;
+  if (out.oneWay)
+    OneWaySlab(&SlabData, &err);
+  else
+    TwoWaySlab(&SlabData, &err);
+  if (err == 0 && in.checkDeflection) SlabDeflection(SlabData, &err);
+  if (err != 0) {
+    for (int i = 0; i < 4; ++i) SlabData.AstRequired[i] = SlabData.AstProvided[i] = SlabData.BarSpacing[i] = 0;
+    SlabData.DistributionSpacing = 0;
+    return stop(SlabMessageOfCode(err), err);
+  }
+
+  out.designed = true;
+  out.slab = SlabData;
+  for (int i = 0; i < 4; ++i) {
+    out.astRequired[i] = SlabData.AstRequired[i];
+    out.astProvided[i] = SlabData.AstProvided[i];
+    out.shownSpacing[i] = ShownSpacing(SlabData.BarSpacing[i], SlabData.SpacingRound);
+  }
+  return out;
+}
+
+}  // namespace pages

@@ -1,0 +1,107 @@
+// The slab's design run, without widgets: the page's inputs as typed (in the
+// slab's unit system) and the slab settings in, the outcome out. The run
+// fills the process-wide slab record and identifier, designs the panel
+// one-way (Ly/Lx at least 2) or two-way by IS 456 Table 26, checks the span
+// to effective depth ratio on request, and rounds the shown spacings down to
+// the round-off step. It shows no message: a stopped run names the message
+// that the page shows.
+#pragma once
+
+#include <string>
+
+#include "run_status.h"
+#include "slab_records.h"
+
+namespace pages {
+
+inline constexpr int kSlabHelpId = 1004;
+inline constexpr int kSlabIdLength = 7;     // characters the page accepts
+inline constexpr int kSlabPanelCount = 9;   // IS 456 Table 26 panel cases
+
+// The radio texts of the panel cases, index = panel type - 1.
+extern const char* const kSlabPanelNames[kSlabPanelCount];
+
+// The inputs of one slab panel as typed on the page (the slab's unit system)
+// and the bar diameters that its lists show. The grades are the settings'
+// selections.
+struct SlabInputs {
+  std::string id = "S1";
+  float shortSpan = 0;
+  float longSpan = 0;
+  float thickness = 125;
+  float cover = 20;
+  float live = 0;
+  float waterproof = 0;     // "W.P.C :"
+  float floorFinish = 0;
+  float extra = 0;
+  float partition = 0;
+  float selfWeight = 0;     // as computed at the last Design
+  float psf = 1.5f;
+  int panelIndex = 0;       // 0..8, panel type - 1
+  int checkDeflection = 1;
+  float shortBarDia = 8;    // mm, as the bar lists show them
+  float longBarDia = 8;
+};
+
+// The slab settings as one value: the settings record, the slab's unit system
+// and the three settings values that the design record carries.
+struct SlabSettingsSet {
+  int units = 1;
+  SlabSettingsRecord record{};
+  float curtailRatio = 0.30f;
+  int spacingRound = 25;
+  float distributionBarDia = 8;
+};
+// The process-wide slab settings, and storing them back.
+SlabSettingsSet CurrentSlabSettings();
+void StoreSlabSettings(const SlabSettingsSet& settings);
+
+// Messages of a slab Design, by id (see SlabRunMessage).
+enum SlabMessageId {
+  kSlabZeroSpan = 1,
+  kSlabZeroThickness,
+  kSlabZeroCover,
+  kSlabInvalidInput,   // a negative, undefined or overflowing value
+  kSlabThin,           // engine codes 1 and 2
+  kSlabMaxSteel,       // 3
+  kSlabDeflection,     // 4
+  kSlabBarDia,         // 5
+  kSlabSpacing,        // 6
+  kSlabPanelType,      // 7
+  kSlabUnknownError,   // any other code
+};
+RunMessage SlabRunMessage(int id);
+// The message id of an engine error code (0 for 0).
+int SlabMessageOfCode(int code);
+
+// Self weight, 25 kN/m3 times the thickness, in the unit system's force per
+// length squared.
+float SlabSelfWeight(float thickness, int units);
+
+// A spacing as the page shows it: rounded down to a multiple of the step, or
+// cut to whole millimetres when the step is 0.
+int ShownSpacing(float spacing, int step);
+
+struct SlabOutcome {
+  RunStatus status;
+  bool designed = false;         // a Design went through
+  int errorCode = 0;             // the engine's code when it stopped the run
+  bool oneWay = false;
+  float selfWeight = 0;          // typed units, for the read-only edit
+  // The record as the run left it (newtons and millimetres).
+  SlabDataRecord slab{};
+  std::string id;
+  // Results in mm2 per metre and mm, order: short negative, short positive,
+  // long negative, long positive.
+  float astRequired[4] = {0, 0, 0, 0};
+  float astProvided[4] = {0, 0, 0, 0};
+  int shownSpacing[4] = {0, 0, 0, 0};
+};
+
+// Runs the Design command's work. Writes SlabData's input fields and SlabId
+// only when the inputs pass their checks; a stopped design leaves the
+// record's results cleared, so nothing of an earlier design can be saved
+// with the new inputs.
+SlabOutcome RunSlabDesign(const SlabInputs& inputs, const SlabSettingsSet& settings);
+
+}  // namespace pages

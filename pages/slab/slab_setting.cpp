@@ -1,0 +1,146 @@
+#include "slab_setting.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <algorithm>
+
+#include "slab_block.h"
+#include "slab_page.h"
+#include "slab_records.h"
+#include "tables.h"
+
+namespace pages {
+
+namespace {
+constexpr int kReportNameLength = 150;
+}
+
+CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialog(page, QStringLiteral("Slab Settings")), page_(page) {
+  using platform::DluRect;
+  setFixedSize(platform::DluX(300), platform::DluY(236));
+  auto group = [&](const char* caption, int x, int y, int w, int h) {
+    auto* g = new QGroupBox(QString::fromLatin1(caption), this);
+    g->setGeometry(DluRect(x, y, w, h));
+    return g;
+  };
+  auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
+    (new QLabel(QString::fromLatin1(text), parent))->setGeometry(DluRect(x, y, w, 10));
+  };
+  auto list = [&](QWidget* parent, int id, const QRect& rect) {
+    auto* combo = new QComboBox(parent);
+    platform::SetControlId(combo, id);
+    combo->setGeometry(rect);
+    return combo;
+  };
+
+  units_ = list(group("Units", 6, 4, 140, 30), IDC_SLAB_SET_UNITS, DluRect(6, 12, 128, 12));
+  for (const char* name : UnitNames) units_->addItem(QString::fromLatin1(name));
+
+  QGroupBox* output = group("Output File Name", 152, 4, 142, 30);
+  report_ = Edits().Create(EditKind::Name, output, IDC_SLAB_SET_REPORT, shell::EditRange{0, 0, kReportNameLength});
+  report_->setGeometry(DluRect(6, 12, 130, 12));
+
+  QGroupBox* colour = group("Drawing Color", 6, 36, 140, 30);
+  black_ = new QRadioButton(QStringLiteral("Black"), colour);
+  platform::SetControlId(black_, IDC_SLAB_SET_BLACK);
+  black_->setGeometry(DluRect(8, 13, 50, 10));
+  colour_ = new QRadioButton(QStringLiteral("Color"), colour);
+  platform::SetControlId(colour_, IDC_SLAB_SET_COLOUR);
+  colour_->setGeometry(DluRect(70, 13, 50, 10));
+  auto* colours = new QButtonGroup(colour);
+  colours->addButton(black_, 0);
+  colours->addButton(colour_, 1);
+
+  QGroupBox* bars = group("Bar Diameter", 152, 36, 142, 92);
+  label(bars, "All", 8, 10, 40);
+  label(bars, "Use", 92, 10, 40);
+  auto* all = new QListWidget(bars);
+  platform::SetControlId(all, IDC_SLAB_SET_ALL);
+  all->setGeometry(DluRect(8, 20, 42, 66));
+  auto* use = new QListWidget(bars);
+  platform::SetControlId(use, IDC_SLAB_SET_USE);
+  use->setGeometry(DluRect(92, 20, 42, 66));
+  auto* add = new QPushButton(QStringLiteral(">"), bars);
+  platform::SetControlId(add, IDC_SLAB_SET_ADD);
+  add->setGeometry(DluRect(56, 32, 30, 14));
+  auto* remove = new QPushButton(QStringLiteral("<"), bars);
+  platform::SetControlId(remove, IDC_SLAB_SET_REMOVE);
+  remove->setGeometry(DluRect(56, 54, 30, 14));
+
+  QGroupBox* rules = group("Detailing Rules", 6, 130, 288, 62);
+  auto rule = [&](const char* text, int id, int y) {
+    label(rules, text, 8, y + 2, 210);
+    return list(rules, id, DluRect(222, y, 58, 12));
+  };
+  distBar_ = rule("Slab distribution/secondary bar diameter (mm) :", IDC_SLAB_SET_DIST_BAR, 12);
+  round_ = rule("Roundoff slab bar spacing to nearest (mm) :", IDC_SLAB_SET_ROUND, 28);
+  for (int step : kSlabSpacingSteps) round_->addItem(QString::number(step));
+  curtail_ = rule("Slab top bar curtailment length to span ratio :", IDC_SLAB_SET_CURTAIL, 44);
+  for (const char* ratio : {"0.30", "0.33", "0.40"}) curtail_->addItem(QString::fromLatin1(ratio));
+
+  AddHintLine(DluRect(6, 196, 288, 10), QStringLiteral("Modify settings and click OK."));
+  AddOkCancel(DluRect(100, 214, 60, 14), DluRect(166, 214, 60, 14));
+  auto* read = new QPushButton(QStringLiteral("Read..."), this);
+  platform::SetControlId(read, IDC_SLAB_SET_READ);
+  read->setGeometry(DluRect(234, 214, 60, 14));
+  read->setAutoDefault(false);
+
+  SetHint(units_, "Pick the units for design data input and results.");
+  SetHint(report_, "Enter file name for saving design results.");
+  SetHint(all, "Double click or Pick bar diameter and click > button to add to available list.");
+  SetHint(use, "Double click or Pick bar diameter and click < button to remove from available list.");
+  SetHint(curtail_, "Pick the curtailment length to span ratio for slab top bars.");
+  SetHint(round_, "Pick the nearest distance to which the slab bar spacing needs to be rounded off to.");
+  SetHint(distBar_, "Pick the diameter of the slab distribution bars to be used.");
+  connect(black_, &QRadioButton::clicked, this,
+          [this] { HintLabel()->setText(QStringLiteral("Draws the design details in black color.")); });
+  connect(colour_, &QRadioButton::clicked, this,
+          [this] { HintLabel()->setText(QStringLiteral("Draws the design details in blue color.")); });
+
+  // List choices are stored as soon as a list closes; Cancel keeps them.
+  connect(units_, &QComboBox::activated, this, [](int i) { UnitsIndex[MEMBER_SLAB] = std::clamp(i, 0, 2); });
+  connect(curtail_, &QComboBox::activated, this, [](int i) { SlabSettings.CurtailIndex = std::clamp(i, 0, 2); });
+  connect(round_, &QComboBox::activated, this, [](int i) { SlabSettings.SpacingRoundIndex = std::clamp(i, 0, 5); });
+  connect(distBar_, &QComboBox::activated, this, [](int i) {
+    if (i >= 0) SlabSettings.DistributionBarIndex = i;
+  });
+  connect(read, &QPushButton::clicked, this, &CSlabSetting::LoadSettingsFromProject);
+  SetBarLists({all, use, add, remove, SlabSettings.BarInUse, [this] { FillDistributionBars(false); }});
+  Init();
+}
+
+void CSlabSetting::Reset() {
+  const SlabSettingsRecord& st = SlabSettings;
+  units_->setCurrentIndex(std::clamp(UnitsIndex[MEMBER_SLAB], 0, 2));
+  curtail_->setCurrentIndex(std::clamp(st.CurtailIndex, 0, 2));
+  round_->setCurrentIndex(std::clamp(st.SpacingRoundIndex, 0, 5));
+  (st.Colour ? colour_ : black_)->setChecked(true);
+  report_->setText(QString::fromLatin1(st.OutputFile));
+  FillBarLists();
+  FillDistributionBars(true);
+}
+
+void CSlabSetting::FillDistributionBars(bool keep) {
+  distBar_->clear();
+  for (int i = 0; i < BAR_COUNT; ++i)
+    if (SlabSettings.BarInUse[i]) distBar_->addItem(QString::number(BarDiameters[i]));
+  const int index = keep ? SlabSettings.DistributionBarIndex : 0;
+  distBar_->setCurrentIndex(index >= 0 && index < distBar_->count() ? index : 0);
+  if (page_) page_->FillBarCombos();
+}
+
+void CSlabSetting::Apply() {
+  UnitsIndex[MEMBER_SLAB] = std::clamp(units_->currentIndex(), 0, 2);
+  if (distBar_->currentIndex() >= 0) {
+    SlabSettings.DistributionBarIndex = distBar_->currentIndex();
+    SlabData.DistributionBarDia = distBar_->currentText().toFloat();
+  }
+  SlabData.SpacingRound = kSlabSpacingSteps[std::clamp(round_->currentIndex(), 0, 5)];
+  SlabData.CurtailRatio = kSlabCurtailRatios[std::clamp(curtail_->currentIndex(), 0, 2)];
+}
+
+void CSlabSetting::LoadSettingsFromProject() {
+  ReadSettingsFromProject([this](shell::SessionReader& r) { return page_->ReadBlock(r, 1); });
+}
+
+}  // namespace pages

@@ -1,0 +1,79 @@
+// Save and Output of the slab report.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "project_record.h"
+#include "reports.h"
+#include "slab_fixture.h"
+#include "slab/slab_report.h"
+#include "test_support.h"
+
+using namespace pages;
+using slab_test::Panel;
+using slab_test::Settings;
+
+namespace {
+
+int Occurrences(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(SlabReport, BannerOnlyOnTheFirstSave) {
+  testing_support::TempDir dir;
+  theProject.ProjectDirectory = dir.str();
+  theProject.ProjectName = "Tower";
+  ASSERT_TRUE(RunSlabDesign(Panel(3.5f, 4.5f), Settings()).designed);
+  EXPECT_EQ(SaveSlabReport(), SlabSaveResult::Saved);
+  SlabInputs second = Panel(3.0f, 6.5f);
+  second.id = "S2";
+  ASSERT_TRUE(RunSlabDesign(second, Settings()).designed);
+  EXPECT_EQ(SaveSlabReport(), SlabSaveResult::Saved);
+  const std::string text = testing_support::ReadFile(dir / "SlabOutput.txt");
+  EXPECT_EQ(Occurrences(text, SlabReportTitle), 1);  // the banner, once
+  EXPECT_EQ(text.find("\r\n       * * * *"), 0u);
+  EXPECT_EQ(Occurrences(text, "P A N E L   T Y P E S"), 1);
+  EXPECT_NE(text.find("    S1 "), std::string::npos);
+  EXPECT_NE(text.find("    S2 "), std::string::npos);
+  EXPECT_NE(text.find("\r\n"), std::string::npos);
+  EXPECT_TRUE(testing_support::TestServices().messages.shown.empty());
+}
+
+TEST(SlabReport, FailuresAreTold) {
+  ASSERT_TRUE(RunSlabDesign(Panel(3.5f, 4.5f), Settings()).designed);
+  testing_support::TempDir dir;
+  // A folder that does not exist, and a name that is not a plain file name.
+  theProject.ProjectDirectory = dir / "missing";
+  EXPECT_EQ(SaveSlabReport(), SlabSaveResult::OpenFailed);
+  EXPECT_STREQ(SlabSaveMessage(SlabSaveResult::OpenFailed), "File open failed!");
+  theProject.ProjectDirectory = dir.str();
+  std::snprintf(SlabSettings.OutputFile, sizeof SlabSettings.OutputFile, "%s", "../x.txt");
+  EXPECT_EQ(SaveSlabReport(), SlabSaveResult::OpenFailed);
+  EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "x.txt"));
+  // A device that takes no data: opened, but nothing can be written.
+  if (std::filesystem::exists("/dev/full")) {
+    theProject.ProjectDirectory = "/dev";
+    std::snprintf(SlabSettings.OutputFile, sizeof SlabSettings.OutputFile, "%s", "full");
+    EXPECT_EQ(SaveSlabReport(), SlabSaveResult::WriteFailed);
+    EXPECT_STRNE(SlabSaveMessage(SlabSaveResult::WriteFailed), "");
+  }
+}
+
+TEST(SlabReport, OutputOpensTheReportOrSaysItIsMissing) {
+  testing_support::TempDir dir;
+  theProject.ProjectDirectory = dir.str();
+  auto& services = testing_support::TestServices();
+  OpenSlabReport();
+  ASSERT_EQ(services.messages.shown.size(), 1u);
+  EXPECT_EQ(services.messages.shown[0].text,
+            dir / "SlabOutput.txt" + "\nDesign result file not available!\nVerify the design result file name.");
+  EXPECT_TRUE(services.editor.opened.empty());
+  testing_support::WriteFile(dir / "SlabOutput.txt", "report\r\n");
+  OpenSlabReport();
+  ASSERT_EQ(services.editor.opened.size(), 1u);
+  EXPECT_EQ(services.editor.opened[0], dir / "SlabOutput.txt");
+}

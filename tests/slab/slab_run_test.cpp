@@ -1,0 +1,229 @@
+// The Design command's work without widgets: hand-worked panels, unit
+// systems, span order, the one-way limit, the shown spacings and every way a
+// design stops.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "slab_design.h"
+#include "slab_fixture.h"
+#include "tables.h"
+
+using namespace pages;
+using slab_test::Panel;
+using slab_test::Settings;
+using slab_test::StripSteel;
+
+namespace {
+constexpr double kBar8 = 1000 * 3.14159265 / 4 * 64;  // mm2 per metre at 1 mm spacing
+
+// One long edge discontinuous (basic ratio 20), 5 x 6 m, 130 mm, no live
+// load: 231 mm2 at mid span, p = 0.22 %, Fig. 4 gives 1.70, allowed
+// 20 x 1.70 = 34 < 5000 / 106 = 47.2.
+SlabInputs DeflectionFailure() {
+  SlabInputs in = Panel(5.0f, 6.0f);
+  in.thickness = 130;
+  in.live = 0;
+  in.panelIndex = 2;
+  return in;
+}
+}  // namespace
+
+// Interior panel 3.5 x 4.5 m, ly/lx = 1.286: Table 26 alpha_x = 0.043 +
+// 0.004 x 0.857 = 0.0464 (negative) and 0.032 + 0.004 x 0.857 = 0.0354
+// (positive); alpha_y = 0.032 and 0.024. w lx2 = 16.875 x 3.5^2 = 206.7 kNm/m.
+// dx = 150 - 20 - 4 = 126, dy = 126 - 8 = 118.
+//   Mx- = 9.60 kNm: Ast = 219 mm2, 8 mm bars at 229.6 -> shown 225
+//   Mx+ = 7.32 kNm: 166 mm2, raised to 0.12 % = 180 mm2 at 279.3 -> 275
+//   My- = 6.62, My+ = 4.96 kNm: both at the minimum 180 mm2 -> 275
+// Distribution bars at min(5 x 126, 450) = 450. Deflection: p = 0.143 %,
+// Fig. 4 gives 2.0, allowed 26 x 2 = 52 > 3500 / 126 = 27.8: passes.
+TEST(SlabRun, TwoWayInteriorPanelWorkedByHand) {
+  const SlabOutcome o = RunSlabDesign(Panel(3.5f, 4.5f), Settings());
+  ASSERT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
+  EXPECT_FALSE(o.oneWay);
+  const double wl2 = 0.016875 * 3500.0 * 3500.0 * 1000;
+  const double t = (4500.0 / 3500.0 - 1.2) / 0.1;
+  const double expected[4] = {StripSteel((0.043 + 0.004 * t) * wl2, 126, 150, 20, 415),
+                              StripSteel((0.032 + 0.004 * t) * wl2, 126, 150, 20, 415),
+                              StripSteel(0.032 * wl2, 118, 150, 20, 415),
+                              StripSteel(0.024 * wl2, 118, 150, 20, 415)};
+  EXPECT_NEAR(expected[0], 219, 1);
+  const int shown[4] = {225, 275, 275, 275};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(o.astRequired[i], expected[i], 0.005 * expected[i]) << i;
+    EXPECT_EQ(o.astProvided[i], o.astRequired[i]) << i;
+    EXPECT_NEAR(o.slab.BarSpacing[i], kBar8 / expected[i], 1.0) << i;
+    EXPECT_EQ(o.shownSpacing[i], shown[i]) << i;
+  }
+  EXPECT_EQ(o.slab.DistributionSpacing, 450);
+  // The record and identifier hold the design for the report and drawing.
+  EXPECT_EQ(SlabData.Lx, 3500);
+  EXPECT_EQ(SlabData.Ly, 4500);
+  EXPECT_EQ(SlabData.PanelType, 1);
+  EXPECT_FLOAT_EQ(SlabData.SelfWeight, 0.00375f);
+  EXPECT_FLOAT_EQ(o.selfWeight, 0.00375f);
+  EXPECT_EQ(SlabData.Fck, 20);
+  EXPECT_STREQ(SlabId, "S1");
+}
+
+// One-way panel 3 x 6.5 m (ratio 2.17) with 10 mm main bars: M = 16.875 x
+// 3^2 / 8 = 18.98 kNm/m at d = 125: Ast = 455 + 1 mm2, bars at 172 -> 150;
+// distribution 0.12 % of 150 x 1000 + 1 = 181 mm2 of 8 mm bars at 277.7 ->
+// 275. No top steel.
+TEST(SlabRun, OneWayPanelWorkedByHand) {
+  SlabInputs in = Panel(3.0f, 6.5f);
+  in.shortBarDia = 10;
+  const SlabOutcome o = RunSlabDesign(in, Settings());
+  ASSERT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
+  EXPECT_TRUE(o.oneWay);
+  const double main = StripSteel(16.875e-3 * 3000.0 * 3000.0 / 8 * 1000, 125, 150, 20, 415) + 1;
+  EXPECT_NEAR(main, 456, 1);
+  EXPECT_NEAR(o.astRequired[1], main, 0.005 * main);
+  EXPECT_FLOAT_EQ(o.astRequired[3], 181);
+  EXPECT_EQ(o.astRequired[0], 0);
+  EXPECT_EQ(o.astRequired[2], 0);
+  const int shown[4] = {0, 150, 0, 275};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(o.shownSpacing[i], shown[i]) << i;
+}
+
+// The same panels typed in kN and m, N and mm, kg and cm, and with the long
+// span typed first, design alike.
+TEST(SlabRun, UnitSystemsAndSpanOrderGiveTheSameDesign) {
+  for (auto spans : {std::pair{3.5f, 4.5f}, std::pair{3.0f, 6.5f}}) {
+    const SlabOutcome ref = RunSlabDesign(Panel(spans.first, spans.second, 1), Settings(1));
+    ASSERT_TRUE(ref.designed);
+    for (int u = 0; u < 3; ++u) {
+      for (bool longFirst : {false, true}) {
+        SlabInputs in = Panel(spans.first, spans.second, u);
+        if (longFirst) std::swap(in.shortSpan, in.longSpan);
+        const SlabOutcome o = RunSlabDesign(in, Settings(u));
+        ASSERT_TRUE(o.designed) << u;
+        EXPECT_EQ(o.oneWay, ref.oneWay);
+        EXPECT_FLOAT_EQ(o.slab.Lx, ref.slab.Lx) << u;
+        EXPECT_FLOAT_EQ(o.slab.Ly, ref.slab.Ly) << u;
+        EXPECT_LT(o.slab.Lx, o.slab.Ly);
+        for (int i = 0; i < 4; ++i) {
+          EXPECT_NEAR(o.astRequired[i], ref.astRequired[i], 1e-4 * ref.astRequired[i] + 1e-6) << u << " " << i;
+          EXPECT_EQ(o.shownSpacing[i], ref.shownSpacing[i]) << u << " " << i;
+        }
+      }
+    }
+  }
+  // The self weight is shown in the typed units: 3.75 kN/m2, 0.00375 N/mm2,
+  // 0.0375 kg/cm2.
+  EXPECT_FLOAT_EQ(SlabSelfWeight(0.15f, 0), 3.75f);
+  EXPECT_FLOAT_EQ(SlabSelfWeight(150, 1), 0.00375f);
+  EXPECT_FLOAT_EQ(SlabSelfWeight(15, 2), 0.0375f);
+}
+
+TEST(SlabRun, RatioOfExactlyTwoIsOneWay) {
+  struct Case {
+    float lx, ly;
+    bool oneWay;
+  } cases[] = {{3.0f, 6.0f, true}, {3.0f, 5.97f, false}, {6.0f, 3.0f, true}, {3.0f, 9.0f, true}, {3.0f, 3.0f, false}};
+  for (const Case& c : cases) {
+    SlabInputs in = Panel(c.lx, c.ly);
+    in.thickness = 200;
+    in.checkDeflection = 0;
+    const SlabOutcome o = RunSlabDesign(in, Settings());
+    ASSERT_TRUE(o.designed) << c.lx << " " << c.ly << " " << SlabRunMessage(o.status.stopId).text;
+    EXPECT_EQ(o.oneWay, c.oneWay) << c.lx << " " << c.ly;
+  }
+}
+
+TEST(SlabRun, ShownSpacingsRoundDownToTheStep) {
+  struct Case {
+    float spacing;
+    int step, shown;
+  } cases[] = {{187.6f, 25, 175}, {187.6f, 0, 187}, {187.6f, 10, 180}, {187.6f, 75, 150},
+               {300, 50, 300},    {299.9f, 50, 250}, {9.99f, 10, 0},    {3e38f, 25, 2147483625}};
+  for (const Case& c : cases) EXPECT_EQ(ShownSpacing(c.spacing, c.step), c.shown) << c.spacing << " " << c.step;
+  // Through a design: with the step 0 the spacings are only cut to whole mm.
+  SlabSettingsSet set = Settings();
+  set.spacingRound = 0;
+  const SlabOutcome o = RunSlabDesign(Panel(3.5f, 4.5f), set);
+  ASSERT_TRUE(o.designed);
+  EXPECT_EQ(o.shownSpacing[0], static_cast<int>(o.slab.BarSpacing[0]));
+  EXPECT_EQ(o.shownSpacing[0], 229);
+  EXPECT_EQ(SlabData.SpacingRound, 0);
+}
+
+// Each way a Design stops names its message; checks of the typed values come
+// first and leave the record and identifier as they were, and a stop in the
+// routines leaves no results of an earlier design in the record.
+TEST(SlabRun, EveryStopHasItsMessage) {
+  const SlabOutcome good = RunSlabDesign(Panel(3.5f, 4.5f), Settings());
+  ASSERT_TRUE(good.designed);
+  struct Case {
+    const char* what;
+    void (*change)(SlabInputs&, SlabSettingsSet&);
+    int message;
+    int code;
+    const char* text;
+  } cases[] = {
+      {"zero short span", [](SlabInputs& i, SlabSettingsSet&) { i.shortSpan = 0; }, kSlabZeroSpan, 0,
+       "Slab spans or one of the spans is zero.\nPlease enter valid values and continue."},
+      {"zero long span", [](SlabInputs& i, SlabSettingsSet&) { i.longSpan = 0.0001f; }, kSlabZeroSpan, 0,
+       "Slab spans or one of the spans is zero.\nPlease enter valid values and continue."},
+      {"zero thickness", [](SlabInputs& i, SlabSettingsSet&) { i.thickness = 0; }, kSlabZeroThickness, 0,
+       "Slab thickness is zero.\nPlease enter valid value and continue."},
+      {"zero cover", [](SlabInputs& i, SlabSettingsSet&) { i.cover = 0; }, kSlabZeroCover, 0,
+       "Slab clear cover is zero.\nPlease enter valid value and continue."},
+      {"overflowing span", [](SlabInputs& i, SlabSettingsSet& s) { s.units = 0, i.longSpan = 3e38f; },
+       kSlabInvalidInput, 0, nullptr},
+      {"negative load", [](SlabInputs& i, SlabSettingsSet&) { i.live = -1; }, kSlabInvalidInput, 0, nullptr},
+      {"too thin", [](SlabInputs& i, SlabSettingsSet&) { i.thickness = 70; }, kSlabThin, 1,
+       "Insufficient slab thickness.\n\nIncrease the slab thickness and try again."},
+      {"bar above D/8", [](SlabInputs& i, SlabSettingsSet&) { i.shortBarDia = 20; }, kSlabBarDia, 5,
+       "Main bar dia used in greater than 1/8 overall slab depth\nDecrease the bar dia and try again."},
+      {"deflection", [](SlabInputs& i, SlabSettingsSet&) { i = DeflectionFailure(), i.id = "NEW"; },
+       kSlabDeflection, 4,
+       "Span / depth ratio is greater than allowable ration.\n\nIncrease the slab thickness and try again."},
+      {"spacing below the step", [](SlabInputs& i, SlabSettingsSet& s) { s.spacingRound = 75, i.live = 0.03f; },
+       kSlabSpacing, 6, nullptr},
+      {"panel type", [](SlabInputs& i, SlabSettingsSet&) { i.panelIndex = 9; }, kSlabPanelType, 7, nullptr},
+  };
+  for (const Case& c : cases) {
+    SlabInputs in = Panel(3.5f, 4.5f);
+    in.id = "NEW";
+    SlabSettingsSet set = Settings();
+    c.change(in, set);
+    const SlabOutcome o = RunSlabDesign(in, set);
+    EXPECT_FALSE(o.designed) << c.what;
+    EXPECT_TRUE(o.status.stopped) << c.what;
+    EXPECT_EQ(o.status.stopId, c.message) << c.what;
+    EXPECT_EQ(o.errorCode, c.code) << c.what;
+    if (c.text) {
+      EXPECT_STREQ(SlabRunMessage(o.status.stopId).text, c.text) << c.what;
+    }
+    EXPECT_STRNE(SlabRunMessage(o.status.stopId).text, "") << c.what;
+    if (c.code == 0) {
+      // Stopped before the routines: the record keeps the last design whole.
+      EXPECT_STREQ(SlabId, "S1") << c.what;
+      EXPECT_EQ(SlabData.Lx, 3500) << c.what;
+      EXPECT_EQ(SlabData.AstProvided[0], good.astProvided[0]) << c.what;
+    } else {
+      EXPECT_STREQ(SlabId, "NEW") << c.what;
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(SlabData.AstProvided[i], 0) << c.what;
+      EXPECT_EQ(SlabData.DistributionSpacing, 0) << c.what;
+    }
+  }
+  // Code 2 shows the message of code 1; every code has a message.
+  EXPECT_EQ(SlabMessageOfCode(2), kSlabThin);
+  EXPECT_EQ(SlabMessageOfCode(3), kSlabMaxSteel);
+  EXPECT_EQ(SlabMessageOfCode(99), kSlabUnknownError);
+  for (int code = 1; code <= 8; ++code) EXPECT_NE(SlabRunMessage(SlabMessageOfCode(code)).text, nullptr) << code;
+  EXPECT_EQ(SlabMessageOfCode(0), 0);
+}
+
+// The deflection check runs only on request: a panel that fails it still
+// designs with the box cleared.
+TEST(SlabRun, DeflectionCheckOnRequest) {
+  SlabInputs in = DeflectionFailure();
+  EXPECT_EQ(RunSlabDesign(in, Settings()).status.stopId, kSlabDeflection);
+  in.checkDeflection = 0;
+  const SlabOutcome o = RunSlabDesign(in, Settings());
+  EXPECT_TRUE(o.designed);
+  EXPECT_GT(o.astRequired[1], 0);
+}
