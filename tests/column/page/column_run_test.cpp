@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "column/column_run.h"
+#include "column_page_fixture.h"
 #include "column_design.h"
 #include "state.h"
 #include "tables.h"
@@ -13,26 +14,7 @@ using namespace pages;
 
 namespace {
 
-// The worked column: 300 x 450, M25, Fe415, covers 40 mm, P = 1200 kN and
-// Mz = 120 kN.m unfactored, unsupported and effective lengths 3 m, typed in
-// units u. It needs about 4.4 % of steel, so the maximum is raised to 6 %
-// (at the usual 4 % the section is inadequate).
-ColumnInputs WorkedColumn(int u) {
-  const float L = u == UNITS_KN_M ? 0.001f : (u == UNITS_KG_CM ? 0.1f : 1.0f);
-  const float F = 1.0f / ForceFactor[u][1];
-  ColumnInputs in;
-  in.id = "C7";
-  in.b = 300 * L;
-  in.D = 450 * L;
-  in.coverB = in.coverD = 40 * L;
-  in.P = 1200e3f * F;
-  in.Mz = 120e6f * F * L;
-  in.L = in.leffB = in.leffD = 3000 * L;
-  in.concrete = 2;  // M25
-  in.steel = 0;     // Fe415
-  in.maxPercent = 6;
-  return in;
-}
+using column_test::WorkedColumn;
 
 TEST(ColumnRun, WorkedColumnAgreesWithTheDesignRoutineInEveryUnitSystem) {
   // The design routine called directly with the factored load in N and N.mm.
