@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 #include "helpers.h"
 #include "numeric.h"
@@ -373,11 +372,8 @@ int CColumnSteelDetail::GetTieLegs(int arrangement, int face, int /*tieDiameter*
 
 int CColumnStirrupTable::Load() {
   Clear();
-  const std::string path = engine::FindStirrupFile("ColumnStirrup2Face.stp");
-  if (path.empty()) return STIRRUP_FILE_MISSING;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return STIRRUP_FILE_MISSING;
-  const int r = ReadDefinitions(in);
+  const int r =
+      engine::LoadStirrupFile("ColumnStirrup2Face.stp", [this](std::istream& in) { return ReadDefinitions(in); });
   if (r == 0) loaded_ = 1;
   return r;
 }

@@ -192,6 +192,14 @@ std::string FindStirrupFile(const std::string& name) {
   return std::string();
 }
 
+int LoadStirrupFile(const std::string& name, const std::function<int(std::istream&)>& read) {
+  const std::string path = FindStirrupFile(name);
+  if (path.empty()) return STIRRUP_FILE_MISSING;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return STIRRUP_FILE_MISSING;
+  return read(in);
+}
+
 }  // namespace engine
 
 CBeamStirrupTable::CBeamStirrupTable() = default;
@@ -200,11 +208,7 @@ CBeamStirrupTable::~CBeamStirrupTable() { Clear(); }
 
 int CBeamStirrupTable::Load() {
   for (auto& table : tables_) table.clear();
-  const std::string path = engine::FindStirrupFile("BeamStirrup.stp");
-  if (path.empty()) return STIRRUP_FILE_MISSING;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return STIRRUP_FILE_MISSING;
-  const int r = ReadDefinitions(in);
+  const int r = engine::LoadStirrupFile("BeamStirrup.stp", [this](std::istream& in) { return ReadDefinitions(in); });
   if (r == 0) loaded_ = 1;
   return r;
 }

@@ -16,20 +16,10 @@ Run from anywhere: python3 scripts/gen_column_stirrups.py
 """
 import os
 
+from gen_beam_stirrups import leg_positions  # legs spread evenly over the bars
+
 MAX_LEGS = 8
 MAX_BARS = 2 + 2 * (MAX_LEGS - 2) + 1  # 15: the most bars that alternate tying holds in 8 legs
-
-
-def leg_positions(legs, bars):
-    """Bar numbers (from 1) of the legs, spread evenly over bars 1..bars."""
-    step = (bars - 1) / (legs - 1)
-    half = [int(1 + i * step + 0.5) for i in range(legs // 2)]
-    positions = half + [bars + 1 - p for p in reversed(half)]
-    if legs % 2:
-        positions.insert(legs // 2, (bars + 1) // 2)
-    assert len(positions) == legs and len(set(positions)) == legs, (legs, bars, positions)
-    assert positions == sorted(positions) and positions[0] == 1 and positions[-1] == bars
-    return positions
 
 
 def pattern(legs, bars, kind):

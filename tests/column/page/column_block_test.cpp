@@ -149,8 +149,10 @@ TEST(ColumnBlock, HostileBlocks) {
     EXPECT_EQ(r.inputs.psf, 1.5f);
     EXPECT_STREQ(ColumnSettings.OutputFile, "ColumnOutput.txt");
     EXPECT_EQ(ColumnSettings.BarInUse[0], 1);
-    if (std::string(c.what).find("spacing") != std::string::npos || std::string(c.what).find("index") != std::string::npos)
+    if (std::string(c.what).find("spacing") != std::string::npos ||
+        std::string(c.what).find("index") != std::string::npos) {
       EXPECT_EQ(ColumnSettings.MinSpacing, 33);
+    }
   }
 }
 
