@@ -14,12 +14,6 @@ namespace {
 
 constexpr double kMax = 3.4e38;
 
-bool Whole(double v, int lo, int hi, int& out) {
-  if (!(v >= lo && v <= hi) || std::floor(v) != v) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
 // An index into a list of count entries (any index while the count is 0,
 // before the list was ever built).
 bool IndexFits(int index, int count) { return count == 0 || index < count; }
@@ -114,12 +108,17 @@ bool ReadColumnBlock(shell::SessionReader& in, int settingsOnly, ColumnInputs& i
                                           {0, BAR_COUNT},  {0, BAR_COUNT},     {0, 4},         {0, 2}};
       double v[9];
       if (!r.Reals(v, 9, ranges)) continue;
-      int spacing, mainIndex, linkIndex, roundIndex, mainCount, linkCount, stepIndex, arrangement;
-      if (!Whole(v[0], 25, 32000, spacing) || !Whole(v[1], 0, BAR_COUNT - 1, mainIndex) ||
-          !Whole(v[2], 0, BAR_COUNT - 1, linkIndex) || !Whole(v[4], 0, 7, roundIndex) ||
-          !Whole(v[5], 0, BAR_COUNT, mainCount) || !Whole(v[6], 0, BAR_COUNT, linkCount) ||
-          !Whole(v[7], 0, 4, stepIndex) || !Whole(v[8], 0, 2, arrangement) || !IndexFits(mainIndex, mainCount) ||
-          !IndexFits(linkIndex, linkCount)) {
+      // All but the round-off percentage are whole numbers.
+      int n[9] = {};
+      bool whole = true;
+      for (int k = 0; k < 9; ++k) {
+        if (k == 3) continue;
+        whole = whole && std::floor(v[k]) == v[k];
+        n[k] = static_cast<int>(v[k]);
+      }
+      const int spacing = n[0], mainIndex = n[1], linkIndex = n[2], roundIndex = n[4], mainCount = n[5],
+                linkCount = n[6], stepIndex = n[7], arrangement = n[8];
+      if (!whole || !IndexFits(mainIndex, mainCount) || !IndexFits(linkIndex, linkCount)) {
         r.Fail();
         continue;
       }
