@@ -23,6 +23,7 @@ platform::RecordingMessageService g_messages;
 void BM_ColumnDesignAndRepaint(benchmark::State& state) {
   platform::SetMessageService(&g_messages);
   pages::ColumnInputs in;
+  in.units = UNITS_N_MM;
   in.id = "C7";
   in.b = 300;
   in.D = 450;
@@ -37,15 +38,18 @@ void BM_ColumnDesignAndRepaint(benchmark::State& state) {
   if (table.Load() != 0) state.SkipWithError("ColumnStirrup2Face.stp not found");
   QImage image(900, 620, QImage::Format_RGB32);
   for (auto _ : state) {
-    pages::ColumnOutcome out = pages::RunColumnDesign(in, UNITS_N_MM, ColumnSettings, detail);
+    pages::ColumnOutcome out = pages::RunColumnDesign(in, ColumnSettings, detail);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.translate(-350, 0);
     QPainterDC dc(&painter);
     SetDrawColours(ColumnSettings.Colour, 0);
-    pages::ColumnDrawingInput drawing{RECT{0, 0, 540, 600}, &out.section, &detail, &table,
-                                      ColumnSettings.Arrangement, ColumnSettings.LinkRound};
-    pages::DrawColumn(dc, drawing);
+    pages::DrawingFrame frame;
+    frame.width = 540;
+    frame.height = 600;
+    frame.rect = RECT{0, 0, 540, 600};
+    pages::ColumnDrawing drawing{&out.section, &detail, &table, ColumnSettings.Arrangement, ColumnSettings.LinkRound};
+    pages::DrawColumn(dc, frame, drawing);
     painter.end();
     benchmark::DoNotOptimize(image.bits());
   }

@@ -33,7 +33,8 @@ constexpr Arc kLinkArc{340, 210, -20};
 
 class ColumnPainter {
  public:
-  ColumnPainter(DeviceContext& dc, const ColumnDrawingInput& in) : dc_(dc), in_(in), sec_(*in.section) {}
+  ColumnPainter(DeviceContext& dc, const DrawingFrame& frame, const ColumnDrawing& in)
+      : dc_(dc), frame_(frame), in_(in), sec_(*in.section) {}
 
   void Paint();
 
@@ -46,7 +47,8 @@ class ColumnPainter {
   const StirrupDefinition* Lookup(int face);
 
   DeviceContext& dc_;
-  const ColumnDrawingInput& in_;
+  const DrawingFrame& frame_;
+  const ColumnDrawing& in_;
   const ColumnSection& sec_;
   int W_ = 0, H_ = 0, cx_ = 0, cy_ = 0;
   float s_ = 1;
@@ -60,16 +62,16 @@ class ColumnPainter {
 };
 
 void ColumnPainter::Paint() {
-  const RECT& f = in_.frame;
-  W_ = f.right - f.left;
-  H_ = f.bottom - f.top;
+  const RECT& f = frame_.rect;
+  W_ = frame_.width;
+  H_ = frame_.height;
   // A frame too small to hold a third of itself has no room for a scale.
   if (W_ / 3 <= 0 || H_ / 3 <= 0) return;
   s_ = std::max(1.2f * static_cast<float>(sec_.B) / static_cast<float>(W_ / 3),
                 1.2f * static_cast<float>(sec_.D) / static_cast<float>(H_ / 3));
   if (!(s_ > 0) || !std::isfinite(s_)) return;
-  cx_ = (f.left + f.right) / 2;
-  cy_ = (f.top + f.bottom) / 2;
+  cx_ = frame_.cx();
+  cy_ = frame_.cy();
   const long long ox = kColumnDrawingOrigin.x, oy = kColumnDrawingOrigin.y;
   auto X = [&](double u) { return Pixel(Trunc(u / s_) - W_ / 4 + cx_ + ox); };
   auto Y = [&](double v) { return Pixel(static_cast<long long>(H_) - Trunc(v / s_) - cy_ - H_ / 3 + oy); };
@@ -271,9 +273,9 @@ void ColumnPainter::DrawApart(const StirrupDefinition& def, int kind, int* flag)
 
 }  // namespace
 
-void DrawColumn(DeviceContext& dc, const ColumnDrawingInput& in) {
+void DrawColumn(DeviceContext& dc, const DrawingFrame& frame, const ColumnDrawing& in) {
   if (!in.section) return;
-  ColumnPainter(dc, in).Paint();
+  ColumnPainter(dc, frame, in).Paint();
 }
 
 }  // namespace pages

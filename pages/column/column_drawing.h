@@ -8,24 +8,25 @@
 #include "column_detailing.h"
 #include "column_run.h"
 #include "dc.h"
+#include "member_core.h"
 
 namespace pages {
 
-// Where the column drawing's coordinates place the frame: the frame's corner
-// lies at this point of the drawing's coordinates.
+// The Column page's drawing origin: the drawing's coordinates place the
+// frame's top-left corner at this point.
 inline constexpr POINT kColumnDrawingOrigin{360, 10};
 
-struct ColumnDrawingInput {
-  RECT frame{0, 0, 0, 0};  // the drawing frame in its own client coordinates
-  const ColumnSection* section = nullptr;  // null: nothing to draw
+struct ColumnDrawing {
+  const ColumnSection* section = nullptr;  // of the last Design; null: nothing to draw
   const CColumnSteelDetail* detail = nullptr;
   const CColumnStirrupTable* table = nullptr;
   int arrangement = 0;  // ColumnSettings.Arrangement
   int linkRound = 25;   // ColumnSettings.LinkRound
 };
 
-// Draws with the colour slots as they are filled (slots 0 to 8).
-void DrawColumn(DeviceContext& dc, const ColumnDrawingInput& in);
+// Draws into frame-local coordinates of the Column page's frame (origin
+// kColumnDrawingOrigin), with the colour slots as they are filled (0 to 8).
+void DrawColumn(DeviceContext& dc, const DrawingFrame& frame, const ColumnDrawing& in);
 
 extern const char* const kColumnTiesNotDefined;
 

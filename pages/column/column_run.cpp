@@ -6,16 +6,32 @@
 
 #include "column_design.h"
 #include "helpers.h"
+#include "member_core.h"
+#include "services.h"
 #include "tables.h"
 
 namespace pages {
 
-const char* const kColumnSectionTooSmall =
-    "Column section cannot hold the main bars inside its covers.\nBreadth and depth must each be larger "
-    "than twice their effective cover.\n\nRevise section and try again.";
-const char* const kColumnInadequate =
-    "Column section is inadequate.\nPercentage of steel required exceed maximum allowed.\n\nRevise secion "
-    "and try again.";
+RunMessage ColumnRunMessage(int id) {
+  switch (id) {
+    case kColumnSectionTooSmall:
+      return {"Column section cannot hold the main bars inside its covers.\nBreadth and depth must each be "
+              "larger than twice their effective cover.\n\nRevise section and try again.",
+              MB_OK};
+    case kColumnInadequate:
+      return {"Column section is inadequate.\nPercentage of steel required exceed maximum allowed.\n\nRevise "
+              "secion and try again.",
+              MB_OK};
+    case kColumnNoBars:
+      return {CColumnSteelDetail::LayoutMessage(DETAIL_NO_BARS), MB_OK};
+    case kColumnCannotDetail:
+      return {CColumnSteelDetail::LayoutMessage(DETAIL_BREADTH_TOO_SMALL), MB_OK};
+    case kColumnTooManyLayers:
+      return {CColumnSteelDetail::LayoutMessage(DETAIL_TOO_MANY_LAYERS), MB_OK};
+    default:
+      return {};
+  }
+}
 
 namespace {
 
@@ -30,12 +46,11 @@ bool HoldsBars(double size, double cover) {
 
 }  // namespace
 
-ColumnOutcome RunColumnDesign(const ColumnInputs& in, int units, ColumnSettingsRecord& st,
-                              CColumnSteelDetail& detail) {
+ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, CColumnSteelDetail& detail) {
   ColumnOutcome out;
-  const int u = std::clamp(units, 0, 2);
-  const double F = ForceFactor[u][1];
-  const double Lf = LengthFactor[u][1];
+  const int u = GuardedUnits(in.units);
+  const double F = ForceToN(u);
+  const double Lf = LengthToMm(u);
   const double psf = in.psf;
   const double B = in.b * Lf, D = in.D * Lf;
   const double coverB = Lf * in.coverB, coverD = Lf * in.coverD;
@@ -44,8 +59,7 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, int units, ColumnSettingsR
   // report or drawing never pairs these sizes with the steel of an earlier one.
   if (!HoldsBars(B, coverB) || !HoldsBars(D, coverD)) {
     detail.SetValid(0);
-    out.stop = ColumnStop::SectionTooSmall;
-    out.message = kColumnSectionTooSmall;
+    out.status.Stop(kColumnSectionTooSmall);
     return out;
   }
 
@@ -71,17 +85,16 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, int units, ColumnSettingsR
   const int designed = DesignColumn(cd.Pu, cd.Muz, cd.Muy);
   if (cd.Ast == 0) {
     detail.SetValid(0);
-    out.stop = ColumnStop::Inadequate;
-    out.message = kColumnInadequate;
+    out.status.Stop(kColumnInadequate);
     return out;
   }
   if (designed == 0) {
     detail.SetValid(0);
-    out.stop = ColumnStop::DesignFailed;
+    out.status.Stop(0);
     return out;
   }
 
-  const double back = ForceFactor[1][u] * LengthFactor[1][u];
+  const double back = static_cast<double>(ForceFactor[1][u]) * LengthFactor[1][u];
   out.designArea = static_cast<float>(cd.Ast);
   out.designPercent = static_cast<float>(cd.SteelPercent);
   out.slenderMz = static_cast<float>(cd.MaddZ * back);
@@ -100,7 +113,19 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, int units, ColumnSettingsR
   detail.SetDetailingRules(st.MinSpacing, st.RoundOffPercent);
   detail.SetRequiredArea(roundoffF(out.designArea), cd.Faces, cd.DesignCase);
   out.detailCode = detail.LayoutMainBars();
-  out.message = CColumnSteelDetail::LayoutMessage(out.detailCode);
+  switch (out.detailCode) {
+    case DETAIL_NO_BARS:
+      out.status.noteIds.push_back(kColumnNoBars);
+      break;
+    case DETAIL_BREADTH_TOO_SMALL:
+      out.status.noteIds.push_back(kColumnCannotDetail);
+      break;
+    case DETAIL_TOO_MANY_LAYERS:
+      out.status.noteIds.push_back(kColumnTooManyLayers);
+      break;
+    default:
+      break;
+  }
   int provided = 0;
   float percent = 0;
   detail.GetProvided(&provided, &percent);

@@ -8,13 +8,16 @@
 
 #include "column_detailing.h"
 #include "column_records.h"
+#include "run_status.h"
+#include "tables.h"
 
 namespace pages {
 
-// The column's inputs as typed (the committed copy of the page's edits) and
-// the two grade selections.
+// The column's inputs as typed (the committed copy of the page's edits), the
+// unit system they are typed in and the two grade selections.
 struct ColumnInputs {
   std::string id = "C1";
+  int units = UNITS_N_MM;
   float P = 0;           // axial force [F]
   float b = 230;         // breadth [L]
   float D = 450;         // depth [L]
@@ -38,34 +41,33 @@ struct ColumnSection {
   int designCase = 0;
 };
 
-enum class ColumnStop {
-  None,
-  SectionTooSmall,  // the section cannot hold a bar inside its covers
-  Inadequate,       // the steel needed exceeds the maximum percentage
-  DesignFailed,     // the design routine gave up
+// Messages of a column Design, by id (see ColumnRunMessage).
+enum ColumnMessageId {
+  kColumnSectionTooSmall = 1,  // the section cannot hold a bar inside its covers
+  kColumnInadequate,           // the steel needed exceeds the maximum percentage
+  kColumnNoBars,               // bar layout: no usable main bar
+  kColumnCannotDetail,         // bar layout: the section cannot hold the bars
+  kColumnTooManyLayers,        // bar layout: more layers than the section allows
 };
+RunMessage ColumnRunMessage(int id);
 
 struct ColumnOutcome {
-  ColumnStop stop = ColumnStop::None;
-  // The message the page shows: the stop's, or the bar layout's when the
-  // bars could not all be laid (the results are shown all the same).
-  const char* message = nullptr;
-  int detailCode = 0;  // 0 or a DETAIL_* code of the layout
+  // Stopped: the section is too small or inadequate (with a message) or the
+  // design routine gave up (without one). A bar layout that could not place
+  // every bar is a note; its results are shown all the same.
+  RunStatus status;
+  int detailCode = 0;  // 0 or the DETAIL_* code of the layout
   // Results in the column's units: areas in mm2, moments unfactored [F.L].
   float designArea = 0, designPercent = 0;
   float providedArea = 0, providedPercent = 0;
   float slenderMz = 0, slenderMy = 0, eccentricMz = 0, eccentricMy = 0;
   ColumnSection section;
-  bool Designed() const { return stop == ColumnStop::None; }
+  bool Designed() const { return !status.stopped; }
 };
-
-extern const char* const kColumnSectionTooSmall;
-extern const char* const kColumnInadequate;
 
 // Runs Design: converts the inputs into ColumnData (only once they are known
 // to be designable), designs the section, rebuilds the usable diameters from
 // the bar flags and lays out the main bars in detail.
-ColumnOutcome RunColumnDesign(const ColumnInputs& in, int units, ColumnSettingsRecord& settings,
-                              CColumnSteelDetail& detail);
+ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& settings, CColumnSteelDetail& detail);
 
 }  // namespace pages

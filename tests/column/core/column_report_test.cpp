@@ -26,7 +26,7 @@ class ColumnReportTest : public ::testing::Test {
     theProject.ProjectName = "Tower";
     theProject.ProjectDesignerName = "A. Rao";
     CColumnSteelDetail detail;
-    ASSERT_TRUE(RunColumnDesign(column_test::WorkedColumn(), UNITS_N_MM, ColumnSettings, detail).Designed());
+    ASSERT_TRUE(RunColumnDesign(column_test::WorkedColumn(), ColumnSettings, detail).Designed());
   }
   testing_support::TempDir dir;
 };

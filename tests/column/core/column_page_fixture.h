@@ -20,6 +20,7 @@ inline pages::ColumnInputs WorkedColumn(int u = UNITS_N_MM) {
   const float L = u == UNITS_KN_M ? 0.001f : (u == UNITS_KG_CM ? 0.1f : 1.0f);
   const float F = 1.0f / ForceFactor[u][1];
   pages::ColumnInputs in;
+  in.units = u;
   in.id = "C7";
   in.b = 300 * L;
   in.D = 450 * L;

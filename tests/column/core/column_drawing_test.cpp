@@ -15,7 +15,14 @@ using namespace pages;
 
 namespace {
 
-const RECT kFrame{0, 0, 540, 600};
+DrawingFrame Frame(int w, int h) {
+  DrawingFrame f;
+  f.width = w;
+  f.height = h;
+  f.rect = RECT{0, 0, w, h};
+  return f;
+}
+const DrawingFrame kFrame = Frame(540, 600);
 
 bool HasText(const RecordingDC& dc, const std::string& text) {
   for (const auto& c : dc.Of(DrawCall::Text))
@@ -40,24 +47,23 @@ struct Drawn {
   CColumnStirrupTable table;
   ColumnSection section;
   RecordingDC dc;
-  void Draw(RECT frame = kFrame, int arrangement = 0) {
+  void Draw(DrawingFrame frame = kFrame, int arrangement = 0) {
     SetDrawColours(1, 0);
-    ColumnDrawingInput in;
-    in.frame = frame;
+    ColumnDrawing in;
     in.section = &section;
     in.detail = &detail;
     in.table = &table;
     in.arrangement = arrangement;
     in.linkRound = 25;
     dc.Clear();
-    DrawColumn(dc, in);
+    DrawColumn(dc, frame, in);
   }
 };
 
 TEST(ColumnDrawing, DesignedColumnShowsOutlineBarsTiesAndTexts) {
   Drawn d;
   ASSERT_EQ(column_test::LoadSuppliedTies(d.table), 0);
-  ColumnOutcome out = RunColumnDesign(column_test::WorkedColumn(), UNITS_N_MM, ColumnSettings, d.detail);
+  ColumnOutcome out = RunColumnDesign(column_test::WorkedColumn(), ColumnSettings, d.detail);
   ASSERT_TRUE(out.Designed());
   d.section = out.section;
   d.Draw();
@@ -84,9 +90,9 @@ TEST(ColumnDrawing, DesignedColumnShowsOutlineBarsTiesAndTexts) {
 
   // Without tie patterns the section is drawn without ties and without a message.
   CColumnStirrupTable none;
-  ColumnDrawingInput in{kFrame, &d.section, &d.detail, &none, 0, 25};
+  ColumnDrawing in{&d.section, &d.detail, &none, 0, 25};
   RecordingDC plain;
-  DrawColumn(plain, in);
+  DrawColumn(plain, kFrame, in);
   EXPECT_FALSE(HasTextStarting(plain, diameter > 0 ? platform::Format("%d#", diameter) : "#"));
   EXPECT_FALSE(HasText(plain, kColumnTiesNotDefined));
   EXPECT_LT(plain.Of(DrawCall::Line).size(), d.dc.Of(DrawCall::Line).size());
@@ -111,9 +117,9 @@ TEST(ColumnDrawing, BiaxialLayoutDrawsFourFacesWithCornersOnce) {
                                   "BeginGroup\n## one face only\nBeginStirrup\n4 4 2\n1\n1 4\n0\n2\n0\n3\n"
                                   "EndStirrup\nEndGroup\n"),
             0);
-  ColumnDrawingInput in{kFrame, &d.section, &d.detail, &partial, TIES_ONLY, 25};
+  ColumnDrawing in{&d.section, &d.detail, &partial, TIES_ONLY, 25};
   RecordingDC dc;
-  DrawColumn(dc, in);
+  DrawColumn(dc, kFrame, in);
   EXPECT_TRUE(HasText(dc, kColumnTiesNotDefined));
 }
 
@@ -122,8 +128,8 @@ TEST(ColumnDrawing, NothingToDrawAndDegenerateCases) {
   ASSERT_EQ(column_test::LoadSuppliedTies(d.table), 0);
 
   // A page never designed draws nothing at all.
-  ColumnDrawingInput never{kFrame, nullptr, &d.detail, &d.table, 0, 25};
-  DrawColumn(d.dc, never);
+  ColumnDrawing never{nullptr, &d.detail, &d.table, 0, 25};
+  DrawColumn(d.dc, kFrame, never);
   EXPECT_TRUE(d.dc.calls.empty());
 
   // Before any layout: outline, title and dimensions, no bars or ties.
@@ -134,7 +140,7 @@ TEST(ColumnDrawing, NothingToDrawAndDegenerateCases) {
   EXPECT_TRUE(HasText(d.dc, "C1 (230 X 450)"));
 
   // Frames too small for a scale and a zero section draw nothing.
-  for (RECT frame : {RECT{0, 0, 2, 600}, RECT{0, 0, 540, 2}, RECT{0, 0, 0, 0}}) {
+  for (DrawingFrame frame : {Frame(2, 600), Frame(540, 2), Frame(0, 0)}) {
     d.Draw(frame);
     EXPECT_TRUE(d.dc.calls.empty());
   }

@@ -42,9 +42,9 @@ TEST(ColumnRun, WorkedColumnAgreesWithTheDesignRoutineInEveryUnitSystem) {
     SCOPED_TRACE(u);
     VarekResetState();
     CColumnSteelDetail detail;
-    ColumnOutcome out = RunColumnDesign(WorkedColumn(u), u, ColumnSettings, detail);
+    ColumnOutcome out = RunColumnDesign(WorkedColumn(u), ColumnSettings, detail);
     ASSERT_TRUE(out.Designed());
-    EXPECT_EQ(out.message, nullptr);
+    EXPECT_TRUE(out.status.noteIds.empty());
     EXPECT_NEAR(out.designArea, ast, ast * 1e-4);
     EXPECT_NEAR(out.designPercent, percent, percent * 1e-4);
     // The eccentric moment shows in the typed units, unfactored.
@@ -63,7 +63,7 @@ TEST(ColumnRun, WorkedColumnAgreesWithTheDesignRoutineInEveryUnitSystem) {
       EXPECT_EQ(detail.GetMainBarText(), ([&] {
                   CColumnSteelDetail again;
                   VarekResetState();
-                  RunColumnDesign(WorkedColumn(UNITS_N_MM), UNITS_N_MM, ColumnSettings, again);
+                  RunColumnDesign(WorkedColumn(UNITS_N_MM), ColumnSettings, again);
                   return again.GetMainBarText();
                 })());
     }
@@ -75,7 +75,7 @@ TEST(ColumnRun, WorkedColumnAgreesWithTheDesignRoutineInEveryUnitSystem) {
 TEST(ColumnRun, UsableBarsFollowTheFlagsAtEveryDesign) {
   CColumnSteelDetail detail;
   ASSERT_EQ(ColumnSettings.MainDiaCount, 0);
-  ColumnOutcome out = RunColumnDesign(WorkedColumn(UNITS_N_MM), UNITS_N_MM, ColumnSettings, detail);
+  ColumnOutcome out = RunColumnDesign(WorkedColumn(UNITS_N_MM), ColumnSettings, detail);
   ASSERT_TRUE(out.Designed());
   EXPECT_EQ(out.detailCode, 0);
   EXPECT_GT(out.providedArea, 0);
@@ -85,7 +85,7 @@ TEST(ColumnRun, UsableBarsFollowTheFlagsAtEveryDesign) {
   ColumnSettings.BarInUse[3] = ColumnSettings.BarInUse[5] = 1;  // 16, 20
   ColumnSettings.MainDiaIndex = 7;
   ColumnSettings.LinkDiaIndex = 9;
-  out = RunColumnDesign(WorkedColumn(UNITS_N_MM), UNITS_N_MM, ColumnSettings, detail);
+  out = RunColumnDesign(WorkedColumn(UNITS_N_MM), ColumnSettings, detail);
   ASSERT_TRUE(out.Designed());
   EXPECT_EQ(out.detailCode, 0);
   EXPECT_EQ(ColumnSettings.UsableDiameters[0], 16);
@@ -99,15 +99,14 @@ TEST(ColumnRun, StopsAndTheirMessages) {
     const char* what;
     int u;
     float b, D, cover, maxPercent;  // maximum percentage 6 lets the worked column pass
-    ColumnStop stop;
-    const char* message;
+    int stop;  // the stop's message id
   } cases[] = {
-      {"zero breadth", UNITS_N_MM, 0, 450, 40, 6, ColumnStop::SectionTooSmall, kColumnSectionTooSmall},
-      {"zero depth in kN-m", UNITS_KN_M, 0.3f, 0, 0.04f, 6, ColumnStop::SectionTooSmall, kColumnSectionTooSmall},
-      {"0.001 mm breadth", UNITS_N_MM, 0.001f, 450, 0, 6, ColumnStop::SectionTooSmall, kColumnSectionTooSmall},
-      {"covers meet", UNITS_N_MM, 80, 450, 40, 6, ColumnStop::SectionTooSmall, kColumnSectionTooSmall},
-      {"covers overlap in kg-cm", UNITS_KG_CM, 6, 45, 4, 6, ColumnStop::SectionTooSmall, kColumnSectionTooSmall},
-      {"inadequate at 4 %", UNITS_N_MM, 300, 450, 40, 4, ColumnStop::Inadequate, kColumnInadequate},
+      {"zero breadth", UNITS_N_MM, 0, 450, 40, 6, kColumnSectionTooSmall},
+      {"zero depth in kN-m", UNITS_KN_M, 0.3f, 0, 0.04f, 6, kColumnSectionTooSmall},
+      {"0.001 mm breadth", UNITS_N_MM, 0.001f, 450, 0, 6, kColumnSectionTooSmall},
+      {"covers meet", UNITS_N_MM, 80, 450, 40, 6, kColumnSectionTooSmall},
+      {"covers overlap in kg-cm", UNITS_KG_CM, 6, 45, 4, 6, kColumnSectionTooSmall},
+      {"inadequate at 4 %", UNITS_N_MM, 300, 450, 40, 4, kColumnInadequate},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -118,13 +117,14 @@ TEST(ColumnRun, StopsAndTheirMessages) {
     in.coverB = in.coverD = c.cover;
     in.maxPercent = c.maxPercent;
     CColumnSteelDetail detail;
-    ColumnOutcome out = RunColumnDesign(in, c.u, ColumnSettings, detail);
-    EXPECT_EQ(out.stop, c.stop);
-    EXPECT_STREQ(out.message, c.message);
+    ColumnOutcome out = RunColumnDesign(in, ColumnSettings, detail);
+    EXPECT_TRUE(out.status.stopped);
+    EXPECT_EQ(out.status.stopId, c.stop);
+    EXPECT_NE(ColumnRunMessage(c.stop).text, nullptr);
     EXPECT_FALSE(out.Designed());
     EXPECT_EQ(detail.IsValid(), 0);
     EXPECT_EQ(out.providedArea, 0.0f);
-    if (c.stop == ColumnStop::SectionTooSmall) {
+    if (c.stop == kColumnSectionTooSmall) {
       // The record keeps the column of the last Design.
       EXPECT_EQ(ColumnData.B, 230);
       EXPECT_EQ(ColumnData.D, 450);
