@@ -14,6 +14,26 @@ namespace {
 
 constexpr double kMax = 3.4e38;
 
+// The ranges of the page's edits for the values of the member lines.
+const shell::RealRange kDimRanges[2] = {{0, kMax}, {0, kMax}};
+const shell::RealRange kLoadRanges[5] = {{0, kMax}, {-kMax, kMax}, {-kMax, kMax}, {0, kMax}, {1.5, kMax}};
+const shell::RealRange kDesRanges[5] = {{0, kMax}, {0, kMax}, {0, kMax}, {0, kMax}, {0, kMax}};
+
+// A member line of N inputs as typed. A line that is not N finite numbers a
+// float holds damages the block. A number outside its edit's range is not
+// stored (the input keeps its value) but costs nothing else: a page may save
+// a value that its edit refuses, and the settings after it must still read.
+template <std::size_t N>
+bool ReadInputs(shell::BlockReading& r, float* (&to)[N], const shell::RealRange (&edit)[N]) {
+  shell::RealRange any[N];
+  for (auto& range : any) range = {-kMax, kMax};
+  double v[N];
+  if (!r.Member() || !r.Reals(v, N, any)) return false;
+  for (std::size_t k = 0; k < N; ++k)
+    if (v[k] >= edit[k].lo && v[k] <= edit[k].hi) *to[k] = static_cast<float>(v[k]);
+  return true;
+}
+
 // An index into a list of count entries (any index while the count is 0,
 // before the list was ever built).
 bool IndexFits(int index, int count) { return count == 0 || index < count; }
@@ -73,36 +93,14 @@ bool ReadColumnBlock(shell::SessionReader& in, int settingsOnly, ColumnInputs& i
         st.OutputKind = v[4];
       }
     } else if (r.Is("ColumnDim", 9)) {
-      // Sizes, covers and lengths as the page's edits accept them.
-      static const RealRange ranges[2] = {{0, kMax}, {0, kMax}};
-      double v[2];
-      if (r.Member() && r.Reals(v, 2, ranges)) {
-        inputs.b = static_cast<float>(v[0]);
-        inputs.D = static_cast<float>(v[1]);
-        member = true;
-      }
+      float* to[2] = {&inputs.b, &inputs.D};
+      member |= ReadInputs(r, to, kDimRanges);
     } else if (r.Is("ColumnLoad", 10)) {
-      static const RealRange ranges[5] = {{0, kMax}, {-kMax, kMax}, {-kMax, kMax}, {0, kMax}, {1.5, kMax}};
-      double v[5];
-      if (r.Member() && r.Reals(v, 5, ranges)) {
-        inputs.P = static_cast<float>(v[0]);
-        inputs.My = static_cast<float>(v[1]);
-        inputs.Mz = static_cast<float>(v[2]);
-        inputs.maxPercent = static_cast<float>(v[3]);
-        inputs.psf = static_cast<float>(v[4]);
-        member = true;
-      }
+      float* to[5] = {&inputs.P, &inputs.My, &inputs.Mz, &inputs.maxPercent, &inputs.psf};
+      member |= ReadInputs(r, to, kLoadRanges);
     } else if (r.Is("ColumnDes", 9)) {
-      static const RealRange ranges[5] = {{0, kMax}, {0, kMax}, {0, kMax}, {0, kMax}, {0, kMax}};
-      double v[5];
-      if (r.Member() && r.Reals(v, 5, ranges)) {
-        inputs.coverB = static_cast<float>(v[0]);
-        inputs.coverD = static_cast<float>(v[1]);
-        inputs.leffB = static_cast<float>(v[2]);
-        inputs.leffD = static_cast<float>(v[3]);
-        inputs.L = static_cast<float>(v[4]);
-        member = true;
-      }
+      float* to[5] = {&inputs.coverB, &inputs.coverD, &inputs.leffB, &inputs.leffD, &inputs.L};
+      member |= ReadInputs(r, to, kDesRanges);
     } else if (r.Is("ColumnSet", 9)) {
       static const RealRange ranges[9] = {{25, 32000}, {0, BAR_COUNT - 1}, {0, BAR_COUNT - 1}, {20, 90}, {0, 7},
                                           {0, BAR_COUNT},  {0, BAR_COUNT},     {0, 4},         {0, 2}};

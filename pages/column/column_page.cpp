@@ -79,7 +79,7 @@ CColumnPage::CColumnPage(QWidget* parent) : CMemberPage(kColumnSheetIndex, paren
   using platform::DluRect;
   setFixedSize(platform::DluX(600), platform::DluY(401));
   QGroupBox* input = AddGroup(this, IDC_COLUMN_INPUT_FRAME, QStringLiteral("Design Input"));
-  input->setGeometry(DluRect(5, 3, 232, 196));
+  input->setGeometry(DluRect(5, 3, 232, 216));
   SetInputFrame(input);
   BuildInputs(input);
   BuildResults();
@@ -95,78 +95,69 @@ void CColumnPage::BuildInputs(QGroupBox* input) {
   auto label = [&](const char* text, int x, int y, int w) {
     AddLabel(input, QString::fromLatin1(text))->setGeometry(DluRect(x, y + 2, w, 10));
   };
-  label("Column Id", 8, 12, 40);
-  Place(IDC_COLUMN_ID, input, DluRect(52, 12, 50, 12));
-  label("Concrete Grade :", 8, 28, 62);
+  label("Column Id", 8, 12, 66);
+  Place(IDC_COLUMN_ID, input, DluRect(76, 12, 50, 12));
+  label("Concrete Grade :", 8, 27, 66);
   concrete_ = AddList(input, IDC_COLUMN_CONCRETE, GradeNames("M", ConcreteFck));
-  concrete_->setGeometry(DluRect(70, 28, 40, 12));
-  label("Steel Grade :", 120, 28, 50);
+  concrete_->setGeometry(DluRect(76, 27, 40, 12));
+  label("Steel Grade :", 132, 27, 48);
   steel_ = AddList(input, IDC_COLUMN_STEEL, GradeNames("F", MainSteelFy));
-  steel_->setGeometry(DluRect(172, 28, 40, 12));
+  steel_->setGeometry(DluRect(182, 27, 42, 12));
 
   struct Row {
     const char* text;
     int id;
-    const char* second;
-    int secondId;
   } rows[] = {
-      {"Breadth :", IDC_COLUMN_BREADTH, "Effective Cover :", IDC_COLUMN_COVER_B},
-      {"Depth :", IDC_COLUMN_DEPTH, "Effective Cover :", IDC_COLUMN_COVER_D},
-      {"Axial Force P :", IDC_COLUMN_P, "Unsupported Length", IDC_COLUMN_LENGTH},
-      {"Moment Mz :", IDC_COLUMN_MZ, "Moment My :", IDC_COLUMN_MY},
-  };
-  int y = 46;
-  for (const Row& r : rows) {
-    label(r.text, 8, y, 56);
-    Place(r.id, input, DluRect(64, y, 48, 12));
-    label(r.second, 118, y, 64);
-    Place(r.secondId, input, DluRect(178, y, 48, 12));
-    y += 17;
-  }
-  struct Wide {
-    const char* text;
-    int id;
-  } wide[] = {
+      {"Breadth :", IDC_COLUMN_BREADTH},
+      {"Effective Cover :", IDC_COLUMN_COVER_B},
+      {"Depth :", IDC_COLUMN_DEPTH},
+      {"Effective Cover :", IDC_COLUMN_COVER_D},
+      {"Unsupported Length", IDC_COLUMN_LENGTH},
+      {"Axial Force P :", IDC_COLUMN_P},
+      {"Moment Mz :", IDC_COLUMN_MZ},
+      {"Moment My :", IDC_COLUMN_MY},
       {"Effective Length of Column for Breadth :", IDC_COLUMN_LEFF_B},
       {"Effective Length of Column for Depth :", IDC_COLUMN_LEFF_D},
       {"Partial Safety Factor :", IDC_COLUMN_PSF},
       {"Maximum Percentage of Steel :", IDC_COLUMN_MAX_PERCENT},
   };
-  for (const Wide& w : wide) {
-    label(w.text, 8, y, 166);
-    Place(w.id, input, DluRect(178, y, 48, 12));
-    y += 17;
+  int y = 43;
+  for (const Row& r : rows) {
+    label(r.text, 8, y, 162);
+    Place(r.id, input, DluRect(170, y, 54, 12));
+    y += 14;
   }
 }
 
 void CColumnPage::BuildResults() {
   using platform::DluRect;
   QGroupBox* result = AddGroup(this, IDC_COLUMN_RESULT_FRAME, QStringLiteral("Design Result"));
-  result->setGeometry(DluRect(5, 201, 232, 106));
-  auto label = [&](const char* text, int x, int y, int w) {
-    AddLabel(result, QString::fromLatin1(text))->setGeometry(DluRect(x, y + 2, w, 10));
+  result->setGeometry(DluRect(5, 222, 232, 92));
+  auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
+    AddLabel(parent, QString::fromLatin1(text))->setGeometry(DluRect(x, y + 2, w, 10));
   };
-  label("Slender Mz :", 8, 12, 52);
-  Place(IDC_COLUMN_SLENDER_MZ, result, DluRect(62, 12, 48, 12));
-  label("Slender My :", 118, 12, 52);
-  Place(IDC_COLUMN_SLENDER_MY, result, DluRect(174, 12, 48, 12));
-  label("Eccentric Mz :", 8, 28, 54);
-  Place(IDC_COLUMN_ECCENTRIC_MZ, result, DluRect(62, 28, 48, 12));
-  label("Eccentric My :", 118, 28, 54);
-  Place(IDC_COLUMN_ECCENTRIC_MY, result, DluRect(174, 28, 48, 12));
+  struct Cell {
+    const char* text;
+    int id;
+  } cells[] = {{"Slender Mz :", IDC_COLUMN_SLENDER_MZ},
+               {"Slender My :", IDC_COLUMN_SLENDER_MY},
+               {"Eccentric Mz :", IDC_COLUMN_ECCENTRIC_MZ},
+               {"Eccentric My :", IDC_COLUMN_ECCENTRIC_MY}};
+  for (int k = 0; k < 4; ++k) {
+    const int x = 8 + (k % 2) * 112, y = 10 + (k / 2) * 14;
+    label(result, cells[k].text, x, y, 58);
+    Place(cells[k].id, result, DluRect(x + 58, y, 48, 12));
+  }
   QGroupBox* steel = AddGroup(result, 0, QStringLiteral("Steel Details -          Design"));
-  steel->setGeometry(DluRect(6, 44, 220, 56));
-  auto steelLabel = [&](const char* text, int x, int y, int w) {
-    AddLabel(steel, QString::fromLatin1(text))->setGeometry(DluRect(x, y + 2, w, 10));
-  };
-  steelLabel("Area :", 44, 8, 30);
-  steelLabel("Percentage :", 130, 8, 50);
-  steelLabel("Design", 6, 22, 34);
-  Place(IDC_COLUMN_DESIGN_AREA, steel, DluRect(44, 22, 60, 12));
-  Place(IDC_COLUMN_DESIGN_PERCENT, steel, DluRect(130, 22, 60, 12));
-  steelLabel("Actual", 6, 38, 34);
-  Place(IDC_COLUMN_ACTUAL_AREA, steel, DluRect(44, 38, 60, 12));
-  Place(IDC_COLUMN_ACTUAL_PERCENT, steel, DluRect(130, 38, 60, 12));
+  steel->setGeometry(DluRect(6, 40, 220, 48));
+  label(steel, "Area :", 50, 6, 40);
+  label(steel, "Percentage :", 130, 6, 60);
+  label(steel, "Design", 8, 18, 40);
+  Place(IDC_COLUMN_DESIGN_AREA, steel, DluRect(50, 18, 70, 12));
+  Place(IDC_COLUMN_DESIGN_PERCENT, steel, DluRect(130, 18, 70, 12));
+  label(steel, "Actual", 8, 32, 40);
+  Place(IDC_COLUMN_ACTUAL_AREA, steel, DluRect(50, 32, 70, 12));
+  Place(IDC_COLUMN_ACTUAL_PERCENT, steel, DluRect(130, 32, 70, 12));
 }
 
 void CColumnPage::BuildCommands() {
@@ -184,17 +175,17 @@ void CColumnPage::BuildCommands() {
   int k = 0;
   for (auto& b : buttons) {
     *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
-    (*b.slot)->setGeometry(DluRect(5 + (k % 3) * 78, 312 + (k / 3) * 18, 74, 14));
+    (*b.slot)->setGeometry(DluRect(5 + (k % 3) * 78, 318 + (k / 3) * 17, 74, 14));
     ++k;
   }
   SetCommandButtons(design_, save_, redraw_);
 
-  AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 352, 36, 10));
+  AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 354, 36, 10));
   auto* hint =
       new QLabel(QStringLiteral("Enter design input values and click Result button for design details."), this);
   platform::SetControlId(hint, IDC_COLUMN_HINT);
   hint->setWordWrap(true);
-  hint->setGeometry(DluRect(42, 352, 195, 40));
+  hint->setGeometry(DluRect(42, 354, 195, 40));
   SetHintLine(hint);
   QGroupBox* frame = AddGroup(this, IDC_COLUMN_FRAME, QStringLiteral("Design Drawing"));
   frame->setGeometry(DluRect(240, 3, 355, 394));

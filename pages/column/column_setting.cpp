@@ -30,7 +30,7 @@ QStringList Items(std::initializer_list<const char*> texts) {
 CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::SessionReader&)> readBlock)
     : CSettingsDialog(parent, QStringLiteral("Column Settings")), readBlock_(std::move(readBlock)) {
   using platform::DluRect;
-  setFixedSize(platform::DluX(330), platform::DluY(250));
+  setFixedSize(platform::DluX(360), platform::DluY(250));
   auto group = [&](const char* caption, const QRect& r) {
     auto* g = new QGroupBox(QString::fromLatin1(caption), this);
     g->setGeometry(r);
@@ -38,6 +38,7 @@ CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::Sessio
   };
   auto label = [&](QWidget* parent, const char* text, const QRect& r) {
     auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setWordWrap(true);
     l->setGeometry(r);
   };
   auto list = [&](QWidget* parent, int id, const QStringList& items, const QRect& r) {
@@ -59,15 +60,15 @@ CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::Sessio
   units_ = list(units, IDC_CS_UNITS,
                 Items({"kiloNewton - Meter (kN-M)", "Newton - Milimeter (N-mm)", "Kilogram - Centimeter (Kg-Cm)"}),
                 DluRect(6, 12, 138, 12));
-  QGroupBox* file = group("Output File Name", DluRect(162, 4, 162, 30));
+  QGroupBox* file = group("Output File Name", DluRect(162, 4, 192, 30));
   QWidget* name = Edits().Create(EditKind::Name, file, IDC_CS_FILE, {0, 0, kReportNameLength});
-  name->setGeometry(DluRect(6, 12, 150, 12));
+  name->setGeometry(DluRect(6, 12, 180, 12));
 
   QGroupBox* output = group("Output", DluRect(6, 38, 150, 34));
   kind_ = new QButtonGroup(this);
   QRadioButton* normal = radio(output, kind_, IDC_CS_NORMAL, 0, "Normal design details", DluRect(6, 10, 138, 10));
   QRadioButton* proof = radio(output, kind_, IDC_CS_PROOF, 1, "Proof check details", DluRect(6, 21, 138, 10));
-  QGroupBox* colour = group("Drawing Color", DluRect(162, 38, 162, 34));
+  QGroupBox* colour = group("Drawing Color", DluRect(162, 38, 192, 34));
   colour_ = new QButtonGroup(this);
   QRadioButton* black = radio(colour, colour_, IDC_CS_BLACK, 0, "Black", DluRect(6, 14, 60, 10));
   QRadioButton* color = radio(colour, colour_, IDC_CS_COLOR, 1, "Color", DluRect(80, 14, 60, 10));
@@ -88,28 +89,28 @@ CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::Sessio
   platform::SetControlId(remove, IDC_CS_REMOVE);
   remove->setGeometry(DluRect(64, 70, 22, 14));
 
-  QGroupBox* rules = group("Detailing", DluRect(162, 76, 162, 124));
-  label(rules, "Recommended column main bar diameter (mm) :", DluRect(6, 10, 118, 18));
-  mainBar_ = list(rules, IDC_CS_MAIN_BAR, {}, DluRect(126, 10, 30, 12));
-  label(rules, "Column lateral/link bar diameter (mm) :", DluRect(6, 28, 118, 18));
-  linkBar_ = list(rules, IDC_CS_LINK_BAR, {}, DluRect(126, 28, 30, 12));
-  label(rules, "Round off main bars when percent of bar used is :", DluRect(6, 46, 118, 18));
+  QGroupBox* rules = group("Detailing", DluRect(162, 76, 192, 124));
+  label(rules, "Recommended column main bar diameter (mm) :", DluRect(6, 10, 142, 18));
+  mainBar_ = list(rules, IDC_CS_MAIN_BAR, {}, DluRect(152, 10, 30, 12));
+  label(rules, "Column lateral/link bar diameter (mm) :", DluRect(6, 28, 142, 18));
+  linkBar_ = list(rules, IDC_CS_LINK_BAR, {}, DluRect(152, 28, 30, 12));
+  label(rules, "Round off main bars when percent of bar used is :", DluRect(6, 46, 142, 18));
   roundOff_ = list(rules, IDC_CS_ROUND_OFF, Items({"20", "30", "40", "50", "60", "70", "80", "90"}),
-                   DluRect(126, 46, 30, 12));
-  label(rules, "Minimum spacing between main bars (mm) :", DluRect(6, 64, 118, 18));
+                   DluRect(152, 46, 30, 12));
+  label(rules, "Minimum spacing between main bars (mm) :", DluRect(6, 64, 142, 18));
   QWidget* spacing = Edits().Create(EditKind::Integer, rules, IDC_CS_SPACING, {25, 32000, 0});
-  spacing->setGeometry(DluRect(126, 64, 30, 12));
-  label(rules, "Column lateral/Link bar arrangement :", DluRect(6, 82, 90, 18));
+  spacing->setGeometry(DluRect(152, 64, 32, 12));
+  label(rules, "Column lateral/Link bar arrangement :", DluRect(6, 82, 112, 18));
   arrangement_ = list(rules, IDC_CS_ARRANGEMENT, Items({"Automatic", "Ties only", "Tie + Links"}),
-                      DluRect(96, 82, 60, 12));
-  label(rules, "Roundoff lateral/link bar spacing to nearest (mm) :", DluRect(6, 100, 118, 18));
-  linkStep_ = list(rules, IDC_CS_LINK_STEP, Items({"10", "25", "40", "50", "75"}), DluRect(126, 100, 30, 12));
+                      DluRect(122, 82, 62, 12));
+  label(rules, "Roundoff lateral/link bar spacing to nearest (mm) :", DluRect(6, 100, 142, 18));
+  linkStep_ = list(rules, IDC_CS_LINK_STEP, Items({"10", "25", "40", "50", "75"}), DluRect(152, 100, 30, 12));
 
   auto* read = new QPushButton(QStringLiteral("Read..."), this);
   platform::SetControlId(read, IDC_CS_READ);
   read->setGeometry(DluRect(6, 206, 60, 14));
-  AddHintLine(DluRect(6, 226, 318, 10), QStringLiteral("Modify settings and click OK."));
-  AddOkCancel(DluRect(204, 206, 56, 14), DluRect(268, 206, 56, 14));
+  AddHintLine(DluRect(6, 226, 348, 10), QStringLiteral("Modify settings and click OK."));
+  AddOkCancel(DluRect(234, 206, 56, 14), DluRect(298, 206, 56, 14));
 
   SetHint(units_, "Pick the units for design data input and results.");
   SetHint(name, "Enter file name for saving design results.");

@@ -96,6 +96,32 @@ TEST(ColumnBlock, SettingsOnlyReadLeavesTheColumnAlone) {
   EXPECT_STREQ(ColumnData.ColumnId, "C1");
 }
 
+// Inputs that the page's edits refuse (a page may save them as typed) are not
+// taken, and they cost neither the line's other inputs nor the settings after.
+TEST(ColumnBlock, RefusedInputsAreLeftOutAndCostNothing) {
+  ColumnInputs typed = column_test::WorkedColumn();
+  typed.b = -300;
+  typed.psf = 1.2f;
+  typed.coverD = -5;
+  ColumnSettings.MinSpacing = 60;
+  ColumnSettings.BarInUse[12] = 1;
+  const std::string block = Write(typed, UNITS_N_MM);
+
+  VarekResetState();
+  testing_support::TestServices().messages.shown.clear();
+  Read r = ReadText(block, 0);
+  EXPECT_TRUE(r.ok);
+  EXPECT_TRUE(testing_support::TestServices().messages.shown.empty());
+  EXPECT_EQ(r.inputs.b, 230);  // kept
+  EXPECT_EQ(r.inputs.D, 450);
+  EXPECT_EQ(r.inputs.psf, 1.5f);  // kept
+  EXPECT_EQ(r.inputs.P, typed.P);
+  EXPECT_EQ(r.inputs.coverB, 40);
+  EXPECT_EQ(r.inputs.coverD, 35);  // kept
+  EXPECT_EQ(ColumnSettings.MinSpacing, 60);
+  EXPECT_EQ(ColumnSettings.BarInUse[12], 1);
+}
+
 // Each hostile line replaces one line of the default block; the block is
 // refused with the block's message and nothing of that line is stored.
 TEST(ColumnBlock, HostileBlocks) {
@@ -114,10 +140,9 @@ TEST(ColumnBlock, HostileBlocks) {
       {"concrete grade 6", replace("    1     1     0     0     0", "1 6 0 0 0")},
       {"steel grade 2", replace("    1     1     0     0     0", "1 1 2 0 0")},
       {"four numbers", replace("    1     1     0     0     0", "1 1 0 0")},
-      {"negative breadth", replace("230.000000 450.000000", "-230 450")},
       {"infinite depth", replace("230.000000 450.000000", "230 1e39")},
-      {"safety factor under 1.5", replace("4.000000 1.500000", "4 1.2")},
-      {"negative cover", replace("35.000000 35.000000 0.000000", "-5 35 0")},
+      {"breadth not a number", replace("230.000000 450.000000", "wide 450")},
+      {"one load missing", replace("0.000000 0.000000 0.000000 4.000000 1.500000", "0 0 0 4")},
       {"spacing 24", replace("25 0 0 20.000000 1 0 0 1 0", "24 0 0 20 1 0 0 1 0")},
       {"main index 13", replace("25 0 0 20.000000 1 0 0 1 0", "25 13 0 20 1 0 0 1 0")},
       {"main index past its list", replace("25 0 0 20.000000 1 0 0 1 0", "25 5 0 20 1 5 9 1 0")},
