@@ -1,17 +1,18 @@
-// Time from a Design of the worked column (300 x 450, M25, Fe415, P = 1200 kN,
-// Mz = 120 kN.m) to a finished repaint of its drawing into an image: the
-// design, the bar layout, the ties and the drawing.
+// Time from a Design click on the Column page to a finished repaint of the
+// page into an image, for the worked column (300 x 450, M25, Fe415,
+// P = 1200 kN, Mz = 120 kN.m, 3 m, maximum steel 6 %): the design, the bar
+// layout, the ties and the drawing.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
-#include <QPainter>
+#include <QLineEdit>
 #include <cstdlib>
 #include <string>
 
-#include "column/column_drawing.h"
-#include "column/column_run.h"
-#include "qpainter_dc.h"
+#include "column/column_page.h"
+#include "column_records.h"
 #include "services.h"
 #include "tables.h"
 
@@ -20,37 +21,34 @@ namespace {
 // Message boxes answered at once: a benchmark never waits on a window.
 platform::RecordingMessageService g_messages;
 
+void Type(pages::CColumnPage& page, int id, const char* text) {
+  page.Control<QLineEdit>(id)->setText(QString::fromLatin1(text));
+}
+
 void BM_ColumnDesignAndRepaint(benchmark::State& state) {
   platform::SetMessageService(&g_messages);
-  pages::ColumnInputs in;
-  in.units = UNITS_N_MM;
-  in.id = "C7";
-  in.b = 300;
-  in.D = 450;
-  in.coverB = in.coverD = 40;
-  in.P = 1.2e6f;
-  in.Mz = 1.2e8f;
-  in.L = in.leffB = in.leffD = 3000;
-  in.concrete = 2;
-  in.maxPercent = 6;
-  CColumnSteelDetail detail;
-  CColumnStirrupTable table;
-  if (table.Load() != 0) state.SkipWithError("ColumnStirrup2Face.stp not found");
-  QImage image(900, 620, QImage::Format_RGB32);
+  UnitsIndex[MEMBER_COLUMN] = UNITS_N_MM;
+  pages::CColumnPage page;
+  page.InitDialog();
+  Type(page, pages::IDC_COLUMN_ID, "C7");
+  Type(page, pages::IDC_COLUMN_BREADTH, "300");
+  Type(page, pages::IDC_COLUMN_DEPTH, "450");
+  Type(page, pages::IDC_COLUMN_COVER_B, "40");
+  Type(page, pages::IDC_COLUMN_COVER_D, "40");
+  Type(page, pages::IDC_COLUMN_P, "1200000");
+  Type(page, pages::IDC_COLUMN_MZ, "120000000");
+  Type(page, pages::IDC_COLUMN_LENGTH, "3000");
+  Type(page, pages::IDC_COLUMN_LEFF_B, "3000");
+  Type(page, pages::IDC_COLUMN_LEFF_D, "3000");
+  Type(page, pages::IDC_COLUMN_MAX_PERCENT, "6");
+  auto* concrete = page.Control<QComboBox>(pages::IDC_COLUMN_CONCRETE);
+  concrete->setCurrentIndex(2);
+  emit concrete->activated(2);
+  QImage image(page.size(), QImage::Format_RGB32);
   for (auto _ : state) {
-    pages::ColumnOutcome out = pages::RunColumnDesign(in, ColumnSettings, detail);
+    page.OnDesign();
     image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.translate(-350, 0);
-    QPainterDC dc(&painter);
-    SetDrawColours(ColumnSettings.Colour, 0);
-    pages::DrawingFrame frame;
-    frame.width = 540;
-    frame.height = 600;
-    frame.rect = RECT{0, 0, 540, 600};
-    pages::ColumnDrawing drawing{&out.section, &detail, &table, ColumnSettings.Arrangement, ColumnSettings.LinkRound};
-    pages::DrawColumn(dc, frame, drawing);
-    painter.end();
+    page.render(&image);
     benchmark::DoNotOptimize(image.bits());
   }
   if (!g_messages.shown.empty()) state.SkipWithError(g_messages.shown.front().text.c_str());
@@ -60,6 +58,7 @@ BENCHMARK(BM_ColumnDesignAndRepaint)->Unit(benchmark::kMillisecond)->Repetitions
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The page needs a GUI application; offscreen, so no display is needed.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   const char* folder = std::getenv("VAREK_APP_DIR");

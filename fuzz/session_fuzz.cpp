@@ -1,9 +1,10 @@
-// Reads arbitrary bytes as a design session through the real beam block and a
-// second block built on the block-reading toolkit, in both reading modes.
+// Reads arbitrary bytes as a design session through the real beam and column
+// blocks and a third block built on the block-reading toolkit, in both
+// reading modes.
 // Nothing may crash, and every value that was stored must lie inside its
 // range: text tokens within their length, report names plain file names,
 // numbers finite and in range. The beam read is then designed, written, read
-// back and written again: the two writes must agree.
+// back and written again: the two writes must agree; the column likewise.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,8 @@
 
 #include "beam/beam_block.h"
 #include "beam/beam_run.h"
+#include "column/column_block.h"
+#include "column/column_run.h"
 #include "services.h"
 #include "session.h"
 #include "session_block.h"
@@ -105,6 +108,34 @@ class BeamBlock : public shell::SessionBlock {
   pages::BeamInputs inputs;
 };
 
+// The real column block on plain records, as the Column page reads and writes it.
+class ColumnBlock : public shell::SessionBlock {
+ public:
+  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Column; }
+  void WriteBlock(shell::SessionWriter& out) override {
+    pages::WriteColumnBlock(out, inputs, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
+  }
+  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override {
+    return pages::ReadColumnBlock(in, settingsOnly, inputs, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
+  }
+  void ViewReport() override {}
+  void Check() const {
+    const ColumnSettingsRecord& st = ColumnSettings;
+    if (inputs.id.size() > sizeof ColumnData.ColumnId - 1) std::abort();
+    if (!shell::IsPlainFileName(st.OutputFile, 99)) std::abort();
+    if (UnitsIndex[MEMBER_COLUMN] < 0 || UnitsIndex[MEMBER_COLUMN] > 2) std::abort();
+    if (st.MinSpacing < 25 || st.MinSpacing > 32000 || st.Arrangement < 0 || st.Arrangement > 2) std::abort();
+    if (st.RoundOffPercent < 20 || st.RoundOffPercent > 90) std::abort();
+    if (st.MainDiaIndex < 0 || st.MainDiaIndex >= BAR_COUNT || st.LinkDiaIndex < 0 || st.LinkDiaIndex >= BAR_COUNT)
+      std::abort();
+    bool inUse = false;
+    for (int f : st.BarInUse) inUse = inUse || f == 1;
+    if (!inUse) std::abort();
+    if (inputs.psf < 1.5f || inputs.coverB < 0 || inputs.coverD < 0) std::abort();
+  }
+  pages::ColumnInputs inputs;
+};
+
 std::string Written(shell::SessionBlock& block) {
   std::ostringstream out;
   shell::SessionWriter w(out);
@@ -123,12 +154,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   VarekResetState();
   BeamBlock beam;
-  FuzzBlock column(shell::SessionBlockKind::Column, "Column");
-  shell::ReadSession({&column, &beam}, in, settingsOnly);
+  ColumnBlock column;
+  FuzzBlock slab(shell::SessionBlockKind::Slab, "Slab");
+  shell::ReadSession({&column, &beam, &slab}, in, settingsOnly);
   beam.Check();
   column.Check();
+  slab.Check();
   // At most one message per block.
-  if (g_messages.shown.size() > 2) std::abort();
+  if (g_messages.shown.size() > 3) std::abort();
 
   // Design what was read (the page's selections as the settings hold them).
   BeamSettings.UsableCount = BuildUsableDiameters(BeamSettings.BarInUse, BeamSettings.UsableDiameters);
@@ -146,5 +179,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BeamBlock back;
   if (!back.ReadBlock(reader, 0) || !g_messages.shown.empty()) std::abort();
   if (Written(back) != first) std::abort();
+
+  // The column likewise: designed as read, then written, read and written.
+  column.inputs.units = UnitsIndex[MEMBER_COLUMN];
+  CColumnSteelDetail columnDetail;
+  pages::RunColumnDesign(column.inputs, ColumnSettings, columnDetail);
+  const std::string firstColumn = Written(column);
+  std::istringstream againColumn(firstColumn);
+  shell::SessionReader columnReader(againColumn);
+  g_messages.shown.clear();
+  ColumnBlock columnBack;
+  if (!columnBack.ReadBlock(columnReader, 0) || !g_messages.shown.empty()) std::abort();
+  if (Written(columnBack) != firstColumn) std::abort();
   return 0;
 }

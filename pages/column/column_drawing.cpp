@@ -192,19 +192,17 @@ void ColumnPainter::Ties() {
   int F = 0, G = 0;
   switch (detail.DesignCase()) {
     case 1:
-      if (const StirrupDefinition* def = Lookup(COLUMN_FACE_DEPTH)) {
-        DrawSection(*def, STIRRUP_CLOSED_TIES, true, &F);
+    case 2: {
+      // One face: closed ties along the depth, links along the breadth.
+      const bool depth = detail.DesignCase() == 1;
+      const int kind = depth ? STIRRUP_CLOSED_TIES : STIRRUP_LINKS;
+      if (const StirrupDefinition* def = Lookup(depth ? COLUMN_FACE_DEPTH : COLUMN_FACE_BREADTH)) {
+        DrawSection(*def, kind, true, &F);
         F = 0;
-        DrawApart(*def, STIRRUP_CLOSED_TIES, &F);
+        DrawApart(*def, kind, &F);
       }
       break;
-    case 2:
-      if (const StirrupDefinition* def = Lookup(COLUMN_FACE_BREADTH)) {
-        DrawSection(*def, STIRRUP_LINKS, true, &F);
-        F = 0;
-        DrawApart(*def, STIRRUP_LINKS, &F);
-      }
-      break;
+    }
     case 3: {
       // The face with more ties goes first.
       const StirrupDefinition* depth = Lookup(COLUMN_FACE_DEPTH);

@@ -16,6 +16,7 @@
 #include "page_fixture.h"
 #include "printer_provider.h"
 #include "project_record.h"
+#include "property_page.h"
 #include "reports.h"
 #include "string_table.h"
 #include "tables.h"
@@ -149,6 +150,22 @@ TEST_F(ColumnPageTest, ControlsHaveTheirIdsKindsAndHints) {
   EXPECT_FALSE(page->SaveButton()->isEnabled());
   EXPECT_FALSE(page->RedrawButton()->isEnabled());
   EXPECT_TRUE(page->DesignButton()->isEnabled());
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ColumnPageTest, ActivationSetsHelpCaptionsAndUsableBars) {
+  for (int& flag : ColumnSettings.BarInUse) flag = 0;
+  ColumnSettings.BarInUse[3] = ColumnSettings.BarInUse[7] = 1;  // 16 and 25 mm
+  UnitsIndex[MEMBER_COLUMN] = UNITS_KG_CM;
+  theProject.ProjectTitle = "Tower A";
+  shell::CurrentHelpId = 1001;
+  page->OnSetActive();
+  EXPECT_EQ(shell::CurrentHelpId, 1003);
+  EXPECT_EQ(ColumnSettings.UsableDiameters[0], 16);
+  EXPECT_EQ(ColumnSettings.UsableDiameters[1], 25);
+  EXPECT_EQ(page->Control<QGroupBox>(IDC_COLUMN_INPUT_FRAME)->title().toStdString(),
+            "Design Input (Kilogram - Centimeter (Kg-Cm))");
+  EXPECT_EQ(page->Control<QGroupBox>(IDC_COLUMN_FRAME)->title().toStdString(), "Tower A");
   EXPECT_TRUE(Messages().empty());
 }
 
