@@ -19,11 +19,14 @@ constexpr int kReportNameLength = 150;
 const char* const kRoundOffs[] = {"20", "30", "40", "50", "60", "70", "80", "90"};
 const char* const kLinkSteps[] = {"10", "25", "40", "50", "75"};
 
-QStringList Items(std::initializer_list<const char*> texts) {
+template <std::size_t N>
+QStringList Items(const char* const (&texts)[N]) {
   QStringList list;
   for (const char* t : texts) list << QString::fromLatin1(t);
   return list;
 }
+
+const char* const kArrangements[] = {"Automatic", "Ties only", "Tie + Links"};
 
 }  // namespace
 
@@ -57,9 +60,9 @@ CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::Sessio
   };
 
   QGroupBox* units = group("Units", DluRect(6, 4, 150, 30));
-  units_ = list(units, IDC_CS_UNITS,
-                Items({"kiloNewton - Meter (kN-M)", "Newton - Milimeter (N-mm)", "Kilogram - Centimeter (Kg-Cm)"}),
-                DluRect(6, 12, 138, 12));
+  QStringList unitNames;
+  for (const char* name : UnitNames) unitNames << QString::fromLatin1(name);
+  units_ = list(units, IDC_CS_UNITS, unitNames, DluRect(6, 12, 138, 12));
   QGroupBox* file = group("Output File Name", DluRect(162, 4, 192, 30));
   QWidget* name = Edits().Create(EditKind::Name, file, IDC_CS_FILE, {0, 0, kReportNameLength});
   name->setGeometry(DluRect(6, 12, 180, 12));
@@ -95,16 +98,16 @@ CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::Sessio
   label(rules, "Column lateral/link bar diameter (mm) :", DluRect(6, 28, 142, 18));
   linkBar_ = list(rules, IDC_CS_LINK_BAR, {}, DluRect(152, 28, 30, 12));
   label(rules, "Round off main bars when percent of bar used is :", DluRect(6, 46, 142, 18));
-  roundOff_ = list(rules, IDC_CS_ROUND_OFF, Items({"20", "30", "40", "50", "60", "70", "80", "90"}),
+  roundOff_ = list(rules, IDC_CS_ROUND_OFF, Items(kRoundOffs),
                    DluRect(152, 46, 30, 12));
   label(rules, "Minimum spacing between main bars (mm) :", DluRect(6, 64, 142, 18));
   QWidget* spacing = Edits().Create(EditKind::Integer, rules, IDC_CS_SPACING, {25, 32000, 0});
   spacing->setGeometry(DluRect(152, 64, 32, 12));
   label(rules, "Column lateral/Link bar arrangement :", DluRect(6, 82, 112, 18));
-  arrangement_ = list(rules, IDC_CS_ARRANGEMENT, Items({"Automatic", "Ties only", "Tie + Links"}),
+  arrangement_ = list(rules, IDC_CS_ARRANGEMENT, Items(kArrangements),
                       DluRect(122, 82, 62, 12));
   label(rules, "Roundoff lateral/link bar spacing to nearest (mm) :", DluRect(6, 100, 142, 18));
-  linkStep_ = list(rules, IDC_CS_LINK_STEP, Items({"10", "25", "40", "50", "75"}), DluRect(152, 100, 30, 12));
+  linkStep_ = list(rules, IDC_CS_LINK_STEP, Items(kLinkSteps), DluRect(152, 100, 30, 12));
 
   auto* read = new QPushButton(QStringLiteral("Read..."), this);
   platform::SetControlId(read, IDC_CS_READ);

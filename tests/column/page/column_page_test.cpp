@@ -380,6 +380,11 @@ TEST_F(ColumnPageTest, NomenclatureOpensOneDialog) {
 
 TEST_F(ColumnSettingTest, OkStoresTheRulesCancelKeepsWhatIsStoredAtOnce) {
   Answer<CColumnSetting>([&](CColumnSetting& d) {
+    EXPECT_EQ(d.windowTitle().toStdString(), "Column Settings");
+    EXPECT_EQ(In<QComboBox>(d, IDC_CS_UNITS)->itemText(2).toStdString(), "Kilogram - Centimeter (Kg-Cm)");
+    EXPECT_EQ(In<QComboBox>(d, IDC_CS_ARRANGEMENT)->itemText(2).toStdString(), "Tie + Links");
+    EXPECT_EQ(In<QComboBox>(d, IDC_CS_LINK_STEP)->count(), 5);
+    EXPECT_EQ(d.HintLabel()->text().toStdString(), "Modify settings and click OK.");
     // Start: units N-mm, round-off "30" while 20 % is in force, first diameters.
     EXPECT_EQ(In<QComboBox>(d, IDC_CS_ROUND_OFF)->currentText().toStdString(), "30");
     EXPECT_EQ(In<QComboBox>(d, IDC_CS_MAIN_BAR)->count(), 9);
