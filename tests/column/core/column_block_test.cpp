@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "column/column_block.h"
-#include "column_page_fixture.h"
+#include "column_fixture.h"
 #include "state.h"
 
 using namespace pages;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "column/column_drawing.h"
-#include "column_page_fixture.h"
+#include "column_fixture.h"
 #include "recording_dc.h"
 #include "textfile.h"
 #include <sstream>
@@ -87,6 +87,19 @@ TEST(ColumnDrawing, DesignedColumnShowsOutlineBarsTiesAndTexts) {
       EXPECT_LT(std::abs(p.x), 2000);
       EXPECT_LT(std::abs(p.y), 2000);
     }
+
+  // In black every line, bar and text is black.
+  SetDrawColours(0, 0);
+  RecordingDC black;
+  ColumnDrawing all{&d.section, &d.detail, &d.table, 0, 25};
+  DrawColumn(black, kFrame, all);
+  for (const auto& c : black.calls) {
+    if (c.kind == DrawCall::Text) {
+      EXPECT_EQ(c.state.textColor, RGB(0, 0, 0)) << c.text;
+    } else {
+      EXPECT_EQ(c.state.pen.color, RGB(0, 0, 0));
+    }
+  }
 
   // Without tie patterns the section is drawn without ties and without a message.
   CColumnStirrupTable none;

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "column/column_report.h"
-#include "column_page_fixture.h"
+#include "column_fixture.h"
 #include "project_record.h"
 #include "reports.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "column/column_run.h"
-#include "column_page_fixture.h"
+#include "column_fixture.h"
 #include "column_design.h"
 #include "state.h"
 #include "tables.h"
