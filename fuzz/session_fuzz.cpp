@@ -1,11 +1,10 @@
-// Reads arbitrary bytes as a design session through the real beam and slab
-// blocks and a third block built on the block-reading toolkit, in both
-// reading modes.
+// Reads arbitrary bytes as a design session through the real beam, column and
+// slab blocks, in both reading modes.
 // Nothing may crash, and every value that was stored must lie inside its
 // range: text tokens within their length, report names plain file names,
 // numbers finite and in range. The beam read is then designed, written, read
-// back and written again: the two writes must agree. The slab read is
-// designed and drawn.
+// back and written again: the two writes must agree; the column likewise. The
+// slab read is designed and drawn.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +14,8 @@
 
 #include "beam/beam_block.h"
 #include "beam/beam_run.h"
+#include "column/column_block.h"
+#include "column/column_run.h"
 #include "recording_dc.h"
 #include "slab/slab_block.h"
 #include "slab/slab_drawing.h"
@@ -140,6 +141,33 @@ class SlabBlock : public shell::SessionBlock {
     if (inUse == 0) std::abort();
   }
   pages::SlabInputs inputs;
+
+// The real column block on plain records, as the Column page reads and writes it.
+class ColumnBlock : public shell::SessionBlock {
+ public:
+  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Column; }
+  void WriteBlock(shell::SessionWriter& out) override {
+    pages::WriteColumnBlock(out, inputs, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
+  }
+  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override {
+    return pages::ReadColumnBlock(in, settingsOnly, inputs, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
+  }
+  void ViewReport() override {}
+  void Check() const {
+    const ColumnSettingsRecord& st = ColumnSettings;
+    if (inputs.id.size() > sizeof ColumnData.ColumnId - 1) std::abort();
+    if (!shell::IsPlainFileName(st.OutputFile, 99)) std::abort();
+    if (UnitsIndex[MEMBER_COLUMN] < 0 || UnitsIndex[MEMBER_COLUMN] > 2) std::abort();
+    if (st.MinSpacing < 25 || st.MinSpacing > 32000 || st.Arrangement < 0 || st.Arrangement > 2) std::abort();
+    if (st.RoundOffPercent < 20 || st.RoundOffPercent > 90) std::abort();
+    if (st.MainDiaIndex < 0 || st.MainDiaIndex >= BAR_COUNT || st.LinkDiaIndex < 0 || st.LinkDiaIndex >= BAR_COUNT)
+      std::abort();
+    bool inUse = false;
+    for (int f : st.BarInUse) inUse = inUse || f == 1;
+    if (!inUse) std::abort();
+    if (inputs.psf < 1.5f || inputs.coverB < 0 || inputs.coverD < 0) std::abort();
+  }
+  pages::ColumnInputs inputs;
 };
 
 std::string Written(shell::SessionBlock& block) {
@@ -160,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   VarekResetState();
   BeamBlock beam;
-  FuzzBlock column(shell::SessionBlockKind::Column, "Column");
+  ColumnBlock column;
   SlabBlock slab;
   shell::ReadSession({&column, &beam, &slab}, in, settingsOnly);
   beam.Check();
@@ -194,5 +222,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BeamBlock back;
   if (!back.ReadBlock(reader, 0) || !g_messages.shown.empty()) std::abort();
   if (Written(back) != first) std::abort();
+
+  // The column likewise: designed as read, then written, read and written.
+  column.inputs.units = UnitsIndex[MEMBER_COLUMN];
+  CColumnSteelDetail columnDetail;
+  pages::RunColumnDesign(column.inputs, ColumnSettings, columnDetail);
+  const std::string firstColumn = Written(column);
+  std::istringstream againColumn(firstColumn);
+  shell::SessionReader columnReader(againColumn);
+  g_messages.shown.clear();
+  ColumnBlock columnBack;
+  if (!columnBack.ReadBlock(columnReader, 0) || !g_messages.shown.empty()) std::abort();
+  if (Written(columnBack) != firstColumn) std::abort();
   return 0;
 }

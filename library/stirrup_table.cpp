@@ -195,6 +195,16 @@ std::string FindStirrupFile(const std::string& name) {
   return std::string();
 }
 
+int LoadStirrupFile(const std::string& name, const std::function<int(std::istream&)>& read) {
+  const std::string path = FindStirrupFile(name);
+  if (path.empty()) return STIRRUP_FILE_MISSING;
+  // Only a regular file is read: a FIFO or a device in the project folder
+  // would block or never end.
+  platform::InputFile in(path);
+  if (!in.is_open()) return STIRRUP_FILE_MISSING;
+  return read(in);
+}
+
 }  // namespace engine
 
 CBeamStirrupTable::CBeamStirrupTable() = default;
@@ -217,11 +227,7 @@ int CBeamStirrupTable::LoadOrTell() {
 
 int CBeamStirrupTable::Load() {
   for (auto& table : tables_) table.clear();
-  const std::string path = engine::FindStirrupFile("BeamStirrup.stp");
-  if (path.empty()) return STIRRUP_FILE_MISSING;
-  platform::InputFile in(path);
-  if (!in.is_open()) return STIRRUP_FILE_MISSING;
-  const int r = ReadDefinitions(in);
+  const int r = engine::LoadStirrupFile("BeamStirrup.stp", [this](std::istream& in) { return ReadDefinitions(in); });
   if (r == 0) loaded_ = 1;
   return r;
 }

@@ -51,6 +51,9 @@ std::string ProjectFolder();
 // The path of a stirrup file: in the project folder when there, else in the
 // program's folder when there, else empty.
 std::string FindStirrupFile(const std::string& name);
+// Finds the stirrup file `name` and hands it, open, to read: the reader's
+// result, or STIRRUP_FILE_MISSING when no file could be found or opened.
+int LoadStirrupFile(const std::string& name, const std::function<int(std::istream&)>& read);
 
 }  // namespace engine
 

@@ -1,0 +1,140 @@
+// Bar detailing of a rectangular column: the required main-steel area laid out
+// as groups of equal bars in layers along the reinforced faces, the lateral-tie
+// rule of IS 456 clause 26.5.3.2, and the tie patterns read from the column's
+// stirrup-definition file.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "beam_detailing.h"  // CBarDetail and the DETAIL_* codes
+#include "stirrup_table.h"
+#include "tables.h"
+
+// Tie arrangements of the column settings; kinds 1 and 2 are also the kinds
+// of the tie patterns.
+enum {
+  TIES_AUTOMATIC = 0,
+  TIES_ONLY = 1,
+  TIES_WITH_LINKS = 2,
+};
+
+// Faces of the tie rule: 1 the bars along the depth, 2 the bars along the
+// breadth.
+enum { COLUMN_FACE_DEPTH = 1, COLUMN_FACE_BREADTH = 2 };
+
+// Main bars are never thinner than this.
+inline constexpr int kColumnMinMainBar = 12;
+
+class CColumnSteelDetail {
+ public:
+  CColumnSteelDetail() = default;
+  CColumnSteelDetail(const CColumnSteelDetail&) = delete;
+  CColumnSteelDetail& operator=(const CColumnSteelDetail&) = delete;
+
+  void SetValid(int valid) { valid_ = valid; }
+  int IsValid() const { return valid_; }
+  void SetSection(int breadth, int depth, int breadthCover, int depthCover);
+  // count usable diameters (ascending) out of diameters[13]; the start and
+  // link indices are clamped into the list.
+  void SetAvailableBars(int count, const int* diameters, int mainIndex, int linkIndex);
+  void SetDetailingRules(int minSpacing, float roundOffPercent);
+  void SetRequiredArea(int area, int faces, int designCase);
+  void ClearBarDetails();
+  void RemoveBarDetailsFrom(int key);
+  void AddBarDetail(int diameter, int layer, int group, int count, int barArea);
+
+  // Lays out the main bars. 0 when the area is provided; otherwise
+  // DETAIL_NO_BARS, DETAIL_BREADTH_TOO_SMALL (the section cannot hold the
+  // bars) or DETAIL_TOO_MANY_LAYERS, with the groups laid so far kept.
+  int LayoutMainBars();
+  // The message of a layout code, or nullptr for 0.
+  static const char* LayoutMessage(int code);
+
+  int IsDetailed() const { return detailed_; }
+  void SetDetailed(int detailed) { detailed_ = detailed; }
+  void GetProvided(int* area, float* percent) const;
+  std::string GetMainBarText() const;
+  int GetLayerCount() const;
+  int GetLayerBarCount(int layer) const;
+  int GetMaxLayerBarCount() const;
+  int GetMaxDia() const;
+  int GetMinDia() const;
+  int GetLinkDia() const;
+  // Which of the positions along a face hold a bar of the layer: flags gets
+  // one entry per position (1 occupied) and positions their number. 0 when
+  // the layer has no positions to show.
+  int GetLayerPositions(int layer, std::vector<int>& flags, int* positions) const;
+  // The lateral ties of one face: number of legs and the pattern kind for the
+  // bars along that face. 0 (nothing written) when no layout is detailed.
+  int GetTieLegs(int arrangement, int face, int tieDiameter, int bars, int* legs, int* kind) const;
+
+  // Section as fed, for the tie rules and the drawing.
+  int Breadth() const { return breadth_; }
+  int Depth() const { return depth_; }
+  int BreadthCover() const { return breadthCover_; }
+  int DepthCover() const { return depthCover_; }
+  int DesignCase() const { return designCase_; }
+  const std::vector<CBarDetail>& Groups() const { return groups_; }
+
+  // Whole area of a bar (mm2, truncated).
+  static int BarArea(int diameter);
+
+ private:
+  int valid_ = 1;
+  int required_ = 0;
+  int breadth_ = 0, depth_ = 0, breadthCover_ = 0, depthCover_ = 0;
+  int count_ = 0;
+  int diameters_[BAR_COUNT] = {};
+  int mainIndex_ = 0;
+  int linkIndex_ = 0;
+  int minSpacing_ = 40;
+  float roundOff_ = 0;
+  int faces_ = 0;
+  int designCase_ = 0;
+  int detailed_ = 0;
+  long long provided_ = 0;
+  std::vector<CBarDetail> groups_;  // keys 1..n are positions 0..n-1
+};
+
+// Largest bars-along-a-face key read by any column stirrup table (only grows).
+extern int ColumnStirrupLargestKey;
+
+// The column's tie patterns, one table per pair of legs 2..8 and kind 1..2.
+class CColumnStirrupTable {
+ public:
+  CColumnStirrupTable() = default;
+  ~CColumnStirrupTable() { Clear(); }
+  CColumnStirrupTable(const CColumnStirrupTable&) = delete;
+  CColumnStirrupTable& operator=(const CColumnStirrupTable&) = delete;
+
+  // Finds and reads "ColumnStirrup2Face.stp": 0, STIRRUP_FILE_MISSING or
+  // STIRRUP_FILE_FAULTY.
+  int Load();
+  int ReadDefinitions(std::istream& in);
+  // The pattern for legs, bars along the face and kind, or nullptr with
+  // *code = STIRRUP_NOT_DEFINED (*code = 0 when found).
+  const StirrupDefinition* Find(int legs, int key, int kind, int* code) const;
+  int IsLoaded() const { return loaded_; }
+  void Clear();
+
+  // Tie diameter and pitch (IS 456 clause 26.5.3.2 (c)), in mm: the diameter
+  // is the largest of 6 mm, a quarter of the largest main bar and the chosen
+  // link bar; the pitch the least of 300 mm, b, D and 16 smallest main bars,
+  // rounded down to a multiple of step (unrounded when the step is not
+  // positive or larger than the pitch).
+  static void GetLinkDiaAndSpacing(int largestMain, int smallestMain, int chosenLink, int b, int D,
+                                   int step, int* spacing, int* diameter);
+
+  static const char* MessageOf(int code);
+
+ private:
+  using Table = std::unordered_map<std::uint16_t, std::unique_ptr<StirrupDefinition>>;
+  static int Slot(int legs, int kind) { return kind + 2 * legs - 5; }  // 0..13
+  int loaded_ = 0;
+  Table tables_[14];
+};

@@ -1,0 +1,365 @@
+#include "column_page.h"
+
+#include <QLabel>
+#include <QShowEvent>
+
+#include "column_block.h"
+#include "column_drawing.h"
+#include "column_report.h"
+#include "column_setting.h"
+#include "modal.h"
+#include "nomenclature/nomenclature_dialogs.h"
+#include "services.h"
+#include "tables.h"
+
+namespace pages {
+
+namespace {
+
+constexpr double kMax = 3.4e38;
+using F = PageField<ColumnInputs>;
+
+#define COLUMN_AT(member) [](ColumnInputs& in) { return &in.member; }
+
+// The Column page's fields: kind, range, Design tool-tip rank, hint.
+const F kColumnFields[] = {
+    NameField<ColumnInputs>(IDC_COLUMN_ID, kColumnIdLength, 1, "Enter alpha numeric column identifier.",
+                            COLUMN_AT(id)),
+    ShownField<ColumnInputs>(IDC_COLUMN_ACTUAL_AREA, 0, kMax, 2, "Shows the actual area of steel provided."),
+    RealField<ColumnInputs>(IDC_COLUMN_P, 0, kMax, 3, "Enter the axial load on the column.", COLUMN_AT(P)),
+    RealField<ColumnInputs>(IDC_COLUMN_BREADTH, 0, kMax, 4, "Enter the breadth of the column.", COLUMN_AT(b)),
+    RealField<ColumnInputs>(IDC_COLUMN_DEPTH, 0, kMax, 5, "Enter the depth of the column.", COLUMN_AT(D)),
+    RealField<ColumnInputs>(IDC_COLUMN_COVER_B, 0, kMax, 6, "Enter the effective concrete cover in breadth direction.",
+                            COLUMN_AT(coverB)),
+    RealField<ColumnInputs>(IDC_COLUMN_COVER_D, 0, kMax, 7, "Enter the effective concrete cover in depth direction.",
+                            COLUMN_AT(coverD)),
+    RealField<ColumnInputs>(IDC_COLUMN_LEFF_D, 0, kMax, 8,
+                            "Enter the effective length of the column in depth direction.", COLUMN_AT(leffD)),
+    RealField<ColumnInputs>(IDC_COLUMN_LEFF_B, 0, kMax, 9,
+                            "Enter the effective length of the column in breadth direction.", COLUMN_AT(leffB)),
+    RealField<ColumnInputs>(IDC_COLUMN_MAX_PERCENT, 0, kMax, 10, "Enter the maximum percent of steel allowed.",
+                            COLUMN_AT(maxPercent)),
+    RealField<ColumnInputs>(IDC_COLUMN_MY, -kMax, kMax, 11, "Enter the bending moment in the Y direction.",
+                            COLUMN_AT(My)),
+    RealField<ColumnInputs>(IDC_COLUMN_MZ, -kMax, kMax, 12, "Enter the bending moment in the Z direction.",
+                            COLUMN_AT(Mz)),
+    RealField<ColumnInputs>(IDC_COLUMN_PSF, 1.5, kMax, 13, "Enter the partial safety factor for design.",
+                            COLUMN_AT(psf)),
+    RealField<ColumnInputs>(IDC_COLUMN_LENGTH, 0, kMax, 14, "Enter the unsupported length of the column.",
+                            COLUMN_AT(L)),
+    ResultField<ColumnInputs>(IDC_COLUMN_SLENDER_MZ, "Shows the slenderness moment in the Z direction."),
+    ResultField<ColumnInputs>(IDC_COLUMN_SLENDER_MY, "Shows the slenderness moment in the Y direction."),
+    ResultField<ColumnInputs>(IDC_COLUMN_ECCENTRIC_MZ, "Shows the minimum eccentric moment in the Z direction."),
+    ResultField<ColumnInputs>(IDC_COLUMN_ECCENTRIC_MY, "Shows the minimum eccentric moment in the Y direction."),
+    ResultField<ColumnInputs>(IDC_COLUMN_DESIGN_AREA, "Shows the area of design steel."),
+    ResultField<ColumnInputs>(IDC_COLUMN_DESIGN_PERCENT, "Shows the percentage of design steel."),
+    ResultField<ColumnInputs>(IDC_COLUMN_ACTUAL_PERCENT, "Shows the actual percentage of steel provided."),
+    HintOnly<ColumnInputs>(IDC_COLUMN_CONCRETE, "Pick the conrete grade from the pick list."),
+    HintOnly<ColumnInputs>(IDC_COLUMN_STEEL, "Pick the steel grade from the pick list."),
+};
+
+#undef COLUMN_AT
+
+}  // namespace
+
+CColumnPage::CColumnPage(QWidget* parent) : CMemberPage(kColumnSheetIndex, parent) {
+  const ColumnDataRecord& cd = ColumnData;
+  inputs_.id = cd.ColumnId;
+  inputs_.P = 0;
+  inputs_.b = static_cast<float>(cd.B);
+  inputs_.D = static_cast<float>(cd.D);
+  inputs_.coverB = static_cast<float>(cd.CoverB);
+  inputs_.coverD = static_cast<float>(cd.CoverD);
+  inputs_.psf = static_cast<float>(cd.Psf);
+  inputs_.maxPercent = static_cast<float>(cd.MaxSteelPercent);
+  inputs_.L = static_cast<float>(cd.L);
+  inputs_.units = UnitsIndex[MEMBER_COLUMN];
+  SetFields(kColumnFields, std::size(kColumnFields), &inputs_);
+
+  using platform::DluRect;
+  setFixedSize(platform::DluX(600), platform::DluY(401));
+  QGroupBox* input = AddGroup(this, IDC_COLUMN_INPUT_FRAME, QStringLiteral("Design Input"));
+  input->setGeometry(DluRect(5, 3, 232, 216));
+  SetInputFrame(input);
+  BuildInputs(input);
+  BuildResults();
+  BuildCommands();
+  FinishControls();
+  WireCommands();
+}
+
+CColumnPage::~CColumnPage() = default;
+
+void CColumnPage::BuildInputs(QGroupBox* input) {
+  using platform::DluRect;
+  auto label = [&](const char* text, int x, int y, int w) {
+    AddLabel(input, QString::fromLatin1(text))->setGeometry(DluRect(x, y + 2, w, 10));
+  };
+  label("Column Id", 8, 12, 66);
+  Place(IDC_COLUMN_ID, input, DluRect(76, 12, 50, 12));
+  label("Concrete Grade :", 8, 27, 66);
+  concrete_ = AddList(input, IDC_COLUMN_CONCRETE, GradeNames("M", ConcreteFck));
+  concrete_->setGeometry(DluRect(76, 27, 40, 12));
+  label("Steel Grade :", 132, 27, 48);
+  steel_ = AddList(input, IDC_COLUMN_STEEL, GradeNames("F", MainSteelFy));
+  steel_->setGeometry(DluRect(182, 27, 42, 12));
+
+  struct Row {
+    const char* text;
+    int id;
+  } rows[] = {
+      {"Breadth :", IDC_COLUMN_BREADTH},
+      {"Effective Cover :", IDC_COLUMN_COVER_B},
+      {"Depth :", IDC_COLUMN_DEPTH},
+      {"Effective Cover :", IDC_COLUMN_COVER_D},
+      {"Unsupported Length", IDC_COLUMN_LENGTH},
+      {"Axial Force P :", IDC_COLUMN_P},
+      {"Moment Mz :", IDC_COLUMN_MZ},
+      {"Moment My :", IDC_COLUMN_MY},
+      {"Effective Length of Column for Breadth :", IDC_COLUMN_LEFF_B},
+      {"Effective Length of Column for Depth :", IDC_COLUMN_LEFF_D},
+      {"Partial Safety Factor :", IDC_COLUMN_PSF},
+      {"Maximum Percentage of Steel :", IDC_COLUMN_MAX_PERCENT},
+  };
+  int y = 43;
+  for (const Row& r : rows) {
+    label(r.text, 8, y, 162);
+    Place(r.id, input, DluRect(170, y, 54, 12));
+    y += 14;
+  }
+}
+
+void CColumnPage::BuildResults() {
+  using platform::DluRect;
+  QGroupBox* result = AddGroup(this, IDC_COLUMN_RESULT_FRAME, QStringLiteral("Design Result"));
+  result->setGeometry(DluRect(5, 222, 232, 92));
+  auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
+    AddLabel(parent, QString::fromLatin1(text))->setGeometry(DluRect(x, y + 2, w, 10));
+  };
+  struct Cell {
+    const char* text;
+    int id;
+  } cells[] = {{"Slender Mz :", IDC_COLUMN_SLENDER_MZ},
+               {"Slender My :", IDC_COLUMN_SLENDER_MY},
+               {"Eccentric Mz :", IDC_COLUMN_ECCENTRIC_MZ},
+               {"Eccentric My :", IDC_COLUMN_ECCENTRIC_MY}};
+  for (int k = 0; k < 4; ++k) {
+    const int x = 8 + (k % 2) * 112, y = 10 + (k / 2) * 14;
+    label(result, cells[k].text, x, y, 58);
+    Place(cells[k].id, result, DluRect(x + 58, y, 48, 12));
+  }
+  QGroupBox* steel = AddGroup(result, 0, QStringLiteral("Steel Details -          Design"));
+  steel->setGeometry(DluRect(6, 40, 220, 48));
+  label(steel, "Area :", 50, 6, 40);
+  label(steel, "Percentage :", 130, 6, 60);
+  label(steel, "Design", 8, 18, 40);
+  Place(IDC_COLUMN_DESIGN_AREA, steel, DluRect(50, 18, 70, 12));
+  Place(IDC_COLUMN_DESIGN_PERCENT, steel, DluRect(130, 18, 70, 12));
+  label(steel, "Actual", 8, 32, 40);
+  Place(IDC_COLUMN_ACTUAL_AREA, steel, DluRect(50, 32, 70, 12));
+  Place(IDC_COLUMN_ACTUAL_PERCENT, steel, DluRect(130, 32, 70, 12));
+}
+
+void CColumnPage::BuildCommands() {
+  using platform::DluRect;
+  struct ButtonSpec {
+    QPushButton** slot;
+    int id;
+    const char* text;
+  } buttons[] = {{&design_, IDC_COLUMN_DESIGN, "&Design"},
+                 {&save_, IDC_COLUMN_SAVE, "S&ave"},
+                 {&output_, IDC_COLUMN_OUTPUT, "&Output..."},
+                 {&settings_, IDC_COLUMN_SETTINGS, "&Settings..."},
+                 {&nomenclatureButton_, IDC_COLUMN_NOMENCLATURE, "&Nomenclature"},
+                 {&redraw_, IDC_COLUMN_REDRAW, "&Redraw"}};
+  int k = 0;
+  for (auto& b : buttons) {
+    *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
+    (*b.slot)->setGeometry(DluRect(5 + (k % 3) * 78, 318 + (k / 3) * 17, 74, 14));
+    ++k;
+  }
+  SetCommandButtons(design_, save_, redraw_);
+
+  AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 354, 36, 10));
+  auto* hint =
+      new QLabel(QStringLiteral("Enter design input values and click Result button for design details."), this);
+  platform::SetControlId(hint, IDC_COLUMN_HINT);
+  hint->setWordWrap(true);
+  hint->setGeometry(DluRect(42, 354, 195, 40));
+  SetHintLine(hint);
+  QGroupBox* frame = AddGroup(this, IDC_COLUMN_FRAME, QStringLiteral("Design Drawing"));
+  frame->setGeometry(DluRect(240, 3, 355, 394));
+  SetDrawingFrame(frame, QStringLiteral("Shows column design drawing details."));
+  // The drawing is laid out for a frame at (360, 10); a double-click is
+  // judged 10 pixels lower than the drawing stands.
+  SetDrawingPlacement(DrawingPlacement{kColumnDrawingOrigin, POINT{0, -10}});
+}
+
+void CColumnPage::WireCommands() {
+  connect(design_, &QPushButton::clicked, this, &CColumnPage::OnDesign);
+  connect(save_, &QPushButton::clicked, this, &CColumnPage::OnSave);
+  connect(output_, &QPushButton::clicked, this, &CColumnPage::OnOutput);
+  connect(redraw_, &QPushButton::clicked, this, &CColumnPage::OnRedraw);
+  connect(settings_, &QPushButton::clicked, this, &CColumnPage::OnSettings);
+  connect(nomenclatureButton_, &QPushButton::clicked, this, &CColumnPage::OnNomenclature);
+  for (QComboBox* list : {concrete_, steel_}) connect(list, &QComboBox::activated, this, &CColumnPage::OnListCloseUp);
+}
+
+int CColumnPage::UnitSystem() const { return UnitsIndex[MEMBER_COLUMN]; }
+int CColumnPage::ColourSetting() const { return ColumnSettings.Colour; }
+
+void CColumnPage::showEvent(QShowEvent* event) {
+  if (!initialised_) InitDialog();
+  CMemberPage::showEvent(event);
+}
+
+void CColumnPage::InitDialog() {
+  if (initialised_) return;
+  initialised_ = true;
+  if (!stirrups_.IsLoaded()) {
+    if (const char* message = CColumnStirrupTable::MessageOf(stirrups_.Load())) platform::ShowMessage(message);
+  }
+  RebuildLists();
+  SelectGradeLists();
+  WithdrawSave();
+  redraw_->setEnabled(false);
+  ShowControls();
+  UpdateCaptions();
+  update();
+}
+
+void CColumnPage::RebuildLists() { BuildUsableDiameters(ColumnSettings.BarInUse, ColumnSettings.UsableDiameters); }
+
+// The grade lists show the settings' grades; the page's inputs follow them.
+void CColumnPage::SelectGradeLists() {
+  ColumnSettingsRecord& st = ColumnSettings;
+  Updating guard(*this);
+  st.ConcreteIndex = SelectGuarded(concrete_, st.ConcreteIndex, 1);
+  st.SteelIndex = SelectGuarded(steel_, st.SteelIndex, 0);
+  inputs_.concrete = st.ConcreteIndex;
+  inputs_.steel = st.SteelIndex;
+  ColumnData.Fck = ConcreteFck[st.ConcreteIndex];
+  ColumnData.Fy = MainSteelFy[st.SteelIndex];
+}
+
+void CColumnPage::OnSetActive() {
+  CMemberPage::OnSetActive();
+  if (initialised_) {
+    CommitFields();
+    UpdateDesignButton();
+  }
+}
+
+void CColumnPage::OnListCloseUp() {
+  if (concrete_->currentIndex() >= 0) inputs_.concrete = concrete_->currentIndex();
+  if (steel_->currentIndex() >= 0) inputs_.steel = steel_->currentIndex();
+}
+
+void CColumnPage::CommitControls() {
+  CommitFields();
+  inputs_.units = UnitSystem();
+  OnListCloseUp();
+}
+
+void CColumnPage::ShowControls() {
+  ShowFields();
+  ShowResults();
+  UpdateDesignButton();
+}
+
+void CColumnPage::ShowResults() {
+  Updating guard(*this);
+  const ColumnOutcome& o = outcome_;
+  ShowValue(IDC_COLUMN_DESIGN_AREA, o.designArea);
+  ShowValue(IDC_COLUMN_DESIGN_PERCENT, o.designPercent);
+  ShowValue(IDC_COLUMN_ACTUAL_AREA, o.providedArea);
+  ShowValue(IDC_COLUMN_ACTUAL_PERCENT, o.providedPercent);
+  ShowValue(IDC_COLUMN_SLENDER_MZ, o.slenderMz);
+  ShowValue(IDC_COLUMN_SLENDER_MY, o.slenderMy);
+  ShowValue(IDC_COLUMN_ECCENTRIC_MZ, o.eccentricMz);
+  ShowValue(IDC_COLUMN_ECCENTRIC_MY, o.eccentricMy);
+}
+
+void CColumnPage::ClearResults() {
+  outcome_ = ColumnOutcome{};
+  hasDesign_ = false;
+  ShowResults();
+}
+
+void CColumnPage::SetDrawingEmpty(bool empty) {
+  if (empty) hasDesign_ = false;
+  update();
+}
+
+// ---- commands -----------------------------------------------------------------
+
+void CColumnPage::OnDesign() {
+  CommitControls();
+  WithdrawSave();
+  ColumnOutcome outcome = RunColumnDesign(inputs_, ColumnSettings, detail_);
+  const RunStatus status = outcome.status;
+  outcome_ = std::move(outcome);
+  hasDesign_ = !status.stopped;
+  if (!FinishDesign(status, ColumnRunMessage)) return;
+  ShowControls();
+  update();
+}
+
+void CColumnPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
+  ColumnDrawing drawing{hasDesign_ ? &outcome_.section : nullptr, &detail_, &stirrups_,
+                        ColumnSettings.Arrangement, ColumnSettings.LinkRound};
+  DrawColumn(dc, frame, drawing);
+}
+
+void CColumnPage::OnSave() {
+  if (save_->isEnabled()) SaveColumnReport();
+}
+
+void CColumnPage::SaveColumnReport() {
+  const ColumnReportResult result = WriteColumnReport();
+  if (result != ColumnReportResult::Written) {
+    // Save stays available: nothing was (completely) written.
+    platform::ShowMessage(ColumnReportMessage(result));
+    return;
+  }
+  WithdrawSave();
+}
+
+void CColumnPage::OpenColumnReport() { pages::OpenColumnReport(); }
+
+// The dialog's stored choices hold however it was closed; the page then shows
+// them: captions, the usable bars and the grades.
+void CColumnPage::OnSettings() {
+  CColumnSetting dialog(this, [this](shell::SessionReader& reader) { return ReadBlock(reader, 1); });
+  platform::RunModal(dialog);
+  ColumnSettings.Colour = dialog.ColourChoice();
+  UpdateCaptions();
+  RebuildLists();
+  SelectGradeLists();
+  update();
+}
+
+void CColumnPage::OnNomenclature() { ShowNomenclature<CColumnNomemDlg>(); }
+
+// ---- the session block ------------------------------------------------------------
+
+void CColumnPage::WriteBlock(shell::SessionWriter& out) {
+  if (initialised_) CommitFields();
+  WriteColumnBlock(out, inputs_, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
+}
+
+bool CColumnPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+  if (initialised_) CommitFields();
+  const bool ok = ReadColumnBlock(in, settingsOnly, inputs_, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
+  if (initialised_) {
+    RebuildLists();
+    SelectGradeLists();
+    ShowControls();
+    UpdateCaptions();
+    WithdrawSave();
+    update();
+  }
+  return ok;
+}
+
+}  // namespace pages

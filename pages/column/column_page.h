@@ -1,0 +1,136 @@
+// The Column Design page: inputs of one column (identifier, section, covers,
+// lengths, loads, design parameters, grades), the Design command, the section
+// drawing with its ties, the report and the column's block of the design
+// session. The design itself is column_run.h; this file is the page's field
+// table, layout and wiring.
+#pragma once
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "column_detailing.h"
+#include "column_records.h"
+#include "column_run.h"
+#include "member_page.h"
+#include "session_block.h"
+
+namespace pages {
+
+// Control ids of the Column page.
+enum ColumnControl {
+  IDC_COLUMN_FRAME = 1000,
+  IDC_COLUMN_INPUT_FRAME = 1001,
+  IDC_COLUMN_RESULT_FRAME = 1002,
+  IDC_COLUMN_SETTINGS = 1003,
+  IDC_COLUMN_HINT = 1006,
+  IDC_COLUMN_CONCRETE = 1019,
+  IDC_COLUMN_DESIGN_PERCENT = 1033,
+  IDC_COLUMN_STEEL = 1035,
+  IDC_COLUMN_COVER_B = 1038,
+  IDC_COLUMN_COVER_D = 1039,
+  IDC_COLUMN_LEFF_D = 1046,
+  IDC_COLUMN_LEFF_B = 1047,
+  IDC_COLUMN_SLENDER_MY = 1051,
+  IDC_COLUMN_ECCENTRIC_MY = 1052,
+  IDC_COLUMN_MAX_PERCENT = 1053,
+  IDC_COLUMN_DESIGN = 1066,
+  IDC_COLUMN_SAVE = 1067,
+  IDC_COLUMN_NOMENCLATURE = 1068,
+  IDC_COLUMN_REDRAW = 1069,
+  IDC_COLUMN_ID = 1077,
+  IDC_COLUMN_LENGTH = 1078,
+  IDC_COLUMN_PSF = 1093,
+  IDC_COLUMN_BREADTH = 1097,
+  IDC_COLUMN_DEPTH = 1098,
+  IDC_COLUMN_P = 1122,
+  IDC_COLUMN_MZ = 1123,
+  IDC_COLUMN_MY = 1124,
+  IDC_COLUMN_SLENDER_MZ = 1125,
+  IDC_COLUMN_DESIGN_AREA = 1126,
+  IDC_COLUMN_ACTUAL_AREA = 1127,
+  IDC_COLUMN_ACTUAL_PERCENT = 1128,
+  IDC_COLUMN_ECCENTRIC_MZ = 1129,
+  IDC_COLUMN_OUTPUT = 1171,
+};
+
+inline constexpr int kColumnSheetIndex = 1;
+inline constexpr int kColumnIdLength = 7;
+
+class CColumnPage : public CMemberPage, public shell::SessionBlock {
+  Q_OBJECT
+ public:
+  explicit CColumnPage(QWidget* parent = nullptr);
+  ~CColumnPage() override;
+
+  // Dialog initialisation: runs once, before the page is first shown.
+  void InitDialog();
+  bool IsInitialised() const { return initialised_; }
+
+  // ---- commands ----------------------------------------------------------
+  void OnDesign();
+  void OnSave();
+  void OnOutput() { OpenColumnReport(); }
+  void OnRedraw() { update(); }
+  void OnSettings();
+  void OnNomenclature();
+  void OnSetActive() override;
+  void OnListCloseUp();
+
+  void SaveColumnReport();
+  static void OpenColumnReport();
+
+  // The nothing-to-draw flag (set after a session load).
+  bool IsDrawingEmpty() const { return !hasDesign_; }
+  void SetDrawingEmpty(bool empty);
+
+  // ---- the column's block of the design session (column_block.h) -----------
+  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Column; }
+  void WriteBlock(shell::SessionWriter& out) override;
+  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override;
+  void ViewReport() override { OpenColumnReport(); }
+  void SessionLoaded() override { SetDrawingEmpty(true); }
+
+  // ---- state, for the drawing, the report and tests -------------------------
+  const ColumnInputs& Inputs() const { return inputs_; }
+  const ColumnOutcome& Outcome() const { return outcome_; }
+  const CColumnSteelDetail& Detail() const { return detail_; }
+  CColumnStirrupTable& StirrupTable() { return stirrups_; }
+
+  void CommitControls();
+  void ShowControls();
+  void DrawMember(DeviceContext& dc, const DrawingFrame& frame) override;
+
+ protected:
+  int UnitSystem() const override;
+  int ColourSetting() const override;
+  void RebuildLists() override;
+  void ClearResults() override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildInputs(QGroupBox* input);
+  void BuildResults();
+  void BuildCommands();
+  void WireCommands();
+  void SelectGradeLists();
+  void ShowResults();
+
+  ColumnInputs inputs_;    // as typed, as last committed
+  ColumnOutcome outcome_;  // of the last Design
+  bool initialised_ = false;
+  bool hasDesign_ = false;
+
+  CColumnSteelDetail detail_;
+  CColumnStirrupTable stirrups_;
+
+  QComboBox* concrete_ = nullptr;
+  QComboBox* steel_ = nullptr;
+  QPushButton* design_ = nullptr;
+  QPushButton* save_ = nullptr;
+  QPushButton* output_ = nullptr;
+  QPushButton* redraw_ = nullptr;
+  QPushButton* settings_ = nullptr;
+  QPushButton* nomenclatureButton_ = nullptr;
+};
+
+}  // namespace pages

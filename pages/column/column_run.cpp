@@ -1,0 +1,138 @@
+#include "column_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "column_design.h"
+#include "helpers.h"
+#include "member_core.h"
+#include "services.h"
+#include "tables.h"
+
+namespace pages {
+
+RunMessage ColumnRunMessage(int id) {
+  switch (id) {
+    case kColumnSectionTooSmall:
+      return {"Column section cannot hold the main bars inside its covers.\nBreadth and depth must each be "
+              "larger than twice their effective cover.\n\nRevise section and try again.",
+              MB_OK};
+    case kColumnInadequate:
+      return {"Column section is inadequate.\nPercentage of steel required exceed maximum allowed.\n\nRevise "
+              "secion and try again.",
+              MB_OK};
+    case kColumnNoBars:
+      return {CColumnSteelDetail::LayoutMessage(DETAIL_NO_BARS), MB_OK};
+    case kColumnCannotDetail:
+      return {CColumnSteelDetail::LayoutMessage(DETAIL_BREADTH_TOO_SMALL), MB_OK};
+    case kColumnTooManyLayers:
+      return {CColumnSteelDetail::LayoutMessage(DETAIL_TOO_MANY_LAYERS), MB_OK};
+    default:
+      return {};
+  }
+}
+
+namespace {
+
+// A side of the section, rounded to whole mm as the layout takes it, holds a
+// bar only when something is left between the bar centres at its two covers.
+bool HoldsBars(double size, double cover) {
+  if (!std::isfinite(size) || !std::isfinite(cover)) return false;
+  const long long s = roundoffF(static_cast<float>(size));
+  const long long c = roundoffF(static_cast<float>(cover));
+  return s >= 1 && s - 2 * c >= 1;
+}
+
+}  // namespace
+
+ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, CColumnSteelDetail& detail) {
+  ColumnOutcome out;
+  const int u = GuardedUnits(in.units);
+  const double F = ForceToN(u);
+  const double Lf = LengthToMm(u);
+  const double psf = in.psf;
+  const double B = in.b * Lf, D = in.D * Lf;
+  const double coverB = Lf * in.coverB, coverD = Lf * in.coverD;
+
+  // Nothing of the record changes for a section that cannot be designed, so a
+  // report or drawing never pairs these sizes with the steel of an earlier one.
+  if (!HoldsBars(B, coverB) || !HoldsBars(D, coverD)) {
+    detail.SetValid(0);
+    out.status.Stop(kColumnSectionTooSmall);
+    return out;
+  }
+
+  ColumnDataRecord& cd = ColumnData;
+  std::snprintf(cd.ColumnId, sizeof cd.ColumnId, "%s", in.id.c_str());
+  cd.B = B;
+  cd.D = D;
+  cd.Pu = F * in.P * psf;
+  cd.Muz = F * in.Mz * Lf * psf;
+  cd.Muy = F * in.My * Lf * psf;
+  cd.CoverB = coverB;
+  cd.CoverD = coverD;
+  cd.LeffB = Lf * in.leffB;
+  cd.LeffD = Lf * in.leffD;
+  cd.Psf = psf;
+  cd.L = Lf * in.L;
+  cd.MaxSteelPercent = in.maxPercent;
+  st.SteelIndex = std::clamp(in.steel, 0, 1);
+  st.ConcreteIndex = std::clamp(in.concrete, 0, 5);
+  cd.Fy = MainSteelFy[st.SteelIndex];
+  cd.Fck = ConcreteFck[st.ConcreteIndex];
+
+  const int designed = DesignColumn(cd.Pu, cd.Muz, cd.Muy);
+  if (cd.Ast == 0) {
+    detail.SetValid(0);
+    out.status.Stop(kColumnInadequate);
+    return out;
+  }
+  if (designed == 0) {
+    detail.SetValid(0);
+    out.status.Stop(0);
+    return out;
+  }
+
+  const double back = static_cast<double>(ForceFactor[1][u]) * LengthFactor[1][u];
+  out.designArea = static_cast<float>(cd.Ast);
+  out.designPercent = static_cast<float>(cd.SteelPercent);
+  out.slenderMz = static_cast<float>(cd.MaddZ * back);
+  out.slenderMy = static_cast<float>(cd.MaddY * back);
+  out.eccentricMz = static_cast<float>(cd.MeZ * back);
+  out.eccentricMy = static_cast<float>(cd.MeY * back);
+
+  // The usable diameters follow the bar flags as they are now, so a project
+  // designs before its settings dialog has ever been confirmed.
+  const int count = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
+  detail.SetValid(1);
+  detail.ClearBarDetails();
+  detail.SetSection(roundoffF(static_cast<float>(cd.B)), roundoffF(static_cast<float>(cd.D)),
+                    roundoffF(static_cast<float>(cd.CoverB)), roundoffF(static_cast<float>(cd.CoverD)));
+  detail.SetAvailableBars(count, st.UsableDiameters, st.MainDiaIndex, st.LinkDiaIndex);
+  detail.SetDetailingRules(st.MinSpacing, st.RoundOffPercent);
+  detail.SetRequiredArea(roundoffF(out.designArea), cd.Faces, cd.DesignCase);
+  out.detailCode = detail.LayoutMainBars();
+  switch (out.detailCode) {
+    case DETAIL_NO_BARS:
+      out.status.noteIds.push_back(kColumnNoBars);
+      break;
+    case DETAIL_BREADTH_TOO_SMALL:
+      out.status.noteIds.push_back(kColumnCannotDetail);
+      break;
+    case DETAIL_TOO_MANY_LAYERS:
+      out.status.noteIds.push_back(kColumnTooManyLayers);
+      break;
+    default:
+      break;
+  }
+  int provided = 0;
+  float percent = 0;
+  detail.GetProvided(&provided, &percent);
+  out.providedArea = static_cast<float>(provided);
+  out.providedPercent = percent;
+  out.section = {cd.ColumnId, cd.B, cd.D, cd.CoverB, cd.CoverD, cd.DesignCase};
+  return out;
+}
+
+}  // namespace pages

@@ -1,0 +1,73 @@
+// The Column page's Design command without the page: the inputs as typed in
+// the column's unit system and the column settings in, the design and the bar
+// layout out. Shows no message and touches no widget; the page shows the
+// outcome's message, its results and its drawing.
+#pragma once
+
+#include <string>
+
+#include "column_detailing.h"
+#include "column_records.h"
+#include "run_status.h"
+#include "tables.h"
+
+namespace pages {
+
+// The column's inputs as typed (the committed copy of the page's edits), the
+// unit system they are typed in and the two grade selections.
+struct ColumnInputs {
+  std::string id = "C1";
+  int units = UNITS_N_MM;
+  float P = 0;           // axial force [F]
+  float b = 230;         // breadth [L]
+  float D = 450;         // depth [L]
+  float coverB = 35;     // effective cover, breadth direction [L]
+  float coverD = 35;     // effective cover, depth direction [L]
+  float leffD = 0;       // effective length for the depth [L]
+  float leffB = 0;       // effective length for the breadth [L]
+  float maxPercent = 4;  // largest steel percentage allowed
+  float My = 0;          // moment about y [F.L]
+  float Mz = 0;          // moment about z [F.L]
+  float psf = 1.5f;      // partial safety factor
+  float L = 3000;        // unsupported length [L]
+  int concrete = 1;      // into ConcreteFck
+  int steel = 0;         // into MainSteelFy
+};
+
+// The section that a Design laid out, as the drawing shows it (mm).
+struct ColumnSection {
+  std::string id;
+  double B = 0, D = 0, coverB = 0, coverD = 0;
+  int designCase = 0;
+};
+
+// Messages of a column Design, by id (see ColumnRunMessage).
+enum ColumnMessageId {
+  kColumnSectionTooSmall = 1,  // the section cannot hold a bar inside its covers
+  kColumnInadequate,           // the steel needed exceeds the maximum percentage
+  kColumnNoBars,               // bar layout: no usable main bar
+  kColumnCannotDetail,         // bar layout: the section cannot hold the bars
+  kColumnTooManyLayers,        // bar layout: more layers than the section allows
+};
+RunMessage ColumnRunMessage(int id);
+
+struct ColumnOutcome {
+  // Stopped: the section is too small or inadequate (with a message) or the
+  // design routine gave up (without one). A bar layout that could not place
+  // every bar is a note; its results are shown all the same.
+  RunStatus status;
+  int detailCode = 0;  // 0 or the DETAIL_* code of the layout
+  // Results in the column's units: areas in mm2, moments unfactored [F.L].
+  float designArea = 0, designPercent = 0;
+  float providedArea = 0, providedPercent = 0;
+  float slenderMz = 0, slenderMy = 0, eccentricMz = 0, eccentricMy = 0;
+  ColumnSection section;
+  bool Designed() const { return !status.stopped; }
+};
+
+// Runs Design: converts the inputs into ColumnData (only once they are known
+// to be designable), designs the section, rebuilds the usable diameters from
+// the bar flags and lays out the main bars in detail.
+ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& settings, CColumnSteelDetail& detail);
+
+}  // namespace pages

@@ -1,0 +1,197 @@
+#include "column_setting.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "column_block.h"
+#include "column_records.h"
+#include "tables.h"
+#include "widgets.h"
+
+namespace pages {
+
+namespace {
+
+constexpr int kReportNameLength = 150;
+const char* const kRoundOffs[] = {"20", "30", "40", "50", "60", "70", "80", "90"};
+const char* const kLinkSteps[] = {"10", "25", "40", "50", "75"};
+
+template <std::size_t N>
+QStringList Items(const char* const (&texts)[N]) {
+  QStringList list;
+  for (const char* t : texts) list << QString::fromLatin1(t);
+  return list;
+}
+
+const char* const kArrangements[] = {"Automatic", "Ties only", "Tie + Links"};
+
+}  // namespace
+
+CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::SessionReader&)> readBlock)
+    : CSettingsDialog(parent, QStringLiteral("Column Settings")), readBlock_(std::move(readBlock)) {
+  using platform::DluRect;
+  setFixedSize(platform::DluX(360), platform::DluY(250));
+  auto group = [&](const char* caption, const QRect& r) {
+    auto* g = new QGroupBox(QString::fromLatin1(caption), this);
+    g->setGeometry(r);
+    return g;
+  };
+  auto label = [&](QWidget* parent, const char* text, const QRect& r) {
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setWordWrap(true);
+    l->setGeometry(r);
+  };
+  auto list = [&](QWidget* parent, int id, const QStringList& items, const QRect& r) {
+    auto* c = new QComboBox(parent);
+    platform::SetControlId(c, id);
+    c->addItems(items);
+    c->setGeometry(r);
+    return c;
+  };
+  auto radio = [&](QWidget* parent, QButtonGroup* g, int id, int value, const char* text, const QRect& r) {
+    auto* b = new QRadioButton(QString::fromLatin1(text), parent);
+    platform::SetControlId(b, id);
+    b->setGeometry(r);
+    g->addButton(b, value);
+    return b;
+  };
+
+  QGroupBox* units = group("Units", DluRect(6, 4, 150, 30));
+  QStringList unitNames;
+  for (const char* name : UnitNames) unitNames << QString::fromLatin1(name);
+  units_ = list(units, IDC_CS_UNITS, unitNames, DluRect(6, 12, 138, 12));
+  QGroupBox* file = group("Output File Name", DluRect(162, 4, 192, 30));
+  QWidget* name = Edits().Create(EditKind::Name, file, IDC_CS_FILE, {0, 0, kReportNameLength});
+  name->setGeometry(DluRect(6, 12, 180, 12));
+
+  QGroupBox* output = group("Output", DluRect(6, 38, 150, 34));
+  kind_ = new QButtonGroup(this);
+  QRadioButton* normal = radio(output, kind_, IDC_CS_NORMAL, 0, "Normal design details", DluRect(6, 10, 138, 10));
+  QRadioButton* proof = radio(output, kind_, IDC_CS_PROOF, 1, "Proof check details", DluRect(6, 21, 138, 10));
+  QGroupBox* colour = group("Drawing Color", DluRect(162, 38, 192, 34));
+  colour_ = new QButtonGroup(this);
+  QRadioButton* black = radio(colour, colour_, IDC_CS_BLACK, 0, "Black", DluRect(6, 14, 60, 10));
+  QRadioButton* color = radio(colour, colour_, IDC_CS_COLOR, 1, "Color", DluRect(80, 14, 60, 10));
+
+  QGroupBox* bars = group("Bar Diameters (mm)", DluRect(6, 76, 150, 124));
+  label(bars, "All", DluRect(8, 10, 50, 10));
+  label(bars, "Use", DluRect(92, 10, 50, 10));
+  auto* all = new QListWidget(bars);
+  platform::SetControlId(all, IDC_CS_ALL);
+  all->setGeometry(DluRect(8, 22, 50, 96));
+  auto* use = new QListWidget(bars);
+  platform::SetControlId(use, IDC_CS_USE);
+  use->setGeometry(DluRect(92, 22, 50, 96));
+  auto* add = new QPushButton(QStringLiteral(">"), bars);
+  platform::SetControlId(add, IDC_CS_ADD);
+  add->setGeometry(DluRect(64, 46, 22, 14));
+  auto* remove = new QPushButton(QStringLiteral("<"), bars);
+  platform::SetControlId(remove, IDC_CS_REMOVE);
+  remove->setGeometry(DluRect(64, 70, 22, 14));
+
+  QGroupBox* rules = group("Detailing", DluRect(162, 76, 192, 124));
+  label(rules, "Recommended column main bar diameter (mm) :", DluRect(6, 10, 142, 18));
+  mainBar_ = list(rules, IDC_CS_MAIN_BAR, {}, DluRect(152, 10, 30, 12));
+  label(rules, "Column lateral/link bar diameter (mm) :", DluRect(6, 28, 142, 18));
+  linkBar_ = list(rules, IDC_CS_LINK_BAR, {}, DluRect(152, 28, 30, 12));
+  label(rules, "Round off main bars when percent of bar used is :", DluRect(6, 46, 142, 18));
+  roundOff_ = list(rules, IDC_CS_ROUND_OFF, Items(kRoundOffs),
+                   DluRect(152, 46, 30, 12));
+  label(rules, "Minimum spacing between main bars (mm) :", DluRect(6, 64, 142, 18));
+  QWidget* spacing = Edits().Create(EditKind::Integer, rules, IDC_CS_SPACING, {25, 32000, 0});
+  spacing->setGeometry(DluRect(152, 64, 32, 12));
+  label(rules, "Column lateral/Link bar arrangement :", DluRect(6, 82, 112, 18));
+  arrangement_ = list(rules, IDC_CS_ARRANGEMENT, Items(kArrangements),
+                      DluRect(122, 82, 62, 12));
+  label(rules, "Roundoff lateral/link bar spacing to nearest (mm) :", DluRect(6, 100, 142, 18));
+  linkStep_ = list(rules, IDC_CS_LINK_STEP, Items(kLinkSteps), DluRect(152, 100, 30, 12));
+
+  auto* read = new QPushButton(QStringLiteral("Read..."), this);
+  platform::SetControlId(read, IDC_CS_READ);
+  read->setGeometry(DluRect(6, 206, 60, 14));
+  AddHintLine(DluRect(6, 226, 348, 10), QStringLiteral("Modify settings and click OK."));
+  AddOkCancel(DluRect(234, 206, 56, 14), DluRect(298, 206, 56, 14));
+
+  SetHint(units_, "Pick the units for design data input and results.");
+  SetHint(name, "Enter file name for saving design results.");
+  SetHint(normal, "Outputs only design details on save.");
+  SetHint(proof, "Outputs proof check design details on save.");
+  SetHint(black, "Draws the design details in black color.");
+  SetHint(color, "Draws the design details in blue color.");
+  SetHint(all, "Double click or Pick bar diameter and click > button to add to available list.");
+  SetHint(use, "Double click or Pick bar diameter and click < button to remove from available list.");
+  SetHint(mainBar_, "Pick the diameter of the column main bars to be used.");
+  SetHint(linkBar_, "Pick the diameter of the column link/stirrup bars to be used.");
+  SetHint(roundOff_, "Pick the percentage area of the bar to be used to round off bars while detailing.");
+  SetHint(spacing, "Enter the minimum spacing to be used between main bars while detailing.");
+  SetHint(linkStep_, "Pick the nearest distance to which the lateral/link bar spacing needs to be rounded off to.");
+  Edits().SetToolTipOrder({IDC_CS_FILE, IDC_CS_SPACING});
+
+  SetBarLists(BarLists{all, use, add, remove, ColumnSettings.BarInUse, [this] { FillDiameterLists(false); }});
+  // The unit system is stored as soon as the list closes up.
+  connect(units_, &QComboBox::activated, this, [](int index) {
+    if (index >= 0 && index < 3) UnitsIndex[MEMBER_COLUMN] = index;
+  });
+  connect(read, &QPushButton::clicked, this, &CColumnSetting::LoadSettingsFromProject);
+  Init();
+}
+
+int CColumnSetting::ColourChoice() const { return colour_->checkedId() == 1 ? 1 : 0; }
+
+// The two diameter lists hold the diameters in use; after a change of the bar
+// lists both start again at their first entry.
+void CColumnSetting::FillDiameterLists(bool keepSelections) {
+  const ColumnSettingsRecord& st = ColumnSettings;
+  mainBar_->clear();
+  linkBar_->clear();
+  for (int i = 0; i < BAR_COUNT; ++i) {
+    if (!st.BarInUse[i]) continue;
+    mainBar_->addItem(QString::number(BarDiameters[i]));
+    linkBar_->addItem(QString::number(BarDiameters[i]));
+  }
+  auto select = [&](QComboBox* list, int index) {
+    list->setCurrentIndex(keepSelections && index >= 0 && index < list->count() ? index : (list->count() ? 0 : -1));
+  };
+  select(mainBar_, st.MainDiaIndex);
+  select(linkBar_, st.LinkDiaIndex);
+}
+
+void CColumnSetting::Reset() {
+  const ColumnSettingsRecord& st = ColumnSettings;
+  const int u = UnitsIndex[MEMBER_COLUMN];
+  units_->setCurrentIndex(u >= 0 && u < 3 ? u : 1);
+  roundOff_->setCurrentIndex(st.RoundOffIndex >= 0 && st.RoundOffIndex < 8 ? st.RoundOffIndex : 1);
+  linkStep_->setCurrentIndex(st.LinkRoundIndex >= 0 && st.LinkRoundIndex < 5 ? st.LinkRoundIndex : 1);
+  arrangement_->setCurrentIndex(st.Arrangement >= 0 && st.Arrangement < 3 ? st.Arrangement : 0);
+  if (auto* spacing = Control<QLineEdit>(IDC_CS_SPACING)) spacing->setText(QString::number(st.MinSpacing));
+  if (auto* name = Control<QLineEdit>(IDC_CS_FILE)) name->setText(QString::fromLatin1(st.OutputFile));
+  if (QAbstractButton* b = colour_->button(st.Colour == 1 ? 1 : 0)) b->setChecked(true);
+  if (QAbstractButton* b = kind_->button(st.OutputKind == 1 ? 1 : 0)) b->setChecked(true);
+  FillBarLists();
+  FillDiameterLists(true);
+}
+
+void CColumnSetting::Apply() {
+  ColumnSettingsRecord& st = ColumnSettings;
+  if (auto* name = Control<QLineEdit>(IDC_CS_FILE)) TakeReportName(name->text(), st.OutputFile, sizeof st.OutputFile);
+  if (units_->currentIndex() >= 0) UnitsIndex[MEMBER_COLUMN] = units_->currentIndex();
+  st.Colour = ColourChoice();
+  st.OutputKind = kind_->checkedId() == 1 ? 1 : 0;
+  st.MainDiaIndex = std::max(0, mainBar_->currentIndex());
+  st.MainDiaCount = mainBar_->count();
+  st.LinkDiaIndex = std::max(0, linkBar_->currentIndex());
+  st.LinkDiaCount = linkBar_->count();
+  st.RoundOffIndex = std::max(0, roundOff_->currentIndex());
+  if (auto* spacing = Control<QLineEdit>(IDC_CS_SPACING)) st.MinSpacing = spacing->text().toInt();
+  st.Arrangement = std::max(0, arrangement_->currentIndex());
+  st.RoundOffPercent = std::atof(kRoundOffs[st.RoundOffIndex]);
+  st.LinkRoundIndex = std::max(0, linkStep_->currentIndex());
+  st.LinkRound = std::atoi(kLinkSteps[st.LinkRoundIndex]);
+}
+
+void CColumnSetting::LoadSettingsFromProject() { ReadSettingsFromProject(readBlock_); }
+
+}  // namespace pages

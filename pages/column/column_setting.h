@@ -1,0 +1,64 @@
+// The modal dialog "Column Settings": units, report kind and file name,
+// drawing colour, the bar diameters in use and the detailing rules of the
+// column (main and link bar, round-off, minimum spacing, link spacing step,
+// tie arrangement), and "Read..." for another project's column settings.
+#pragma once
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <functional>
+
+#include "settings_dialog.h"
+
+namespace pages {
+
+enum ColumnSettingControl {
+  IDC_CS_REMOVE = 1001,
+  IDC_CS_UNITS = 1045,
+  IDC_CS_ALL = 1046,
+  IDC_CS_USE = 1047,
+  IDC_CS_ADD = 1048,
+  IDC_CS_BLACK = 1049,
+  IDC_CS_COLOR = 1050,
+  IDC_CS_FILE = 1051,
+  IDC_CS_NORMAL = 1176,
+  IDC_CS_PROOF = 1177,
+  IDC_CS_LINK_BAR = 1191,
+  IDC_CS_MAIN_BAR = 1192,
+  IDC_CS_ROUND_OFF = 1193,
+  IDC_CS_SPACING = 1194,
+  IDC_CS_LINK_STEP = 1195,
+  IDC_CS_ARRANGEMENT = 1196,
+  IDC_CS_READ = 1219,
+};
+
+class CColumnSetting : public CSettingsDialog {
+  Q_OBJECT
+ public:
+  // readBlock reads the column's block of another project's session in
+  // settings-only mode (the page's reader).
+  CColumnSetting(QWidget* parent, std::function<bool(shell::SessionReader&)> readBlock);
+
+  void Reset() override;
+  void Apply() override;
+  // "Read...".
+  void LoadSettingsFromProject();
+
+  // The colour choice (0 black, 1 colour) as the dialog shows it.
+  int ColourChoice() const;
+
+ private:
+  void FillDiameterLists(bool keepSelections);
+
+  std::function<bool(shell::SessionReader&)> readBlock_;
+  QComboBox* units_ = nullptr;
+  QComboBox* mainBar_ = nullptr;
+  QComboBox* linkBar_ = nullptr;
+  QComboBox* roundOff_ = nullptr;
+  QComboBox* linkStep_ = nullptr;
+  QComboBox* arrangement_ = nullptr;
+  QButtonGroup* colour_ = nullptr;
+  QButtonGroup* kind_ = nullptr;
+};
+
+}  // namespace pages

@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "column_detailing.h"
+#include "test_support.h"
+
+namespace {
+
+struct Section {
+  int b, D, coverB, coverD;
+};
+
+struct Layout {
+  int code;
+  std::string text;
+  int area;
+  float percent;
+};
+
+Layout Detail(CColumnSteelDetail& e, Section s, std::vector<int> bars, int mainIndex, int required, int faces,
+              int designCase, float roundOff = 20, int spacing = 25) {
+  int diameters[BAR_COUNT] = {};
+  for (size_t i = 0; i < bars.size(); ++i) diameters[i] = bars[i];
+  e.SetValid(1);
+  e.ClearBarDetails();
+  e.SetSection(s.b, s.D, s.coverB, s.coverD);
+  e.SetAvailableBars(static_cast<int>(bars.size()), diameters, mainIndex, 0);
+  e.SetDetailingRules(spacing, roundOff);
+  e.SetRequiredArea(required, faces, designCase);
+  Layout r;
+  r.code = e.LayoutMainBars();
+  r.text = e.GetMainBarText();
+  e.GetProvided(&r.area, &r.percent);
+  return r;
+}
+
+int TotalBars(const CColumnSteelDetail& e) {
+  int n = 0;
+  for (const CBarDetail& g : e.Groups()) n += g.Count;
+  return n;
+}
+
+// Each row was worked by hand through the layout rules.
+TEST(ColumnDetailing, LayoutTable) {
+  const Section square300{300, 300, 40, 40};
+  const Section square400{400, 400, 40, 40};
+  const Section rect{300, 450, 40, 40};
+  struct Case {
+    const char* what;
+    Section s;
+    std::vector<int> bars;
+    int mainIndex, required, faces, designCase;
+    int code;
+    const char* text;
+    int area;
+  } cases[] = {
+      // 8 mm is no main bar, so 16 mm is the smallest: the remainder rounds up
+      // instead of going back down and round again for ever.
+      {"usable list 8, 16, 20", rect, {8, 16, 20}, 0, 1000, 4, 3, 0, "Main bars:  8-16#", 1608},
+      {"only thin bars below the start", rect, {8, 10, 12, 16}, 0, 400, 4, 3, 0, "Main bars:  4-12#", 452},
+      {"start index at the count", square400, {12, 16, 20, 25}, 4, 400, 4, 3, 0, "Main bars:  4-12#", 452},
+      {"start index beyond the count", square400, {12, 16, 20, 25}, 9, 400, 4, 3, 0, "Main bars:  4-12#", 452},
+      // 12 mm fills its layer of 24 bars, so the layout starts again at 16 mm
+      // and never returns to 12 mm.
+      {"full layer restarts larger", square300, {12, 16, 20}, 0, 3000, 4, 3, 0, "Main bars:  16-16#", 3216},
+      // Two faces still get a bar in every corner.
+      {"four-bar minimum, two faces", rect, {12, 16, 20}, 0, 100, 2, 1, 0, "Main bars:  4-12#", 452},
+      {"four-bar minimum after a step down", rect, {12, 16, 20}, 1, 100, 2, 2, 0, "Main bars:  4-12#", 452},
+      // 156 of the third step's 1256 mm2 would be unused (12 %): rounded up.
+      {"round-off 20 % adds a step", square400, {12, 16, 20}, 2, 3612, 4, 3, 0, "Main bars:  12-20#", 3768},
+      // 52 % would be unused: the rest goes to smaller bars.
+      {"round-off 20 % steps down", square400, {12, 16, 20}, 2, 3112, 4, 3, 0, "Main bars:  8-20# + 8-12#", 3416},
+      {"no usable bars", rect, {}, 0, 1000, 4, 3, DETAIL_NO_BARS, "Main bars: ", 0},
+      {"only bars under 12 mm", rect, {8, 10}, 0, 1000, 4, 3, DETAIL_NO_BARS, "Main bars: ", 0},
+      {"two faces cannot hold corners", {100, 450, 40, 40}, {12}, 0, 400, 2, 2, DETAIL_BREADTH_TOO_SMALL,
+       "Main bars: ", 0},
+      {"four faces in a tiny section", {100, 100, 40, 40}, {12}, 0, 400, 4, 3, DETAIL_TOO_MANY_LAYERS,
+       "Main bars: ", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CColumnSteelDetail e;
+    Layout r = Detail(e, c.s, c.bars, c.mainIndex, c.required, c.faces, c.designCase);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.text, c.text);
+    EXPECT_EQ(r.area, c.area);
+    EXPECT_EQ(e.IsDetailed(), c.code == 0 ? 1 : 0);
+    if (c.code == 0) {
+      EXPECT_GE(TotalBars(e), 4);
+    }
+  }
+}
+
+TEST(ColumnDetailing, ProvidedPercentAndQueries) {
+  CColumnSteelDetail e;
+  Layout r = Detail(e, {400, 400, 40, 40}, {12, 16, 20}, 2, 3112, 4, 3);
+  EXPECT_NEAR(r.percent, 3416 * 100.0 / 400 / 400, 1e-4);
+  EXPECT_EQ(e.GetLayerCount(), 1);
+  EXPECT_EQ(e.GetLayerBarCount(1), 16);
+  EXPECT_EQ(e.GetMaxLayerBarCount(), 16);
+  EXPECT_EQ(e.GetMaxDia(), 20);
+  EXPECT_EQ(e.GetMinDia(), 12);
+
+  // A zero section gives no percentage instead of a division by zero.
+  e.SetSection(0, 0, 0, 0);
+  e.GetProvided(&r.area, &r.percent);
+  EXPECT_EQ(r.percent, 0.0f);
+
+  CColumnSteelDetail empty;
+  EXPECT_EQ(empty.GetLayerCount(), 0);
+  EXPECT_EQ(empty.GetMaxDia(), 0);
+  EXPECT_EQ(empty.GetMinDia(), 99);
+  EXPECT_EQ(empty.GetMainBarText(), "Main bars: ");
+}
+
+TEST(ColumnDetailing, NotValidLaysNothing) {
+  CColumnSteelDetail e;
+  Detail(e, {300, 450, 40, 40}, {12, 16}, 0, 1000, 4, 3);
+  const int before = TotalBars(e);
+  e.SetValid(0);
+  EXPECT_EQ(e.LayoutMainBars(), 0);
+  EXPECT_EQ(TotalBars(e), before);
+}
+
+TEST(ColumnDetailing, RemoveFromAndAdd) {
+  CColumnSteelDetail e;
+  e.AddBarDetail(16, 1, 1, 4, 201);
+  e.AddBarDetail(16, 1, 2, 2, 201);
+  e.AddBarDetail(12, 1, 3, 4, 113);
+  EXPECT_EQ(e.GetMainBarText(), "Main bars:  6-16# + 4-12#");
+  int area;
+  e.GetProvided(&area, nullptr);
+  EXPECT_EQ(area, 6 * 201 + 4 * 113);
+  e.RemoveBarDetailsFrom(0);
+  EXPECT_EQ(e.Groups().size(), 3u);
+  e.RemoveBarDetailsFrom(2);
+  EXPECT_EQ(e.Groups().size(), 1u);
+  e.GetProvided(&area, nullptr);
+  EXPECT_EQ(area, 0);
+}
+
+// Flags of the positions along a face for a layer of the given bars.
+std::vector<int> Positions(int designCase, std::vector<std::pair<int, int>> layers, int layer, int* result) {
+  CColumnSteelDetail e;
+  e.SetRequiredArea(0, designCase == 3 ? 4 : 2, designCase);
+  int g = 1;
+  for (auto [l, count] : layers) e.AddBarDetail(16, l, g++, count, 201);
+  std::vector<int> flags;
+  int positions = -1;
+  *result = e.GetLayerPositions(layer, flags, &positions);
+  return flags;
+}
+
+TEST(ColumnDetailing, LayerPositions) {
+  struct Case {
+    const char* what;
+    int designCase;
+    std::vector<std::pair<int, int>> layers;
+    int layer;
+    int result;
+    std::vector<int> flags;
+  } cases[] = {
+      {"two faces, four a face", 1, {{1, 8}}, 1, 1, {1, 1, 1, 1}},
+      {"two faces, inner layer of two a face", 2, {{1, 8}, {2, 4}}, 2, 1, {1, 0, 0, 1}},
+      {"two faces, odd count", 1, {{1, 6}}, 1, 1, {1, 1, 1}},
+      {"four faces, four a face", 3, {{1, 12}}, 1, 1, {1, 1, 1, 1}},
+      {"four faces, corners only", 3, {{1, 4}}, 1, 1, {1, 1}},
+      // One bar to a face: nothing to divide the gap by.
+      {"one bar a face", 1, {{1, 2}}, 1, 1, {1}},
+      // A deep layer whose gap comes out negative keeps its bars in range.
+      {"negative gap", 3, {{1, 8}, {2, 8}, {3, 8}}, 3, 1, {1, 1, 1}},
+      {"deep layer past the face", 3, {{1, 8}, {2, 8}, {3, 8}, {4, 8}}, 4, 1, {0, 1, 0}},
+      {"more than twenty positions", 1, {{1, 44}}, 1, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int result = -1;
+    std::vector<int> flags = Positions(c.designCase, c.layers, c.layer, &result);
+    EXPECT_EQ(result, c.result);
+    if (c.result) {
+      EXPECT_EQ(flags, c.flags);
+    }
+  }
+  int result = -1;
+  Positions(7, {{1, 8}}, 1, &result);
+  EXPECT_EQ(result, 0);
+}
+
+// ---- ties -------------------------------------------------------------------
+
+TEST(ColumnTies, TieLegsTable) {
+  struct Case {
+    const char* what;
+    int arrangement, face, D, b, bars, maxDia;
+    int legs, kind;
+  } cases[] = {
+      // Clear lengths 400 - 2 x 20 - 0: bar gaps 120 and more are tied at every bar,
+      // whatever the clear length against 48 tie diameters.
+      {"gap over 75, clear over 48 ties", TIES_AUTOMATIC, 1, 440, 300, 4, 0, 4, 2},
+      {"gap over 75, clear under 48 ties", TIES_AUTOMATIC, 1, 400, 300, 4, 0, 4, 2},
+      {"gap 70 mm", TIES_AUTOMATIC, 1, 250, 300, 4, 0, 3, 1},
+      {"gap exactly 75 mm", TIES_AUTOMATIC, 2, 300, 265, 4, 0, 3, 1},
+      {"ties only kept", TIES_ONLY, 1, 440, 300, 4, 0, 4, 1},
+      {"tie with links kept", TIES_WITH_LINKS, 1, 250, 300, 4, 0, 3, 2},
+      {"two bars", TIES_WITH_LINKS, 2, 440, 300, 2, 0, 2, 1},
+      {"one bar", TIES_AUTOMATIC, 2, 440, 300, 1, 0, 2, 1},
+      {"largest bar narrows the gap", TIES_AUTOMATIC, 1, 280, 300, 4, 20, 3, 1},
+      {"many close bars", TIES_AUTOMATIC, 1, 1000, 300, 15, 20, 8, 1},
+      {"more than eight legs", TIES_AUTOMATIC, 1, 1000, 300, 9, 20, 9, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CColumnSteelDetail e;
+    e.SetSection(c.b, c.D, 20, 20);
+    if (c.maxDia) e.AddBarDetail(c.maxDia, 1, 1, 4, 0);
+    int legs = -1, kind = -1;
+    EXPECT_EQ(e.GetTieLegs(c.arrangement, c.face, 8, c.bars, &legs, &kind), 0);  // not detailed yet
+    EXPECT_EQ(legs, -1);
+    e.SetDetailed(1);
+    EXPECT_EQ(e.GetTieLegs(c.arrangement, c.face, 8, c.bars, &legs, &kind), 1);
+    EXPECT_EQ(legs, c.legs);
+    EXPECT_EQ(kind, c.kind);
+  }
+}
+
+TEST(ColumnTies, LinkDiameterAndPitchTable) {
+  struct Case {
+    const char* what;
+    int largest, smallest, chosen, b, D, step;
+    int spacing, diameter;
+  } cases[] = {
+      {"450 x 230 with 16 and 12 mm bars", 16, 12, 8, 230, 450, 25, 175, 8},
+      {"quarter of the largest bar", 32, 25, 8, 600, 600, 25, 300, 8},
+      {"six millimetres at least", 16, 16, 0, 600, 600, 50, 250, 6},
+      {"chosen link larger", 20, 20, 10, 300, 300, 40, 280, 10},
+      {"step of zero rounds nothing", 16, 12, 8, 230, 450, 0, 192, 8},
+      {"negative step rounds nothing", 16, 12, 8, 230, 450, -10, 192, 8},
+      {"pitch smaller than the step", 16, 12, 8, 60, 450, 75, 60, 8},
+      {"no bars laid (smallest 99)", 0, 99, 0, 230, 450, 25, 225, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int spacing = -1, diameter = -1;
+    CColumnStirrupTable::GetLinkDiaAndSpacing(c.largest, c.smallest, c.chosen, c.b, c.D, c.step, &spacing,
+                                              &diameter);
+    EXPECT_EQ(spacing, c.spacing);
+    EXPECT_EQ(diameter, c.diameter);
+  }
+}
+
+int ReadText(CColumnStirrupTable& table, const std::string& text) {
+  std::istringstream in(text);
+  return table.ReadDefinitions(in);
+}
+
+TEST(ColumnTies, ReadsPatternsIntoTheirKind) {
+  CColumnStirrupTable table;
+  ASSERT_EQ(ReadText(table,
+                     "## columns\nBeginDefinition\nBeginGroup\n## caption\n"
+                     "BeginStirrup\n4 4 1\n1\n1 4\n1\n2 3\nEndStirrup\n"
+                     "BeginStirrup\n 4 4 2 \n1\n1 4\n0\n2\n0\n3\nEndStirrup\nEndGroup\nEndDefinition\n"),
+            0);
+  int code = -1;
+  const StirrupDefinition* ties = table.Find(4, 4, 1, &code);
+  ASSERT_NE(ties, nullptr);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ties->Count, 2);
+  const StirrupDefinition* links = table.Find(4, 4, 2, &code);
+  ASSERT_NE(links, nullptr);
+  EXPECT_EQ(links->Count, 3);
+  EXPECT_EQ(ColumnStirrupLargestKey, 4);
+  for (auto [legs, key, kind] : {std::tuple{4, 4, 0}, {4, 4, 3}, {9, 4, 1}, {1, 4, 1}, {4, 5, 1}, {3, 4, 1}}) {
+    EXPECT_EQ(table.Find(legs, key, kind, &code), nullptr);
+    EXPECT_EQ(code, STIRRUP_NOT_DEFINED);
+  }
+}
+
+TEST(ColumnTies, DefinitionErrors) {
+  struct Case {
+    const char* what;
+    std::string stirrup;
+    int result;
+  } cases[] = {
+      {"two-number header", "BeginStirrup\n4 4\n1\n1 4\nEndStirrup\nEndGroup\n", STIRRUP_FILE_FAULTY},
+      {"kind 0", "BeginStirrup\n2 4 0\n1\n1 4\nEndStirrup\nEndGroup\n", STIRRUP_FILE_FAULTY},
+      {"kind 3", "BeginStirrup\n2 4 3\n1\n1 4\nEndStirrup\nEndGroup\n", STIRRUP_FILE_FAULTY},
+      {"legs 9", "BeginStirrup\n9 12 1\n1\n1 12\nEndStirrup\nEndGroup\n", STIRRUP_FILE_FAULTY},
+      {"bar beyond the face", "BeginStirrup\n2 4 1\n1\n1 5\nEndStirrup\nEndGroup\n", STIRRUP_FILE_FAULTY},
+      {"ends inside a stirrup", "BeginStirrup\n2 4 1\n1\n", STIRRUP_FILE_FAULTY},
+      // Ends cleanly after its group without "EndDefinition".
+      {"no end of definition", "BeginStirrup\n2 4 1\n1\n1 4\nEndStirrup\nEndGroup\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CColumnStirrupTable table;
+    EXPECT_EQ(ReadText(table, "BeginGroup\n## caption\n" + c.stirrup), c.result);
+  }
+}
+
+std::string g_project;
+
+TEST(ColumnTies, LoadSearchesProjectThenProgramFolder) {
+  testing_support::TempDir project, program;
+  g_project = project.str();
+  engine::SetProjectFolderSource([] { return g_project; });
+  platform::SetAppFolderOverride(program.str());
+  CColumnStirrupTable table;
+  EXPECT_EQ(table.Load(), STIRRUP_FILE_MISSING);
+  EXPECT_EQ(table.IsLoaded(), 0);
+  testing_support::WriteFile(program / "ColumnStirrup2Face.stp",
+                             testing_support::ReadFile(testing_support::SourceDir() +
+                                                       "/resources/data/ColumnStirrup2Face.stp"));
+  EXPECT_EQ(table.Load(), 0);
+  EXPECT_EQ(table.IsLoaded(), 1);
+  // A faulty file in the project folder hides it.
+  testing_support::WriteFile(project / "ColumnStirrup2Face.stp", "BeginGroup\nx\nBeginStirrup\n2 2\nEndStirrup\n");
+  CColumnStirrupTable faulty;
+  EXPECT_EQ(faulty.Load(), STIRRUP_FILE_FAULTY);
+  EXPECT_EQ(faulty.IsLoaded(), 0);
+  EXPECT_NE(std::string(CColumnStirrupTable::MessageOf(STIRRUP_FILE_FAULTY)).find("ColumnStirrup2Face.stp"),
+            std::string::npos);
+  engine::SetProjectFolderSource(nullptr);
+}
+
+// The supplied file holds a pattern for every face that the layout and the
+// tie rule produce, over a grid of sections, areas, face counts and
+// arrangements, whenever the rule asks for at most eight legs.
+TEST(ColumnTies, SuppliedFileCoversEveryLayout) {
+  CColumnStirrupTable table;
+  std::ifstream in(testing_support::SourceDir() + "/resources/data/ColumnStirrup2Face.stp", std::ios::binary);
+  ASSERT_TRUE(in);
+  ASSERT_EQ(table.ReadDefinitions(in), 0);
+  const std::vector<int> bars = {8, 10, 12, 16, 20, 25, 28, 32};
+  int layouts = 0, lookups = 0;
+  for (int b = 200; b <= 1000; b += 100)
+    for (int D = 200; D <= 1200; D += 125)
+      for (int designCase = 1; designCase <= 3; ++designCase)
+        for (int faces : {2, 4})
+          for (double percent : {0.8, 1.5, 2.5, 4.0})
+            for (int mainIndex : {0, 3, 5}) {
+              CColumnSteelDetail e;
+              const int required = static_cast<int>(percent * b * D / 100);
+              Layout r = Detail(e, {b, D, 40, 40}, bars, mainIndex, required, faces, designCase);
+              if (r.code != 0) continue;
+              ++layouts;
+              ASSERT_GE(TotalBars(e), 4);
+              ASSERT_GE(r.area, required);
+              int n = e.GetMaxLayerBarCount();
+              n = designCase == 3 ? n / 4 + 1 : n / 2;
+              for (int face : {1, 2}) {
+                if ((designCase == 1 && face == 2) || (designCase == 2 && face == 1)) continue;
+                for (int arrangement = 0; arrangement <= 2; ++arrangement) {
+                  int legs = 0, kind = 0;
+                  ASSERT_EQ(e.GetTieLegs(arrangement, face, 8, n, &legs, &kind), 1);
+                  if (legs > 8) continue;
+                  int code = -1;
+                  ++lookups;
+                  EXPECT_NE(table.Find(legs, n, kind, &code), nullptr)
+                      << "b " << b << " D " << D << " case " << designCase << " legs " << legs << " bars " << n
+                      << " kind " << kind;
+                }
+              }
+            }
+  EXPECT_GT(layouts, 500);
+  EXPECT_GT(lookups, 1000);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The column drawing, recorded: a designed column, a biaxial layout, a page
+// never designed and the degenerate frames and layouts that must not fail.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "column/column_drawing.h"
+#include "column_fixture.h"
+#include "recording_dc.h"
+#include "textfile.h"
+#include <sstream>
+
+using namespace pages;
+
+namespace {
+
+DrawingFrame Frame(int w, int h) {
+  DrawingFrame f;
+  f.width = w;
+  f.height = h;
+  f.rect = RECT{0, 0, w, h};
+  return f;
+}
+const DrawingFrame kFrame = Frame(540, 600);
+
+bool HasText(const RecordingDC& dc, const std::string& text) {
+  for (const auto& c : dc.Of(DrawCall::Text))
+    if (c.text == text) return true;
+  return false;
+}
+
+bool HasTextStarting(const RecordingDC& dc, const std::string& start) {
+  for (const auto& c : dc.Of(DrawCall::Text))
+    if (c.text.rfind(start, 0) == 0) return true;
+  return false;
+}
+
+int Bars(const CColumnSteelDetail& detail) {
+  int n = 0;
+  for (const CBarDetail& g : detail.Groups()) n += g.Count;
+  return n;
+}
+
+struct Drawn {
+  CColumnSteelDetail detail;
+  CColumnStirrupTable table;
+  ColumnSection section;
+  RecordingDC dc;
+  void Draw(DrawingFrame frame = kFrame, int arrangement = 0) {
+    SetDrawColours(1, 0);
+    ColumnDrawing in;
+    in.section = &section;
+    in.detail = &detail;
+    in.table = &table;
+    in.arrangement = arrangement;
+    in.linkRound = 25;
+    dc.Clear();
+    DrawColumn(dc, frame, in);
+  }
+};
+
+TEST(ColumnDrawing, DesignedColumnShowsOutlineBarsTiesAndTexts) {
+  Drawn d;
+  ASSERT_EQ(column_test::LoadSuppliedTies(d.table), 0);
+  ColumnOutcome out = RunColumnDesign(column_test::WorkedColumn(), ColumnSettings, d.detail);
+  ASSERT_TRUE(out.Designed());
+  d.section = out.section;
+  d.Draw();
+
+  ASSERT_EQ(d.dc.Of(DrawCall::Rectangle).size(), 1u);
+  EXPECT_TRUE(HasText(d.dc, "C7 (300 X 450)"));
+  EXPECT_TRUE(HasText(d.dc, "300"));
+  EXPECT_TRUE(HasText(d.dc, "450"));
+  EXPECT_TRUE(HasText(d.dc, d.detail.GetMainBarText()));
+  EXPECT_TRUE(HasText(d.dc, "Calvor Durivovuzu"));
+  // Every bar once: the uniaxial layout has bars on two faces only.
+  EXPECT_EQ(static_cast<int>(d.dc.Of(DrawCall::Ellipse).size()), Bars(d.detail));
+  int spacing = 0, diameter = 0;
+  CColumnStirrupTable::GetLinkDiaAndSpacing(d.detail.GetMaxDia(), d.detail.GetMinDia(), d.detail.GetLinkDia(), 300,
+                                            450, 25, &spacing, &diameter);
+  EXPECT_TRUE(HasText(d.dc, platform::Format("%d#  @ %d", diameter, spacing)));
+  EXPECT_FALSE(HasText(d.dc, kColumnTiesNotDefined));
+  EXPECT_GT(d.dc.Of(DrawCall::Line).size(), 20u);  // the ties, on the section and apart
+  for (const auto& c : d.dc.calls)
+    for (const auto& p : c.points) {
+      EXPECT_LT(std::abs(p.x), 2000);
+      EXPECT_LT(std::abs(p.y), 2000);
+    }
+
+  // In black every line, bar and text is black.
+  SetDrawColours(0, 0);
+  RecordingDC black;
+  ColumnDrawing all{&d.section, &d.detail, &d.table, 0, 25};
+  DrawColumn(black, kFrame, all);
+  for (const auto& c : black.calls) {
+    if (c.kind == DrawCall::Text) {
+      EXPECT_EQ(c.state.textColor, RGB(0, 0, 0)) << c.text;
+    } else {
+      EXPECT_EQ(c.state.pen.color, RGB(0, 0, 0));
+    }
+  }
+
+  // Without tie patterns the section is drawn without ties and without a message.
+  CColumnStirrupTable none;
+  ColumnDrawing in{&d.section, &d.detail, &none, 0, 25};
+  RecordingDC plain;
+  DrawColumn(plain, kFrame, in);
+  EXPECT_FALSE(HasTextStarting(plain, diameter > 0 ? platform::Format("%d#", diameter) : "#"));
+  EXPECT_FALSE(HasText(plain, kColumnTiesNotDefined));
+  EXPECT_LT(plain.Of(DrawCall::Line).size(), d.dc.Of(DrawCall::Line).size());
+}
+
+TEST(ColumnDrawing, BiaxialLayoutDrawsFourFacesWithCornersOnce) {
+  Drawn d;
+  ASSERT_EQ(column_test::LoadSuppliedTies(d.table), 0);
+  d.detail.SetSection(400, 400, 40, 40);
+  d.detail.SetRequiredArea(0, 4, 3);
+  d.detail.AddBarDetail(16, 1, 1, 12, 201);
+  d.detail.SetDetailed(1);
+  d.section = {"C2", 400, 400, 40, 40, 3};
+  d.Draw();
+  EXPECT_EQ(d.dc.Of(DrawCall::Ellipse).size(), 12u);
+  EXPECT_FALSE(HasText(d.dc, kColumnTiesNotDefined));
+
+  // A face whose pattern is missing: the other face is drawn, and the message.
+  CColumnStirrupTable partial;
+  testing_support::TempDir folder;
+  ASSERT_EQ(column_test::LoadTies(partial, folder,
+                                  "BeginGroup\n## one face only\nBeginStirrup\n4 4 2\n1\n1 4\n0\n2\n0\n3\n"
+                                  "EndStirrup\nEndGroup\n"),
+            0);
+  ColumnDrawing in{&d.section, &d.detail, &partial, TIES_ONLY, 25};
+  RecordingDC dc;
+  DrawColumn(dc, kFrame, in);
+  EXPECT_TRUE(HasText(dc, kColumnTiesNotDefined));
+}
+
+TEST(ColumnDrawing, NothingToDrawAndDegenerateCases) {
+  Drawn d;
+  ASSERT_EQ(column_test::LoadSuppliedTies(d.table), 0);
+
+  // A page never designed draws nothing at all.
+  ColumnDrawing never{nullptr, &d.detail, &d.table, 0, 25};
+  DrawColumn(d.dc, kFrame, never);
+  EXPECT_TRUE(d.dc.calls.empty());
+
+  // Before any layout: outline, title and dimensions, no bars or ties.
+  d.section = {"C1", 230, 450, 35, 35, 3};
+  d.Draw();
+  EXPECT_EQ(d.dc.Of(DrawCall::Rectangle).size(), 1u);
+  EXPECT_TRUE(d.dc.Of(DrawCall::Ellipse).empty());
+  EXPECT_TRUE(HasText(d.dc, "C1 (230 X 450)"));
+
+  // Frames too small for a scale and a zero section draw nothing.
+  for (DrawingFrame frame : {Frame(2, 600), Frame(540, 2), Frame(0, 0)}) {
+    d.Draw(frame);
+    EXPECT_TRUE(d.dc.calls.empty());
+  }
+  d.section = {"C1", 0, 0, 0, 0, 3};
+  d.Draw();
+  EXPECT_TRUE(d.dc.calls.empty());
+
+  // One bar to a face and a single tie on the arc.
+  d.section = {"C3", 300, 300, 40, 40, 1};
+  d.detail.SetSection(300, 300, 40, 40);
+  d.detail.SetRequiredArea(0, 2, 1);
+  d.detail.AddBarDetail(16, 1, 1, 2, 201);
+  d.detail.SetDetailed(1);
+  d.Draw();
+  EXPECT_EQ(d.dc.Of(DrawCall::Rectangle).size(), 1u);
+  testing_support::TempDir folder;
+  ASSERT_EQ(column_test::LoadTies(d.table, folder, "BeginGroup\nx\nBeginStirrup\n2 2 1\n1\n1 2\nEndStirrup\nEndGroup\n"),
+            0);
+  d.detail.RemoveBarDetailsFrom(1);
+  d.detail.AddBarDetail(16, 1, 1, 4, 201);
+  d.Draw();
+  EXPECT_EQ(d.dc.Of(DrawCall::Ellipse).size(), 4u);
+}
+
+}  // namespace

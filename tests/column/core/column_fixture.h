@@ -1,0 +1,51 @@
+// Shared pieces of the Column page tests: the worked column and the supplied
+// tie patterns.
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "column/column_run.h"
+#include "services.h"
+#include "tables.h"
+#include "test_support.h"
+
+namespace column_test {
+
+// The worked column: 300 x 450, M25, Fe415, covers 40 mm, P = 1200 kN and
+// Mz = 120 kN.m unfactored, unsupported and effective lengths 3 m, typed in
+// units u. It needs about 4.4 % of steel, so the maximum is raised to 6 %
+// (at the usual 4 % the section is inadequate).
+inline pages::ColumnInputs WorkedColumn(int u = UNITS_N_MM) {
+  const float L = u == UNITS_KN_M ? 0.001f : (u == UNITS_KG_CM ? 0.1f : 1.0f);
+  const float F = 1.0f / ForceFactor[u][1];
+  pages::ColumnInputs in;
+  in.units = u;
+  in.id = "C7";
+  in.b = 300 * L;
+  in.D = 450 * L;
+  in.coverB = in.coverD = 40 * L;
+  in.P = 1200e3f * F;
+  in.Mz = 120e6f * F * L;
+  in.L = in.leffB = in.leffD = 3000 * L;
+  in.concrete = 2;  // M25
+  in.steel = 0;     // Fe415
+  in.maxPercent = 6;
+  return in;
+}
+
+// Loads the supplied column tie patterns from the source tree, as the page
+// loads them from the program folder.
+inline int LoadSuppliedTies(CColumnStirrupTable& table) {
+  platform::SetAppFolderOverride(testing_support::SourceDir() + "/resources/data");
+  return table.Load();
+}
+
+// Loads tie patterns written into a folder taken as the program folder.
+inline int LoadTies(CColumnStirrupTable& table, const testing_support::TempDir& folder, const std::string& text) {
+  testing_support::WriteFile(folder / "ColumnStirrup2Face.stp", text);
+  platform::SetAppFolderOverride(folder.str());
+  return table.Load();
+}
+
+}  // namespace column_test

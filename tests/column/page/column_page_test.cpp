@@ -1,0 +1,485 @@
+// The Column page as a user meets it: controls, hints, Design enabling and its
+// tool-tip order, Design in three unit systems, stops that clear the page, Save
+// withdrawn by any change, Save failures, the session block, printing,
+// Nomenclature and the settings dialog.
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+
+#include "column/column_block.h"
+#include "column/column_page.h"
+#include "column/column_setting.h"
+#include "dialog_fixture.h"
+#include "page_fixture.h"
+#include "printer_provider.h"
+#include "project_record.h"
+#include "property_page.h"
+#include "reports.h"
+#include "string_table.h"
+#include "tables.h"
+#include "validated_edits.h"
+
+using namespace pages;
+
+namespace {
+
+class ColumnPageTest : public PageTest<CColumnPage> {
+ public:
+  // The worked column: 300 x 450, M25, Fe415, covers 40 mm, P = 1200 kN,
+  // Mz = 120 kN.m unfactored, lengths 3 m, maximum steel 6 %, in units u.
+  void TypeWorkedColumn(int u = UNITS_N_MM) {
+    UnitsIndex[MEMBER_COLUMN] = u;
+    const double L = u == UNITS_KN_M ? 0.001 : (u == UNITS_KG_CM ? 0.1 : 1);
+    const double F = 1.0 / ForceFactor[u][1];
+    Type(IDC_COLUMN_ID, QStringLiteral("C7"));
+    Type(IDC_COLUMN_BREADTH, 300 * L);
+    Type(IDC_COLUMN_DEPTH, 450 * L);
+    Type(IDC_COLUMN_COVER_B, 40 * L);
+    Type(IDC_COLUMN_COVER_D, 40 * L);
+    Type(IDC_COLUMN_P, 1200e3 * F);
+    Type(IDC_COLUMN_MZ, 120e6 * F * L);
+    Type(IDC_COLUMN_LENGTH, 3000 * L);
+    Type(IDC_COLUMN_LEFF_B, 3000 * L);
+    Type(IDC_COLUMN_LEFF_D, 3000 * L);
+    Type(IDC_COLUMN_MAX_PERCENT, 6);
+    Pick(IDC_COLUMN_CONCRETE, 2);
+    Pick(IDC_COLUMN_STEEL, 0);
+  }
+  double Value(int id) { return Edit(id)->text().toDouble(); }
+};
+
+class ColumnSettingTest : public DialogTest {
+ public:
+  void SetUp() override {
+    const char* app = std::getenv("VAREK_APP_DIR");
+    if (app) platform::SetAppFolderOverride(std::string(app) + "/");
+    page = std::make_unique<CColumnPage>();
+    page->InitDialog();
+  }
+  void TearDown() override {
+    page.reset();
+    DialogTest::TearDown();
+  }
+  template <class T>
+  static T* In(QWidget& d, int id) {
+    return platform::FindControlAs<T>(&d, id);
+  }
+  std::unique_ptr<CColumnPage> page;
+};
+
+TEST_F(ColumnPageTest, ControlsHaveTheirIdsKindsAndHints) {
+  enum Kind { Float, Name, Result, Pick, Button, Frame };
+  struct Case {
+    int id;
+    Kind kind;
+    const char* hint;
+  } cases[] = {
+      {IDC_COLUMN_CONCRETE, Pick, "Pick the conrete grade from the pick list."},
+      {IDC_COLUMN_STEEL, Pick, "Pick the steel grade from the pick list."},
+      {IDC_COLUMN_ID, Name, "Enter alpha numeric column identifier."},
+      {IDC_COLUMN_BREADTH, Float, "Enter the breadth of the column."},
+      {IDC_COLUMN_DEPTH, Float, "Enter the depth of the column."},
+      {IDC_COLUMN_COVER_B, Float, "Enter the effective concrete cover in breadth direction."},
+      {IDC_COLUMN_COVER_D, Float, "Enter the effective concrete cover in depth direction."},
+      {IDC_COLUMN_LENGTH, Float, "Enter the unsupported length of the column."},
+      {IDC_COLUMN_P, Float, "Enter the axial load on the column."},
+      {IDC_COLUMN_MZ, Float, "Enter the bending moment in the Z direction."},
+      {IDC_COLUMN_MY, Float, "Enter the bending moment in the Y direction."},
+      {IDC_COLUMN_LEFF_B, Float, "Enter the effective length of the column in breadth direction."},
+      {IDC_COLUMN_LEFF_D, Float, "Enter the effective length of the column in depth direction."},
+      {IDC_COLUMN_PSF, Float, "Enter the partial safety factor for design."},
+      {IDC_COLUMN_MAX_PERCENT, Float, "Enter the maximum percent of steel allowed."},
+      {IDC_COLUMN_SLENDER_MZ, Result, "Shows the slenderness moment in the Z direction."},
+      {IDC_COLUMN_SLENDER_MY, Result, "Shows the slenderness moment in the Y direction."},
+      {IDC_COLUMN_ECCENTRIC_MZ, Result, "Shows the minimum eccentric moment in the Z direction."},
+      {IDC_COLUMN_ECCENTRIC_MY, Result, "Shows the minimum eccentric moment in the Y direction."},
+      {IDC_COLUMN_DESIGN_AREA, Result, "Shows the area of design steel."},
+      {IDC_COLUMN_DESIGN_PERCENT, Result, "Shows the percentage of design steel."},
+      {IDC_COLUMN_ACTUAL_AREA, Float, "Shows the actual area of steel provided."},
+      {IDC_COLUMN_ACTUAL_PERCENT, Result, "Shows the actual percentage of steel provided."},
+      {IDC_COLUMN_DESIGN, Button, nullptr},
+      {IDC_COLUMN_SAVE, Button, nullptr},
+      {IDC_COLUMN_OUTPUT, Button, nullptr},
+      {IDC_COLUMN_SETTINGS, Button, nullptr},
+      {IDC_COLUMN_NOMENCLATURE, Button, nullptr},
+      {IDC_COLUMN_REDRAW, Button, nullptr},
+      {IDC_COLUMN_FRAME, Frame, nullptr},
+      {IDC_COLUMN_INPUT_FRAME, Frame, nullptr},
+      {IDC_COLUMN_RESULT_FRAME, Frame, nullptr},
+  };
+  for (const auto& c : cases) {
+    QWidget* w = platform::FindControl(page.get(), c.id);
+    ASSERT_NE(w, nullptr) << c.id;
+    switch (c.kind) {
+      case Float:
+        EXPECT_NE(dynamic_cast<shell::CFloatingEdit*>(w), nullptr) << c.id;
+        break;
+      case Name:
+        EXPECT_NE(dynamic_cast<shell::CStringEdit*>(w), nullptr) << c.id;
+        break;
+      case Result:
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(w) && qobject_cast<QLineEdit*>(w)->isReadOnly()) << c.id;
+        EXPECT_EQ(dynamic_cast<shell::CValidatedEdit*>(w), nullptr) << c.id;
+        break;
+      case Pick:
+        EXPECT_NE(qobject_cast<QComboBox*>(w), nullptr) << c.id;
+        break;
+      case Button:
+        EXPECT_NE(qobject_cast<QPushButton*>(w), nullptr) << c.id;
+        break;
+      case Frame:
+        EXPECT_NE(qobject_cast<QGroupBox*>(w), nullptr) << c.id;
+        break;
+    }
+    if (c.hint) EXPECT_EQ(page->Hints()->HintOf(w).toStdString(), c.hint) << c.id;
+  }
+  EXPECT_TRUE(Edit(IDC_COLUMN_ACTUAL_AREA)->isReadOnly());
+  EXPECT_EQ(page->HintLabel()->text().toStdString(),
+            "Enter design input values and click Result button for design details.");
+  // First showing: the start values, M20 and F415, Save and Redraw withdrawn.
+  EXPECT_EQ(Text(IDC_COLUMN_ID), "C1");
+  EXPECT_EQ(Text(IDC_COLUMN_BREADTH), "230");
+  EXPECT_EQ(Text(IDC_COLUMN_PSF), "1.5");
+  EXPECT_EQ(Text(IDC_COLUMN_LENGTH), "3000");
+  EXPECT_EQ(List(IDC_COLUMN_CONCRETE)->currentText().toStdString(), "M20");
+  EXPECT_EQ(List(IDC_COLUMN_CONCRETE)->count(), 6);
+  EXPECT_EQ(List(IDC_COLUMN_STEEL)->count(), 2);
+  EXPECT_FALSE(page->SaveButton()->isEnabled());
+  EXPECT_FALSE(page->RedrawButton()->isEnabled());
+  EXPECT_TRUE(page->DesignButton()->isEnabled());
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ColumnPageTest, ActivationSetsHelpCaptionsAndUsableBars) {
+  for (int& flag : ColumnSettings.BarInUse) flag = 0;
+  ColumnSettings.BarInUse[3] = ColumnSettings.BarInUse[7] = 1;  // 16 and 25 mm
+  UnitsIndex[MEMBER_COLUMN] = UNITS_KG_CM;
+  theProject.ProjectTitle = "Tower A";
+  shell::CurrentHelpId = 1001;
+  page->OnSetActive();
+  EXPECT_EQ(shell::CurrentHelpId, 1003);
+  EXPECT_EQ(ColumnSettings.UsableDiameters[0], 16);
+  EXPECT_EQ(ColumnSettings.UsableDiameters[1], 25);
+  EXPECT_EQ(page->Control<QGroupBox>(IDC_COLUMN_INPUT_FRAME)->title().toStdString(),
+            "Design Input (Kilogram - Centimeter (Kg-Cm))");
+  EXPECT_EQ(page->Control<QGroupBox>(IDC_COLUMN_FRAME)->title().toStdString(), "Tower A");
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ColumnPageTest, DesignEnablingAndTheToolTipOrder) {
+  struct Case {
+    int id;
+    const char* text;
+    bool enabled;
+    int tip;
+  } cases[] = {
+      {IDC_COLUMN_BREADTH, "-1", false, 188},  // a negative breadth
+      {IDC_COLUMN_MY, "-50", true, 203},       // a negative moment is valid
+      {IDC_COLUMN_PSF, "1.49", false, 188},
+      {IDC_COLUMN_PSF, "1.5", true, 203},
+      {IDC_COLUMN_ID, "C234567", true, 203},
+      {IDC_COLUMN_ID, "C2345678", false, 201},  // eight characters
+  };
+  for (const auto& c : cases) {
+    const QString old = Edit(c.id)->text();
+    Type(c.id, QString::fromLatin1(c.text));
+    EXPECT_EQ(page->DesignButton()->isEnabled(), c.enabled) << c.id << " " << c.text;
+    EXPECT_EQ(page->DesignToolTipId(), c.tip) << c.id << " " << c.text;
+    EXPECT_EQ(page->DesignButton()->toolTip().toStdString(), shell::LoadString(c.tip));
+    Type(c.id, old);
+  }
+  // Of two unusable edits the one earlier in the order names the reason: a
+  // malformed number (183) before an empty one (184), pair by pair.
+  const int order[] = {IDC_COLUMN_ACTUAL_AREA, IDC_COLUMN_P,        IDC_COLUMN_BREADTH,   IDC_COLUMN_DEPTH,
+                       IDC_COLUMN_COVER_B,     IDC_COLUMN_COVER_D,  IDC_COLUMN_LEFF_D,    IDC_COLUMN_LEFF_B,
+                       IDC_COLUMN_MAX_PERCENT, IDC_COLUMN_MY,       IDC_COLUMN_MZ,        IDC_COLUMN_PSF,
+                       IDC_COLUMN_LENGTH};
+  for (size_t k = 0; k + 1 < std::size(order); ++k) {
+    const QString first = Edit(order[k])->text(), second = Edit(order[k + 1])->text();
+    Type(order[k], QStringLiteral("1e"));
+    Type(order[k + 1], QStringLiteral(""));
+    EXPECT_EQ(page->DesignToolTipId(), 183) << k;
+    Type(order[k], first);
+    EXPECT_EQ(page->DesignToolTipId(), 184) << k;
+    Type(order[k + 1], second);
+  }
+  // The identifier comes first of all.
+  Type(IDC_COLUMN_ACTUAL_AREA, QStringLiteral("1e"));
+  Type(IDC_COLUMN_ID, QStringLiteral(""));
+  EXPECT_EQ(page->DesignToolTipId(), 200);
+}
+
+TEST_F(ColumnPageTest, WorkedColumnInEveryUnitSystem) {
+  double area = 0, provided = 0, eccentric = 0;
+  for (int u : {UNITS_N_MM, UNITS_KN_M, UNITS_KG_CM}) {
+    SCOPED_TRACE(u);
+    TypeWorkedColumn(u);
+    // 4.5 m unsupported: the minimum eccentricity (24 mm) passes 0.05 D and
+    // its moment shows, though the typed moment still governs.
+    Type(IDC_COLUMN_LENGTH, 4500 * (u == UNITS_KN_M ? 0.001 : (u == UNITS_KG_CM ? 0.1 : 1)));
+    page->OnDesign();
+    ASSERT_TRUE(Messages().empty()) << Messages()[0];
+    EXPECT_TRUE(page->SaveButton()->isEnabled());
+    EXPECT_TRUE(page->RedrawButton()->isEnabled());
+    EXPECT_DOUBLE_EQ(ColumnData.Fck, 25);
+    EXPECT_STREQ(ColumnData.ColumnId, "C7");
+    const double back = ForceFactor[1][u] * LengthFactor[1][u];
+    if (u == UNITS_N_MM) {
+      area = Value(IDC_COLUMN_DESIGN_AREA);
+      provided = Value(IDC_COLUMN_ACTUAL_AREA);
+      eccentric = Value(IDC_COLUMN_ECCENTRIC_MZ);
+      EXPECT_GT(area, 0.008 * 300 * 450);
+      EXPECT_NEAR(eccentric, 1.8e6 * 24 / 1.5, 1.0);  // unfactored
+      EXPECT_GE(provided, area);
+      EXPECT_EQ(provided, std::floor(provided));  // a whole number of mm2
+    } else {
+      // Areas are always mm2; moments follow the units.
+      EXPECT_NEAR(Value(IDC_COLUMN_DESIGN_AREA), area, area * 1e-4);
+      EXPECT_EQ(Value(IDC_COLUMN_ACTUAL_AREA), provided);
+      EXPECT_NEAR(Value(IDC_COLUMN_ECCENTRIC_MZ), eccentric * back, eccentric * back * 1e-4);
+    }
+    EXPECT_FALSE(Paint()->Of(DrawCall::Ellipse).empty());
+  }
+}
+
+TEST_F(ColumnPageTest, StoppedDesignClearsResultsAndDrawing) {
+  struct Case {
+    const char* what;
+    int id;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"zero breadth", IDC_COLUMN_BREADTH, "0", ColumnRunMessage(kColumnSectionTooSmall).text},
+      {"breadth of 0.001 mm", IDC_COLUMN_BREADTH, "0.001", ColumnRunMessage(kColumnSectionTooSmall).text},
+      {"covers meet", IDC_COLUMN_COVER_B, "150", ColumnRunMessage(kColumnSectionTooSmall).text},
+      {"inadequate at 4 %", IDC_COLUMN_MAX_PERCENT, "4", ColumnRunMessage(kColumnInadequate).text},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TypeWorkedColumn();
+    page->OnDesign();
+    ASSERT_TRUE(page->SaveButton()->isEnabled());
+    ASSERT_FALSE(Paint()->calls.empty());
+    Type(c.id, QString::fromLatin1(c.text));
+    EXPECT_FALSE(page->SaveButton()->isEnabled());  // any input change withdraws Save
+    ClearMessages();
+    page->OnDesign();
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+    EXPECT_FALSE(page->SaveButton()->isEnabled());
+    EXPECT_FALSE(page->RedrawButton()->isEnabled());
+    EXPECT_EQ(Text(IDC_COLUMN_DESIGN_AREA), "0");
+    EXPECT_EQ(Text(IDC_COLUMN_ACTUAL_AREA), "0");
+    EXPECT_TRUE(Paint()->calls.empty());  // no old bars in a new outline
+  }
+}
+
+TEST_F(ColumnPageTest, ListChangeWithdrawsSaveAndFreshProjectHasBars) {
+  ASSERT_EQ(ColumnSettings.MainDiaCount, 0);  // the settings dialog never confirmed
+  TypeWorkedColumn();
+  page->OnDesign();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_GT(Value(IDC_COLUMN_ACTUAL_AREA), 0);
+  ASSERT_TRUE(page->SaveButton()->isEnabled());
+  Pick(IDC_COLUMN_STEEL, 1);
+  EXPECT_FALSE(page->SaveButton()->isEnabled());
+  page->OnDesign();
+  EXPECT_DOUBLE_EQ(ColumnData.Fy, 500);
+  EXPECT_EQ(ColumnSettings.SteelIndex, 1);
+}
+
+TEST_F(ColumnPageTest, SaveWritesRowsAndAFailedSaveStaysAvailable) {
+  testing_support::TempDir dir;
+  theProject.ProjectDirectory = dir.str();
+  TypeWorkedColumn();
+  page->OnDesign();
+  page->OnSave();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(page->SaveButton()->isEnabled());
+  page->OnDesign();
+  ColumnSettings.OutputKind = 1;
+  page->OnSave();
+  const std::string report = testing_support::ReadFile(dir / "ColumnOutput.txt");
+  EXPECT_NE(report.find(ColumnReportTitle), std::string::npos);
+  EXPECT_NE(report.find("C7"), std::string::npos);
+
+  theProject.ProjectDirectory = dir / "gone";
+  page->OnDesign();
+  page->OnSave();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"File open failed!"});
+  EXPECT_TRUE(page->SaveButton()->isEnabled());
+
+  page->OnOutput();  // the report is missing in that folder
+  EXPECT_EQ(Messages().size(), 2u);
+  theProject.ProjectDirectory = dir.str();
+  page->OnOutput();
+  EXPECT_EQ(testing_support::TestServices().editor.opened, std::vector<std::string>{dir / "ColumnOutput.txt"});
+}
+
+TEST_F(ColumnPageTest, SessionBlockRoundTripAndLoadedSession) {
+  TypeWorkedColumn(UNITS_KN_M);
+  page->OnDesign();
+  ColumnSettings.Arrangement = 2;
+  const std::string block = WriteBlock();
+  EXPECT_NE(block.find("ColumnId\r\nC7\r\n"), std::string::npos);
+
+  VarekResetState();
+  NewPage();
+  ASSERT_TRUE(ReadBlock(block));
+  EXPECT_EQ(Text(IDC_COLUMN_ID), "C7");
+  EXPECT_EQ(Text(IDC_COLUMN_BREADTH), "0.3");
+  EXPECT_EQ(UnitsIndex[MEMBER_COLUMN], UNITS_KN_M);
+  EXPECT_EQ(ColumnSettings.Arrangement, 2);
+  EXPECT_EQ(List(IDC_COLUMN_CONCRETE)->currentText().toStdString(), "M25");
+  EXPECT_EQ(WriteBlock(), block);
+
+  // After a full session read the page has nothing to draw until a Design.
+  page->OnDesign();
+  EXPECT_FALSE(Paint()->calls.empty());
+  page->SessionLoaded();
+  EXPECT_TRUE(page->IsDrawingEmpty());
+  EXPECT_TRUE(Paint()->calls.empty());
+
+  // A settings-only read keeps the column.
+  ColumnInputs before = page->Inputs();
+  Type(IDC_COLUMN_BREADTH, 777);
+  ASSERT_TRUE(ReadBlock(block, 1));
+  EXPECT_EQ(Text(IDC_COLUMN_BREADTH), "777");
+  EXPECT_EQ(page->Inputs().id, before.id);
+}
+
+TEST_F(ColumnPageTest, DoubleClickPrintsOnlyInTheMiddleThird) {
+  testing_support::TempDir dir;
+  platform::PdfPrinterProvider pdf(dir / "column.pdf");
+  platform::SetPrinterProvider(&pdf);
+  TypeWorkedColumn();
+  page->OnDesign();
+  const QRect frame = page->Control<QWidget>(IDC_COLUMN_FRAME)->geometry();
+  page->PrintFromDoubleClick(frame.topLeft() + QPoint(2, 2));
+  EXPECT_TRUE(pdf.dialogs.empty());
+  page->PrintFromDoubleClick(frame.center());
+  EXPECT_EQ(pdf.dialogs.size(), 1u);
+  // The test point lies 10 pixels above the drawing's: a point just inside the
+  // middle third's top edge is outside once shifted.
+  page->PrintFromDoubleClick(QPoint(frame.center().x(), frame.top() + frame.height() / 3 + 5));
+  EXPECT_EQ(pdf.dialogs.size(), 1u);
+  platform::SetPrinterProvider(nullptr);
+}
+
+TEST_F(ColumnPageTest, NomenclatureOpensOneDialog) {
+  page->OnNomenclature();
+  QDialog* first = page->Nomenclature();
+  ASSERT_NE(first, nullptr);
+  page->OnNomenclature();
+  EXPECT_EQ(page->Nomenclature(), first);
+}
+
+// ---- settings dialog -----------------------------------------------------------
+
+TEST_F(ColumnSettingTest, OkStoresTheRulesCancelKeepsWhatIsStoredAtOnce) {
+  Answer<CColumnSetting>([&](CColumnSetting& d) {
+    EXPECT_EQ(d.windowTitle().toStdString(), "Column Settings");
+    EXPECT_EQ(In<QComboBox>(d, IDC_CS_UNITS)->itemText(2).toStdString(), "Kilogram - Centimeter (Kg-Cm)");
+    EXPECT_EQ(In<QComboBox>(d, IDC_CS_ARRANGEMENT)->itemText(2).toStdString(), "Tie + Links");
+    EXPECT_EQ(In<QComboBox>(d, IDC_CS_LINK_STEP)->count(), 5);
+    EXPECT_EQ(d.HintLabel()->text().toStdString(), "Modify settings and click OK.");
+    // Start: units N-mm, round-off "30" while 20 % is in force, first diameters.
+    EXPECT_EQ(In<QComboBox>(d, IDC_CS_ROUND_OFF)->currentText().toStdString(), "30");
+    EXPECT_EQ(In<QComboBox>(d, IDC_CS_MAIN_BAR)->count(), 9);
+    TypeInto(d, IDC_CS_SPACING, QStringLiteral("40"));
+    In<QComboBox>(d, IDC_CS_ARRANGEMENT)->setCurrentIndex(2);
+    In<QComboBox>(d, IDC_CS_ROUND_OFF)->setCurrentIndex(3);
+    In<QComboBox>(d, IDC_CS_LINK_STEP)->setCurrentIndex(4);
+    In<QComboBox>(d, IDC_CS_MAIN_BAR)->setCurrentIndex(5);
+    Click(d, IDC_CS_PROOF);
+    Click(d, IDC_CS_COLOR);
+    return Ok(d);
+  });
+  page->OnSettings();
+  EXPECT_EQ(Runs(), 1);
+  const ColumnSettingsRecord& st = ColumnSettings;
+  EXPECT_EQ(st.MinSpacing, 40);
+  EXPECT_EQ(st.Arrangement, 2);
+  EXPECT_EQ(st.RoundOffIndex, 3);
+  EXPECT_EQ(st.RoundOffPercent, 50.0f);
+  EXPECT_EQ(st.LinkRoundIndex, 4);
+  EXPECT_EQ(st.LinkRound, 75);
+  EXPECT_EQ(st.MainDiaIndex, 5);
+  EXPECT_EQ(st.MainDiaCount, 9);
+  EXPECT_EQ(st.OutputKind, 1);
+  EXPECT_EQ(st.Colour, 1);
+
+  Answer<CColumnSetting>([&](CColumnSetting& d) {
+    auto* all = In<QListWidget>(d, IDC_CS_ALL);
+    all->setCurrentRow(0);  // 32 mm
+    Click(d, IDC_CS_ADD);
+    // Adding a diameter starts both diameter lists again at their first entry.
+    EXPECT_EQ(In<QComboBox>(d, IDC_CS_MAIN_BAR)->currentIndex(), 0);
+    EXPECT_EQ(In<QComboBox>(d, IDC_CS_MAIN_BAR)->count(), 10);
+    auto* units = In<QComboBox>(d, IDC_CS_UNITS);
+    units->setCurrentIndex(0);
+    emit units->activated(0);
+    TypeInto(d, IDC_CS_SPACING, QStringLiteral("60"));
+    return Cancel(d);
+  });
+  page->OnSettings();
+  EXPECT_EQ(ColumnSettings.BarInUse[9], 1);            // kept on Cancel
+  EXPECT_EQ(UnitsIndex[MEMBER_COLUMN], UNITS_KN_M);    // kept on Cancel
+  EXPECT_EQ(ColumnSettings.MinSpacing, 40);            // not stored
+  EXPECT_EQ(page->Control<QGroupBox>(IDC_COLUMN_INPUT_FRAME)->title().toStdString(),
+            "Design Input (kiloNewton - Meter (kN-M))");
+}
+
+TEST_F(ColumnSettingTest, InvalidInputsKeepOkDisabled) {
+  Answer<CColumnSetting>([&](CColumnSetting& d) {
+    TypeInto(d, IDC_CS_SPACING, QStringLiteral("24"));
+    EXPECT_FALSE(d.OkButton()->isEnabled());
+    TypeInto(d, IDC_CS_SPACING, QStringLiteral("25"));
+    EXPECT_TRUE(d.OkButton()->isEnabled());
+    TypeInto(d, IDC_CS_FILE, QStringLiteral(""));
+    EXPECT_FALSE(d.OkButton()->isEnabled());
+    // The edit takes 150 characters, the record 99.
+    TypeInto(d, IDC_CS_FILE, QString(120, QChar('r')) + QStringLiteral(".txt"));
+    EXPECT_TRUE(d.OkButton()->isEnabled());
+    return Ok(d);
+  });
+  page->OnSettings();
+  // A name the record cannot hold is refused at OK and the old one kept.
+  EXPECT_STREQ(ColumnSettings.OutputFile, "ColumnOutput.txt");
+  EXPECT_EQ(testing_support::TestServices().messages.shown.size(), 1u);
+}
+
+TEST_F(ColumnSettingTest, ReadTakesAnotherProjectsSettingsOnly) {
+  testing_support::TempDir other;
+  // Another project's session with a column block.
+  ColumnInputs theirs;
+  theirs.id = "X9";
+  theirs.b = 999;
+  ColumnSettingsRecord saved = ColumnSettings;
+  ColumnSettings.MinSpacing = 75;
+  ColumnSettings.Arrangement = 1;
+  {
+    std::ofstream out(other / "Other.vkd", std::ios::binary);
+    shell::SessionWriter w(out);
+    WriteColumnBlock(w, theirs, ColumnSettings, UNITS_KG_CM);
+  }
+  ColumnSettings = saved;
+  testing_support::WriteFile(other / "Other.kpj", "");
+  testing_support::TestServices().files.answers.push_back(other / "Other.kpj");
+
+  Answer<CColumnSetting>([&](CColumnSetting& d) {
+    Click(d, IDC_CS_READ);
+    EXPECT_EQ(In<QLineEdit>(d, IDC_CS_SPACING)->text().toStdString(), "75");
+    return Cancel(d);
+  });
+  page->OnSettings();
+  EXPECT_EQ(ColumnSettings.MinSpacing, 75);  // in force although cancelled
+  EXPECT_EQ(ColumnSettings.Arrangement, 1);
+  EXPECT_EQ(UnitsIndex[MEMBER_COLUMN], UNITS_KG_CM);
+  EXPECT_EQ(page->Inputs().id, "C1");
+  EXPECT_EQ(page->Inputs().b, 230);
+}
+
+}  // namespace
