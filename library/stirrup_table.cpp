@@ -198,6 +198,20 @@ CBeamStirrupTable::CBeamStirrupTable() = default;
 
 CBeamStirrupTable::~CBeamStirrupTable() { Clear(); }
 
+int CBeamStirrupTable::LoadOrTell() {
+  if (loaded_) return 0;
+  const int err = Load();
+  if (err == STIRRUP_FILE_MISSING)
+    platform::ShowMessage(
+        "Beam stirrup definition file BeamStirrup.stp is not availalbe or file could not be opened.\n"
+        "This file should be available in install or current project directory.");
+  else if (err == STIRRUP_FILE_FAULTY)
+    platform::ShowMessage(
+        "Beam stirrup definition is incorrect in BeamStirrup.stp file.\n If you have a custom "
+        "BeamStirrup.stp file please verify and correct it.");
+  return err;
+}
+
 int CBeamStirrupTable::Load() {
   for (auto& table : tables_) table.clear();
   const std::string path = engine::FindStirrupFile("BeamStirrup.stp");

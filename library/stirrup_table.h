@@ -66,6 +66,9 @@ class CBeamStirrupTable {
 
   // Finds and reads "BeamStirrup.stp": 0, STIRRUP_FILE_MISSING or STIRRUP_FILE_FAULTY.
   int Load();
+  // Loads the table unless it is loaded, telling the user of a missing or
+  // faulty file; returns 0 or the code of Load.
+  int LoadOrTell();
   int ReadDefinitions(std::istream& in);
   // The arrangement for legs and bars per layer, or nullptr with *err set to
   // STIRRUP_NOT_DEFINED.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "combined_footing_records.h"
 #include "services.h"
 #include "session_block.h"
 #include "tables.h"
@@ -136,13 +137,13 @@ bool OpenExistingProject() {
   ReadProjectFile(theProject, in);
 
   // The project's units become every member's unit system; of the combined
-  // footings, the one shown at start (the first). A saved session read
-  // afterwards may set them again.
+  // footings, the one shown (CurrentCFoot). A saved session read afterwards
+  // may set them again.
   UnitsIndex[MEMBER_BEAM] = theProject.ProjectUnits;
   UnitsIndex[MEMBER_COLUMN] = theProject.ProjectUnits;
   UnitsIndex[MEMBER_SLAB] = theProject.ProjectUnits;
   UnitsIndex[MEMBER_FOOTING] = theProject.ProjectUnits;
-  UnitsIndex[MEMBER_CFOOT_FIRST] = theProject.ProjectUnits;
+  UnitsIndex[MEMBER_CFOOT_FIRST + CFootCurrentIndex()] = theProject.ProjectUnits;
   return true;
 }
 

@@ -256,17 +256,7 @@ void CBeamPage::showEvent(QShowEvent* event) {
 void CBeamPage::InitDialog() {
   if (initialised_) return;
   initialised_ = true;
-  if (!stirrups_.IsLoaded()) {
-    int err = stirrups_.Load();
-    if (err == STIRRUP_FILE_MISSING)
-      platform::ShowMessage(
-          "Beam stirrup definition file BeamStirrup.stp is not availalbe or file could not be opened.\n"
-          "This file should be available in install or current project directory.");
-    else if (err == STIRRUP_FILE_FAULTY)
-      platform::ShowMessage(
-          "Beam stirrup definition is incorrect in BeamStirrup.stp file.\n If you have a custom "
-          "BeamStirrup.stp file please verify and correct it.");
-  }
+  stirrups_.LoadOrTell();
   ShowBeamData();
   FillBarCombos();
   SelectGradeLists();

@@ -47,7 +47,7 @@ std::string Format(const char* fmt, ...) {
   return out;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view content) {
+bool WriteFileAtomically(const std::string& path, std::string_view content, bool durable) {
   std::string tmpl = path + ".XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
@@ -65,7 +65,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view content) {
     p += n;
     left -= static_cast<size_t>(n);
   }
-  if (ok && fsync(fd) != 0) ok = false;
+  if (ok && durable && fsync(fd) != 0) ok = false;
   if (close(fd) != 0) ok = false;
   if (ok) {
     // mkstemp makes the file private; a saved file gets the usual permissions.

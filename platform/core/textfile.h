@@ -26,7 +26,9 @@ std::string FormatV(const char* fmt, va_list args, bool* ok = nullptr);
 
 // Writes a whole file under a temporary name in the same folder and renames it
 // over path only when every write and the close succeeded; an old file stays
-// untouched on any failure.
-bool WriteFileAtomically(const std::string& path, std::string_view content);
+// untouched on any failure. With durable false the data are not forced to the
+// disk before the rename (for scratch files that are written again at every
+// use, where the wait for the disk would cost more than a lost file).
+bool WriteFileAtomically(const std::string& path, std::string_view content, bool durable = true);
 
 }  // namespace platform

@@ -1,0 +1,22 @@
+// Bars of a combined footing's connecting beam: the beam bar-detailing engine
+// lays out the top and bottom faces from the two areas that the result store
+// derived, one section repeated at left, mid and right; the stirrup table is
+// loaded once for the drawing.
+#pragma once
+
+#include "beam_detailing.h"
+#include "cf_result.h"
+#include "stirrup_table.h"
+
+namespace cfoot {
+
+// Details the beam breadth x depth (whole mm) with the combined-footing
+// settings, top face first. A detailing code (40004 .. 40008) is shown as the
+// Beam page shows it and returned, the engine keeping what it placed; a
+// missing or faulty stirrup file shows its message and returns its code
+// (40002, 40003), the main bars staying laid out. 1 when everything is done.
+// Runs after Design, never from a paint handler.
+int DetailConnectingBeam(CBeamSteelDetail& detail, CBeamStirrupTable& stirrups, const CCombinedFootingResult& store,
+                         int breadth, int depth);
+
+}  // namespace cfoot

@@ -1,0 +1,155 @@
+#include "cf_design.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "cf_beam_detail.h"
+#include "cftg_model.h"
+#include "numeric.h"
+#include "textfile.h"
+
+namespace cfoot {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kLongPath[] =
+    "The project directory lengh may be too long.\nAnaysis and Design of combined footing may fail.\nPlease reduce "
+    "the directory path length and try.";
+const char kStaleResultKept[] =
+    "The result file of an earlier run could not be removed.\n\nClose any program that uses it and try again.";
+
+bool HasSuccessLine(const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  while (platform::ReadLine(in, line))
+    if (line == kSuccessLine) return true;
+  return false;
+}
+
+bool ReadFileBytes(const fs::path& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  bytes = ss.str();
+  return !in.bad();
+}
+
+}  // namespace
+
+std::string SolverProgram() { return (fs::path(platform::AppFolder()) / "Padsolve").string(); }
+
+platform::ProcessResult RunSolver(const SolverJob& job, int timeoutMs) {
+  return platform::Processes().Run(SolverProgram(), {job.Argument()}, timeoutMs);
+}
+
+bool JudgeSolverRun(const platform::ProcessResult& run) {
+  return run.started && !run.timedOut && run.exitCode == 0 && HasSuccessLine(run.output);
+}
+
+std::string SolverRunText(const platform::ProcessResult& run, int timeoutMs) {
+  std::string text = run.output.empty() && !run.timedOut ? std::string(kInstallationMessage) : run.output;
+  if (run.timedOut)
+    text += platform::Format("\nAnalysis of combined footing was stopped after %d seconds.", timeoutMs / 1000);
+  return text;
+}
+
+int ReportShear(const CCombinedFootingResult& store) {
+  if (!store.IsLoaded()) return 0;
+  const ShearFindings s = store.Shear();
+  int shown = 0;
+  if (s.slabNeedsStirrups) {
+    platform::ShowMessage(
+        "Footing slab is too thin for shear: some sections need shear reinforcement.\n\nIncrease footing depth and "
+        "redesign.",
+        MB_OK | MB_ICONWARNING);
+    ++shown;
+  }
+  if (s.exceedsTauCMax) {
+    platform::ShowMessage(platform::Format("Nominal shear stress %.2f N/mm2 exceeds the maximum shear stress %.2f "
+                                           "N/mm2 of the concrete grade.\n\nIncrease the section and redesign.",
+                                           s.tauV, s.tauCMax),
+                          MB_OK | MB_ICONWARNING);
+    ++shown;
+  }
+  return shown;
+}
+
+DesignOutcome DesignCombinedFooting(const CCombinedFootings& footings, int index, CCombinedFootingResult& store,
+                                    CBeamSteelDetail& detail, CBeamStirrupTable& stirrups, int timeoutMs) {
+  DesignOutcome out;
+  index = CCombinedFootings::Index(index);
+  const CFootData& footing = footings[index];
+  std::string message;
+  const std::optional<SolverModel> model = MakeSolverModel(footing, index, &message);
+  if (!model) {
+    platform::ShowMessage(message, MB_OK);
+    return out;
+  }
+  const std::optional<SolverJob> job = MakeSolverJob(footing);
+  if (!job) {
+    platform::ShowMessage(kBadFootingName, MB_OK);
+    return out;
+  }
+
+  store.SetLoaded(0);
+  store.SetDetailed(0);
+  // Results of an earlier run must never be read as this run's.
+  std::error_code ec;
+  fs::remove(job->Result(), ec);
+  if (ec || fs::exists(job->Result(), ec)) {
+    platform::ShowMessage(kStaleResultKept, MB_OK);
+    return out;
+  }
+  if (!WriteSolverInput(job->Input(), *model)) return out;
+  out.checked = true;
+  if (job->Input().string().size() > 150) platform::ShowMessage(kLongPath, MB_OK | MB_ICONINFORMATION);
+
+  const platform::ProcessResult run = RunSolver(*job, timeoutMs);
+  out.ran = run.started;
+  out.consoleText = SolverRunText(run, timeoutMs);
+  platform::ShowMessage(out.consoleText, MB_OK | MB_ICONINFORMATION);
+  if (!JudgeSolverRun(run)) return out;
+  if (!store.ReadSolverResults(job->Result().string(), *model)) return out;
+  store.SetDesignedOf(index, 1);
+  out.succeeded = true;
+
+  ReportShear(store);
+  CFootRebuildBarList();
+  if (!store.SelectFootingBars(CFootSettings)) {
+    out.detailCode = 0;
+    return out;
+  }
+  if (model->type == 1)
+    out.detailCode = DetailConnectingBeam(detail, stirrups, store, platform::SaturatingInt(model->SectionBreadthMm() + 0.5),
+                                          platform::SaturatingInt(model->SectionDepthMm() + 0.5));
+  return out;
+}
+
+bool ResultsCurrent(const CCombinedFootings& footings, int index) {
+  index = CCombinedFootings::Index(index);
+  const CFootData& footing = footings[index];
+  const std::optional<SolverModel> model = MakeSolverModel(footing, index, nullptr);
+  const std::optional<SolverJob> job = MakeSolverJob(footing);
+  if (!model || !job) return false;
+  std::error_code ec;
+  const auto size = fs::file_size(job->Result(), ec);
+  if (ec || size != static_cast<std::uintmax_t>(model->columnCount + 1) * CF_STATIONS * sizeof(SolverResultRecord))
+    return false;
+  std::string onDisk;
+  if (!ReadFileBytes(job->Input(), onDisk)) return false;
+  return onDisk == engine::WithCrlf(SolverInputText(*model));
+}
+
+int LoadFootingResults(const CCombinedFootings& footings, int index, CCombinedFootingResult& store) {
+  if (!ResultsCurrent(footings, index)) return 0;
+  index = CCombinedFootings::Index(index);
+  const std::optional<SolverModel> model = MakeSolverModel(footings[index], index, nullptr);
+  const std::optional<SolverJob> job = MakeSolverJob(footings[index]);
+  return store.ReadSolverResults(job->Result().string(), *model);
+}
+
+}  // namespace cfoot

@@ -1,0 +1,283 @@
+#include "cf_result.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <sstream>
+
+#include "bar_selection.h"
+#include "beam_shear.h"
+#include "cftg_model.h"
+#include "helpers.h"
+#include "numeric.h"
+#include "services.h"
+
+namespace cfoot {
+
+const char* const kResultTitles[RQ_COUNT] = {"PRESSURE (kN/M)",
+                                             "SETTLEMENT (mm)",
+                                             "BENDING MOMENT (kN.M)",
+                                             "SHEAR FORCE (kN)",
+                                             "LONGITUDINAL TENSILE DESIGN STEEL (mm2)",
+                                             "LONGITUDINAL COMPRESSIVE DESIGN STEEL (mm2)",
+                                             "TRANSVERSE TENSILE DESIGN STEEL (mm2/m)",
+                                             "SHEAR STIRRUP Vus (kN)"};
+
+namespace {
+
+const char kOpenFailed[] =
+    "Combined Footing result file open failed.\n\nAnalysis and Design may be incomplete.\nPlease verify/correct all "
+    "input data and try again.";
+const char kIncomplete[] =
+    "Combined Footing result is incomplete.\n\nAnalysis and Design may be incomplete.\nPlease verify/correct all "
+    "input data and try again.";
+const char kNoEffectiveDepth[] =
+    "Effective depth of the connecting beam is not greater than zero.\n\nRevise beam depth or bottom cover and "
+    "redesign.";
+
+double LittleEndianDouble(const unsigned char* p) {
+  std::uint64_t u = 0;
+  for (int i = 7; i >= 0; --i) u = (u << 8) | p[i];
+  return std::bit_cast<double>(u);
+}
+
+bool Hogging(double moment, double ast) { return moment < 0 || ast < 0; }
+
+}  // namespace
+
+bool DecodeResultRecords(const std::string& bytes, std::vector<SolverResultRecord>* records) {
+  if (bytes.size() % sizeof(SolverResultRecord) != 0) return false;
+  records->clear();
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (std::size_t at = 0; at < bytes.size(); at += sizeof(SolverResultRecord)) {
+    double v[8];
+    for (int k = 0; k < 8; ++k) v[k] = LittleEndianDouble(p + at + 8 * k);
+    records->push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]});
+  }
+  return true;
+}
+
+CCombinedFootingResult::CCombinedFootingResult() { ClearResults(); }
+
+void CCombinedFootingResult::ClearValues() {
+  std::memset(values_, 0, sizeof values_);
+  elementCount_ = 0;
+}
+
+void CCombinedFootingResult::ClearResults() {
+  ClearValues();
+  std::fill(std::begin(designed_), std::end(designed_), 0);
+}
+
+void CCombinedFootingResult::SetLoaded(int flag) {
+  loaded_ = flag;
+  if (!flag) ClearResults();
+}
+
+void CCombinedFootingResult::SetDesigned(int flag) { designed_[CFootCurrentIndex()] = flag ? 1 : 0; }
+int CCombinedFootingResult::IsDesigned() const { return designed_[CFootCurrentIndex()]; }
+int CCombinedFootingResult::GetDesigned(int footing) const { return designed_[CCombinedFootings::Index(footing)]; }
+void CCombinedFootingResult::SetDesignedOf(int footing, int flag) {
+  designed_[CCombinedFootings::Index(footing)] = flag ? 1 : 0;
+}
+
+double CCombinedFootingResult::GetResultValue(int element, int station, int quantity) const {
+  if (element < 0 || element >= GetElementCount() || station < 0 || station >= CF_STATIONS ||
+      quantity < 0 || quantity >= RQ_COUNT)
+    return 0;
+  return values_[element][station][quantity];
+}
+
+double CCombinedFootingResult::StationX(int element, int station) const {
+  const auto e = static_cast<std::size_t>(element);
+  if (element < 0 || element >= GetElementCount() || station < 0 || station >= CF_STATIONS ||
+      e >= model_.elementLength.size() || e >= model_.nodeX.size())
+    return 0;
+  return model_.nodeX[e] + model_.elementLength[e] * station / 10.0;
+}
+
+void CCombinedFootingResult::GetExtremes(int quantity, double* max, double* min) const {
+  const bool ok = quantity >= 0 && quantity < RQ_COUNT;
+  if (max) *max = ok ? extremes_[quantity][0] : 0;
+  if (min) *min = ok ? extremes_[quantity][1] : 0;
+}
+
+float CCombinedFootingResult::GetMaxTransverseSteel() const { return static_cast<float>(extremes_[RQ_AST_TRANS][0]); }
+float CCombinedFootingResult::GetMaxVus() const { return static_cast<float>(extremes_[RQ_VUS][0]); }
+
+float CCombinedFootingResult::GetBottomSteelArea() const {
+  double most = 0;
+  for (int e = 0; e < GetElementCount(); ++e)
+    for (int s = 0; s < CF_STATIONS; ++s) {
+      const double* v = values_[e][s];
+      const double face = Hogging(v[RQ_MOMENT], v[RQ_AST_LONG]) ? v[RQ_ASC_LONG] : v[RQ_AST_LONG];
+      most = std::max(most, face);
+    }
+  return static_cast<float>(most);
+}
+
+float CCombinedFootingResult::GetTopSteelArea() const {
+  double most = 0;
+  for (int e = 0; e < GetElementCount(); ++e)
+    for (int s = 0; s < CF_STATIONS; ++s) {
+      const double* v = values_[e][s];
+      const double face = Hogging(v[RQ_MOMENT], v[RQ_AST_LONG]) ? std::fabs(v[RQ_AST_LONG]) : v[RQ_ASC_LONG];
+      most = std::max(most, face);
+    }
+  return static_cast<float>(most);
+}
+
+int CCombinedFootingResult::RoundStirrupSpacing(int step) const {
+  const int s = bars_.stirrupSpacing;
+  if (step <= 0) return s;
+  const int rounded = s / step * step;
+  return rounded > 0 ? rounded : s;
+}
+
+void CCombinedFootingResult::ResetExtremes() { std::memset(extremes_, 0, sizeof extremes_); }
+
+int CCombinedFootingResult::ReadSolverResults(const std::string& path, const SolverModel& model) {
+  // The footings' Designed flags are not the reader's to clear.
+  loaded_ = 0;
+  ClearValues();
+  FILE* file = nullptr;
+  if (!Open_File(&file, path.c_str(), "rb")) {
+    platform::ShowMessage(kOpenFailed, MB_OK);
+    return 0;
+  }
+  std::string bytes;
+  char chunk[4096];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+  const bool readError = std::ferror(file) != 0;
+  std::fclose(file);
+
+  std::istringstream in(bytes);
+  const int elements = model.columnCount + 1;
+  if (!readError && static_cast<int>(model.elementLength.size()) == elements &&
+      ReadResultRecords(in, elements, model.elementLength.data())) {
+    model_ = model;
+    SetLoaded(1);
+    return 1;
+  }
+  loaded_ = 0;
+  ClearValues();
+  platform::ShowMessage(kIncomplete, MB_OK);
+  return 0;
+}
+
+bool CCombinedFootingResult::ReadResultRecords(std::istream& in, int elementCount, const double* lengths) {
+  ClearValues();
+  ResetExtremes();
+  if (elementCount < 1 || elementCount > CF_MAX_ELEMENTS || !lengths) return false;
+  for (int e = 0; e < elementCount; ++e)
+    if (!(lengths[e] > 0) || !std::isfinite(lengths[e])) return false;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<SolverResultRecord> records;
+  if (!DecodeResultRecords(bytes, &records) ||
+      records.size() != static_cast<std::size_t>(elementCount) * CF_STATIONS)
+    return false;
+
+  double stored[CF_MAX_ELEMENTS][CF_STATIONS][RQ_COUNT] = {};
+  double ext[RQ_COUNT][2] = {};
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    const SolverResultRecord& r = records[k];
+    const int e = static_cast<int>(k / CF_STATIONS), s = static_cast<int>(k % CF_STATIONS);
+    const double h = lengths[e] / 10.0;  // station interval, m
+    double* v = stored[e][s];
+    v[RQ_PRESSURE] = -r.Pressure;
+    v[RQ_SETTLEMENT] = -r.Deflection * 1000.0;
+    v[RQ_MOMENT] = r.MomentL;
+    v[RQ_SHEAR] = r.Shear;
+    v[RQ_AST_LONG] = r.AstL;
+    v[RQ_ASC_LONG] = r.AscL;
+    v[RQ_AST_TRANS] = r.AstT / h;
+    v[RQ_VUS] = r.Vus;
+    for (int q = 0; q < RQ_COUNT; ++q) {
+      if (!std::isfinite(v[q])) return false;
+      if (v[q] == 0) v[q] = 0;  // no negative zero from the negation
+      if (k == 0 || v[q] > ext[q][0]) ext[q][0] = v[q];
+      if (k == 0 || v[q] < ext[q][1]) ext[q][1] = v[q];
+    }
+  }
+  for (int q = 0; q < RQ_COUNT; ++q) {
+    if (ext[q][0] < 0) ext[q][0] = 0;
+    if (ext[q][1] > 0) ext[q][1] = 0;
+  }
+  std::memcpy(values_, stored, sizeof values_);
+  std::memcpy(extremes_, ext, sizeof extremes_);
+  elementCount_ = elementCount;
+  return true;
+}
+
+int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
+  if (!loaded_) return 0;
+  const SolverModel& m = model_;
+  const int fy = platform::SaturatingInt(m.fy);
+  const int slabDepth = platform::SaturatingInt(static_cast<double>(m.D) * 1000.0 + 0.5);
+  const int cover = platform::SaturatingInt(m.bottomCover);
+  const int count = st.UsableCount;
+  const int* usable = st.UsableDiameters;
+  const int step = st.SpacingRound;
+  FootingBars b;
+
+  b.transverseArea = roundoffF(GetMaxTransverseSteel());
+  if (b.transverseArea > 0)
+    GetSlabBarDiaAndSpacingForSteelArea(count, usable, st.TransverseBarIndex, b.transverseArea, slabDepth, cover,
+                                        fy, step, &b.transverseSpacing, &b.transverseDia);
+  GetSlabDistributionBarSpacing(count, usable, st.DistributionBarIndex, slabDepth, cover, fy, step,
+                                &b.distributionSpacing, &b.distributionDia);
+
+  if (m.type == 0) {
+    // The solver's areas are totals over the footing's width; the strip
+    // helper wants them per metre of width.
+    const double width = m.b > 0 ? static_cast<double>(m.b) : 1.0;
+    b.slabBottomArea = roundoffD(GetBottomSteelArea() / width);
+    if (b.slabBottomArea > 0)
+      GetSlabBarDiaAndSpacingForSteelArea(count, usable, st.LongBarIndex, b.slabBottomArea, slabDepth, cover, fy,
+                                          step, &b.longBottomSpacing, &b.longBottomDia);
+    b.slabTopArea = roundoffD(GetTopSteelArea() / width);
+    if (b.slabTopArea > 0) {
+      GetSlabBarDiaAndSpacingForSteelArea(count, usable, st.LongBarIndex, b.slabTopArea, slabDepth, cover, fy, step,
+                                          &b.longTopSpacing, &b.longTopDia);
+    } else {
+      b.longTopDia = b.distributionDia;
+      b.longTopSpacing = b.distributionSpacing;
+    }
+  } else {
+    b.longTopDia = b.longBottomDia = b.distributionDia;
+    b.longTopSpacing = b.longBottomSpacing = b.distributionSpacing;
+    b.beamBottomArea = roundoffF(GetBottomSteelArea());
+    b.beamTopArea = roundoffF(GetTopSteelArea());
+    b.beamShear = GetMaxVus() * 1000.0f;
+    const double d = m.EffectiveDepthMm();
+    if (!(d > 0)) {
+      bars_ = b;
+      platform::ShowMessage(kNoEffectiveDepth, MB_OK);
+      return 0;
+    }
+    b.stirrupSpacing = GetShearSpacingFromVsu(b.beamShear, st.BeamShearDia, st.Legs, fy, platform::SaturatingInt(d));
+  }
+  bars_ = b;
+  detailed_ = 1;
+  return detailed_;
+}
+
+ShearFindings CCombinedFootingResult::Shear() const {
+  ShearFindings f;
+  if (!loaded_) return f;
+  const SolverModel& m = model_;
+  double worst = 0;
+  for (int e = 0; e < GetElementCount(); ++e)
+    for (int s = 0; s < CF_STATIONS; ++s) worst = std::max(worst, std::fabs(values_[e][s][RQ_SHEAR]));
+  const double bd = m.SectionBreadthMm() * m.EffectiveDepthMm();
+  f.tauV = bd > 0 ? worst * m.psf * 1000.0 / bd : 0;
+  f.tauCMax = engine::TauCMax(m.fck);
+  f.exceedsTauCMax = f.tauV > f.tauCMax;
+  f.slabNeedsStirrups = m.type == 0 && GetMaxVus() > 0;
+  return f;
+}
+
+}  // namespace cfoot

@@ -1,0 +1,155 @@
+// The results of the last successful analysis of the shown combined footing,
+// read from Padsolve's result file (".cff"): eight quantities at 11 stations of
+// every element, their extremes, the shear findings and the bars chosen for
+// the footing slab (and the connecting beam's areas and stirrup spacing).
+//
+// Signs in the store: soil pressure and settlement are positive for soil
+// compression and downward settlement (the solver's y-up values negated);
+// moment, shear and steel are kept as the solver gives them: moment sagging
+// positive (tension at the bottom face), AstL > 0 bottom steel, AstL < 0 at a
+// hogging station (its size is top steel).
+//
+// For the views:
+//   IsLoaded()                        results present
+//   GetElementCount()                 elements (columns + 1), stations 0 .. 10 each
+//   GetResultValue(e, s, q)           one value, q a ResultQuantity
+//   StationX(e, s)                    its distance from the left end, m
+//   GetExtremes(q, &max, &min)        over every station, max >= 0 >= min
+//   Bars()                            the bars chosen by SelectFootingBars
+//   Shear()                           the worst station's shear stress and checks
+//   Model()                           what the solver was given at Design
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <istream>
+#include <string>
+
+#include "cf_solver_input.h"
+#include "combined_footing_records.h"
+
+namespace cfoot {
+
+// One 64-byte record of the result file: eight little-endian doubles.
+struct SolverResultRecord {
+  double Pressure;    // kN/m, y up
+  double MomentL;     // kN.m, sagging positive
+  double Shear;       // kN
+  double Deflection;  // m, y up
+  double AstL;        // mm2, negative where the moment is negative
+  double AscL;        // mm2
+  double AstT;        // mm2 for the station's strip of 0.1 x span
+  double Vus;         // kN
+};
+static_assert(sizeof(SolverResultRecord) == 64);
+
+// Quantities in store order.
+enum ResultQuantity {
+  RQ_PRESSURE = 0,    // kN/m, compression positive
+  RQ_SETTLEMENT = 1,  // mm, downward positive
+  RQ_MOMENT = 2,      // kN.m, sagging positive
+  RQ_SHEAR = 3,       // kN
+  RQ_AST_LONG = 4,    // mm2, signed as AstL
+  RQ_ASC_LONG = 5,    // mm2
+  RQ_AST_TRANS = 6,   // mm2 per metre of footing length
+  RQ_VUS = 7,         // kN
+  RQ_COUNT = 8
+};
+enum { CF_MAX_ELEMENTS = CFOOT_MAX_COLUMNS + 1, CF_STATIONS = 11 };
+
+// The plot title of each quantity.
+extern const char* const kResultTitles[RQ_COUNT];
+
+// Bars of the footing slab (diameter and spacing, mm) and of the beam.
+struct FootingBars {
+  int slabBottomArea = 0, slabTopArea = 0;  // flat slab: mm2 per metre of width
+  int beamTopArea = 0, beamBottomArea = 0;  // connecting beam: mm2
+  int transverseArea = 0;                   // mm2 per metre of length
+  float beamShear = 0;                      // N, largest Vus
+  int longTopDia = 0, longTopSpacing = 0;
+  int longBottomDia = 0, longBottomSpacing = 0;
+  int transverseDia = 0, transverseSpacing = 0;
+  int distributionDia = 0, distributionSpacing = 0;
+  int stirrupSpacing = 0;                   // connecting beam, mm, not rounded
+};
+
+// Shear of the designed section at its worst station.
+struct ShearFindings {
+  double tauV = 0;         // N/mm2, factored shear over b d
+  double tauCMax = 0;      // IS 456 Table 20
+  bool exceedsTauCMax = false;
+  bool slabNeedsStirrups = false;  // flat slab with Vus > 0 somewhere
+};
+
+class CCombinedFootingResult {
+ public:
+  CCombinedFootingResult();
+
+  // Zeroes the values and the five Designed flags; extremes and bars stay.
+  void ClearResults();
+  // 0 also clears the results.
+  void SetLoaded(int flag);
+  int IsLoaded() const { return loaded_; }
+  // The Designed flag of the footing shown (CurrentCFoot).
+  void SetDesigned(int flag);
+  int IsDesigned() const;
+  // Designed flags by footing, for the session block.
+  int GetDesigned(int footing) const;
+  void SetDesignedOf(int footing, int flag);
+  void SetDetailed(int flag) { detailed_ = flag; }
+  int IsDetailed() const { return detailed_; }
+
+  // 0 for any index outside the stored results.
+  double GetResultValue(int element, int station, int quantity) const;
+  // Elements of the last complete read (0 when none).
+  int GetElementCount() const { return elementCount_; }
+  double StationX(int element, int station) const;
+  void GetExtremes(int quantity, double* max, double* min) const;
+  float GetMaxTransverseSteel() const;
+  float GetMaxVus() const;
+  // Largest steel of each face over all stations: at a sagging station the
+  // bottom takes AstL and the top AscL; at a hogging one the top takes |AstL|
+  // and the bottom AscL. mm2 (for a flat slab over the whole width).
+  float GetBottomSteelArea() const;
+  float GetTopSteelArea() const;
+  // The beam's stirrup spacing rounded down to a multiple of step; a spacing
+  // below the step (and step 0) keeps its unrounded value.
+  int RoundStirrupSpacing(int step) const;
+
+  // Reads the result file of the model given to the solver. Opens with
+  // Open_File; shows "Combined Footing result file open failed..." or
+  // "Combined Footing result is incomplete..." and returns 0 on failure, the
+  // store then being empty. 1 after a complete read (loaded).
+  int ReadSolverResults(const std::string& path, const SolverModel& model);
+  // The records themselves: exactly elementCount x 11 records of 64 bytes,
+  // every value finite, every element length above 0. True when complete.
+  bool ReadResultRecords(std::istream& in, int elementCount, const double* elementLengths);
+
+  // Chooses the slab bars (and the beam's areas and stirrup spacing) from the
+  // loaded results with the combined-footing settings. Does nothing and
+  // returns 0 while nothing is loaded, or after its message when the beam's
+  // effective depth is not above 0; else the detailed flag (1).
+  int SelectFootingBars(const CFootSettingsRecord& settings);
+
+  const FootingBars& Bars() const { return bars_; }
+  ShearFindings Shear() const;
+  const SolverModel& Model() const { return model_; }
+
+ private:
+  void ResetExtremes();
+  void ClearValues();
+  double values_[CF_MAX_ELEMENTS][CF_STATIONS][RQ_COUNT] = {};
+  double extremes_[RQ_COUNT][2] = {};
+  int loaded_ = 0;
+  int elementCount_ = 0;
+  int designed_[CFOOT_COUNT] = {};
+  int detailed_ = 0;
+  FootingBars bars_;
+  SolverModel model_;
+};
+
+// A result file's bytes as records (little-endian doubles); the size must be
+// a whole number of records.
+bool DecodeResultRecords(const std::string& bytes, std::vector<SolverResultRecord>* records);
+
+}  // namespace cfoot

@@ -1,0 +1,52 @@
+// The combined footings' block of the design session, and the path of the
+// report that the page's Output button and the Project Information page open.
+//
+// The block, after the comment line and "BeginCFootData":
+//   CFootParam   eleven "%5d": Colour and the ten settings indices
+//   CFootSet     "%5d %5d %.2f %.2f %.2f %5d %5d %5d %5d %5d %.2f %5d"
+//                (current footing, count, covers, spacing, bar diameters,
+//                round-off steps) and "%5d %5d %5d" (beam bars, stirrup, legs)
+//   CFootData    five footing records: name; units, concrete, steel, type;
+//                width, depth, right projection, reserved; soil value, load
+//                factor, beam breadth, beam depth; column count; per column
+//                its id and "%lf %f %f" distance, load, moment; designed flag
+//   CFootBar     the usable count and thirteen bar flags
+// then "EndCFootData". Results are not saved.
+//
+// How the page adapts it (shell::SessionBlock, kind CombinedFooting):
+//   WriteBlock(out)             -> commit the controls, WriteCombinedFootingData
+//   ReadBlock(in, settingsOnly) -> commit, ReadCombinedFootingData, then show
+//                                  the footing CurrentCFoot again
+//   ViewReport()                -> the kit's OpenReport(CombinedFootingReportPath(...))
+#pragma once
+
+#include <string>
+
+#include "cf_footings.h"
+#include "cf_result.h"
+#include "session_block.h"
+
+namespace cfoot {
+
+extern const shell::BlockFrame kCombinedFootingFrame;
+
+// Writes the whole block. A name or column identifier that would not read
+// back (not a plain name, too long, empty) is written as its start value.
+void WriteCombinedFootingData(shell::SessionWriter& out, const CCombinedFootings& footings,
+                              const CCombinedFootingResult& store);
+
+// Reads the block from the reader's position. settingsOnly 0 takes every key;
+// 1 only the settings keys (the footing records are still parsed by their
+// structure and passed over, and the current footing and the count are not
+// taken). Every value is range-checked before it is stored; a footing record
+// is stored only when whole. Afterwards the usable bar list is rebuilt (its
+// indices clamped), CFootCount is 5 and CurrentCFoot within 0 .. 4. True at
+// the end line; false after the message "Error reading combined footing data."
+bool ReadCombinedFootingData(shell::SessionReader& in, CCombinedFootings& footings, CCombinedFootingResult& store,
+                             int settingsOnly);
+
+// The solver report (".cfo") of the footing shown, in the project folder;
+// empty when the footing's name cannot make a file name.
+std::string CombinedFootingReportPath(const CCombinedFootings& footings);
+
+}  // namespace cfoot

@@ -1,0 +1,157 @@
+#include "cf_solver_input.h"
+
+#include <cmath>
+
+#include "cftg_model.h"
+#include "helpers.h"
+#include "project_record.h"
+#include "services.h"
+#include "textfile.h"
+
+namespace cfoot {
+
+namespace {
+
+// A dimension the solver can use: above 0 and not 0 within the tolerance of
+// the page's inputs.
+bool Positive(double v) { return v > 0 && std::isfinite(v) && !AppEqual(static_cast<float>(v), 0.0f); }
+
+// A fixed-point number of three decimals that never reads "-0.000".
+std::string Fixed3(double v) {
+  std::string s = platform::Format("%.3f", v);
+  if (s == "-0.000") s = "0.000";
+  return s;
+}
+
+}  // namespace
+
+std::optional<SolverJob> MakeSolverJob(const CFootData& footing) {
+  if (!IsFootingName(footing.Name)) return std::nullopt;
+  SolverJob job;
+  job.folder = theProject.ProjectDirectory.empty() ? std::filesystem::path(".")
+                                                   : std::filesystem::path(theProject.ProjectDirectory);
+  job.base = theProject.ProjectName + "_" + footing.Name;
+  return job;
+}
+
+void InvertedTee(double b, double D, double bw, double Db, double* I, double* A) {
+  const double hw = Db > D ? Db - D : 0;
+  const double a1 = b * D, a2 = bw * hw;
+  const double y1 = D / 2, y2 = D + hw / 2;
+  *A = a1 + a2;
+  const double y = *A > 0 ? (a1 * y1 + a2 * y2) / *A : 0;
+  *I = b * D * D * D / 12 + a1 * (y1 - y) * (y1 - y) + bw * hw * hw * hw / 12 + a2 * (y2 - y) * (y2 - y);
+}
+
+std::optional<SolverModel> MakeSolverModel(const CFootData& f, int index, std::string* message) {
+  auto refuse = [message](const char* text) {
+    if (message) *message = text;
+    return std::nullopt;
+  };
+  index = CCombinedFootings::Index(index);
+  const int type = CFootType[index] == 1 ? 1 : 0;
+  if (!Positive(f.RightProjection))
+    return refuse("Footing righ projection must be greater than zero.\n\nReivse footing right projection and try again.");
+  if (!Positive(f.Width)) return refuse("Footing width must be greater than zero.\n\nReivse footing width and try again.");
+  if (!Positive(f.Depth)) return refuse("Footing depth must be greater than zero.\n\nReivse footing depth and try again.");
+  if (!Positive(f.SubgradeModulus)) return refuse(kSubgradeZeroMessage);
+  if (type == 1) {
+    if (!Positive(f.BeamBreadth)) return refuse("Beam breadth must be greater than zero.\n\nReivse beam breadth and try again.");
+    if (!Positive(f.BeamDepth)) return refuse("Beam depth must be greater than zero.\n\nReivse beam depth and try again.");
+    if (!(f.Depth < f.BeamDepth))
+      return refuse("Beam depth must be greater than footing depth.\n\nReivse beam depth and try again.");
+    if (f.BeamBreadth > f.Width)
+      return refuse("Beam breadth must not be greater than footing width.\n\nRevise beam breadth and try again.");
+  }
+  if (!(f.Psf >= 1.5f) || !std::isfinite(f.Psf))
+    return refuse("Partial safety factor must be at least 1.5.\n\nRevise partial safety factor and try again.");
+  if (f.ColumnCount < 2 || f.ColumnCount > CFOOT_MAX_COLUMNS)
+    return refuse("A combined footing needs two to ten columns.\n\nAdd the columns and try again.");
+  for (int j = 0; j < f.ColumnCount; ++j) {
+    const CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
+    if (!Positive(c.Distance))
+      return refuse("Column distance must be greater than zero.\n\nReivse coulmn distance and try again.");
+    if (!std::isfinite(c.P) || !std::isfinite(c.Mz))
+      return refuse("Column load and moment must be numbers.\n\nRevise column data and try again.");
+  }
+
+  SolverModel m;
+  m.footingIndex = index;
+  m.units = FootingUnits(index);
+  m.type = type;
+  m.columnCount = f.ColumnCount;
+  const float L = LengthFactor[m.units][0];
+  const float F = ForceFactor[m.units][0];
+  m.b = f.Width * L;
+  m.D = f.Depth * L;
+  m.beamB = f.BeamBreadth * L;
+  m.beamD = f.BeamDepth * L;
+  m.topCover = CFootSettings.TopCover;
+  m.bottomCover = CFootSettings.BottomCover;
+  const double depthMm = static_cast<double>(f.Depth * LengthFactor[m.units][UNITS_N_MM]);
+  if (!(m.topCover > 0) || !(m.bottomCover > 0) || !(depthMm > m.topCover + m.bottomCover))
+    return refuse(
+        "Footing depth must be greater than the top and bottom covers together.\n\nRevise footing depth and try "
+        "again.");
+  const int concrete = CFootConcreteIndex[index] >= 0 && CFootConcreteIndex[index] <= 5 ? CFootConcreteIndex[index] : 1;
+  const int steel = CFootSteelIndex[index] == 1 ? 1 : 0;
+  m.fck = ConcreteFck[concrete];
+  m.fy = MainSteelFy[steel];
+  m.psf = f.Psf;
+  m.soil = f.SubgradeModulus;
+  if (type == 1) {
+    InvertedTee(m.b, m.D, m.beamB, m.beamD, &m.I, &m.A);
+  } else {
+    m.I = static_cast<double>(m.b) * m.D * m.D * m.D / 12.0;
+    m.A = static_cast<double>(m.b) * m.D;
+  }
+
+  double x = 0;
+  m.nodeX.push_back(0);
+  for (int j = 0; j < f.ColumnCount; ++j) {
+    const CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
+    const double d = c.Distance * static_cast<double>(L);
+    m.elementLength.push_back(d);
+    x += d;
+    m.nodeX.push_back(x);
+    // Downward and anticlockwise as typed are negative in the solver's frame.
+    m.load.push_back(-static_cast<double>(c.P * F));
+    m.moment.push_back(-static_cast<double>(c.Mz * F * L));
+  }
+  const double right = static_cast<double>(f.RightProjection * L);
+  m.elementLength.push_back(right);
+  m.nodeX.push_back(x + right);
+  return m;
+}
+
+std::string SolverInputText(const SolverModel& m) {
+  using platform::Format;
+  const int n = m.columnCount;
+  std::string t = "Combined Footing  \n";
+  t += Format("%d    %d    %d    %d\n", n + 2, n + 1, 0, 1);
+  for (int k = 0; k < n + 2; ++k) t += Format("%d    %3lf\n", k + 1, m.nodeX[static_cast<std::size_t>(k)]);
+  for (int j = 1; j <= n + 1; ++j) t += Format("%d    %d    %d    %d\n", j, j, j + 1, 1);
+  const bool beam = m.type == 1;
+  t += engine::SolverMaterialLine(m.fck, m.I, m.A, beam ? m.beamB : m.b, beam ? m.beamD : m.D, m.type, m.b, m.D,
+                                  m.psf, m.soil);
+  t += "\n";
+  t += Format("%.1lf   %.1lf  %.3f  %.3f\n", m.fy, m.fck, static_cast<double>(m.topCover),
+              static_cast<double>(m.bottomCover));
+  t += Format("%.3le   %.3le\n", m.b / 2.0, m.b / 2.0);
+  t += Format("%d\n", n);
+  for (int j = 0; j < n; ++j)
+    t += Format("%d   %.3f   ", j + 2, 0.0) + Fixed3(m.load[static_cast<std::size_t>(j)]) + "   " +
+         Fixed3(m.moment[static_cast<std::size_t>(j)]) + "\n";
+  t += Format("%d\n", 0);
+  return t;
+}
+
+bool WriteSolverInput(const std::filesystem::path& path, const SolverModel& model) {
+  // Whole or absent, but not forced to the disk: the input is written again at
+  // every Design, and one lost to a power failure only makes its results stale.
+  if (platform::WriteFileAtomically(path.string(), engine::WithCrlf(SolverInputText(model)), false)) return true;
+  platform::ShowMessage(kInputFileFailed, MB_OK);
+  return false;
+}
+
+}  // namespace cfoot

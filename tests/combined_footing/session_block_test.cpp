@@ -1,0 +1,182 @@
+// The combined footings' session block: written and read back whole, read
+// for its settings only, and hostile blocks refused value by value.
+#include <sstream>
+
+#include "cf_fixture.h"
+#include "cf_session.h"
+
+namespace {
+
+using cf_test::CombinedFootingTest;
+
+std::string Write(const cfoot::CCombinedFootings& footings, const cfoot::CCombinedFootingResult& store) {
+  std::ostringstream out;
+  shell::SessionWriter w(out);
+  cfoot::WriteCombinedFootingData(w, footings, store);
+  EXPECT_TRUE(w.ok());
+  return out.str();
+}
+
+bool Read(const std::string& text, cfoot::CCombinedFootings& footings, cfoot::CCombinedFootingResult& store,
+          int settingsOnly) {
+  std::istringstream in(text);
+  shell::SessionReader reader(in);
+  return cfoot::ReadCombinedFootingData(reader, footings, store, settingsOnly);
+}
+
+// A project with something in every field.
+void Fill(cfoot::CCombinedFootings& f, cfoot::CCombinedFootingResult& store) {
+  f[2].Name = "CF-3";
+  f[2].Width = 1800;
+  f[2].Depth = 650.5f;
+  f[2].RightProjection = 450;
+  f[2].SubgradeModulus = 24000;
+  f[2].Psf = 1.6f;
+  f[2].BeamBreadth = 400;
+  f[2].BeamDepth = 900;
+  f[2].ColumnCount = 3;
+  f[2].Columns[0] = {"A1", 600, 1.2e6f, -3e7f};
+  f[2].Columns[1] = {"A2", 3250.25, 9e5f, 0};
+  f[2].Columns[2] = {"A3", 2800, -1e5f, 1.5e7f};
+  UnitsIndex[MEMBER_CFOOT_FIRST + 2] = UNITS_KG_CM;
+  CFootConcreteIndex[2] = 3;
+  CFootSteelIndex[2] = 1;
+  CFootType[2] = 1;
+  store.SetDesignedOf(2, 1);
+  CurrentCFoot = 2;
+  CFootSettings.TopCover = 50;
+  CFootSettings.ShearRound = 40;
+  CFootSettings.ShearRoundIndex = 3;
+  CFootSettings.Legs = 4;
+  CFootSettings.LegsIndex = 2;
+  CFootSettings.BarInUse[10] = 1;  // 36 mm
+  CFootRebuildBarList();
+}
+
+TEST_F(CombinedFootingTest, BlockReadsBackToTheSameBlock) {
+  cfoot::CCombinedFootingResult store;
+  Fill(footings, store);
+  const std::string first = Write(footings, store);
+  EXPECT_EQ(first.rfind("##Created by Membrix Module\r\nBeginCFootData\r\nCFootParam\r\n", 0), 0u);
+  EXPECT_NE(first.find("CFootSet\r\n    2     5 50.00 60.00 25.00"), std::string::npos) << first;
+  EXPECT_NE(first.find("CF-3\r\n    2     3     1     1\r\n1800.000000 650.500000 450.000000 0.000000\r\n"),
+            std::string::npos);
+  EXPECT_NE(first.find("3\r\nA1\r\n600.000000 1200000.000000 -30000000.000000\r\n"), std::string::npos);
+
+  VarekResetState();
+  CFootSettings.MatchBars = 1;  // not in the block: kept
+  cfoot::CCombinedFootings again;
+  cfoot::CCombinedFootingResult store2;
+  ASSERT_TRUE(Read(first, again, store2, 0)) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(CurrentCFoot, 2);
+  EXPECT_EQ(again[2].Columns[1].Distance, 3250.25);
+  EXPECT_EQ(again[2].Columns[2].Id, "A3");
+  EXPECT_EQ(UnitsIndex[MEMBER_CFOOT_FIRST + 2], UNITS_KG_CM);
+  EXPECT_EQ(store2.GetDesigned(2), 1);
+  EXPECT_EQ(CFootSettings.MatchBars, 1);
+  EXPECT_EQ(Write(again, store2), first);
+}
+
+TEST_F(CombinedFootingTest, SettingsOnlyReadTakesNeitherFootingsNorTheCurrentFooting) {
+  cfoot::CCombinedFootingResult store;
+  Fill(footings, store);
+  // A footing named like a key must not be taken for one.
+  footings[0].Name = "CFootBar";
+  const std::string block = Write(footings, store);
+
+  VarekResetState();
+  CurrentCFoot = 4;
+  cfoot::CCombinedFootings mine;
+  cfoot::CCombinedFootingResult myStore;
+  ASSERT_TRUE(Read(block, mine, myStore, 1)) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(CurrentCFoot, 4);
+  EXPECT_EQ(CFootCount, 5);
+  EXPECT_EQ(mine[2].Name, "NEW_CF3");
+  EXPECT_EQ(mine[0].Name, "NEW_CF1");
+  EXPECT_EQ(CFootType[2], 0);
+  EXPECT_EQ(myStore.GetDesigned(2), 0);
+  EXPECT_EQ(CFootSettings.TopCover, 50.0f);
+  EXPECT_EQ(CFootSettings.Legs, 4);
+  EXPECT_EQ(CFootSettings.BarInUse[10], 1);
+}
+
+// The block of a fresh project with one line replaced.
+std::string Hostile(const std::string& block, const std::string& from, const std::string& to) {
+  std::string t = block;
+  const std::size_t at = t.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) t.replace(at, from.size(), to);
+  return t;
+}
+
+TEST_F(CombinedFootingTest, HostileBlocksAreRefusedWithoutStoringTheBadRecord) {
+  cfoot::CCombinedFootings start;
+  cfoot::CCombinedFootingResult store;
+  start[0].ColumnCount = 2;
+  start[0].Columns[0].Distance = 500;
+  start[0].Columns[1].Distance = 2500;
+  const std::string block = Write(start, store);
+  struct Case {
+    const char* what;
+    std::string from, to;
+  };
+  const Case cases[] = {
+      {"twelve columns", "\r\n2\r\nC0\r\n", "\r\n12\r\nC0\r\n"},
+      {"a name climbing out", "NEW_CF1\r\n", "..\r\n"},
+      {"a path for a name", "NEW_CF1\r\n", "../../x\r\n"},
+      {"a negative width", "0.000000 0.000000 0.000000 0.000000\r\n8000.000000",
+       "-1.000000 0.000000 0.000000 0.000000\r\n8000.000000"},
+      {"a load factor below 1.5", "8000.000000 1.500000", "8000.000000 1.400000"},
+      {"a column id of four characters", "\r\nC0\r\n", "\r\nC100\r\n"},
+      {"a unit system 3", "NEW_CF1\r\n    1", "NEW_CF1\r\n    3"},
+      {"a current footing 5", "CFootSet\r\n    0", "CFootSet\r\n    5"},
+      {"a zero cover", "CFootSet\r\n    0     5 40.00", "CFootSet\r\n    0     5 0.00"},
+      {"a diameter not in the table", "\r\n   20    10     2\r\n", "\r\n   21    10     2\r\n"},
+      {"nine legs", "\r\n   20    10     2\r\n", "\r\n   20    10     9\r\n"},
+      {"a spacing step not in the list", "    16    12    10    25", "    16    12    10    30"},
+      {"a bar index beyond the table", "CFootParam\r\n    0     1", "CFootParam\r\n    0    13"},
+      {"a missing end", "EndCFootData\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VarekResetState();
+    testing_support::TestServices().messages.shown.clear();
+    cfoot::CCombinedFootings read;
+    read[0].Width = 777;  // a value of the page before the read
+    cfoot::CCombinedFootingResult readStore;
+    EXPECT_FALSE(Read(Hostile(block, c.from, c.to), read, readStore, 0));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Error reading combined footing data.");
+    EXPECT_EQ(CFootCount, 5);
+    EXPECT_GE(CurrentCFoot, 0);
+    EXPECT_LE(CurrentCFoot, 4);
+    EXPECT_LE(read[0].ColumnCount, 10);
+    EXPECT_TRUE(cfoot::IsFootingName(read[0].Name));
+    EXPECT_GE(read[0].Width, 0.0f);
+  }
+}
+
+TEST_F(CombinedFootingTest, BarIndicesAreClampedIntoTheRebuiltListAndDiametersFollowThem) {
+  for (int& flag : CFootSettings.BarInUse) flag = 0;
+  CFootSettings.BarInUse[2] = 1;  // 12
+  CFootSettings.BarInUse[5] = 1;  // 20
+  CFootSettings.BeamMainIndex = 7;
+  CFootSettings.LongBarIndex = 1;
+  CFootRebuildBarList();
+  EXPECT_EQ(CFootSettings.UsableCount, 2);
+  EXPECT_EQ(CFootSettings.BeamMainIndex, 1);
+  EXPECT_EQ(CFootSettings.BeamMainDia, 20);
+  EXPECT_EQ(CFootSettings.LongBarDia, 20);
+  EXPECT_EQ(CFootSettings.TransverseBarDia, 12);
+  EXPECT_EQ(CFootSettings.MinDia, 12);
+}
+
+TEST_F(CombinedFootingTest, ReportPathIsTheShownFootingsSolverReport) {
+  CurrentCFoot = 1;
+  footings[1].Name = "CFB";
+  EXPECT_EQ(cfoot::CombinedFootingReportPath(footings), dir / "Proj_CFB.cfo");
+  footings[1].Name = "a/b";
+  EXPECT_EQ(cfoot::CombinedFootingReportPath(footings), "");
+}
+
+}  // namespace
