@@ -118,7 +118,7 @@ void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootin
   Dimension(dc, xl, yBot + 20, xr, yBot + 20, z.L);
   Dimension(dc, xl, yTop, xl, yBot, z.B, 1);
   const std::string title = platform::Format("%s (%d X %d)", v.footing.Name.c_str(), z.L, z.B);
-  Text(dc, 21, DrawColours[6], cx, r.top + H / 2 + 10, title, TA_CENTER, 0, 1);
+  Text(dc, 21, DrawColours[6], cx, std::max(r.top + H / 2 + 10, yBot + 45), title, TA_CENTER, 0, 1);
 
   // Elevation.
   const int y0 = r.bottom - 50;
@@ -242,21 +242,26 @@ void DrawResultGraphs(DeviceContext& dc, const RECT& r, const CombinedFootingDra
 
 struct BarSet {
   int dia = 0, spacing = 0;
+  // A set the bar choice left empty is not drawn.
+  bool Chosen() const { return dia > 0 && spacing > 0; }
 };
 
 std::string BarText(const BarSet& b, const char* face) {
+  if (!b.Chosen()) return {};
   return platform::Format("%d# @ %d c/c%s", b.dia, b.spacing, face);
 }
 
 // A straight bar between x1 and x2 at height y with legs of length leg
 // (upwards when leg > 0 on screen means towards smaller y).
-void BentBar(DeviceContext& dc, int x1, int x2, int y, int leg) {
+void BentBar(DeviceContext& dc, const BarSet& set, int x1, int x2, int y, int leg) {
+  if (!set.Chosen()) return;
   DrawLine(x1, y - leg, x1, y, DrawColours[1], PS_SOLID, &dc, 2);
   DrawLine(x1, y, x2, y, DrawColours[1], PS_SOLID, &dc, 2);
   DrawLine(x2, y, x2, y - leg, DrawColours[1], PS_SOLID, &dc, 2);
 }
 
 void Annotate(DeviceContext& dc, int x, int y, int dx, int dy, const std::string& text) {
+  if (text.empty()) return;
   DrawAnnotation(x, y, x + dx, y + dy, DrawColours[7], PS_SOLID, &dc, 1, text.c_str(), DrawColours[8], 14, 0, 1,
                  TA_LEFT);
 }
@@ -265,7 +270,7 @@ void Annotate(DeviceContext& dc, int x, int y, int dx, int dy, const std::string
 // as many as the length over the spacing plus one, never more than fit
 // side by side.
 void Dots(DeviceContext& dc, int a, int b, int y, const BarSet& set, double s, bool label, int dy) {
-  if (set.spacing <= 0 || set.dia <= 0 || b <= a) return;
+  if (!set.Chosen() || b <= a) return;
   const int radius = std::max(2, Px(set.dia / 2.0 / s));
   const double lengthMm = (b - a) * s;
   long long count = static_cast<long long>(lengthMm / set.spacing) + 1;
@@ -285,7 +290,8 @@ void BreakMark(DeviceContext& dc, int x, int yTop, int yBot) {
 
 // The connecting beam's bars, side-face bars and stirrup in the cross-section
 // whose web spans xa .. xb and yTop (top of the web) .. yBot (soffit).
-void DrawBeamBars(DeviceContext& dc, const CombinedFootingDrawing& v, double s, int xa, int xb, int yTop, int yBot) {
+void DrawBeamBars(DeviceContext& dc, const CombinedFootingDrawing& v, double s, int xa, int xb, int yTop, int yBot,
+                  int xLabel) {
   const CFootSettingsRecord& st = CFootSettings;
   const CBeamSteelDetail& det = v.detail;
   if (!det.IsDetailed() || !CfBeamLayersDrawable(det)) return;
@@ -321,7 +327,13 @@ void DrawBeamBars(DeviceContext& dc, const CombinedFootingDrawing& v, double s, 
                     DrawColours[1]);
       if (l == 1) (face == FACE_TOP ? topRow : bottomRow) = row;
       const char* text = det.GetLayerText(face, SECTION_LEFT, l);
-      if (!row.empty()) Annotate(dc, row.back().x, row.back().y, xb - row.back().x + 30, 0, text ? text : "");
+      // Top layers are labelled above the section, bottom layers beyond the
+      // slab's edge, one line apart.
+      if (!row.empty()) {
+        const POINT p = face == FACE_TOP ? row.front() : row.back();
+        const int dy = face == FACE_TOP ? -(20 + 16 * (l - 1)) - (p.y - yTop) : 16 * (l - 1);
+        Annotate(dc, p.x, p.y, (face == FACE_TOP ? 20 : xLabel - p.x) + 10 * (l - 1), dy, text ? text : "");
+      }
       offset += e + std::max(gap, 1);
     }
   }
@@ -387,10 +399,10 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
   Dimension(dc, xl, pt - 30, xr, pt - 30, z.L);
   Dimension(dc, xl, pt, xl, pb, z.B, 1);
   // Bottom bars of the plan: longitudinal along, transverse across.
-  BentBar(dc, xl + cb, xr - cb, pb - cb, 0);
+  BentBar(dc, longBottom, xl + cb, xr - cb, pb - cb, 0);
   Annotate(dc, xl + (xc1 - xl) / 2, pb - cb, 20, 25, BarText(longBottom, " (Bot)"));
-  BentBar(dc, xc2 + (xr - xc2) / 2, xc2 + (xr - xc2) / 2, pb - cb, 0);
-  DrawLine(xc2 + (xr - xc2) / 2, pt + cb, xc2 + (xr - xc2) / 2, pb - cb, DrawColours[1], PS_SOLID, &dc, 2);
+  if (transverse.Chosen())
+    DrawLine(xc2 + (xr - xc2) / 2, pt + cb, xc2 + (xr - xc2) / 2, pb - cb, DrawColours[1], PS_SOLID, &dc, 2);
   Annotate(dc, xc2 + (xr - xc2) / 2, pt + cb + 4, 20, -20, BarText(transverse, " (Bot)"));
 
   // Longitudinal section, H / 3 lower.
@@ -410,9 +422,9 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
     Text(dc, 15, DrawColours[1], x + 3, sTop - 35, *id, TA_LEFT);
   }
   const int leg = Px(std::max(0.0, (z.D - st.TopCover - st.BottomCover) / 3.0) / s);
-  BentBar(dc, xl + cb, xr - cb, sb - cb, leg);
+  BentBar(dc, longBottom, xl + cb, xr - cb, sb - cb, leg);
   Annotate(dc, xl + (xc1 - xl) / 2, sb - cb, 20, 25, BarText(longBottom, " (Bot)"));
-  BentBar(dc, xl + ct, xr - ct, sd + ct, -leg);
+  BentBar(dc, longTop, xl + ct, xr - ct, sd + ct, -leg);
   Annotate(dc, xc1 + (xBreak - xc1) / 2, sd + ct, 20, -25, BarText(longTop, " (Top)"));
   const int rB = std::max(2, Px(transverse.dia / 2.0 / s));
   const int rT = std::max(2, Px(distribution.dia / 2.0 / s));
@@ -420,15 +432,15 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
   Dots(dc, xl + ct, xr - ct, sd + ct + rT + 2, distribution, s, true, -40);
 
   // Cross-section at the right of the last column, across the width.
-  const int xs = cx, yb = r.bottom - 40;
+  const int xs = cx - W / 6, yb = r.bottom - 40;
   const int xa = xs - Px(z.B / 2.0 / s), xb = xs + Px(z.B / 2.0 / s);
   const int yd = yb - Px(z.D / s);
   DrawRectangle(xa, yd, xb, yb, 0, &dc, DrawColours[0], DrawColours[0], 2);
   Dimension(dc, xa, yb + 5, xb, yb + 5, z.B);
   Dimension(dc, xa, yd, xa, yb, z.D, 1);
-  BentBar(dc, xa + cb, xb - cb, yb - cb, leg);
+  BentBar(dc, transverse, xa + cb, xb - cb, yb - cb, leg);
   Annotate(dc, xa + (xb - xa) / 4, yb - cb, 20, 25, BarText(transverse, " (Bot)"));
-  BentBar(dc, xa + ct, xb - ct, yd + ct, -leg);
+  BentBar(dc, distribution, xa + ct, xb - ct, yd + ct, -leg);
   Annotate(dc, xa + (xb - xa) / 4, yd + ct, 20, -25, BarText(distribution, " (Top)"));
   const int rLB = std::max(2, Px(longBottom.dia / 2.0 / s));
   const int rLT = std::max(2, Px(longTop.dia / 2.0 / s));
@@ -438,7 +450,7 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
     const int wa = xs - Px(z.b / 2.0 / s), wb = xs + Px(z.b / 2.0 / s), wt = yb - Px(z.d / s);
     DrawRectangle(wa, wt, wb, yb, 0, &dc, DrawColours[0], DrawColours[0], 2);
     Dimension(dc, xb + 20, wt, xb + 20, yb, z.d);
-    DrawBeamBars(dc, v, s, wa, wb, wt, yb);
+    DrawBeamBars(dc, v, s, wa, wb, wt, yb, xb + 40);
   }
 }
 
