@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdarg>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -128,15 +127,6 @@ bool WriteWhole(const std::string& path, const std::string& text) {
   return written && closed;
 }
 
-std::string Sprintf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string Sprintf(const char* fmt, ...) {
-  va_list args;
-  va_start(args, fmt);
-  std::string s = platform::FormatV(fmt, args);
-  va_end(args);
-  return s;
-}
-
 }  // namespace
 
 namespace engine {
@@ -151,9 +141,9 @@ std::string SolverMaterialLine(double fck, double I, double A, double sectionB, 
                                int type, double slabB, double slabD, double psf, double soil) {
   const double E = 5700.0 * std::sqrt(fck) * 1000.0;
   const double G = E / 15.333333333333334;
-  return Sprintf("%.3le   %.3le   ", E, G) + Sprintf("%.4le   %.4le   ", I, A) +
-         Sprintf(" %.3lf   %.3lf  %d   %.3lf   %.3lf   ", sectionB, sectionD, type, slabB, slabD) +
-         Sprintf("%.2lf   %.3lf", psf, soil);
+  return platform::Format("%.3le   %.3le   ", E, G) + platform::Format("%.4le   %.4le   ", I, A) +
+         platform::Format(" %.3lf   %.3lf  %d   %.3lf   %.3lf   ", sectionB, sectionD, type, slabB, slabD) +
+         platform::Format("%.2lf   %.3lf", psf, soil);
 }
 
 std::string WithCrlf(const std::string& text) {
@@ -169,8 +159,10 @@ std::string WithCrlf(const std::string& text) {
 }  // namespace engine
 
 int Open_File(FILE** file, const char* path, const char* mode) {
-  *file = (path && mode) ? std::fopen(path, mode) : nullptr;
-  if (!*file) {
+  if (!file) return 0;
+  FILE* opened = (path && mode) ? std::fopen(path, mode) : nullptr;
+  *file = opened;
+  if (!opened) {
     platform::ShowMessage("Unable to open file!", MB_OK);
     return 0;
   }
@@ -271,10 +263,10 @@ int CftgAnal(int type, double width, double depth, const char* name) {
   // Millimetres in the model, metres in the file.
   constexpr double mm = 0.001;
   std::string t = "Combined Footing  \n";
-  t += Sprintf("%d    %d    %d    %d\n", NodeNos(), BeamNos(), 0, ShapeNos());
-  for (auto& n : m.nodes) t += Sprintf("%d    %.3lf\n", n->number, n->position * mm);
+  t += platform::Format("%d    %d    %d    %d\n", NodeNos(), BeamNos(), 0, ShapeNos());
+  for (auto& n : m.nodes) t += platform::Format("%d    %.3lf\n", n->number, n->position * mm);
   for (auto& b : m.beams)
-    t += Sprintf("%d    %d    %d    %d\n", b->number, b->start->number, b->end->number, b->shape->number);
+    t += platform::Format("%d    %d    %d    %d\n", b->number, b->start->number, b->end->number, b->shape->number);
   for (auto& s : m.shapes) {
     const double b = s->breadth * mm, d = s->depth * mm;
     const bool beam = type == 1;
@@ -282,13 +274,13 @@ int CftgAnal(int type, double width, double depth, const char* name) {
                                     beam ? depth * mm : d, beam ? 1 : 0, b, d, m.psf, m.soil);
     t += "\n";
   }
-  t += Sprintf("%.1lf   %.1lf  40 60\n", static_cast<double>(m.fy), static_cast<double>(m.fck));
+  t += platform::Format("%.1lf   %.1lf  40 60\n", static_cast<double>(m.fy), static_cast<double>(m.fck));
   const double side = m.shapes.front()->breadth / 2000.0;
-  t += Sprintf("%.3lf   %.3lf\n", side, side);
-  t += Sprintf("%d\n", LdNodeNos());
+  t += platform::Format("%.3lf   %.3lf\n", side, side);
+  t += platform::Format("%d\n", LdNodeNos());
   for (auto& n : m.nodes)
     if (n->load)
-      t += Sprintf("%d   %.3lf   %.3lf   %.3lf\n", n->number, static_cast<double>(n->load->x),
+      t += platform::Format("%d   %.3lf   %.3lf   %.3lf\n", n->number, static_cast<double>(n->load->x),
                    static_cast<double>(n->load->y), static_cast<double>(n->load->moment));
   t += "0\n";
   return WriteWhole(std::string(name) + ".cfi", engine::WithCrlf(t)) ? 0 : -1;
@@ -299,21 +291,21 @@ int StoreCftg(void) {
   if (!ModelFilePath(path)) return -1;
   std::string t;
   for (auto& m : Models) {
-    t += Sprintf("F |%s| \n", m->name.c_str());
-    t += Sprintf("D %.3f  %.3f  %.5f  %.3f %ld %ld \n", static_cast<double>(m->fck), static_cast<double>(m->fy),
+    t += platform::Format("F |%s| \n", m->name.c_str());
+    t += platform::Format("D %.3f  %.3f  %.5f  %.3f %ld %ld \n", static_cast<double>(m->fck), static_cast<double>(m->fy),
                  static_cast<double>(m->soil), static_cast<double>(m->psf), static_cast<long>(m->half1),
                  static_cast<long>(m->half2));
     for (auto& n : m->nodes) {
-      t += Sprintf("N  %d  %ld ", n->number, static_cast<long>(n->position));
+      t += platform::Format("N  %d  %ld ", n->number, static_cast<long>(n->position));
       if (n->load)
-        t += Sprintf(" %.3f  %.3f  %.3f \n", static_cast<double>(n->load->x), static_cast<double>(n->load->y),
+        t += platform::Format(" %.3f  %.3f  %.3f \n", static_cast<double>(n->load->x), static_cast<double>(n->load->y),
                      static_cast<double>(n->load->moment));
       else
         t += " 0.0  0.0  0.0 \n";
     }
-    for (auto& s : m->shapes) t += Sprintf("S %d %d %d\n", s->number, s->breadth, s->depth);
+    for (auto& s : m->shapes) t += platform::Format("S %d %d %d\n", s->number, s->breadth, s->depth);
     for (auto& b : m->beams)
-      t += Sprintf("B %d %d %d %d\n", b->number, b->shape->number, b->start->number, b->end->number);
+      t += platform::Format("B %d %d %d %d\n", b->number, b->shape->number, b->start->number, b->end->number);
   }
   return WriteWhole(path, engine::WithCrlf(t)) ? 0 : -1;
 }

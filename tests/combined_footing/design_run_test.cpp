@@ -68,6 +68,47 @@ TEST_F(DesignRunTest, TwoEqualDownwardLoadsPressTheSoilAndBendTheSlabBothWays) {
   EXPECT_TRUE(cfoot::ResultsCurrent(footings, 0));
 }
 
+TEST_F(DesignRunTest, TheSameFootingTypedInAnotherUnitSystemGivesTheSameResults) {
+  TwoColumns(footings[0]);
+  ASSERT_TRUE(Design().succeeded);
+  cfoot::CCombinedFootingResult nMm;
+  ASSERT_EQ(cfoot::LoadFootingResults(footings, 0, nMm), 1);
+
+  UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_KN_M;
+  TwoColumns(footings[0], 0.001f, 0.001f);
+  ASSERT_TRUE(Design().succeeded);
+  for (int q = 0; q < cfoot::RQ_COUNT; ++q) {
+    double a, b, c, d;
+    nMm.GetExtremes(q, &a, &b);
+    store.GetExtremes(q, &c, &d);
+    EXPECT_NEAR(a, c, 1e-6 * (1 + std::fabs(a))) << q;
+    EXPECT_NEAR(b, d, 1e-6 * (1 + std::fabs(b))) << q;
+  }
+}
+
+TEST_F(DesignRunTest, ARefusedFootingLeavesTheStoreAsItWas) {
+  TwoColumns(footings[0]);
+  ASSERT_TRUE(Design().succeeded);
+  footings[0].Width = 0;
+  const cfoot::DesignOutcome r = Design();
+  EXPECT_FALSE(r.checked);
+  EXPECT_EQ(store.IsLoaded(), 1);
+  EXPECT_EQ(store.IsDesigned(), 1);
+  EXPECT_EQ(Messages().back().rfind("Footing width must be greater than zero.", 0), 0u);
+}
+
+TEST_F(DesignRunTest, AVeryLongProjectPathIsToldAndTheRunGoesOn) {
+  const fs::path deep = dir.path() / std::string(120, 'd');
+  fs::create_directories(deep);
+  theProject.ProjectDirectory = deep.string();
+  TwoColumns(footings[0]);
+  ASSERT_GT(deep.string().size() + 18, 150u);
+  const cfoot::DesignOutcome r = Design();
+  EXPECT_TRUE(r.succeeded) << r.consoleText;
+  ASSERT_GE(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[0].rfind("The project directory lengh may be too long.", 0), 0u);
+}
+
 TEST_F(DesignRunTest, AFootingMuchStifferThanItsSoilAgreesWithTheRigidHandCalculation) {
   // 4 m long, two 1000 kN columns at 0.5 m from each end: a rigid footing
   // presses 2000 / 4 = 500 kN/m uniformly; at mid span M = 500 x 2^2 / 2 -
