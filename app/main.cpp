@@ -5,6 +5,7 @@
 #include "beam/beam_page.h"
 #include "combined_footing/combined_footing_page.h"
 #include "desktop_services.h"
+#include "project_info/project_info_page.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     std::array<shell::CPropertyPage*, shell::SHEET_PAGE_COUNT> pages{};
     pages[0] = new pages::CBeamPage;
     pages[4] = new pages::CCombinedFootingPage;
+    pages[5] = new pages::CProjectInfoPage(pages);
     return pages;
   };
   app.InitInstance();
