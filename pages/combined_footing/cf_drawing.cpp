@@ -206,7 +206,8 @@ void DrawResultGraphs(DeviceContext& dc, const RECT& r, const CombinedFootingDra
       const int y = top + i * boxHeight / 5;
       DrawLine(x1, y, x2, y, kCfGridColour, PS_SOLID, &dc, 1);
       DrawLine(x1 - 5, y, x1, y, Black, PS_SOLID, &dc, 1);
-      if (i >= 1 && i <= 4)
+      // The inner values only where their text fits between the lines.
+      if (i >= 1 && i <= 4 && boxHeight / 5 >= 16)
         Text(dc, 14, Black, x1 - 7, y - 7, Fmt("%.2f", hi + m - i * (range * 1.1 / 5)), TA_RIGHT);
     }
     for (int j = 0; j < z.n && j < elements - 1; ++j) {
@@ -385,7 +386,8 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
   const std::string& idLast = v.footing.Columns[static_cast<std::size_t>(z.n - 1)].Id;
 
   // Plan.
-  const int pc = r.top + H / 6 + 10;
+  // Room above the plan for the column ids and the length's dimension.
+  const int pc = r.top + 45 + Px(z.B / 2.0 / s);
   const int pt = pc - Px(z.B / 2.0 / s), pb = pc + Px(z.B / 2.0 / s);
   DrawRectangle(xl, pt, xr, pb, 0, &dc, DrawColours[0], DrawColours[0], 2);
   if (v.type == 1)

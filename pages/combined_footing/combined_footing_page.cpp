@@ -116,12 +116,12 @@ void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
   type_ = AddList(type, IDC_CF_TYPE, {QStringLiteral("Flat Slab"), QStringLiteral("Beam and Slab")});
   type_->setGeometry(DluRect(6, 12, 72, 12));
 
-  label(input, "Concrete Grade :", 186, 14, 56);
+  label(input, "Concrete Grade :", 186, 14, 62);
   concrete_ = AddList(input, IDC_CF_CONCRETE, GradeNames("M", ConcreteFck));
-  concrete_->setGeometry(DluRect(244, 12, 40, 12));
-  label(input, "Steel Grade :", 186, 32, 56);
+  concrete_->setGeometry(DluRect(248, 12, 38, 12));
+  label(input, "Steel Grade :", 186, 32, 62);
   steel_ = AddList(input, IDC_CF_STEEL, GradeNames("F", MainSteelFy));
-  steel_->setGeometry(DluRect(244, 30, 40, 12));
+  steel_->setGeometry(DluRect(248, 30, 38, 12));
 
   QGroupBox* section = group("Footing Section", 6, 60, 84, 44);
   label(section, "Width :", 6, 14, 30);
@@ -130,7 +130,7 @@ void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
   Place(IDC_CF_DEPTH, section, DluRect(36, 26, 42, 12));
 
   QGroupBox* beam = group("Beam Section", 96, 60, 84, 44);
-  label(beam, "Breadth :", 6, 14, 30);
+  label(beam, "Breadth:", 6, 14, 30);
   Place(IDC_CF_BEAM_BREADTH, beam, DluRect(36, 12, 42, 12));
   label(beam, "Depth :", 6, 28, 30);
   Place(IDC_CF_BEAM_DEPTH, beam, DluRect(36, 26, 42, 12));
@@ -186,21 +186,22 @@ void CCombinedFootingPage::BuildCommands() {
                  {&viewButtons_[2], IDC_CF_STEEL_VIEW, "S&teel"},     {&viewButtons_[3], IDC_CF_DETAIL_VIEW, "Detail"}};
   int x = 5;
   for (auto& b : buttons) {
+    const int w = b.id == IDC_CF_NOMENCLATURE ? 56 : 44;
     *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
-    (*b.slot)->setGeometry(DluRect(x, 156, 46, 14));
-    x += 48;
+    (*b.slot)->setGeometry(DluRect(x, 156, w, 14));
+    x += w + 2;
   }
-  AddLabel(this, QStringLiteral("Cross Section:"))->setGeometry(DluRect(x + 2, 158, 50, 10));
+  AddLabel(this, QStringLiteral("Cross Section:"))->setGeometry(DluRect(x + 2, 158, 54, 10));
   sections_ = new QComboBox(this);
   platform::SetControlId(sections_, IDC_CF_SECTIONS);
-  sections_->setGeometry(DluRect(x + 52, 156, 595 - x - 52, 14));
+  sections_->setGeometry(DluRect(x + 58, 156, 595 - x - 58, 14));
   SetCommandButtons(design_, nullptr, redraw_);
 
-  AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 174, 34, 10));
+  AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 174, 38, 10));
   auto* hint =
       new QLabel(QStringLiteral("Enter design input values and click Result button for design details."), this);
   platform::SetControlId(hint, IDC_CF_HINT);
-  hint->setGeometry(DluRect(40, 174, 555, 10));
+  hint->setGeometry(DluRect(44, 174, 551, 10));
   SetHintLine(hint);
   QGroupBox* frame = AddGroup(this, IDC_CF_FRAME, QStringLiteral("Design Drawing"));
   frame->setGeometry(DluRect(5, 185, 590, 213));
