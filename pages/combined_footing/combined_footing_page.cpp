@@ -123,27 +123,24 @@ void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
   steel_ = AddList(input, IDC_CF_STEEL, GradeNames("F", MainSteelFy));
   steel_->setGeometry(DluRect(248, 30, 38, 12));
 
-  QGroupBox* section = group("Footing Section", 6, 60, 84, 44);
-  label(section, "Width :", 6, 14, 30);
-  Place(IDC_CF_WIDTH, section, DluRect(36, 12, 42, 12));
-  label(section, "Depth :", 6, 28, 30);
-  Place(IDC_CF_DEPTH, section, DluRect(36, 26, 42, 12));
-
-  QGroupBox* beam = group("Beam Section", 96, 60, 84, 44);
-  label(beam, "Breadth:", 6, 14, 30);
-  Place(IDC_CF_BEAM_BREADTH, beam, DluRect(36, 12, 42, 12));
-  label(beam, "Depth :", 6, 28, 30);
-  Place(IDC_CF_BEAM_DEPTH, beam, DluRect(36, 26, 42, 12));
-
-  QGroupBox* proj = group("Projections", 6, 106, 84, 28);
-  label(proj, "Right :", 6, 14, 30);
-  Place(IDC_CF_RIGHT, proj, DluRect(36, 12, 42, 12));
-
-  QGroupBox* params = group("Design Parameters", 186, 60, 100, 44);
-  label(params, "S G M :", 6, 14, 30);
-  Place(IDC_CF_SOIL, params, DluRect(40, 12, 54, 12));
-  label(params, "P S F :", 6, 28, 30);
-  Place(IDC_CF_PSF, params, DluRect(40, 26, 54, 12));
+  // Groups of labelled edits, one row per edit.
+  struct Labelled {
+    const char* label;
+    int id;
+  };
+  auto edits = [&](const char* caption, int x, int y, int w, std::initializer_list<Labelled> rows) {
+    QGroupBox* g = group(caption, x, y, w, 16 + 14 * static_cast<int>(rows.size()));
+    int row = 0;
+    for (const Labelled& r : rows) {
+      label(g, r.label, 6, 14 + 14 * row, 30);
+      Place(r.id, g, DluRect(38, 12 + 14 * row, w - 44, 12));
+      ++row;
+    }
+  };
+  edits("Footing Section", 6, 60, 84, {{"Width :", IDC_CF_WIDTH}, {"Depth :", IDC_CF_DEPTH}});
+  edits("Beam Section", 96, 60, 84, {{"Breadth:", IDC_CF_BEAM_BREADTH}, {"Depth :", IDC_CF_BEAM_DEPTH}});
+  edits("Projections", 6, 106, 84, {{"Right :", IDC_CF_RIGHT}});
+  edits("Design Parameters", 186, 60, 100, {{"S G M :", IDC_CF_SOIL}, {"P S F :", IDC_CF_PSF}});
 
   QGroupBox* cols = group("Columns", 292, 10, 292, 134);
   columns_ = new QTableWidget(0, 4, cols);
@@ -259,9 +256,12 @@ void CCombinedFootingPage::InitDialog() {
 
 void CCombinedFootingPage::OnSetActive() {
   CMemberPage::OnSetActive();
+  // What was typed before the user went to another page stays in the edits
+  // (nothing else changes them while the page is hidden); the buttons follow
+  // the edits and the files on disk.
   if (initialised_) {
-    ShowFields();
     UpdateButtons();
+    RefreshResultButtons();
   }
 }
 

@@ -19,8 +19,6 @@ namespace pages {
 namespace {
 
 constexpr double kMax = 3.4e38;
-const char* const kUnitItems[3] = {"kiloNewton - Meter (kN-M)", "Newton - Milimeter (N-mm)",
-                                   "Kilogram - Centimeter (Kg-Cm)"};
 const char* const kBarHints[6] = {
     "Pick the recommended footing longitudinal bar diameter to be used.",
     "Pick the recommended footing transverse bar diameter to be used.",
@@ -78,7 +76,7 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
 
   QGroupBox* units = group("Units", 6, 4, 150, 28);
   QStringList unitItems;
-  for (const char* u : kUnitItems) unitItems << QString::fromLatin1(u);
+  for (const char* u : UnitNames) unitItems << QString::fromLatin1(u);
   unitList_ = combo(units, IDC_CFS_UNITS, unitItems, 6, 12, 138);
 
   QGroupBox* colour = group("Drawing Color", 162, 4, 100, 28);
