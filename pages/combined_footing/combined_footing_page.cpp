@@ -477,10 +477,13 @@ void CCombinedFootingPage::OnDesign() {
   const int i = CFootCurrentIndex();
   StoreFooting(i);
   CurrentCFoot = i;
+  // The results shown go first: a Design that stops (a refused input, a
+  // failed run) leaves no results of other inputs on the page.
+  MarkResultsStale(store_);
   cfoot::DesignCombinedFooting(footings_, i, store_, detail_, stirrups_);
   if (store_.IsLoaded() && !CfBeamLayersDrawable(detail_)) platform::ShowMessage(kCfTooManyBarTypes);
   RefreshResultButtons();
-  redraw_->setEnabled(true);
+  redraw_->setEnabled(store_.IsLoaded() != 0);
   update();
 }
 

@@ -202,6 +202,7 @@ TEST_F(CfPageTest, AnyAnalysisInputChangeMakesTheResultsStale) {
       {"delete", [](CfPageTest& t) { t.page->OnColumnRowClick(1); t.page->OnDeleteColumn(); }},
       {"type", [](CfPageTest& t) { t.Pick(IDC_CF_TYPE, 1); t.page->OnFootingTypeChange(1); }},
       {"switch", [](CfPageTest& t) { t.Pick(IDC_CF_FOOTINGS, 1); }},
+      {"refused design", [](CfPageTest& t) { t.Type(IDC_CF_WIDTH, 0); t.page->OnDesign(); }},
   };
   for (const Change& c : changes) {
     VarekResetState();
