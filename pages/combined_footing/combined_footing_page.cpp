@@ -1,0 +1,588 @@
+#include "combined_footing_page.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QShowEvent>
+#include <filesystem>
+
+#include "cf_design.h"
+#include "cf_session.h"
+#include "cf_solver_input.h"
+#include "combined_footing_setting.h"
+#include "nomenclature/nomenclature_dialogs.h"
+#include "services.h"
+#include "tables.h"
+#include "textfile.h"
+
+namespace pages {
+
+namespace {
+
+constexpr double kMax = 3.4e38;
+using F = PageField<CfInputs>;
+
+#define CF_AT(member) [](CfInputs& in) { return &in.member; }
+
+// The page's fields; ranks give the Design tool tip's order.
+const F kCfFields[] = {
+    RealField<CfInputs>(IDC_CF_DEPTH, 0, kMax, 1, "Enter the depth of the combined footing.", CF_AT(depth)),
+    RealField<CfInputs>(IDC_CF_DISTANCE, 0, kMax, 2,
+                        "Enter the distance of the column from the left edge for first column or from previous "
+                        "coulmn on left for subsequent columns.",
+                        CF_AT(distance)),
+    NameField<CfInputs>(IDC_CF_COLUMN_ID, static_cast<int>(cfoot::kColumnIdLength), 3,
+                        "Enter numeric column identifier.", CF_AT(columnId)),
+    NameField<CfInputs>(IDC_CF_NAME, kCfNameLength, 4, "Enter alpha numeric combined footing identifier.",
+                        CF_AT(name)),
+    RealField<CfInputs>(IDC_CF_LOAD, -kMax, kMax, 5, "Enter the load axial on the column.", CF_AT(load)),
+    RealField<CfInputs>(IDC_CF_MOMENT, -kMax, kMax, 6, "Enter the bending moment on the column.", CF_AT(moment)),
+    RealField<CfInputs>(IDC_CF_PSF, 1.5, kMax, 7, "Enter the partial safety factor for design.", CF_AT(psf)),
+    RealField<CfInputs>(IDC_CF_RIGHT, 0, kMax, 8,
+                        "Enter the right project of the combined footing from the last column.",
+                        CF_AT(rightProjection)),
+    RealField<CfInputs>(IDC_CF_SOIL, 0, kMax, 9, cfoot::kSubgradeHint, CF_AT(subgradeModulus)),
+    RealField<CfInputs>(IDC_CF_WIDTH, 0, kMax, 10, "Enter the width of the combined footing.", CF_AT(width)),
+    RealField<CfInputs>(IDC_CF_BEAM_BREADTH, 0, kMax, 11, "Enter the width of the connecting beam.",
+                        CF_AT(beamBreadth)),
+    RealField<CfInputs>(IDC_CF_BEAM_DEPTH, 0, kMax, 12, "Enter the depth of the connecting beam.", CF_AT(beamDepth)),
+    HintOnly<CfInputs>(IDC_CF_COLUMNS,
+                       "Enter/Update/Delete column data/load values using the Add/Update/Delete buttons."),
+    HintOnly<CfInputs>(IDC_CF_TYPE, "Select the combined footing as either Flat-Slab or Beam-and-Slab type."),
+    HintOnly<CfInputs>(IDC_CF_FOOTINGS, "Pick an existing footing or NEW to create a new footing."),
+    HintOnly<CfInputs>(IDC_CF_SECTIONS, "Pick the column section for which cross section is to be drawn.."),
+    HintOnly<CfInputs>(IDC_CF_CONCRETE, "Pick the conrete grade from the pick list."),
+    HintOnly<CfInputs>(IDC_CF_STEEL, "Pick the steel grade from the pick list."),
+};
+
+#undef CF_AT
+
+// The seven scalar edits and where their values live, for committing only
+// usable values.
+struct ScalarEdit {
+  int id;
+  float CfInputs::*member;
+};
+constexpr ScalarEdit kScalarEdits[] = {
+    {IDC_CF_WIDTH, &CfInputs::width},           {IDC_CF_DEPTH, &CfInputs::depth},
+    {IDC_CF_RIGHT, &CfInputs::rightProjection}, {IDC_CF_SOIL, &CfInputs::subgradeModulus},
+    {IDC_CF_PSF, &CfInputs::psf},               {IDC_CF_BEAM_BREADTH, &CfInputs::beamBreadth},
+    {IDC_CF_BEAM_DEPTH, &CfInputs::beamDepth},
+};
+
+// The first seven characters, by which the footing-id field names a footing.
+std::string Text7(const std::string& s) { return s.substr(0, kCfNameLength); }
+
+QString Cell(double v) { return QString::fromStdString(platform::Format("%f", v)); }
+
+}  // namespace
+
+CCombinedFootingPage::CCombinedFootingPage(QWidget* parent) : CMemberPage(kCfSheetIndex, parent) {
+  LoadWorking(footings_.Current(), inputs_);
+  inputs_.columnId = "C0";
+  SetFields(kCfFields, std::size(kCfFields), &inputs_);
+
+  using platform::DluRect;
+  setFixedSize(platform::DluX(600), platform::DluY(401));
+  QGroupBox* input = AddGroup(this, IDC_CF_INPUT_FRAME, QStringLiteral("Design Input"));
+  input->setGeometry(DluRect(5, 3, 590, 150));
+  SetInputFrame(input);
+  BuildInputs(input);
+  BuildCommands();
+  FinishControls();
+  Wire();
+  // Design and Add follow the edits' validity and the column count.
+  Edits().changed = [this] { UpdateButtons(); };
+}
+
+CCombinedFootingPage::~CCombinedFootingPage() = default;
+
+void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
+  using platform::DluRect;
+  auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
+    AddLabel(parent, QString::fromLatin1(text))->setGeometry(DluRect(x, y, w, 10));
+  };
+  auto group = [&](const char* caption, int x, int y, int w, int h) {
+    QGroupBox* g = AddGroup(input, 0, QString::fromLatin1(caption));
+    g->setGeometry(DluRect(x, y, w, h));
+    return g;
+  };
+
+  QGroupBox* id = group("Footing Id", 6, 10, 84, 46);
+  footingList_ = AddList(id, IDC_CF_FOOTINGS, {});
+  footingList_->setGeometry(DluRect(6, 12, 72, 12));
+  Place(IDC_CF_NAME, id, DluRect(6, 28, 72, 12));
+
+  QGroupBox* type = group("Footing Type", 96, 10, 84, 46);
+  type_ = AddList(type, IDC_CF_TYPE, {QStringLiteral("Flat Slab"), QStringLiteral("Beam and Slab")});
+  type_->setGeometry(DluRect(6, 12, 72, 12));
+
+  label(input, "Concrete Grade :", 186, 14, 62);
+  concrete_ = AddList(input, IDC_CF_CONCRETE, GradeNames("M", ConcreteFck));
+  concrete_->setGeometry(DluRect(248, 12, 38, 12));
+  label(input, "Steel Grade :", 186, 32, 62);
+  steel_ = AddList(input, IDC_CF_STEEL, GradeNames("F", MainSteelFy));
+  steel_->setGeometry(DluRect(248, 30, 38, 12));
+
+  // Groups of labelled edits, one row per edit.
+  struct Labelled {
+    const char* label;
+    int id;
+  };
+  auto edits = [&](const char* caption, int x, int y, int w, std::initializer_list<Labelled> rows) {
+    QGroupBox* g = group(caption, x, y, w, 16 + 14 * static_cast<int>(rows.size()));
+    int row = 0;
+    for (const Labelled& r : rows) {
+      label(g, r.label, 6, 14 + 14 * row, 30);
+      Place(r.id, g, DluRect(38, 12 + 14 * row, w - 44, 12));
+      ++row;
+    }
+  };
+  edits("Footing Section", 6, 60, 84, {{"Width :", IDC_CF_WIDTH}, {"Depth :", IDC_CF_DEPTH}});
+  edits("Beam Section", 96, 60, 84, {{"Breadth:", IDC_CF_BEAM_BREADTH}, {"Depth :", IDC_CF_BEAM_DEPTH}});
+  edits("Projections", 6, 106, 84, {{"Right :", IDC_CF_RIGHT}});
+  edits("Design Parameters", 186, 60, 100, {{"S G M :", IDC_CF_SOIL}, {"P S F :", IDC_CF_PSF}});
+
+  QGroupBox* cols = group("Columns", 292, 10, 292, 134);
+  columns_ = new QTableWidget(0, 4, cols);
+  platform::SetControlId(columns_, IDC_CF_COLUMNS);
+  columns_->setHorizontalHeaderLabels({QStringLiteral("Id"), QStringLiteral("Distance"), QStringLiteral("Load - P"),
+                                       QStringLiteral("Moment - Mz")});
+  columns_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  columns_->setSelectionMode(QAbstractItemView::SingleSelection);
+  columns_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  columns_->verticalHeader()->hide();
+  const int widths[4] = {35, 60, 70, 80};
+  for (int c = 0; c < 4; ++c) columns_->setColumnWidth(c, platform::DluX(widths[c]) * 3 / 4);
+  columns_->setGeometry(DluRect(6, 12, 170, 116));
+  label(cols, "Id :", 182, 14, 40);
+  Place(IDC_CF_COLUMN_ID, cols, DluRect(226, 12, 60, 12));
+  label(cols, "Distance :", 182, 30, 40);
+  Place(IDC_CF_DISTANCE, cols, DluRect(226, 28, 60, 12));
+  label(cols, "Load - P :", 182, 46, 40);
+  Place(IDC_CF_LOAD, cols, DluRect(226, 44, 60, 12));
+  label(cols, "Moment - Mz :", 182, 62, 44);
+  Place(IDC_CF_MOMENT, cols, DluRect(226, 60, 60, 12));
+  add_ = AddButton(cols, IDC_CF_ADD, QStringLiteral("Add"));
+  add_->setGeometry(DluRect(182, 80, 34, 14));
+  update_ = AddButton(cols, IDC_CF_UPDATE, QStringLiteral("Update"));
+  update_->setGeometry(DluRect(218, 80, 34, 14));
+  delete_ = AddButton(cols, IDC_CF_DELETE, QStringLiteral("Delete"));
+  delete_->setGeometry(DluRect(254, 80, 34, 14));
+}
+
+void CCombinedFootingPage::BuildCommands() {
+  using platform::DluRect;
+  struct ButtonSpec {
+    QPushButton** slot;
+    int id;
+    const char* text;
+  } buttons[] = {{&settings_, IDC_CF_SETTINGS, "&Settings..."},   {&design_, IDC_CF_DESIGN, "&Design"},
+                 {&output_, IDC_CF_OUTPUT, "&Output..."},         {&redraw_, IDC_CF_REDRAW, "&Redraw"},
+                 {&nomenclatureButton_, IDC_CF_NOMENCLATURE, "&Nomenclature"},
+                 {&viewButtons_[0], IDC_CF_DRAWING_VIEW, "&Drawing"}, {&viewButtons_[1], IDC_CF_FORCES_VIEW, "&Forces"},
+                 {&viewButtons_[2], IDC_CF_STEEL_VIEW, "S&teel"},     {&viewButtons_[3], IDC_CF_DETAIL_VIEW, "Detail"}};
+  int x = 5;
+  for (auto& b : buttons) {
+    const int w = b.id == IDC_CF_NOMENCLATURE ? 56 : 44;
+    *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
+    (*b.slot)->setGeometry(DluRect(x, 156, w, 14));
+    x += w + 2;
+  }
+  AddLabel(this, QStringLiteral("Cross Section:"))->setGeometry(DluRect(x + 2, 158, 54, 10));
+  sections_ = new QComboBox(this);
+  platform::SetControlId(sections_, IDC_CF_SECTIONS);
+  sections_->setGeometry(DluRect(x + 58, 156, 595 - x - 58, 14));
+  SetCommandButtons(design_, nullptr, redraw_);
+
+  AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 174, 38, 10));
+  auto* hint =
+      new QLabel(QStringLiteral("Enter design input values and click Result button for design details."), this);
+  platform::SetControlId(hint, IDC_CF_HINT);
+  hint->setGeometry(DluRect(44, 174, 551, 10));
+  SetHintLine(hint);
+  QGroupBox* frame = AddGroup(this, IDC_CF_FRAME, QStringLiteral("Design Drawing"));
+  frame->setGeometry(DluRect(5, 185, 590, 213));
+  SetDrawingFrame(frame, QStringLiteral("Double click in the middle of the drawing to print the page."));
+  SetDrawingPlacement(DrawingPlacement{POINT{0, 0}, POINT{0, 0}});
+}
+
+void CCombinedFootingPage::Wire() {
+  connect(design_, &QPushButton::clicked, this, &CCombinedFootingPage::OnDesign);
+  connect(add_, &QPushButton::clicked, this, &CCombinedFootingPage::OnAddColumn);
+  connect(update_, &QPushButton::clicked, this, &CCombinedFootingPage::OnUpdateColumn);
+  connect(delete_, &QPushButton::clicked, this, &CCombinedFootingPage::OnDeleteColumn);
+  connect(output_, &QPushButton::clicked, this, &CCombinedFootingPage::OnOutput);
+  connect(redraw_, &QPushButton::clicked, this, &CCombinedFootingPage::OnRedraw);
+  connect(settings_, &QPushButton::clicked, this, &CCombinedFootingPage::OnSettings);
+  connect(nomenclatureButton_, &QPushButton::clicked, this, &CCombinedFootingPage::OnNomenclature);
+  connect(viewButtons_[0], &QPushButton::clicked, this, &CCombinedFootingPage::OnDrawingView);
+  connect(viewButtons_[1], &QPushButton::clicked, this, &CCombinedFootingPage::OnForcesView);
+  connect(viewButtons_[2], &QPushButton::clicked, this, &CCombinedFootingPage::OnSteelView);
+  connect(viewButtons_[3], &QPushButton::clicked, this, &CCombinedFootingPage::OnDetailView);
+  connect(columns_, &QTableWidget::cellClicked, this, [this](int row, int) { OnColumnRowClick(row); });
+  connect(footingList_, &QComboBox::activated, this, &CCombinedFootingPage::OnFootingSelChange);
+  connect(type_, &QComboBox::activated, this, &CCombinedFootingPage::OnFootingTypeChange);
+  connect(concrete_, &QComboBox::activated, this, &CCombinedFootingPage::OnGradeChange);
+  connect(steel_, &QComboBox::activated, this, &CCombinedFootingPage::OnGradeChange);
+  connect(sections_, &QComboBox::currentIndexChanged, this, [this] { update(); });
+  if (auto* name = Control<QLineEdit>(IDC_CF_NAME))
+    connect(name, &QLineEdit::editingFinished, this, &CCombinedFootingPage::OnFootingIdKillFocus);
+  // Every edit of an analysis input makes the results shown stale.
+  for (const ScalarEdit& e : kScalarEdits)
+    if (auto* edit = Control<QLineEdit>(e.id)) connect(edit, &QLineEdit::textEdited, this, [this] { OnInputChanged(); });
+  for (int id : {IDC_CF_COLUMN_ID, IDC_CF_DISTANCE, IDC_CF_LOAD, IDC_CF_MOMENT, IDC_CF_NAME})
+    if (auto* edit = Control<QLineEdit>(id)) connect(edit, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
+  for (const ScalarEdit& e : kScalarEdits)
+    if (auto* edit = Control<QLineEdit>(e.id)) connect(edit, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
+}
+
+int CCombinedFootingPage::UnitSystem() const { return cfoot::FootingUnits(CFootCurrentIndex()); }
+int CCombinedFootingPage::ColourSetting() const { return CFootSettings.Colour; }
+
+void CCombinedFootingPage::showEvent(QShowEvent* event) {
+  if (!initialised_) InitDialog();
+  CMemberPage::showEvent(event);
+}
+
+void CCombinedFootingPage::InitDialog() {
+  if (initialised_) return;
+  initialised_ = true;
+  CurrentCFoot = CFootCurrentIndex();
+  LoadFooting(CurrentCFoot);
+  sections_->setEnabled(false);
+  FillFootingList();
+  UpdateCaptions();
+}
+
+void CCombinedFootingPage::OnSetActive() {
+  CMemberPage::OnSetActive();
+  // What was typed before the user went to another page stays in the edits
+  // (nothing else changes them while the page is hidden); the buttons follow
+  // the edits and the files on disk.
+  if (initialised_) {
+    UpdateButtons();
+    RefreshResultButtons();
+  }
+}
+
+// ---- footings -------------------------------------------------------------------
+
+void CCombinedFootingPage::LoadFooting(int index) {
+  index = cfoot::CCombinedFootings::Index(index);
+  const std::string columnId = inputs_.columnId;
+  LoadWorking(footings_[index], inputs_);
+  inputs_.columnId = columnId;  // the column being typed stays
+  CFootRebuildBarList();
+  {
+    Updating guard(*this);
+    CFootConcreteIndex[index] = SelectGuarded(concrete_, CFootConcreteIndex[index], 1);
+    CFootSteelIndex[index] = SelectGuarded(steel_, CFootSteelIndex[index], 0);
+    CFootType[index] = SelectGuarded(type_, CFootType[index], 0);
+  }
+  Control<QLineEdit>(IDC_CF_BEAM_BREADTH)->setEnabled(CFootType[index] != 0);
+  Control<QLineEdit>(IDC_CF_BEAM_DEPTH)->setEnabled(CFootType[index] != 0);
+  selectedRow_ = -1;
+  update_->setEnabled(false);
+  delete_->setEnabled(false);
+  FillColumnTable();
+  RefreshResultButtons();
+  ShowFields();
+  UpdateButtons();
+  UpdateCaptions();
+  update();
+}
+
+void CCombinedFootingPage::CommitUsable(int index) {
+  const cfoot::CFootData& f = footings_[index];
+  CfInputs before;
+  LoadWorking(f, before);
+  CommitFields();
+  for (const ScalarEdit& e : kScalarEdits) {
+    const shell::CValidatedEdit* edit = Edits().Edit(e.id);
+    if (!edit || !edit->IsUsable()) inputs_.*e.member = before.*e.member;
+  }
+}
+
+void CCombinedFootingPage::StoreFooting(int index) {
+  index = cfoot::CCombinedFootings::Index(index);
+  CommitUsable(index);
+  cfoot::CFootData& f = footings_[index];
+  StoreWorking(inputs_, f);
+  const shell::CValidatedEdit* name = Edits().Edit(IDC_CF_NAME);
+  if (!name || !name->IsUsable() || !TakeFootingName(inputs_.name, f)) inputs_.name = f.Name;
+  if (concrete_->currentIndex() >= 0) CFootConcreteIndex[index] = concrete_->currentIndex();
+  if (steel_->currentIndex() >= 0) CFootSteelIndex[index] = steel_->currentIndex();
+  if (type_->currentIndex() >= 0) CFootType[index] = type_->currentIndex();
+  FillFootingList();
+}
+
+void CCombinedFootingPage::FillFootingList() {
+  Updating guard(*this);
+  footingList_->clear();
+  for (int i = 0; i < CFOOT_COUNT; ++i) footingList_->addItem(QString::fromStdString(footings_[i].Name));
+  footingList_->setCurrentIndex(CFootCurrentIndex());
+  inputs_.name = footings_.Current().Name;
+  ShowText(IDC_CF_NAME, QString::fromStdString(inputs_.name));
+}
+
+void CCombinedFootingPage::FillColumnTable() {
+  Updating guard(*this);
+  const cfoot::CFootData& f = footings_.Current();
+  columns_->setRowCount(0);
+  sections_->clear();
+  for (int j = 0; j < f.ColumnCount; ++j) {
+    const cfoot::CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
+    columns_->insertRow(j);
+    const QString cells[4] = {QString::fromStdString(c.Id), Cell(c.Distance), Cell(c.P), Cell(c.Mz)};
+    for (int k = 0; k < 4; ++k) {
+      auto* item = new QTableWidgetItem(cells[k]);
+      item->setTextAlignment(Qt::AlignCenter);
+      columns_->setItem(j, k, item);
+    }
+    sections_->addItem(QString::fromStdString(platform::Format("%s - Section%d", c.Id.c_str(), j + 1)));
+  }
+  if (sections_->count() > 0) sections_->setCurrentIndex(0);
+}
+
+void CCombinedFootingPage::SwitchTo(int index) {
+  index = cfoot::CCombinedFootings::Index(index);
+  PreviousCFoot = CFootCurrentIndex();
+  StoreFooting(PreviousCFoot);
+  CurrentCFoot = index;
+  // The results in the store belong to the footing left: the new one shows
+  // "no results" until it is designed.
+  store_.SetLoaded(0);
+  store_.SetDetailed(0);
+  FillFootingList();
+  LoadFooting(index);
+}
+
+void CCombinedFootingPage::OnFootingSelChange(int index) {
+  if (index < 0 || index >= CFOOT_COUNT) return;
+  SwitchTo(index);
+}
+
+void CCombinedFootingPage::OnFootingIdKillFocus() {
+  if (updating_) return;
+  const std::string typed = Text7(Control<QLineEdit>(IDC_CF_NAME)->text().toStdString());
+  cfoot::CFootData& current = footings_.Current();
+  if (typed == Text7(current.Name)) return;
+  for (int i = 0; i < CFOOT_COUNT; ++i)
+    if (i != CFootCurrentIndex() && Text7(footings_[i].Name) == typed) {
+      ShowText(IDC_CF_NAME, QString::fromStdString(current.Name));  // the footing left keeps its name
+      SwitchTo(i);
+      return;
+    }
+  // A new name for the footing shown; an empty or unusable one is refused
+  // and the footing keeps its name.
+  if (!TakeFootingName(typed, current)) {
+    ShowText(IDC_CF_NAME, QString::fromStdString(current.Name));
+    return;
+  }
+  inputs_.name = current.Name;
+  OnInputChanged();
+  FillFootingList();
+}
+
+void CCombinedFootingPage::OnFootingTypeChange(int type) {
+  const int i = CFootCurrentIndex();
+  if (type < 0 || type > 1) return;
+  CFootType[i] = type;
+  Control<QLineEdit>(IDC_CF_BEAM_BREADTH)->setEnabled(type != 0);
+  Control<QLineEdit>(IDC_CF_BEAM_DEPTH)->setEnabled(type != 0);
+  if (store_.IsDesigned()) platform::ShowMessage(kCfTypeChangeMessage);
+  OnInputChanged();
+}
+
+void CCombinedFootingPage::OnGradeChange() {
+  const int i = CFootCurrentIndex();
+  if (concrete_->currentIndex() >= 0) CFootConcreteIndex[i] = concrete_->currentIndex();
+  if (steel_->currentIndex() >= 0) CFootSteelIndex[i] = steel_->currentIndex();
+  // The bars would be detailed from the other steel's areas.
+  OnInputChanged();
+}
+
+void CCombinedFootingPage::OnInputChanged() {
+  if (updating_) return;
+  if (store_.IsDesigned() || store_.IsLoaded()) {
+    MarkResultsStale(store_);
+    update();
+  }
+  RefreshResultButtons();
+}
+
+// ---- columns --------------------------------------------------------------------
+
+void CCombinedFootingPage::OnAddColumn() {
+  StoreFooting(CFootCurrentIndex());
+  const ColumnEdit r = AddColumn(footings_.Current(), inputs_);
+  if (r == ColumnEdit::ZeroDistance) {
+    platform::ShowMessage(kCfZeroDistance);
+    return;
+  }
+  if (r != ColumnEdit::Done) return;
+  FillColumnTable();
+  OnInputChanged();
+  UpdateButtons();
+}
+
+void CCombinedFootingPage::OnColumnRowClick(int row) {
+  StoreFooting(CFootCurrentIndex());
+  selectedRow_ = row;
+  if (!LoadColumn(footings_.Current(), row, inputs_)) {
+    selectedRow_ = -1;
+    return;
+  }
+  ShowFields();
+  update_->setEnabled(true);
+  delete_->setEnabled(true);
+}
+
+void CCombinedFootingPage::OnUpdateColumn() {
+  StoreFooting(CFootCurrentIndex());
+  const ColumnEdit r = UpdateColumn(footings_.Current(), selectedRow_, inputs_);
+  if (r == ColumnEdit::ZeroDistance) {
+    platform::ShowMessage(kCfZeroDistance);
+    return;
+  }
+  if (r != ColumnEdit::Done) return;
+  FillColumnTable();
+  columns_->selectRow(selectedRow_);
+  OnInputChanged();
+}
+
+void CCombinedFootingPage::OnDeleteColumn() {
+  if (DeleteColumn(footings_.Current(), selectedRow_) == ColumnEdit::Done) {
+    selectedRow_ = -1;
+    update_->setEnabled(false);
+    delete_->setEnabled(false);
+    OnInputChanged();
+  }
+  FillColumnTable();
+  UpdateButtons();
+}
+
+void CCombinedFootingPage::UpdateButtons() {
+  const bool valid = AllEditsUsable();
+  const int n = footings_.Current().ColumnCount;
+  design_->setEnabled(valid && n >= 2);
+  design_->setToolTip(DesignToolTip());
+  add_->setEnabled(valid && n < CFOOT_MAX_COLUMNS);
+  add_->setToolTip(DesignToolTip());
+}
+
+// ---- Design and the views ---------------------------------------------------------
+
+void CCombinedFootingPage::OnDesign() {
+  const int i = CFootCurrentIndex();
+  StoreFooting(i);
+  CurrentCFoot = i;
+  // The results shown go first: a Design that stops (a refused input, a
+  // failed run) leaves no results of other inputs on the page.
+  MarkResultsStale(store_);
+  cfoot::DesignCombinedFooting(footings_, i, store_, detail_, stirrups_);
+  if (store_.IsLoaded() && !CfBeamLayersDrawable(detail_)) platform::ShowMessage(kCfTooManyBarTypes);
+  RefreshResultButtons();
+  redraw_->setEnabled(store_.IsLoaded() != 0);
+  update();
+}
+
+void CCombinedFootingPage::RefreshResultButtons() {
+  const std::string report = ReportPath();
+  std::error_code ec;
+  output_->setEnabled(!report.empty() && std::filesystem::exists(report, ec));
+  const bool views = store_.IsDesigned() && cfoot::ResultsCurrent(footings_, CFootCurrentIndex());
+  for (QPushButton* b : viewButtons_) b->setEnabled(views);
+  sections_->setEnabled(views && view_ == CF_VIEW_DETAIL);
+}
+
+void CCombinedFootingPage::SetView(int view, bool readResults) {
+  view_ = view;
+  if (readResults && PrepareResults(footings_, CFootCurrentIndex(), store_, detail_, stirrups_) &&
+      view == CF_VIEW_DETAIL && !CfBeamLayersDrawable(detail_))
+    platform::ShowMessage(kCfTooManyBarTypes);
+  sections_->setEnabled(view == CF_VIEW_DETAIL);
+  update();
+}
+
+void CCombinedFootingPage::OnDrawingView() { SetView(CF_VIEW_DRAWING, false); }
+void CCombinedFootingPage::OnForcesView() { SetView(CF_VIEW_FORCES, true); }
+void CCombinedFootingPage::OnSteelView() { SetView(CF_VIEW_STEEL, true); }
+void CCombinedFootingPage::OnDetailView() { SetView(CF_VIEW_DETAIL, true); }
+
+void CCombinedFootingPage::OnRedraw() {
+  CommitUsable(CFootCurrentIndex());
+  PrepareResults(footings_, CFootCurrentIndex(), store_, detail_, stirrups_);
+  update();
+}
+
+void CCombinedFootingPage::ClearResults() {
+  store_.SetLoaded(0);
+  store_.SetDetailed(0);
+}
+
+void CCombinedFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
+  // The picture of the footing as its edits stand (committed values where
+  // an edit is not usable), the results as the store holds them.
+  cfoot::CFootData shown = footings_.Current();
+  StoreWorking(inputs_, shown);
+  const int i = CFootCurrentIndex();
+  CombinedFootingDrawing d{shown, UnitSystem(), CFootType[i], store_, detail_, stirrups_, view_};
+  DrawCombinedFooting(dc, frame.rect, d);
+}
+
+// ---- settings, nomenclature, report ---------------------------------------------------
+
+void CCombinedFootingPage::OnSettings() {
+  const int oldUnits = UnitSystem();
+  CCombinedFootingSetting dialog(this);
+  if (platform::RunModal(dialog) == QDialog::Accepted) SettingsApplied(oldUnits);
+  CFootRebuildBarList();
+  UpdateCaptions();
+}
+
+void CCombinedFootingPage::SettingsApplied(int oldUnits) {
+  // Another unit system reads the same numbers as other sizes and loads; a
+  // change of covers changes the solver's input.
+  if (UnitSystem() != oldUnits || !cfoot::ResultsCurrent(footings_, CFootCurrentIndex())) {
+    MarkResultsStale(store_);
+  } else if (store_.IsLoaded()) {
+    // The bars follow the new bar settings the next time the Detail view is drawn.
+    store_.SetDetailed(0);
+    PrepareResults(footings_, CFootCurrentIndex(), store_, detail_, stirrups_);
+  }
+  RefreshResultButtons();
+  update();
+}
+
+void CCombinedFootingPage::OnNomenclature() { ShowNomenclature<CCombinedFootingNomenDlg>(); }
+
+std::string CCombinedFootingPage::ReportPath() const { return cfoot::CombinedFootingReportPath(footings_); }
+
+void CCombinedFootingPage::OpenCombinedFootingReport() const {
+  const std::string path = ReportPath();
+  OpenReport(path.empty() ? footings_.Current().Name + ".cfo" : path);
+}
+
+// ---- the session block ------------------------------------------------------------------
+
+void CCombinedFootingPage::WriteBlock(shell::SessionWriter& out) {
+  if (initialised_) StoreFooting(CFootCurrentIndex());
+  cfoot::WriteCombinedFootingData(out, footings_, store_);
+}
+
+bool CCombinedFootingPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+  if (initialised_) StoreFooting(CFootCurrentIndex());
+  // Results in the store belong to no footing of the session read.
+  store_.SetLoaded(0);
+  store_.SetDetailed(0);
+  const bool ok = cfoot::ReadCombinedFootingData(in, footings_, store_, settingsOnly);
+  LoadWorking(footings_.Current(), inputs_);
+  if (initialised_) {
+    FillFootingList();
+    LoadFooting(CFootCurrentIndex());
+  }
+  return ok;
+}
+
+}  // namespace pages

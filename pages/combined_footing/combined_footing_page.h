@@ -1,0 +1,165 @@
+// The Combine Footing Design page: the five combined footings of the project,
+// one shown at a time with its type, grades, dimensions, soil value, load
+// factor, connecting beam and table of up to ten columns; Design runs Padsolve
+// (cfoot::DesignCombinedFooting), the four views draw the results
+// (cf_drawing.h), Output opens the solver's report. The page is also the
+// combined footings' block of the design session.
+#pragma once
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "beam_detailing.h"
+#include "cf_drawing.h"
+#include "cf_footings.h"
+#include "cf_result.h"
+#include "cf_run.h"
+#include "member_page.h"
+#include "session_block.h"
+#include "stirrup_table.h"
+
+namespace pages {
+
+enum CombinedFootingControl {
+  IDC_CF_FRAME = 1000,
+  IDC_CF_INPUT_FRAME = 1001,
+  IDC_CF_SETTINGS = 1003,
+  IDC_CF_HINT = 1006,
+  IDC_CF_CONCRETE = 1019,
+  IDC_CF_FOOTINGS = 1020,
+  IDC_CF_STEEL = 1035,
+  IDC_CF_DESIGN = 1066,
+  IDC_CF_NOMENCLATURE = 1068,
+  IDC_CF_REDRAW = 1069,
+  IDC_CF_STEEL_VIEW = 1078,
+  IDC_CF_FORCES_VIEW = 1079,
+  IDC_CF_DRAWING_VIEW = 1080,
+  IDC_CF_DETAIL_VIEW = 1081,
+  IDC_CF_COLUMNS = 1083,
+  IDC_CF_ADD = 1084,
+  IDC_CF_UPDATE = 1085,
+  IDC_CF_DELETE = 1086,
+  IDC_CF_NAME = 1087,
+  IDC_CF_COLUMN_ID = 1088,
+  IDC_CF_DISTANCE = 1089,
+  IDC_CF_LOAD = 1090,
+  IDC_CF_MOMENT = 1091,
+  IDC_CF_SOIL = 1092,
+  IDC_CF_PSF = 1093,
+  IDC_CF_DEPTH = 1098,
+  IDC_CF_WIDTH = 1129,
+  IDC_CF_RIGHT = 1130,
+  IDC_CF_BEAM_BREADTH = 1131,
+  IDC_CF_BEAM_DEPTH = 1146,
+  IDC_CF_TYPE = 1166,
+  IDC_CF_OUTPUT = 1171,
+  IDC_CF_SECTIONS = 1187,
+};
+
+inline constexpr const char* kCfTypeChangeMessage =
+    "Changing the footing type invalidates the current design results.\nPlease redesign to update design results.";
+
+class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
+  Q_OBJECT
+ public:
+  explicit CCombinedFootingPage(QWidget* parent = nullptr);
+  ~CCombinedFootingPage() override;
+
+  void InitDialog();
+
+  // ---- commands ----------------------------------------------------------
+  void OnDesign();
+  void OnAddColumn();
+  void OnUpdateColumn();
+  void OnDeleteColumn();
+  void OnColumnRowClick(int row);
+  void OnFootingSelChange(int index);
+  void OnFootingIdKillFocus();
+  void OnFootingTypeChange(int type);
+  void OnGradeChange();
+  void OnSettings();
+  void OnNomenclature();
+  void OnOutput() { OpenCombinedFootingReport(); }
+  void OnDrawingView();
+  void OnForcesView();
+  void OnSteelView();
+  void OnDetailView();
+  void OnRedraw();
+  void OnSetActive() override;
+  // An analysis input changed: the results shown are stale.
+  void OnInputChanged();
+  // After the settings dialog's OK: unit system and settings may have changed.
+  void SettingsApplied(int oldUnits);
+
+  void OpenCombinedFootingReport() const;
+
+  // ---- session block ----------------------------------------------------------
+  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::CombinedFooting; }
+  void WriteBlock(shell::SessionWriter& out) override;
+  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override;
+  void ViewReport() override { OpenCombinedFootingReport(); }
+
+  // ---- state, for the views, the Project Information page and tests -----------
+  const cfoot::CCombinedFootings& Footings() const { return footings_; }
+  const cfoot::CCombinedFootingResult& Store() const { return store_; }
+  const CBeamSteelDetail& Detail() const { return detail_; }
+  const CfInputs& Inputs() const { return inputs_; }
+  int View() const { return view_; }
+  int SelectedRow() const { return selectedRow_; }
+  // The ".cfo" of the footing shown.
+  std::string ReportPath() const;
+
+  void DrawMember(DeviceContext& dc, const DrawingFrame& frame) override;
+
+ protected:
+  int UnitSystem() const override;
+  int ColourSetting() const override;
+  int ColourSlots() const override { return DRAW_COLOUR_COUNT; }
+  void RebuildLists() override { CFootRebuildBarList(); }
+  void ClearResults() override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildInputs(QGroupBox* input);
+  void BuildCommands();
+  void Wire();
+  void LoadFooting(int index);
+  void StoreFooting(int index);
+  // The working fields from the controls, keeping the footing's value for any
+  // edit that does not hold a usable value.
+  void CommitUsable(int index);
+  void FillFootingList();
+  void FillColumnTable();
+  void RefreshResultButtons();
+  void UpdateButtons();
+  void SwitchTo(int index);
+  void SetView(int view, bool readResults);
+
+  cfoot::CCombinedFootings footings_;
+  cfoot::CCombinedFootingResult store_;
+  CBeamSteelDetail detail_;
+  CBeamStirrupTable stirrups_;
+  CfInputs inputs_;
+  int selectedRow_ = -1;
+  int view_ = CF_VIEW_DRAWING;
+  bool initialised_ = false;
+
+  QComboBox* concrete_ = nullptr;
+  QComboBox* steel_ = nullptr;
+  QComboBox* footingList_ = nullptr;
+  QComboBox* type_ = nullptr;
+  QComboBox* sections_ = nullptr;
+  QTableWidget* columns_ = nullptr;
+  QPushButton* add_ = nullptr;
+  QPushButton* update_ = nullptr;
+  QPushButton* delete_ = nullptr;
+  QPushButton* design_ = nullptr;
+  QPushButton* output_ = nullptr;
+  QPushButton* redraw_ = nullptr;
+  QPushButton* settings_ = nullptr;
+  QPushButton* nomenclatureButton_ = nullptr;
+  QPushButton* viewButtons_[4] = {};
+};
+
+}  // namespace pages

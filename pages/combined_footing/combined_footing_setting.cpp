@@ -1,0 +1,282 @@
+#include "combined_footing_setting.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <sstream>
+
+#include "cf_footings.h"
+#include "cf_result.h"
+#include "cf_session.h"
+#include "helpers.h"
+#include "member_core.h"
+#include "services.h"
+#include "tables.h"
+
+namespace pages {
+
+namespace {
+
+constexpr double kMax = 3.4e38;
+const char* const kBarHints[6] = {
+    "Pick the recommended footing longitudinal bar diameter to be used.",
+    "Pick the recommended footing transverse bar diameter to be used.",
+    "Pick the recommended footing distribution/secondary bar diameter to be used.",
+    "Pick the beam minimum main bar diameter to be used.",
+    nullptr,
+    nullptr,
+};
+
+QStringList Numbers(const int* values, int count) {
+  QStringList items;
+  for (int i = 0; i < count; ++i) items << QString::number(values[i]);
+  return items;
+}
+
+// The (index, value) pairs of the six bar combos in the settings record.
+struct BarPair {
+  int CFootSettingsRecord::*index;
+  int CFootSettingsRecord::*value;
+};
+constexpr BarPair kBarPairs[6] = {
+    {&CFootSettingsRecord::LongBarIndex, &CFootSettingsRecord::LongBarDia},
+    {&CFootSettingsRecord::TransverseBarIndex, &CFootSettingsRecord::TransverseBarDia},
+    {&CFootSettingsRecord::DistributionBarIndex, &CFootSettingsRecord::DistributionBarDia},
+    {&CFootSettingsRecord::MinDiaIndex, &CFootSettingsRecord::MinDia},
+    {&CFootSettingsRecord::BeamMainIndex, &CFootSettingsRecord::BeamMainDia},
+    {&CFootSettingsRecord::BeamShearIndex, &CFootSettingsRecord::BeamShearDia},
+};
+
+int Selected(const QComboBox* list) { return list->currentIndex() < 0 ? 0 : list->currentIndex(); }
+
+}  // namespace
+
+CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
+    : CSettingsDialog(parent, QStringLiteral("Combined Footing Settings")),
+      work_(CFootSettings),
+      units_(cfoot::FootingUnits(CFootCurrentIndex())) {
+  using platform::DluRect;
+  setFixedSize(platform::DluX(400), platform::DluY(300));
+  auto group = [&](const char* caption, int x, int y, int w, int h) {
+    auto* g = new QGroupBox(QString::fromLatin1(caption), this);
+    g->setGeometry(DluRect(x, y, w, h));
+    return g;
+  };
+  auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
+    (new QLabel(QString::fromLatin1(text), parent))->setGeometry(DluRect(x, y, w, 10));
+  };
+  auto combo = [&](QWidget* parent, int id, const QStringList& items, int x, int y, int w) {
+    auto* c = new QComboBox(parent);
+    platform::SetControlId(c, id);
+    c->addItems(items);
+    c->setGeometry(DluRect(x, y, w, 12));
+    return c;
+  };
+
+  QGroupBox* units = group("Units", 6, 4, 150, 28);
+  QStringList unitItems;
+  for (const char* u : UnitNames) unitItems << QString::fromLatin1(u);
+  unitList_ = combo(units, IDC_CFS_UNITS, unitItems, 6, 12, 138);
+
+  QGroupBox* colour = group("Drawing Color", 162, 4, 100, 28);
+  colour_ = new QButtonGroup(this);
+  auto* black = new QRadioButton(QStringLiteral("Black"), colour);
+  platform::SetControlId(black, IDC_CFS_BLACK);
+  black->setGeometry(DluRect(6, 12, 40, 12));
+  auto* col = new QRadioButton(QStringLiteral("Color"), colour);
+  platform::SetControlId(col, IDC_CFS_COLOUR);
+  col->setGeometry(DluRect(50, 12, 40, 12));
+  colour_->addButton(black, 0);
+  colour_->addButton(col, 1);
+
+  QGroupBox* covers = group("Cover Details", 268, 4, 126, 44);
+  label(covers, "Top Cover (mm) :", 6, 14, 70);
+  QLineEdit* top = Edits().Create(EditKind::Floating, covers, IDC_CFS_TOP_COVER, {0, kMax, 0});
+  top->setGeometry(DluRect(80, 12, 40, 12));
+  label(covers, "Bottom Cover (mm) :", 6, 28, 70);
+  QLineEdit* bottom = Edits().Create(EditKind::Floating, covers, IDC_CFS_BOTTOM_COVER, {0, kMax, 0});
+  bottom->setGeometry(DluRect(80, 26, 40, 12));
+
+  QGroupBox* bars = group("Bar Diameter", 6, 36, 150, 80);
+  label(bars, "All", 6, 10, 40);
+  label(bars, "Use", 90, 10, 40);
+  all_ = new QListWidget(bars);
+  platform::SetControlId(all_, IDC_CFS_ALL);
+  all_->setGeometry(DluRect(6, 20, 50, 54));
+  use_ = new QListWidget(bars);
+  platform::SetControlId(use_, IDC_CFS_USE);
+  use_->setGeometry(DluRect(90, 20, 50, 54));
+  auto* add = new QPushButton(QStringLiteral(">"), bars);
+  platform::SetControlId(add, IDC_CFS_ADD);
+  add->setGeometry(DluRect(62, 28, 22, 14));
+  auto* remove = new QPushButton(QStringLiteral("<"), bars);
+  platform::SetControlId(remove, IDC_CFS_REMOVE);
+  remove->setGeometry(DluRect(62, 48, 22, 14));
+  SetBarLists({all_, use_, add, remove, work_.BarInUse, [this] { FillBarCombos(false); }});
+
+  const QStringList steps = Numbers(kCFootSpacingSteps, 6);
+  QGroupBox* footing = group("Footing Detailing Rules", 162, 52, 232, 72);
+  const char* footingLabels[3] = {"Footing longintudinal bar diameter (mm) :",
+                                  "Footing transverse bar diameter (mm) :",
+                                  "Footing distribution bar diameter (mm) :"};
+  const int footingIds[3] = {IDC_CFS_LONG_BAR, IDC_CFS_TRANSVERSE_BAR, IDC_CFS_DISTRIBUTION_BAR};
+  for (int k = 0; k < 3; ++k) {
+    label(footing, footingLabels[k], 6, 12 + 14 * k, 170);
+    barCombos_[k] = combo(footing, footingIds[k], {}, 180, 10 + 14 * k, 44);
+  }
+  label(footing, "Roundoff footing bar spacing to nearest (mm) :", 6, 54, 170);
+  spacingRound_ = combo(footing, IDC_CFS_SPACING_ROUND, steps, 180, 52, 44);
+
+  QGroupBox* beam = group("Beam Detailing Rules", 6, 128, 388, 120);
+  label(beam, "Beam main bar diameter (mm) :", 6, 12, 150);
+  barCombos_[4] = combo(beam, IDC_CFS_BEAM_MAIN, {}, 150, 10, 40);
+  label(beam, "Beam shear bar diameter (mm) :", 6, 26, 150);
+  barCombos_[5] = combo(beam, IDC_CFS_BEAM_SHEAR, {}, 150, 24, 40);
+  label(beam, "Beam number of shear bar legs :", 6, 40, 150);
+  legs_ = combo(beam, IDC_CFS_LEGS, {"2", "3", "4", "5", "6", "7", "8"}, 150, 38, 40);
+  label(beam, "Minimum spacing between main bars (mm) :", 6, 54, 150);
+  QLineEdit* minSpacing = Edits().Create(EditKind::Floating, beam, IDC_CFS_MIN_SPACING, {0, kMax, 0});
+  minSpacing->setGeometry(DluRect(150, 52, 40, 12));
+  label(beam, "Minimum bar diameter to be used (mm) :", 196, 12, 150);
+  barCombos_[3] = combo(beam, IDC_CFS_MIN_DIA, {}, 340, 10, 40);
+  label(beam, "Roundoff shear bar spacing to nearest (mm) :", 196, 26, 150);
+  shearRound_ = combo(beam, IDC_CFS_SHEAR_ROUND, steps, 340, 24, 40);
+  label(beam, "Round off bars when percent of bar used is :", 196, 40, 150);
+  roundOff_ = combo(beam, IDC_CFS_ROUND_OFF, Numbers(kCFootRoundOffPercents, 8), 340, 38, 40);
+  match_ = new QCheckBox(QStringLiteral("Match steel bars across sections"), beam);
+  platform::SetControlId(match_, IDC_CFS_MATCH);
+  match_->setGeometry(DluRect(6, 72, 180, 12));
+  sideFace_ = new QCheckBox(QStringLiteral("Provide side face bars per requirements"), beam);
+  platform::SetControlId(sideFace_, IDC_CFS_SIDE_FACE);
+  sideFace_->setGeometry(DluRect(6, 88, 180, 12));
+  // The beam's rules mean something only for a footing with a connecting beam.
+  const bool hasBeam = CFootType[CFootCurrentIndex()] == 1;
+  for (QWidget* w : std::initializer_list<QWidget*>{barCombos_[3], barCombos_[4], barCombos_[5], legs_, minSpacing,
+                                                    shearRound_, roundOff_, match_, sideFace_})
+    w->setEnabled(hasBeam);
+
+  Edits().SetToolTipOrder({IDC_CFS_TOP_COVER, IDC_CFS_BOTTOM_COVER, IDC_CFS_MIN_SPACING});
+  AddHintLine(DluRect(6, 252, 388, 10), QStringLiteral("Modify settings and click OK."));
+  SetHint(unitList_, "Pick the units for design data input and results.");
+  SetHint(top, "Enter combined footing concrete top cover.");
+  SetHint(bottom, "Enter combined footing concrete bottom cover.");
+  SetHint(all_, "Double click or Pick bar diameter and click > button to add to available list.");
+  SetHint(use_, "Double click or Pick bar diameter and click < button to remove from available list.");
+  SetHint(black, "Draws the design details in black color.");
+  SetHint(col, "Draws the design details in blue color.");
+  for (int k = 0; k < 6; ++k)
+    if (kBarHints[k]) SetHint(barCombos_[k], kBarHints[k]);
+  SetHint(spacingRound_, "Pick the nearest distance to which footing bar spacing needs to be rounded off to.");
+  SetHint(minSpacing, "Enter the minimum distance between beam main bars.");
+  SetHint(shearRound_, "Pick the distance to which the beam shear bars spacing is to be rounded off to.");
+  SetHint(roundOff_, "Pick the percentage area of the bar to be used to round off bars while detailing.");
+
+  AddOkCancel(DluRect(220, 270, 50, 14), DluRect(276, 270, 50, 14));
+  // OK checks the covers and the spacing before the kit applies them.
+  disconnect(OkButton(), &QPushButton::clicked, this, nullptr);
+  connect(OkButton(), &QPushButton::clicked, this, &CCombinedFootingSetting::OnOKChecked);
+  auto* read = new QPushButton(QStringLiteral("Read..."), this);
+  platform::SetControlId(read, IDC_CFS_READ);
+  read->setGeometry(DluRect(332, 270, 50, 14));
+  read->setAutoDefault(false);
+  connect(read, &QPushButton::clicked, this, &CCombinedFootingSetting::OnRead);
+  Init();
+}
+
+void CCombinedFootingSetting::FillBarCombos(bool keep) {
+  int usable[BAR_COUNT];
+  const int count = BuildUsableDiameters(work_.BarInUse, usable);
+  const QStringList items = Numbers(usable, count);
+  for (int k = 0; k < 6; ++k) {
+    barCombos_[k]->clear();
+    barCombos_[k]->addItems(items);
+    const int index = keep ? work_.*kBarPairs[k].index : 0;
+    barCombos_[k]->setCurrentIndex(index >= 0 && index < count ? index : 0);
+  }
+}
+
+void CCombinedFootingSetting::Reset() {
+  unitList_->setCurrentIndex(std::clamp(units_, 0, 2));
+  colour_->button(work_.Colour ? 1 : 0)->setChecked(true);
+  auto show = [&](int id, float v) {
+    if (auto* e = Control<QLineEdit>(id)) e->setText(QString::fromStdString(FormatReal(v)));
+  };
+  show(IDC_CFS_TOP_COVER, work_.TopCover);
+  show(IDC_CFS_BOTTOM_COVER, work_.BottomCover);
+  show(IDC_CFS_MIN_SPACING, work_.MinSpacing);
+  match_->setChecked(work_.MatchBars != 0);
+  sideFace_->setChecked(work_.SideFaceBars != 0);
+  spacingRound_->setCurrentIndex(std::clamp(work_.SpacingRoundIndex, 0, 5));
+  shearRound_->setCurrentIndex(std::clamp(work_.ShearRoundIndex, 0, 5));
+  roundOff_->setCurrentIndex(std::clamp(work_.RoundOffIndex, 0, 7));
+  legs_->setCurrentIndex(std::clamp(work_.LegsIndex, 0, 6));
+  FillBarLists();
+  FillBarCombos(true);
+}
+
+void CCombinedFootingSetting::OnOKChecked() {
+  if (!Edits().AllUsable()) return;
+  auto value = [&](int id) { return ParseReal(Control<QLineEdit>(id)->text().toStdString()); };
+  struct Check {
+    int id;
+    const char* message;
+  } const checks[] = {
+      {IDC_CFS_TOP_COVER, "Footing top cover must be greater than zero.\n\nReivse top cover and try again."},
+      {IDC_CFS_BOTTOM_COVER, "Footing bottom cover must be greater than zero.\n\nReivse bottom cover and try again."},
+      {IDC_CFS_MIN_SPACING,
+       "Minimum distance between beam main bars must be greater than zero.\n\nReivse minimum distance and try "
+       "again."},
+  };
+  for (const Check& c : checks)
+    if (AppEqual(value(c.id), 0.0f)) {
+      platform::ShowMessage(c.message);
+      return;
+    }
+  OnOK();
+}
+
+void CCombinedFootingSetting::Apply() {
+  auto value = [&](int id) { return ParseReal(Control<QLineEdit>(id)->text().toStdString()); };
+  work_.Colour = colour_->checkedId() == 1 ? 1 : 0;
+  work_.TopCover = value(IDC_CFS_TOP_COVER);
+  work_.BottomCover = value(IDC_CFS_BOTTOM_COVER);
+  work_.MinSpacing = value(IDC_CFS_MIN_SPACING);
+  work_.MatchBars = match_->isChecked() ? 1 : 0;
+  work_.SideFaceBars = sideFace_->isChecked() ? 1 : 0;
+  for (int k = 0; k < 6; ++k) {
+    work_.*kBarPairs[k].index = Selected(barCombos_[k]);
+    work_.*kBarPairs[k].value = barCombos_[k]->currentText().toInt();
+  }
+  work_.SpacingRoundIndex = Selected(spacingRound_);
+  work_.SpacingRound = kCFootSpacingSteps[work_.SpacingRoundIndex];
+  work_.ShearRoundIndex = Selected(shearRound_);
+  work_.ShearRound = kCFootSpacingSteps[work_.ShearRoundIndex];
+  work_.RoundOffIndex = Selected(roundOff_);
+  work_.RoundOffPercent = static_cast<float>(kCFootRoundOffPercents[work_.RoundOffIndex]);
+  work_.LegsIndex = Selected(legs_);
+  work_.Legs = work_.LegsIndex + 2;
+  units_ = Selected(unitList_);
+  CFootSettings = work_;
+  CFootRebuildBarList();
+  UnitsIndex[MEMBER_CFOOT_FIRST + CFootCurrentIndex()] = units_;
+}
+
+void CCombinedFootingSetting::OnRead() {
+  // The project's block is read in settings-only mode into the working copy:
+  // the settings in force, the footings and the current footing stay.
+  ReadSettingsFromProject([this](shell::SessionReader& r) {
+    const CFootSettingsRecord kept = CFootSettings;
+    const int current = CurrentCFoot, count = CFootCount;
+    cfoot::CCombinedFootings footings;
+    cfoot::CCombinedFootingResult store;
+    const bool ok = cfoot::ReadCombinedFootingData(r, footings, store, 1);
+    work_ = CFootSettings;
+    CFootSettings = kept;
+    CurrentCFoot = current;
+    CFootCount = count;
+    return ok;
+  });
+}
+
+}  // namespace pages

@@ -1,0 +1,320 @@
+// The combined-footing page: its controls, the five footings and their
+// columns, the buttons' enabling, Design end to end with the real Padsolve in
+// each unit system, stale results after an input change, and the settings
+// dialog's working copies.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTableWidget>
+#include <cmath>
+#include <sstream>
+
+#include "cf_page_fixture.h"
+#include "cf_session.h"
+#include "tables.h"
+#include "test_support.h"
+#include "textfile.h"
+
+using namespace pages;
+
+namespace {
+
+TEST_F(CfPageTest, ControlTable) {
+  struct Row {
+    int id;
+    const char* kind;
+  } const rows[] = {
+      {IDC_CF_CONCRETE, "list"},     {IDC_CF_STEEL, "list"},         {IDC_CF_FOOTINGS, "list"},
+      {IDC_CF_TYPE, "list"},         {IDC_CF_SECTIONS, "list"},      {IDC_CF_NAME, "edit"},
+      {IDC_CF_RIGHT, "edit"},        {IDC_CF_WIDTH, "edit"},         {IDC_CF_DEPTH, "edit"},
+      {IDC_CF_BEAM_BREADTH, "edit"}, {IDC_CF_BEAM_DEPTH, "edit"},    {IDC_CF_COLUMN_ID, "edit"},
+      {IDC_CF_DISTANCE, "edit"},     {IDC_CF_LOAD, "edit"},          {IDC_CF_MOMENT, "edit"},
+      {IDC_CF_SOIL, "edit"},         {IDC_CF_PSF, "edit"},           {IDC_CF_ADD, "button"},
+      {IDC_CF_UPDATE, "button"},     {IDC_CF_DELETE, "button"},      {IDC_CF_SETTINGS, "button"},
+      {IDC_CF_DESIGN, "button"},     {IDC_CF_OUTPUT, "button"},      {IDC_CF_REDRAW, "button"},
+      {IDC_CF_DRAWING_VIEW, "button"}, {IDC_CF_FORCES_VIEW, "button"}, {IDC_CF_STEEL_VIEW, "button"},
+      {IDC_CF_DETAIL_VIEW, "button"}, {IDC_CF_NOMENCLATURE, "button"}, {IDC_CF_FRAME, "group"},
+      {IDC_CF_INPUT_FRAME, "group"}, {IDC_CF_COLUMNS, "table"},
+  };
+  for (const Row& r : rows) {
+    QWidget* w = platform::FindControl(page.get(), r.id);
+    ASSERT_NE(w, nullptr) << r.id;
+    const std::string kind = r.kind;
+    if (kind == "list") EXPECT_NE(qobject_cast<QComboBox*>(w), nullptr) << r.id;
+    if (kind == "edit") EXPECT_NE(qobject_cast<QLineEdit*>(w), nullptr) << r.id;
+    if (kind == "button") EXPECT_NE(qobject_cast<QPushButton*>(w), nullptr) << r.id;
+    if (kind == "group") EXPECT_NE(qobject_cast<QGroupBox*>(w), nullptr) << r.id;
+    if (kind == "table") EXPECT_NE(qobject_cast<QTableWidget*>(w), nullptr) << r.id;
+  }
+  // A new project: the first footing, no columns, soil value 8000, load factor 1.5.
+  EXPECT_EQ(Text(IDC_CF_NAME), "NEW_CF1");
+  EXPECT_EQ(Text(IDC_CF_SOIL), "8000");
+  EXPECT_EQ(Text(IDC_CF_PSF), "1.5");
+  EXPECT_EQ(List(IDC_CF_FOOTINGS)->count(), 5);
+  EXPECT_EQ(List(IDC_CF_TYPE)->currentText().toStdString(), "Flat Slab");
+  EXPECT_EQ(List(IDC_CF_CONCRETE)->currentText().toStdString(), "M20");
+  EXPECT_FALSE(Edit(IDC_CF_BEAM_BREADTH)->isEnabled());
+  EXPECT_FALSE(Button(IDC_CF_FORCES_VIEW)->isEnabled());
+  EXPECT_EQ(page->HelpId(), 1006);
+}
+
+TEST_F(CfPageTest, FiveFootingsSwitchedAndRenamedKeepTheirColumns) {
+  for (int i = 0; i < 5; ++i) {
+    Pick(IDC_CF_FOOTINGS, i);
+    Type(IDC_CF_WIDTH, 1000 + i);
+    for (int c = 0; c <= i; ++c) AddColumn("K", 100 * (c + 1), i);
+  }
+  Pick(IDC_CF_FOOTINGS, 2);
+  TypeName("RENAMED");
+  for (int i = 0; i < 5; ++i) {
+    Pick(IDC_CF_FOOTINGS, i);
+    const cfoot::CFootData& f = page->Footings()[i];
+    EXPECT_EQ(f.ColumnCount, i + 1) << i;
+    EXPECT_EQ(f.Width, 1000 + i) << i;
+    EXPECT_EQ(Text(IDC_CF_WIDTH), std::to_string(1000 + i));
+    EXPECT_EQ(page->findChild<QTableWidget*>()->rowCount(), i + 1);
+  }
+  EXPECT_EQ(page->Footings()[2].Name, "RENAMED");
+  EXPECT_EQ(List(IDC_CF_FOOTINGS)->itemText(2).toStdString(), "RENAMED");
+
+  // An empty name and one that is not a file name keep the old name.
+  Pick(IDC_CF_FOOTINGS, 1);
+  for (const char* bad : {"", "a/b", "..", "a b"}) {
+    TypeName(QString::fromLatin1(bad));
+    EXPECT_EQ(page->Footings()[1].Name, "NEW_CF2") << bad;
+    EXPECT_EQ(Text(IDC_CF_NAME), "NEW_CF2") << bad;
+  }
+  // Typing another footing's name switches to it and keeps both names.
+  TypeName("RENAMED");
+  EXPECT_EQ(CurrentCFoot, 2);
+  EXPECT_EQ(page->Footings()[1].Name, "NEW_CF2");
+  // A value not usable when the footing is left is not stored.
+  Type(IDC_CF_WIDTH, "-");
+  Pick(IDC_CF_FOOTINGS, 0);
+  EXPECT_EQ(page->Footings()[2].Width, 1002);
+}
+
+TEST_F(CfPageTest, DesignNeedsTwoColumnsAndAddStopsAtTen) {
+  Type(IDC_CF_WIDTH, 1500);
+  Type(IDC_CF_DEPTH, 600);
+  Type(IDC_CF_RIGHT, 500);
+  AddColumn("A", 500, 1000);
+  EXPECT_FALSE(Button(IDC_CF_DESIGN)->isEnabled());
+  AddColumn("B", 500, 1000);
+  EXPECT_TRUE(Button(IDC_CF_DESIGN)->isEnabled());
+  for (int c = 2; c < 10; ++c) {
+    EXPECT_TRUE(Button(IDC_CF_ADD)->isEnabled()) << c;
+    AddColumn("X", 100, 1);
+  }
+  EXPECT_EQ(page->Footings()[0].ColumnCount, 10);
+  EXPECT_FALSE(Button(IDC_CF_ADD)->isEnabled());
+  page->OnAddColumn();  // even when asked, the eleventh is not added
+  EXPECT_EQ(page->Footings()[0].ColumnCount, 10);
+  // An invalid edit disables both.
+  Type(IDC_CF_PSF, 1.2);
+  EXPECT_FALSE(Button(IDC_CF_DESIGN)->isEnabled());
+  // A zero distance is refused with its message.
+  Type(IDC_CF_PSF, 1.5);
+  page->OnDeleteColumn();
+  page->OnColumnRowClick(9);
+  page->OnDeleteColumn();
+  ClearMessages();
+  AddColumn("Z", 0, 1);
+  EXPECT_EQ(page->Footings()[0].ColumnCount, 9);
+  EXPECT_EQ(Messages(), std::vector<std::string>{kCfZeroDistance});
+}
+
+TEST_F(CfPageTest, ColumnsWithTheSameIdAreTakenByRow) {
+  AddColumn("C1", 500, 10);
+  AddColumn("C1", 700, 20);
+  AddColumn("C1", 900, 30);
+  page->OnColumnRowClick(1);
+  EXPECT_EQ(Text(IDC_CF_DISTANCE), "700");
+  Type(IDC_CF_DISTANCE, 750);
+  page->OnUpdateColumn();
+  const cfoot::CFootData& f = page->Footings()[0];
+  EXPECT_EQ(f.Columns[0].Distance, 500);
+  EXPECT_EQ(f.Columns[1].Distance, 750);
+  EXPECT_EQ(f.Columns[2].Distance, 900);
+  page->OnColumnRowClick(0);
+  page->OnDeleteColumn();
+  EXPECT_EQ(f.ColumnCount, 2);
+  EXPECT_EQ(f.Columns[0].Distance, 750);
+  EXPECT_FALSE(Button(IDC_CF_UPDATE)->isEnabled());
+  page->OnDeleteColumn();  // no row selected: nothing but a refill
+  EXPECT_EQ(f.ColumnCount, 2);
+}
+
+TEST_F(CfPageTest, TheColumnIdFieldIsTheFootingsOwn) {
+  std::snprintf(ColumnData.ColumnId, sizeof ColumnData.ColumnId, "%s", "COLX");
+  Type(IDC_CF_COLUMN_ID, "Q7");
+  Pick(IDC_CF_FOOTINGS, 3);
+  Pick(IDC_CF_FOOTINGS, 0);
+  EXPECT_STREQ(ColumnData.ColumnId, "COLX");
+  EXPECT_EQ(Text(IDC_CF_COLUMN_ID), "Q7");
+}
+
+// The example footing designed in each unit system gives the same results.
+TEST_F(CfPageTest, ExampleDesignedInEachUnitSystemShowsTheSameResults) {
+  struct System {
+    int units;
+    double length, force;
+  } const systems[] = {{UNITS_N_MM, 1, 1}, {UNITS_KN_M, 0.001, 0.001}, {UNITS_KG_CM, 0.1, 0.1}};
+  double reference[cfoot::RQ_COUNT][2] = {};
+  for (const System& s : systems) {
+    UnitsIndex[MEMBER_CFOOT_FIRST] = s.units;
+    NewPage();
+    TypeTwoColumns(s.length, s.force);
+    ASSERT_TRUE(Button(IDC_CF_DESIGN)->isEnabled());
+    page->OnDesign();
+    ASSERT_EQ(page->Store().IsLoaded(), 1) << ::testing::PrintToString(Messages());
+    EXPECT_TRUE(Button(IDC_CF_FORCES_VIEW)->isEnabled());
+    EXPECT_TRUE(Button(IDC_CF_OUTPUT)->isEnabled());
+    for (int q = 0; q < cfoot::RQ_COUNT; ++q) {
+      double mx = 0, mn = 0;
+      page->Store().GetExtremes(q, &mx, &mn);
+      if (s.units == UNITS_N_MM) {
+        reference[q][0] = mx;
+        reference[q][1] = mn;
+      } else {
+        EXPECT_NEAR(mx, reference[q][0], 1e-3 * (1 + std::abs(reference[q][0]))) << s.units << " " << q;
+        EXPECT_NEAR(mn, reference[q][1], 1e-3 * (1 + std::abs(reference[q][1]))) << s.units << " " << q;
+      }
+    }
+    page->OnForcesView();
+    auto dc = Paint();
+    double mx = 0, mn = 0;
+    page->Store().GetExtremes(cfoot::RQ_MOMENT, &mx, &mn);
+    EXPECT_TRUE(HasText(*dc, platform::Format("%.2lf", mx)));
+    EXPECT_FALSE(HasText(*dc, kCfNoResults));
+  }
+}
+
+TEST_F(CfPageTest, AnyAnalysisInputChangeMakesTheResultsStale) {
+  struct Change {
+    const char* what;
+    std::function<void(CfPageTest&)> act;
+  } const changes[] = {
+      {"grade", [](CfPageTest& t) { t.Pick(IDC_CF_STEEL, 1); t.page->OnGradeChange(); }},
+      {"width", [](CfPageTest& t) { emit t.Edit(IDC_CF_WIDTH)->textEdited("1600"); }},
+      {"soil", [](CfPageTest& t) { emit t.Edit(IDC_CF_SOIL)->textEdited("9000"); }},
+      {"add", [](CfPageTest& t) { t.AddColumn("C3", 200, 5); }},
+      {"update", [](CfPageTest& t) { t.page->OnColumnRowClick(0); t.Type(IDC_CF_LOAD, 2e6); t.page->OnUpdateColumn(); }},
+      {"delete", [](CfPageTest& t) { t.page->OnColumnRowClick(1); t.page->OnDeleteColumn(); }},
+      {"type", [](CfPageTest& t) { t.Pick(IDC_CF_TYPE, 1); t.page->OnFootingTypeChange(1); }},
+      {"switch", [](CfPageTest& t) { t.Pick(IDC_CF_FOOTINGS, 1); }},
+      {"refused design", [](CfPageTest& t) { t.Type(IDC_CF_WIDTH, 0); t.page->OnDesign(); }},
+  };
+  for (const Change& c : changes) {
+    VarekResetState();
+    UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_N_MM;
+    NewPage();
+    TypeTwoColumns();
+    page->OnDesign();
+    ASSERT_EQ(page->Store().IsLoaded(), 1) << c.what;
+    ClearMessages();
+    c.act(*this);
+    EXPECT_EQ(page->Store().IsLoaded(), 0) << c.what;
+    EXPECT_FALSE(Button(IDC_CF_FORCES_VIEW)->isEnabled()) << c.what;
+    page->OnForcesView();
+    EXPECT_TRUE(HasText(*Paint(), kCfNoResults)) << c.what;
+    if (std::string(c.what) == "type")
+      EXPECT_EQ(Messages(), std::vector<std::string>{kCfTypeChangeMessage});
+  }
+}
+
+TEST_F(CfPageTest, SettingsCancelKeepsNothingAndOkStoresAndMakesResultsStale) {
+  TypeTwoColumns();
+  page->OnDesign();
+  ASSERT_EQ(page->Store().IsLoaded(), 1);
+  const CFootSettingsRecord before = CFootSettings;
+  AnswerSettings([](CCombinedFootingSetting& d) {
+    platform::FindControlAs<QComboBox>(&d, IDC_CFS_UNITS)->setCurrentIndex(UNITS_KN_M);
+    auto* use = platform::FindControlAs<QListWidget>(&d, IDC_CFS_USE);
+    use->setCurrentRow(0);
+    Click(d, IDC_CFS_REMOVE);
+    platform::FindControlAs<QLineEdit>(&d, IDC_CFS_TOP_COVER)->setText("55");
+    Click(d, 2);
+    return d.result();
+  });
+  page->OnSettings();
+  EXPECT_EQ(dialogRuns, 1);
+  EXPECT_EQ(UnitsIndex[MEMBER_CFOOT_FIRST], UNITS_N_MM);
+  EXPECT_EQ(CFootSettings.TopCover, before.TopCover);
+  EXPECT_EQ(CFootSettings.BarInUse[0], before.BarInUse[0]);
+  EXPECT_EQ(page->Store().IsLoaded(), 1);
+
+  // A zero cover is refused with its message; then OK stores the units.
+  AnswerSettings([this](CCombinedFootingSetting& d) {
+    platform::FindControlAs<QLineEdit>(&d, IDC_CFS_TOP_COVER)->setText("0.0005");
+    Click(d, 1);
+    EXPECT_EQ(Messages().back(), "Footing top cover must be greater than zero.\n\nReivse top cover and try again.");
+    platform::FindControlAs<QLineEdit>(&d, IDC_CFS_TOP_COVER)->setText("40");
+    platform::FindControlAs<QComboBox>(&d, IDC_CFS_UNITS)->setCurrentIndex(UNITS_KN_M);
+    Click(d, 1);
+    return d.result();
+  });
+  page->OnSettings();
+  EXPECT_EQ(UnitsIndex[MEMBER_CFOOT_FIRST], UNITS_KN_M);
+  EXPECT_EQ(page->Store().IsLoaded(), 0);
+  EXPECT_FALSE(Button(IDC_CF_FORCES_VIEW)->isEnabled());
+  EXPECT_EQ(page->Control<QGroupBox>(IDC_CF_INPUT_FRAME)->title().toStdString(),
+            std::string("Design Input (") + UnitNames[UNITS_KN_M] + ")");
+}
+
+TEST_F(CfPageTest, ReadFromAnotherProjectTakesItsSettingsOnly) {
+  // Another project, saved with the third footing current and other covers.
+  testing_support::TempDir other;
+  {
+    CFootSettingsRecord kept = CFootSettings;
+    CFootSettings.TopCover = 65;
+    CFootSettings.BottomCover = 75;
+    CurrentCFoot = 2;
+    std::ostringstream out;
+    shell::SessionWriter w(out);
+    cfoot::CCombinedFootings footings;
+    cfoot::CCombinedFootingResult store;
+    cfoot::WriteCombinedFootingData(w, footings, store);
+    testing_support::WriteFile(other / "Other.vkd", out.str());
+    testing_support::WriteFile(other / "Other.kpj", "");
+    CFootSettings = kept;
+    CurrentCFoot = 0;
+  }
+  testing_support::TestServices().files.answers.push_back(other / "Other.kpj");
+  std::string shownTop;
+  AnswerSettings([&](CCombinedFootingSetting& d) {
+    Click(d, IDC_CFS_READ);
+    shownTop = platform::FindControlAs<QLineEdit>(&d, IDC_CFS_TOP_COVER)->text().toStdString();
+    EXPECT_EQ(CFootSettings.TopCover, 40);  // nothing stored before OK
+    Click(d, 1);
+    return d.result();
+  });
+  page->OnSettings();
+  EXPECT_EQ(shownTop, "65");
+  EXPECT_EQ(CFootSettings.TopCover, 65);
+  EXPECT_EQ(CFootSettings.BottomCover, 75);
+  EXPECT_EQ(CurrentCFoot, 0);
+  EXPECT_EQ(CFootCount, 5);
+}
+
+TEST_F(CfPageTest, SessionBlockRoundTripsTheFiveFootings) {
+  TypeTwoColumns();
+  Pick(IDC_CF_FOOTINGS, 3);
+  Type(IDC_CF_WIDTH, 2000);
+  AddColumn("Z9", 300, -5);
+  const std::string block = WriteBlock();
+  VarekResetState();
+  NewPage();
+  ASSERT_TRUE(ReadBlock(block));
+  EXPECT_EQ(CurrentCFoot, 3);
+  EXPECT_EQ(Text(IDC_CF_WIDTH), "2000");
+  EXPECT_EQ(page->Footings()[0].ColumnCount, 2);
+  EXPECT_EQ(page->Footings()[3].Columns[0].Id, "Z9");
+  EXPECT_EQ(WriteBlock(), block);
+  // Settings only: the footings stay as they are.
+  NewPage();
+  Pick(IDC_CF_FOOTINGS, 0);
+  ASSERT_TRUE(ReadBlock(block, 1));
+  EXPECT_EQ(page->Footings()[3].ColumnCount, 0);
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+// The combined footing's four views recorded: a flat slab and a beam-and-slab
+// footing designed by the real Padsolve, a footing never designed, a footing
+// switched to, and frames and quantities that would divide by zero.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "../combined_footing/cf_fixture.h"
+#include "cf_design.h"
+#include "combined_footing/cf_drawing.h"
+#include "recording_dc.h"
+#include "tables.h"
+#include "textfile.h"
+
+using namespace pages;
+
+namespace {
+
+constexpr RECT kFrame{0, 0, 900, 620};
+
+// The calls of one paint.
+struct Drawn {
+  std::vector<DrawCall> calls;
+  std::vector<DrawCall> Of(DrawCall::Kind kind) const {
+    std::vector<DrawCall> out;
+    for (const auto& c : calls)
+      if (c.kind == kind) out.push_back(c);
+    return out;
+  }
+};
+
+bool HasText(const Drawn& dc, const std::string& text) {
+  for (const auto& c : dc.Of(DrawCall::Text))
+    if (c.text == text) return true;
+  return false;
+}
+
+bool HasTextStarting(const Drawn& dc, const std::string& head) {
+  for (const auto& c : dc.Of(DrawCall::Text))
+    if (c.text.rfind(head, 0) == 0) return true;
+  return false;
+}
+
+// Every coordinate of every call lies within the limit (a non-finite or
+// overflowing computation lands far outside).
+bool AllInside(const Drawn& dc, int limit) {
+  for (const auto& c : dc.calls)
+    for (const auto& p : c.points)
+      if (std::abs(p.x) > limit || std::abs(p.y) > limit) return false;
+  return true;
+}
+
+class CfViewsTest : public cf_test::CombinedFootingTest {
+ protected:
+  void SetUp() override {
+    CombinedFootingTest::SetUp();
+    SetDrawColours(1, 1);
+  }
+  bool Design() {
+    CurrentCFoot = 0;
+    const cfoot::DesignOutcome r = cfoot::DesignCombinedFooting(footings, 0, store, detail, stirrups);
+    return r.succeeded;
+  }
+  Drawn Paint(int view, RECT frame = kFrame) {
+    RecordingDC dc;
+    CombinedFootingDrawing d{footings[0], FootingUnitsOfFirst(), CFootType[0], store, detail, stirrups, view};
+    DrawCombinedFooting(dc, frame, d);
+    return Drawn{dc.calls};
+  }
+  static int FootingUnitsOfFirst() { return cfoot::FootingUnits(0); }
+  void BeamAndSlab() {
+    CFootType[0] = 1;
+    cf_test::TwoColumns(footings[0]);
+    footings[0].Depth = 300;
+    footings[0].BeamBreadth = 400;
+    footings[0].BeamDepth = 900;
+  }
+  cfoot::CCombinedFootingResult store;
+  CBeamSteelDetail detail;
+  CBeamStirrupTable stirrups;
+};
+
+TEST_F(CfViewsTest, NeverDesignedFootingDrawsNoResultsAndNothingNonFinite) {
+  // A new footing: no length, no width. Then one typed but never designed.
+  for (bool typed : {false, true}) {
+    if (typed) cf_test::TwoColumns(footings[0]);
+    for (int view = CF_VIEW_DRAWING; view <= CF_VIEW_DETAIL; ++view) {
+      Drawn dc = Paint(view);
+      EXPECT_TRUE(AllInside(dc, 100000)) << view;
+      EXPECT_TRUE(HasText(dc, "Calvor Durivovuzu"));
+      EXPECT_EQ(HasText(dc, kCfNoResults), view != CF_VIEW_DRAWING) << view;
+    }
+  }
+  EXPECT_TRUE(Messages().empty());
+  // The new footing's drawing is its firm line alone.
+  footings[0] = cfoot::CFootData{};
+  EXPECT_EQ(Paint(CF_VIEW_DRAWING).calls.size(), 1u);
+}
+
+TEST_F(CfViewsTest, DrawingViewShowsPlanElevationAndDownwardLoads) {
+  cf_test::TwoColumns(footings[0]);
+  footings[0].Name = "F1";
+  footings[0].Columns[1].P = -2e5f;  // an uplift on the second column
+  Drawn dc = Paint(CF_VIEW_DRAWING);
+  EXPECT_TRUE(HasText(dc, "F1 (4000 X 1500)"));
+  EXPECT_TRUE(HasText(dc, "C0"));
+  EXPECT_TRUE(HasText(dc, "C1"));
+  EXPECT_TRUE(HasText(dc, "P = 1000000.00"));
+  EXPECT_TRUE(HasText(dc, "P = -200000.00"));
+  EXPECT_TRUE(HasText(dc, "500"));   // first column from the left end
+  EXPECT_TRUE(HasText(dc, "3000"));  // second from the first
+  // A flat slab: the footing's plan and elevation outlines only.
+  EXPECT_EQ(dc.Of(DrawCall::Rectangle).size(), 2u);
+
+  // Load lines: vertical, 30 pixels, each with two head strokes meeting at
+  // one end. The downward load's head is at the lower end (on the footing),
+  // the uplift's at the upper end.
+  std::vector<DrawCall> loads;
+  const auto lines = dc.Of(DrawCall::Line);
+  for (const auto& c : lines)
+    if (c.points[0].x == c.points[1].x && c.points[1].y - c.points[0].y == 30 && c.state.pen.width == 2)
+      loads.push_back(c);
+  ASSERT_EQ(loads.size(), 2u);
+  auto headAt = [&](POINT tip) {
+    int strokes = 0;
+    for (const auto& c : lines)
+      if (c.points[1] == tip && c.points[0].x != tip.x) ++strokes;
+    return strokes;
+  };
+  EXPECT_EQ(headAt(loads[0].points[1]), 2);  // P > 0: points down
+  EXPECT_EQ(headAt(loads[0].points[0]), 0);
+  EXPECT_EQ(headAt(loads[1].points[0]), 2);  // P < 0: points up
+}
+
+TEST_F(CfViewsTest, ForcesAndSteelOfADesignedFlatSlabLabelTheStoresExtremes) {
+  cf_test::TwoColumns(footings[0]);
+  ASSERT_TRUE(Design()) << ::testing::PrintToString(Messages());
+  for (int view : {CF_VIEW_FORCES, CF_VIEW_STEEL}) {
+    Drawn dc = Paint(view);
+    EXPECT_FALSE(HasText(dc, kCfNoResults));
+    EXPECT_TRUE(AllInside(dc, 100000));
+    const int first = view == CF_VIEW_FORCES ? 0 : 4;
+    for (int q = first; q < first + 4; ++q) {
+      EXPECT_TRUE(HasText(dc, cfoot::kResultTitles[q])) << q;
+      double mx = 0, mn = 0;
+      store.GetExtremes(q, &mx, &mn);
+      EXPECT_TRUE(HasText(dc, platform::Format("%.2lf", mx))) << q;
+      EXPECT_TRUE(HasText(dc, platform::Format("%.2lf", mn))) << q;
+    }
+    // Ten filled intervals per element and quantity.
+    EXPECT_EQ(dc.Of(DrawCall::Polygon).size(), 4u * 3u * 10u);
+  }
+  EXPECT_EQ(store.GetElementCount(), 3);
+}
+
+TEST_F(CfViewsTest, TheShearJumpsAtEachColumnAreDrawn) {
+  cf_test::TwoColumns(footings[0]);
+  ASSERT_TRUE(Design());
+  Drawn dc = Paint(CF_VIEW_FORCES);
+  const COLORREF shearLine = DrawColours[15];
+  // The shear curve holds a vertical segment at each of the two columns, as
+  // long as the jump of the shear there.
+  int jumps = 0;
+  for (const auto& c : dc.Of(DrawCall::Line))
+    if (c.state.pen.color == shearLine && c.state.pen.width == 2 && c.points[0].x == c.points[1].x &&
+        std::abs(c.points[0].y - c.points[1].y) > 10)
+      ++jumps;
+  EXPECT_EQ(jumps, 2);
+  for (int e = 0; e < 2; ++e) {
+    const double before = store.GetResultValue(e, 10, cfoot::RQ_SHEAR);
+    const double after = store.GetResultValue(e + 1, 0, cfoot::RQ_SHEAR);
+    EXPECT_GT(std::abs(before - after), 100.0) << e;  // about the column load in kN
+  }
+}
+
+TEST_F(CfViewsTest, DetailOfAFlatSlabShowsItsBarsAndNoBeam) {
+  cf_test::TwoColumns(footings[0]);
+  ASSERT_TRUE(Design());
+  ASSERT_EQ(store.IsDetailed(), 1);
+  Drawn dc = Paint(CF_VIEW_DETAIL);
+  const cfoot::FootingBars& b = store.Bars();
+  ASSERT_GT(b.longBottomDia, 0);
+  EXPECT_TRUE(HasText(dc, platform::Format("%d# @ %d c/c (Bot)", b.longBottomDia, b.longBottomSpacing)));
+  EXPECT_TRUE(HasText(dc, platform::Format("%d# @ %d c/c (Top)", b.longTopDia, b.longTopSpacing)));
+  EXPECT_TRUE(HasText(dc, platform::Format("%d# @ %d c/c (Bot)", b.transverseDia, b.transverseSpacing)));
+  EXPECT_TRUE(HasText(dc, platform::Format("%d# @ %d c/c (Top)", b.distributionDia, b.distributionSpacing)));
+  EXPECT_TRUE(HasText(dc, "4000"));  // the true total length
+  EXPECT_FALSE(dc.Of(DrawCall::Ellipse).empty());
+  EXPECT_FALSE(HasTextStarting(dc, "2Lg-"));
+  EXPECT_TRUE(AllInside(dc, 100000));
+  EXPECT_TRUE(CfBeamLayersDrawable(detail));
+}
+
+TEST_F(CfViewsTest, DetailOfABeamAndSlabFootingShowsTheBeamsLayersAndStirrup) {
+  BeamAndSlab();
+  ASSERT_TRUE(Design()) << ::testing::PrintToString(Messages());
+  ASSERT_EQ(detail.IsDetailed(), 1);
+  Drawn dc = Paint(CF_VIEW_DETAIL);
+  const std::string stirrup = platform::Format("%1dLg-%d# @ %d", CFootSettings.Legs, CFootSettings.BeamShearDia,
+                                               store.RoundStirrupSpacing(CFootSettings.ShearRound));
+  EXPECT_TRUE(HasText(dc, stirrup));
+  const char* bottom = detail.GetLayerText(FACE_BOTTOM, SECTION_LEFT, 1);
+  const char* top = detail.GetLayerText(FACE_TOP, SECTION_LEFT, 1);
+  ASSERT_TRUE(bottom && top);
+  EXPECT_TRUE(HasText(dc, bottom));
+  EXPECT_TRUE(HasText(dc, top));
+  EXPECT_TRUE(HasText(dc, "900"));  // beam depth dimensioned
+  // The slab's longitudinal sets carry the distribution bars.
+  EXPECT_EQ(store.Bars().longBottomDia, store.Bars().distributionDia);
+  EXPECT_TRUE(AllInside(dc, 100000));
+  // Plan and elevation of the Drawing view show the beam too.
+  EXPECT_EQ(Paint(CF_VIEW_DRAWING).Of(DrawCall::Rectangle).size(), 4u);
+}
+
+TEST_F(CfViewsTest, AfterAFootingSwitchTheResultViewsShowNoResults) {
+  cf_test::TwoColumns(footings[0]);
+  ASSERT_TRUE(Design());
+  // The page clears the store when it shows another footing; a later read of
+  // the files alone does not make the footing designed.
+  store.SetLoaded(0);
+  store.SetDetailed(0);
+  ASSERT_EQ(cfoot::LoadFootingResults(footings, 0, store), 1);
+  for (int view : {CF_VIEW_FORCES, CF_VIEW_STEEL, CF_VIEW_DETAIL}) {
+    Drawn dc = Paint(view);
+    EXPECT_TRUE(HasText(dc, kCfNoResults)) << view;
+    EXPECT_TRUE(dc.Of(DrawCall::Polygon).empty());
+  }
+  // Results of a different column count are never drawn against this footing.
+  ASSERT_TRUE(Design());
+  footings[0].ColumnCount = 3;
+  footings[0].Columns[2].Distance = 1000;
+  EXPECT_TRUE(HasText(Paint(CF_VIEW_FORCES), kCfNoResults));
+}
+
+TEST_F(CfViewsTest, SmallFramesAndFlatQuantitiesDivideByNothing) {
+  cf_test::TwoColumns(footings[0]);
+  ASSERT_TRUE(Design());
+  const std::size_t shown = Messages().size();
+  // Compression steel of this footing is zero everywhere: a range of 0.
+  double mx = 1, mn = 1;
+  store.GetExtremes(cfoot::RQ_ASC_LONG, &mx, &mn);
+  EXPECT_EQ(mx, 0);
+  EXPECT_EQ(mn, 0);
+  Drawn steel = Paint(CF_VIEW_STEEL);
+  EXPECT_TRUE(AllInside(steel, 100000));
+  EXPECT_TRUE(HasText(steel, "0.00"));
+  for (RECT frame : {RECT{0, 0, 0, 0}, RECT{0, 0, 1, 1}, RECT{0, 0, 30, 12}, RECT{0, 0, 2000, 40}})
+    for (int view = CF_VIEW_DRAWING; view <= CF_VIEW_DETAIL; ++view) {
+      Drawn dc = Paint(view, frame);
+      EXPECT_TRUE(AllInside(dc, 100000)) << view << " " << frame.right;
+    }
+  EXPECT_EQ(Messages().size(), shown);  // no message from any paint
+}
+
+}  // namespace
