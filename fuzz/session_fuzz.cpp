@@ -1,5 +1,5 @@
-// Reads arbitrary bytes as a design session through the real beam, column and
-// slab blocks, in both reading modes.
+// Reads arbitrary bytes as a design session through the real beam, column,
+// slab and combined-footing blocks, in both reading modes.
 // Nothing may crash, and every value that was stored must lie inside its
 // range: text tokens within their length, report names plain file names,
 // numbers finite and in range. The beam read is then designed, written, read
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "beam/beam_block.h"
+#include "cf_session.h"
 #include "beam/beam_run.h"
 #include "column/column_block.h"
 #include "column/column_run.h"
@@ -27,63 +28,28 @@
 
 namespace {
 
-class FuzzBlock : public shell::SessionBlock {
+// The real combined-footing block, as the Combine Footing page reads and
+// writes it: five footings, their columns and the shared settings.
+class CombinedFootingBlock : public shell::SessionBlock {
  public:
-  FuzzBlock(shell::SessionBlockKind kind, std::string prefix) : kind_(kind), prefix_(prefix) {
-    begin_ = "Begin" + prefix_ + "Data";
-    end_ = "End" + prefix_ + "Data";
-  }
-  shell::SessionBlockKind Kind() const override { return kind_; }
-  void WriteBlock(shell::SessionWriter& out) override {}
-  void ViewReport() override {}
+  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::CombinedFooting; }
+  void WriteBlock(shell::SessionWriter& out) override { cfoot::WriteCombinedFootingData(out, footings, store); }
   bool ReadBlock(shell::SessionReader& in, int settingsOnly) override {
-    shell::BlockFrame frame{begin_.c_str(), begin_.size() - 1, end_.c_str(), end_.size() - 1,
-                            "Error reading data."};
-    shell::BlockReading r(in, frame, settingsOnly);
-    static const shell::IntRange kParam[3] = {{0, 2}, {0, 5}, {0, 16}};
-    static const shell::RealRange kDim[2] = {{0, 1e6}, {-1e9, 1e9}};
-    while (r.NextKey()) {
-      if (r.Is(prefix_ + "Id", prefix_.size() + 2)) {
-        if (r.Member()) r.Token(id, 49);
-      } else if (r.Is(prefix_ + "Param", prefix_.size() + 5)) {
-        r.Ints(param, 3, kParam);
-      } else if (r.Is(prefix_ + "Dim", prefix_.size() + 3)) {
-        if (r.Member(2)) {
-          r.Reals(dim, 2, kDim);
-          r.Real(extra, {1, 100});
-        }
-      } else if (r.Is(prefix_ + "File", prefix_.size() + 4)) {
-        r.FileName(file, 99);
-      } else if (r.Is(prefix_ + "Bar", prefix_.size() + 3)) {
-        for (int& b : bars) {
-          if (!r.OptionalInt(b, {0, 1})) break;
-        }
-      }
-    }
-    return r.Finish();
+    return cfoot::ReadCombinedFootingData(in, footings, store, settingsOnly);
   }
+  void ViewReport() override {}
   void Check() const {
-    if (id.size() > 49 || id.find_first_of(" \t") != std::string::npos) std::abort();
-    if (!shell::IsPlainFileName(file, 99)) std::abort();
-    if (param[0] < 0 || param[0] > 2 || param[1] < 0 || param[1] > 5 || param[2] < 0 ||
-        param[2] > 16)
-      std::abort();
-    if (!(dim[0] >= 0 && dim[0] <= 1e6 && std::fabs(dim[1]) <= 1e9)) std::abort();
-    if (!(extra >= 1 && extra <= 100)) std::abort();
-    for (int b : bars)
-      if (b != 0 && b != 1) std::abort();
+    if (CFootCount != CFOOT_COUNT || CurrentCFoot < 0 || CurrentCFoot >= CFOOT_COUNT) std::abort();
+    for (const cfoot::CFootData& f : footings.Footings) {
+      if (!cfoot::IsFootingName(f.Name)) std::abort();
+      if (f.ColumnCount < 0 || f.ColumnCount > CFOOT_MAX_COLUMNS) std::abort();
+      if (!(f.Width >= 0 && f.Depth >= 0 && f.RightProjection >= 0 && f.Psf >= 1.5f)) std::abort();
+      for (int c = 0; c < f.ColumnCount; ++c)
+        if (!cfoot::IsColumnId(f.Columns[static_cast<std::size_t>(c)].Id)) std::abort();
+    }
   }
-
-  std::string id = "B1";
-  int param[3] = {1, 1, 0};
-  double dim[2] = {4000, 0};
-  double extra = 1.5;
-  std::string file = "Output.txt";
-  int bars[13] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-
- private:
-  shell::SessionBlockKind kind_;
-  std::string prefix_, begin_, end_;
+  cfoot::CCombinedFootings footings;
+  cfoot::CCombinedFootingResult store;
 };
 
 // The real beam block on plain records, as the Beam page reads and writes it.
@@ -141,6 +107,7 @@ class SlabBlock : public shell::SessionBlock {
     if (inUse == 0) std::abort();
   }
   pages::SlabInputs inputs;
+};
 
 // The real column block on plain records, as the Column page reads and writes it.
 class ColumnBlock : public shell::SessionBlock {
@@ -190,12 +157,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BeamBlock beam;
   ColumnBlock column;
   SlabBlock slab;
-  shell::ReadSession({&column, &beam, &slab}, in, settingsOnly);
+  CombinedFootingBlock combined;
+  shell::ReadSession({&column, &beam, &slab, &combined}, in, settingsOnly);
   beam.Check();
   column.Check();
   slab.Check();
+  combined.Check();
   // At most one message per block.
-  if (g_messages.shown.size() > 3) std::abort();
+  if (g_messages.shown.size() > 4) std::abort();
 
   // Design and draw the slab that was read.
   const pages::SlabOutcome outcome = pages::RunSlabDesign(slab.inputs, pages::CurrentSlabSettings());
@@ -234,5 +203,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ColumnBlock columnBack;
   if (!columnBack.ReadBlock(columnReader, 0) || !g_messages.shown.empty()) std::abort();
   if (Written(columnBack) != firstColumn) std::abort();
+
+  // The combined footings likewise.
+  const std::string firstCombined = Written(combined);
+  std::istringstream againCombined(firstCombined);
+  shell::SessionReader combinedReader(againCombined);
+  g_messages.shown.clear();
+  CombinedFootingBlock combinedBack;
+  if (!combinedBack.ReadBlock(combinedReader, 0) || !g_messages.shown.empty()) std::abort();
+  if (Written(combinedBack) != firstCombined) std::abort();
   return 0;
 }

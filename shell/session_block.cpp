@@ -212,6 +212,15 @@ bool BlockReading::Token(std::string& out, std::size_t maxLength) {
     failed_ = true;
     return false;
   }
+  // No identifier holds control characters (none can be typed), and none may
+  // read as the block's end line once written back: either is a damaged line,
+  // not a name to carry into the next save.
+  bool control = false;
+  for (unsigned char c : tokens[0]) control = control || c < ' ' || c == 0x7f;
+  if (control || MatchesKey(tokens[0], frame_.end, frame_.endCompare)) {
+    failed_ = true;
+    return false;
+  }
   out.assign(tokens[0]);
   return true;
 }
@@ -220,7 +229,8 @@ bool BlockReading::FileName(std::string& out, std::size_t maxLength) {
   std::string line;
   if (!ValueLine(line)) return false;
   std::vector<std::string_view> tokens = SplitTokens(line);
-  if (tokens.size() != 1 || !IsPlainFileName(tokens[0], maxLength)) {
+  if (tokens.size() != 1 || !IsPlainFileName(tokens[0], maxLength) ||
+      MatchesKey(tokens[0], frame_.end, frame_.endCompare)) {
     failed_ = true;
     return false;
   }

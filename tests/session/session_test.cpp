@@ -513,3 +513,35 @@ TEST_F(Session, ReadOnlyAndLinkedSessions) {
 }
 
 }  // namespace
+
+// A value that would not read back once written is a damaged line: an
+// identifier with a control character (a NUL among them), and a name or file
+// name that is the block's own end key (read from an indented line, written
+// back it would end the block early).
+TEST(SessionToolkit, ValuesThatWouldNotReadBackAreRefused) {
+  static const shell::BlockFrame kFrame{"BeginTestData", 12, "EndTestData", 10, "Error reading test data."};
+  struct Case {
+    const char* what;
+    std::string value;
+    bool file;
+    bool taken;
+  } cases[] = {
+      {"plain identifier", "B1", false, true},
+      {"NUL", std::string("B\0" "1", 3), false, false},
+      {"control character", "B\x04", false, false},
+      {"end key as identifier", "EndTestData", false, false},
+      {"end key as file name", "EndTestData", true, false},
+      {"plain file name", "Out.txt", true, true},
+  };
+  for (const Case& c : cases) {
+    std::istringstream text("BeginTestData\r\nKey\r\n    " + c.value + "\r\nEndTestData\r\n");
+    shell::SessionReader in(text);
+    shell::BlockReading r(in, kFrame, 0);
+    std::string value;
+    bool stored = false;
+    while (r.NextKey())
+      if (r.Is("Key", 3)) stored = c.file ? r.FileName(value, 99) : r.Token(value, 49);
+    EXPECT_EQ(stored, c.taken) << c.what;
+    testing_support::TestServices().messages.shown.clear();
+  }
+}
