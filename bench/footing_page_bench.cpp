@@ -1,0 +1,61 @@
+// Time from a Design click on the Isolated Footing page to a finished
+// repaint, for the worked concentric footing (P = 1000 kN, 400 x 400 column,
+// net bearing capacity 200 kN/m2, M20, Fe415, 12 mm bars).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <string>
+
+#include "footing/footing_drawing.h"
+#include "footing/footing_run.h"
+#include "footing_records.h"
+#include "qpainter_dc.h"
+#include "services.h"
+#include "tables.h"
+
+namespace {
+
+platform::RecordingMessageService g_messages;
+
+// The design run and the drawing into an image of the frame's size.
+void BM_FootingDesignAndDrawing(benchmark::State& state) {
+  platform::SetMessageService(&g_messages);
+  FootSettingsRecord st = FootSettings;
+  const int usable = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
+  st.BottomBarIndex = st.TopBarIndex = 2;
+  pages::FootingInputs in;
+  in.p = 1000e3f;
+  in.columnZ = in.columnY = 400;
+  in.sbc = 0.23f;
+  in.unitWeight = 20e-6f;
+  QImage image(426, 560, QImage::Format_RGB32);
+  for (auto _ : state) {
+    FootDataRecord data = FootData;
+    const pages::FootingOutcome o = pages::RunFootingDesign(in, {}, UNITS_N_MM, true, st, usable, data);
+    if (!o.designed) state.SkipWithError("design stopped");
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QPainterDC dc(&painter);
+    SetDrawColours(0, 0);
+    pages::DrawFooting(dc, pages::FootingFrame{426, 560}, data, "F1");
+    painter.end();
+    benchmark::DoNotOptimize(image.bits());
+  }
+}
+BENCHMARK(BM_FootingDesignAndDrawing)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  const char* folder = std::getenv("VAREK_APP_DIR");
+  platform::SetAppFolderOverride(std::string(folder ? folder : VAREK_BENCH_APP_DIR) + "/");
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
