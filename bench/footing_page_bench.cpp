@@ -38,6 +38,7 @@ void BM_FootingDesignAndDrawing(benchmark::State& state) {
     if (!o.designed) state.SkipWithError("design stopped");
     image.fill(Qt::white);
     QPainter painter(&image);
+    painter.translate(-pages::kFootingDrawingOrigin.x, -pages::kFootingDrawingOrigin.y);
     QPainterDC dc(&painter);
     SetDrawColours(0, 0);
     pages::DrawFooting(dc, pages::FootingFrame{426, 560}, data, "F1");

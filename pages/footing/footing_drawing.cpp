@@ -62,12 +62,13 @@ void DrawFooting(DeviceContext& dc, const FootingFrame& frame, const FootDataRec
   const double s = FootingDrawingScale(f, frame);
   if (!(s > 0)) return;
   const Coord W = frame.width, H = frame.height;
-  // The layout puts the plan's centre at mid width, a quarter of the height
-  // down, and the section's base 60 units above the frame's bottom.
+  // Page-template coordinates: the frame's corner stands at
+  // kFootingDrawingOrigin. The plan's centre lies a quarter of the frame's
+  // height below its top, the section's base 30 units above its bottom.
   const Coord cx = W / 2, cy = H / 2;
-  const Coord X0 = cx;
-  const Coord Y0 = H - cy - H / 4;
-  const Coord YS = H + H / 2 - 60 - cy;
+  const Coord X0 = W + cx + 10;
+  const Coord Y0 = H - cy + 10 - H / 4;
+  const Coord YS = H + H / 2 - 50 - cy;
   auto px = [&](double z) { return X0 + Trunc(z / s); };
   auto py = [&](double y) { return Y0 - Trunc(y / s); };
   auto sy = [&](double h) { return YS - Trunc(h / s); };
@@ -91,7 +92,7 @@ void DrawFooting(DeviceContext& dc, const FootingFrame& frame, const FootDataRec
 
   const std::string title = platform::Format("%s (%d X %d)", id ? id : "", platform::SaturatingInt(Lz),
                                              platform::SaturatingInt(Ly));
-  DrawWindowText(&dc, 21, DrawColours[6], C(xf), C(H / 2 + cy - 30), 0, title.c_str(), 1, TA_CENTER);
+  DrawWindowText(&dc, 21, DrawColours[6], C(xf), C(H / 2 + cy - 20), 0, title.c_str(), 1, TA_CENTER);
 
   Dimension(dc, xL, yB, xR, yB, Lz, 0, 0);
   Dimension(dc, xL, yB, xL, yT, Ly, 1, 0);
@@ -179,8 +180,8 @@ void DrawFooting(DeviceContext& dc, const FootingFrame& frame, const FootDataRec
   Line(dc, xb2 + r, yb, xb2, yb, 1, PS_SOLID, 2);
   Line(dc, xb2 + r, yb, xb2 + r + 4, yb - 4, 1, PS_SOLID, 2);
 
-  // The credit reads upwards along the frame's right edge.
-  DrawWindowText(&dc, 12, DrawColours[0], C(W - 13), C(H - 10), 1, "Calvor Durivovuzu", 1, TA_LEFT);
+  // The credit reads upwards near the frame's right edge.
+  DrawWindowText(&dc, 12, DrawColours[0], C(W + 450), C(H), 1, "Calvor Durivovuzu", 1, TA_LEFT);
 }
 
 }  // namespace pages

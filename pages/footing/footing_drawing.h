@@ -2,8 +2,9 @@
 // dimensions, the taper ring and both bar directions with their labels, and
 // below it the section along z with the column stub, the taper, the bottom
 // bars by layer and the column bars bent into the footing; the credit line.
-// Draws through the device context only, in frame-local coordinates (0, 0 is
-// the frame's top-left corner), with the colour slots already filled.
+// Draws through the device context only, with the colour slots already
+// filled, in the page template's coordinates: the drawing frame's top-left
+// corner stands at kFootingDrawingOrigin.
 #pragma once
 
 #include "dc.h"
@@ -11,7 +12,9 @@
 
 namespace pages {
 
-// The drawing frame, frame-local: (0, 0, width, height).
+inline constexpr POINT kFootingDrawingOrigin{470, 20};
+
+// The drawing frame's size.
 struct FootingFrame {
   int width = 0;
   int height = 0;

@@ -106,13 +106,13 @@ TEST(FootingDrawing, FlatFooting) {
   // The dots are 4 units wide, in a row between the cover lines.
   const auto dots = d.dc.Of(DrawCall::Ellipse);
   EXPECT_LT(dots.front().points[0].x, dots.back().points[0].x);
-  // Nothing leaves the frame by more than the leaders' reach.
+  // Everything inside the frame but the labels' leaders beyond its right edge.
   for (const auto& c : d.dc.calls)
     for (const auto& p : c.points) {
-      EXPECT_GT(p.x, -100);
-      EXPECT_LT(p.x, kFrame.width + 200);
-      EXPECT_GT(p.y, -100);
-      EXPECT_LT(p.y, kFrame.height + 100);
+      EXPECT_GE(p.x - kFootingDrawingOrigin.x, 0) << c.text;
+      EXPECT_LT(p.x - kFootingDrawingOrigin.x, kFrame.width + 80) << c.text;
+      EXPECT_GE(p.y - kFootingDrawingOrigin.y, 0) << c.text;
+      EXPECT_LE(p.y - kFootingDrawingOrigin.y, kFrame.height) << c.text;
     }
   // Every pen and brush created was deleted.
   EXPECT_EQ(LiveGdiObjectCount(), 0);
