@@ -1,7 +1,9 @@
-// Reads arbitrary bytes as a design session through two blocks built on the
-// block-reading toolkit, in both reading modes. Nothing may crash, and every
-// value that was stored must lie inside its range: text tokens within their
-// length, report names plain file names, numbers finite and in range.
+// Reads arbitrary bytes as a design session through the real beam block and a
+// second block built on the block-reading toolkit, in both reading modes.
+// Nothing may crash, and every value that was stored must lie inside its
+// range: text tokens within their length, report names plain file names,
+// numbers finite and in range. The beam read is then designed, written, read
+// back and written again: the two writes must agree.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,9 +11,12 @@
 #include <sstream>
 #include <string>
 
+#include "beam/beam_block.h"
+#include "beam/beam_run.h"
 #include "services.h"
 #include "session.h"
 #include "session_block.h"
+#include "state.h"
 
 namespace {
 
@@ -74,6 +79,39 @@ class FuzzBlock : public shell::SessionBlock {
   std::string prefix_, begin_, end_;
 };
 
+// The real beam block on plain records, as the Beam page reads and writes it.
+class BeamBlock : public shell::SessionBlock {
+ public:
+  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Beam; }
+  void WriteBlock(shell::SessionWriter& out) override {
+    pages::WriteBeamBlock(out, inputs, BeamSettings, UnitsIndex[MEMBER_BEAM]);
+  }
+  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override {
+    return pages::ReadBeamBlock(in, settingsOnly, inputs, BeamSettings, UnitsIndex[MEMBER_BEAM]);
+  }
+  void ViewReport() override {}
+  void Check() const {
+    const BeamSettingsRecord& st = BeamSettings;
+    if (inputs.id.size() > sizeof BeamData.BeamId - 1) std::abort();
+    if (!shell::IsPlainFileName(st.OutputFile, 99)) std::abort();
+    if (UnitsIndex[MEMBER_BEAM] < 0 || UnitsIndex[MEMBER_BEAM] > 2) std::abort();
+    if (st.Layers < 1 || st.Layers > 5 || st.Legs < 2 || st.Legs > 8) std::abort();
+    if (st.RoundOffPercent < pages::kBeamRoundOffPercentRange.lo ||
+        st.RoundOffPercent > pages::kBeamRoundOffPercentRange.hi)
+      std::abort();
+    for (float v : {inputs.span, inputs.breadth, inputs.depth})
+      if (!std::isfinite(v)) std::abort();
+  }
+  pages::BeamInputs inputs;
+};
+
+std::string Written(shell::SessionBlock& block) {
+  std::ostringstream out;
+  shell::SessionWriter w(out);
+  block.WriteBlock(w);
+  return out.str();
+}
+
 platform::RecordingMessageService g_messages;
 
 }  // namespace
@@ -83,12 +121,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_messages.shown.clear();
   int settingsOnly = size > 0 ? data[0] & 1 : 0;
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  FuzzBlock beam(shell::SessionBlockKind::Beam, "Beam");
+  VarekResetState();
+  BeamBlock beam;
   FuzzBlock column(shell::SessionBlockKind::Column, "Column");
   shell::ReadSession({&column, &beam}, in, settingsOnly);
   beam.Check();
   column.Check();
   // At most one message per block.
   if (g_messages.shown.size() > 2) std::abort();
+
+  // Design what was read (the page's selections as the settings hold them).
+  BeamSettings.UsableCount = BuildUsableDiameters(BeamSettings.BarInUse, BeamSettings.UsableDiameters);
+  pages::BeamSelectionsFromSettings(BeamSettings, beam.inputs);
+  beam.inputs.units = UnitsIndex[MEMBER_BEAM];
+  pages::StoreBeamSelections(beam.inputs, BeamSettings, BeamData);
+  CBeamSteelDetail detail;
+  pages::RunBeamDesign(beam.inputs, BeamSettings, detail);
+
+  // What is written reads back whole and is written the same again.
+  const std::string first = Written(beam);
+  std::istringstream again(first);
+  shell::SessionReader reader(again);
+  g_messages.shown.clear();
+  BeamBlock back;
+  if (!back.ReadBlock(reader, 0) || !g_messages.shown.empty()) std::abort();
+  if (Written(back) != first) std::abort();
   return 0;
 }

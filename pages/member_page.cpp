@@ -3,98 +3,134 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QToolTip>
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 #include "printing.h"
 #include "project_record.h"
 #include "qpainter_dc.h"
 #include "services.h"
-#include "session_block.h"
+#include "sheet.h"
 #include "string_table.h"
 #include "tables.h"
 
 namespace pages {
 
-double LengthToMm(int u) { return u >= 0 && u < 3 ? LengthFactor[u][1] : 1.0; }
-double ForceToN(int u) { return u >= 0 && u < 3 ? ForceFactor[u][1] : 1.0; }
-double MomentToNmm(int u) { return ForceToN(u) * LengthToMm(u); }
-double LengthToTyped(int u) { return u >= 0 && u < 3 ? LengthFactor[1][u] : 1.0; }
+QString FormatValue(float value) { return QString::fromStdString(FormatReal(value)); }
 
-bool IsReportFileName(const std::string& name) { return shell::IsPlainFileName(name, 99); }
+namespace {
 
-QString FormatValue(float value) {
-  if (!std::isfinite(value)) return QStringLiteral("0");
-  char buffer[48];
-  // Whole numbers are shown whole, as typed (50000000, not 5e+07).
-  if (std::fabs(value) < 1e9f && std::nearbyint(value) == value) {
-    std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
-    return QString::fromLatin1(buffer);
-  }
-  for (int precision = 6; precision <= 9; ++precision) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
-    if (std::strtof(buffer, nullptr) == value) break;
-  }
-  return QString::fromLatin1(buffer);
+const shell::SheetPageInfo& SheetPage(int index) {
+  return shell::kSheetPages[index >= 0 && index < shell::SHEET_PAGE_COUNT ? index : 0];
 }
 
-bool AppendReport(const std::string& path, const std::function<void(std::FILE*)>& banner,
-                  const std::function<bool(std::FILE*)>& body) {
-  std::error_code ec;
-  bool exists = std::filesystem::exists(path, ec);
-  std::FILE* file = std::fopen(path.c_str(), exists ? "a" : "w");
-  if (!file) return false;
-  if (!exists && banner) banner(file);
-  bool ok = body ? body(file) : true;
-  if (std::ferror(file)) ok = false;
-  if (std::fclose(file) != 0) ok = false;
-  return ok;
+}  // namespace
+
+CMemberPage::CMemberPage(int sheetIndex, QWidget* parent)
+    : shell::CPropertyPage(QString::fromLatin1(SheetPage(sheetIndex).caption), SheetPage(sheetIndex).helpId,
+                           parent) {
+  edits_.changed = [this] { UpdateDesignButton(); };
 }
-
-void OpenReport(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec)) {
-    platform::OpenInEditor(path);
-    return;
-  }
-  platform::ShowMessage(path + "\nDesign result file not available!\nVerify the design result file name.");
-}
-
-// ---- the page --------------------------------------------------------------
-
-CMemberPage::CMemberPage(const QString& caption, int helpId, QWidget* parent)
-    : shell::CPropertyPage(caption, helpId, parent) {}
 
 CMemberPage::~CMemberPage() = default;
 
-shell::CFloatingEdit* CMemberPage::AddFloatingEdit(QWidget* parent, int id, double min, double max) {
-  auto* edit = new shell::CFloatingEdit(parent, id);
-  edits_.push_back({edit, min, max, 0});
-  connect(edit, &QLineEdit::textChanged, this, [this] { UpdateDesignButton(); });
+// ---- the field table -----------------------------------------------------------
+
+const CMemberPage::BoundField* CMemberPage::Field(int id) const {
+  for (const auto& f : fields_)
+    if (f.id == id) return &f;
+  return nullptr;
+}
+
+QLineEdit* CMemberPage::Place(int id, QWidget* parent, const QRect& rect) {
+  const BoundField* f = Field(id);
+  QLineEdit* edit = nullptr;
+  switch (f ? f->kind : FieldKind::Result) {
+    case FieldKind::Real:
+      edit = edits_.Create(EditKind::Floating, parent, id, f->range);
+      break;
+    case FieldKind::Whole:
+      edit = edits_.Create(EditKind::Integer, parent, id, f->range);
+      break;
+    case FieldKind::Name:
+      edit = edits_.Create(EditKind::Name, parent, id, f->range);
+      break;
+    case FieldKind::ShownReal:
+      edit = edits_.Create(EditKind::Floating, parent, id, f->range);
+      edit->setReadOnly(true);
+      break;
+    case FieldKind::Result:
+    case FieldKind::Other:
+      edit = new QLineEdit(parent);
+      platform::SetControlId(edit, id);
+      edit->setReadOnly(true);
+      break;
+  }
+  edit->setGeometry(rect);
   return edit;
 }
 
-shell::CStringEdit* CMemberPage::AddStringEdit(QWidget* parent, int id, int maxLength) {
-  auto* edit = new shell::CStringEdit(parent, id);
-  edits_.push_back({edit, 0, 0, maxLength});
-  connect(edit, &QLineEdit::textChanged, this, [this] { UpdateDesignButton(); });
-  return edit;
+void CMemberPage::FinishControls() {
+  std::vector<const BoundField*> ranked;
+  for (const auto& f : fields_) {
+    if (f.hint)
+      if (QWidget* w = platform::FindControl(this, f.id)) SetHint(w, QString::fromLatin1(f.hint));
+    if (f.tipRank > 0) ranked.push_back(&f);
+    if (f.real || f.text || f.whole)
+      if (auto* edit = Control<QLineEdit>(f.id)) connect(edit, &QLineEdit::textChanged, this, [this] {
+          if (!updating_) WithdrawSave();
+        });
+  }
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const BoundField* a, const BoundField* b) { return a->tipRank < b->tipRank; });
+  std::vector<int> order;
+  for (const BoundField* f : ranked) order.push_back(f->id);
+  edits_.SetToolTipOrder(std::move(order));
+  for (QComboBox* list : lists_)
+    connect(list, &QComboBox::currentIndexChanged, this, [this] {
+      if (!updating_) WithdrawSave();
+    });
 }
 
-QLineEdit* CMemberPage::AddResultEdit(QWidget* parent, int id) {
-  auto* edit = new QLineEdit(parent);
-  platform::SetControlId(edit, id);
-  edit->setReadOnly(true);
-  return edit;
+void CMemberPage::CommitFields() {
+  for (const auto& f : fields_) {
+    auto* edit = Control<QLineEdit>(f.id);
+    if (!edit) continue;
+    if (f.real) *f.real() = EditValue(f.id);
+    if (f.text) *f.text() = edit->text().toStdString();
+    if (f.whole) *f.whole() = static_cast<int>(std::lround(EditValue(f.id)));
+  }
+}
+
+void CMemberPage::ShowFields() {
+  Updating guard(*this);
+  for (const auto& f : fields_) {
+    if (f.real) ShowValue(f.id, *f.real());
+    if (f.text) ShowText(f.id, QString::fromStdString(*f.text()));
+    if (f.whole) ShowText(f.id, QString::number(*f.whole()));
+  }
+}
+
+// ---- building the page ---------------------------------------------------------
+
+QStringList CMemberPage::GradeNames(const char* prefix, const float* table, int count) {
+  QStringList names;
+  for (int i = 0; i < count; ++i)
+    if (table[i] > 0) names << QString::fromLatin1(prefix) + QString::number(table[i]);
+  return names;
+}
+
+int CMemberPage::SelectGuarded(QComboBox* list, int index, int fallback) {
+  if (index < 0 || index >= list->count()) index = fallback;
+  list->setCurrentIndex(index);
+  return index;
 }
 
 QComboBox* CMemberPage::AddList(QWidget* parent, int id, const QStringList& items) {
   auto* list = new QComboBox(parent);
   platform::SetControlId(list, id);
   list->addItems(items);
+  lists_.push_back(list);
   return list;
 }
 
@@ -122,10 +158,12 @@ void CMemberPage::SetHint(QWidget* control, const QString& hint) {
   if (hints_) hints_->SetHint(control, hint);
 }
 
-void CMemberPage::SetDesignButton(QPushButton* button) {
-  designButton_ = button;
+void CMemberPage::SetCommandButtons(QPushButton* design, QPushButton* save, QPushButton* redraw) {
+  designButton_ = design;
+  saveButton_ = save;
+  redrawButton_ = redraw;
   // Disabled buttons still get tool-tip events; the text is worked out when asked.
-  button->installEventFilter(this);
+  design->installEventFilter(this);
 }
 
 void CMemberPage::SetDrawingFrame(QGroupBox* frame, const QString& hint) {
@@ -135,73 +173,50 @@ void CMemberPage::SetDrawingFrame(QGroupBox* frame, const QString& hint) {
   frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-const CMemberPage::EditEntry* CMemberPage::Entry(int id) const {
-  for (const auto& e : edits_)
-    if (e.edit->ControlId() == id) return &e;
-  return nullptr;
-}
-
-int CMemberPage::CheckValue(shell::CValidatedEdit* edit) {
-  for (const auto& e : edits_) {
-    if (e.edit != edit) continue;
-    if (auto* f = dynamic_cast<shell::CFloatingEdit*>(edit)) return f->IsValueInRange(e.min, e.max, 1);
-    if (auto* s = dynamic_cast<shell::CStringEdit*>(edit)) return s->IsStringValid(e.maxLength, 1);
-    if (auto* i = dynamic_cast<shell::CIntegerEdit*>(edit))
-      return i->IsIntegerInRange(static_cast<int>(e.min), static_cast<int>(e.max), 1);
-  }
-  return 0;
-}
-
-void CMemberPage::ValidityChanged(shell::CValidatedEdit* edit, int) {
-  edit->update();
-  UpdateDesignButton();
-}
-
-bool CMemberPage::AllEditsUsable() const {
-  for (const auto& e : edits_)
-    if (!(e.edit->m_bValid && e.edit->m_bAccepted)) return false;
-  return true;
-}
-
 void CMemberPage::UpdateDesignButton() {
   if (!designButton_) return;
   designButton_->setEnabled(AllEditsUsable());
   designButton_->setToolTip(DesignToolTip());
 }
 
-int CMemberPage::ValidityIdOf(const ToolTipCheck& check) const {
-  const EditEntry* e = Entry(check.id);
-  if (!e) return shell::IDS_OK_TO_PROCEED;
-  if (auto* f = dynamic_cast<shell::CFloatingEdit*>(e->edit)) return f->GetCheckMessageId(check.min, check.max, 1);
-  if (auto* s = dynamic_cast<shell::CStringEdit*>(e->edit)) return s->GetStringCheckMessageId(check.maxLength, 1);
-  if (auto* i = dynamic_cast<shell::CIntegerEdit*>(e->edit))
-    return i->GetIntegerCheckMessageId(static_cast<int>(check.min), static_cast<int>(check.max), 1);
-  return shell::IDS_OK_TO_PROCEED;
-}
-
-int CMemberPage::DesignToolTipId() const {
-  for (const auto& check : toolTipOrder_) {
-    int id = ValidityIdOf(check);
-    if (id != shell::IDS_OK_TO_PROCEED) return id;
-  }
-  return shell::IDS_OK_TO_PROCEED;
-}
-
-QString CMemberPage::DesignToolTip() const {
-  return QString::fromStdString(shell::LoadString(DesignToolTipId()));
-}
-
 float CMemberPage::EditValue(int id) const {
   auto* edit = Control<QLineEdit>(id);
-  if (!edit) return 0;
-  std::string text = edit->text().toStdString();
-  float v = std::strtof(text.c_str(), nullptr);
-  return std::isfinite(v) ? v : 0.0f;
+  return edit ? ParseReal(edit->text().toStdString()) : 0.0f;
 }
 
-void CMemberPage::ShowValue(int id, float value) {
-  if (auto* edit = Control<QLineEdit>(id)) edit->setText(FormatValue(value));
+void CMemberPage::ShowText(int id, const QString& text) {
+  auto* edit = Control<QLineEdit>(id);
+  if (edit && edit->text() != text) edit->setText(text);
 }
+
+void CMemberPage::ShowValue(int id, float value) { ShowText(id, FormatValue(value)); }
+
+// ---- Design --------------------------------------------------------------------
+
+void CMemberPage::WithdrawSave() {
+  if (saveButton_) saveButton_->setEnabled(false);
+}
+
+bool CMemberPage::FinishDesign(const RunStatus& status, RunMessage (*message)(int id)) {
+  for (int id : status.noteIds) {
+    RunMessage m = message(id);
+    if (m.text) platform::ShowMessage(m.text, m.flags);
+  }
+  if (status.stopped && status.stopId) {
+    RunMessage m = message(status.stopId);
+    if (m.text) platform::ShowMessage(m.text, m.flags);
+  }
+  const bool designed = !status.stopped;
+  if (saveButton_) saveButton_->setEnabled(designed);
+  if (redrawButton_) redrawButton_->setEnabled(designed);
+  if (!designed) {
+    ClearResults();
+    update();
+  }
+  return designed;
+}
+
+// ---- activation ----------------------------------------------------------------
 
 void CMemberPage::OnSetActive() {
   shell::CPropertyPage::OnSetActive();
@@ -216,7 +231,7 @@ void CMemberPage::UpdateCaptions() {
   if (drawingFrame_) drawingFrame_->setTitle(QString::fromStdString(theProject.ProjectTitle));
 }
 
-// ---- drawing ---------------------------------------------------------------
+// ---- drawing -------------------------------------------------------------------
 
 DrawingFrame CMemberPage::Frame() const {
   DrawingFrame f;
@@ -232,7 +247,7 @@ QPoint CMemberPage::DrawingOffset() const {
   QPoint topLeft = drawingFrame_ ? drawingFrame_->geometry().topLeft() : QPoint(0, 0);
   if (drawingFrame_ && drawingFrame_->parentWidget() != this)
     topLeft = drawingFrame_->parentWidget()->mapTo(this, topLeft);
-  return topLeft - QPoint(kFrameOrigin.x, kFrameOrigin.y);
+  return topLeft - QPoint(placement_.origin.x, placement_.origin.y);
 }
 
 void CMemberPage::PaintDrawing(DeviceContext& dc) {
@@ -241,7 +256,7 @@ void CMemberPage::PaintDrawing(DeviceContext& dc) {
   COLORREF text = dc.SetTextColor(RGB(0, 0, 0));
   COLORREF background = dc.SetBkColor(RGB(255, 0, 0));
   int mode = dc.SetBkMode(OPAQUE);
-  SetDrawColours(ColourSetting(), 0);
+  SetDrawColours(ColourSetting(), ColourSlots() > 9 ? 1 : 0);
   DrawMember(dc, frame);
   dc.SetTextColor(text);
   dc.SetBkColor(background);
@@ -252,7 +267,8 @@ bool CMemberPage::IsInPrintArea(QPoint pagePoint) const {
   DrawingFrame f = Frame();
   if (f.width <= 0 || f.height <= 0) return false;
   // Into the drawing's coordinates, then relative to the frame's corner.
-  QPoint p = pagePoint - DrawingOffset() - QPoint(kFrameOrigin.x, kFrameOrigin.y);
+  QPoint p = pagePoint - DrawingOffset() - QPoint(placement_.origin.x, placement_.origin.y) +
+             QPoint(placement_.printShift.x, placement_.printShift.y);
   const RECT& r = f.rect;
   return p.x() >= r.left + f.width / 3 && p.x() <= r.right - f.width / 3 &&
          p.y() >= r.top + f.height / 3 && p.y() <= r.bottom - f.height / 3;

@@ -1,93 +1,145 @@
 // The member-page kit: what the Beam, Column, Slab and footing pages share.
 //
-// - a table of validated edits with their ranges, which answers the edits'
-//   range questions; the Design button is enabled only while every listed
-//   edit is valid and accepted, and its tool tip gives the validity text of
-//   the first unusable edit in the page's own order;
+// A page declares one field table (PageField: id, kind, where the value lives
+// in the page's plain inputs struct, range, hint, tool-tip rank). From it the
+// kit builds the edits (Place), the hints, the Design button's tool-tip
+// order, the change wiring that withdraws Save, and the commit and show of
+// the inputs struct. Each range is stated once, in the table.
+//
+// Besides the table the kit gives:
+// - the validation host (an EditTable): Design is enabled only while every
+//   validated edit is valid and accepted, and its tool tip gives the validity
+//   text of the first unusable edit in the table's rank order;
 // - the hint line, the input frame's caption "Design Input (%s)" with the
 //   member's unit name and the drawing frame's caption with the project title;
-// - activation: help id, rebuilding the bar lists, captions;
-// - the committed copy of typed values (read and shown with round-trip
-//   precision) and the conversion of typed units into newtons and millimetres;
-// - the paint skeleton: colour slots, state of the device context restored,
-//   drawing in frame-local coordinates, double-click printing in the middle
-//   third of the frame;
-// - report files: append with the banner on a new file, open in the editor.
+// - activation: help id, rebuilding the bar lists, captions; caption and help
+//   id come from the sheet's table of pages (shell::kSheetPages);
+// - the end of a Design: notes and stop message shown, Save and Redraw
+//   enabled, or on a stop the results and drawing cleared (FinishDesign);
+// - the paint skeleton: colour slots (ColourSlots of them), device-context
+//   state restored, drawing in frame-local coordinates at the page's own
+//   drawing origin, double-click printing in the middle third of the frame
+//   shifted by the page's print shift;
+// - the hook after a full session read (shell::SessionBlock::SessionLoaded).
 //
 // Page logic runs without showing the page: tests construct a page, type into
 // its edits, call its command handlers and paint it into a recording context.
 #pragma once
 
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "dc.h"
+#include "edit_table.h"
+#include "member_core.h"
+#include "modal.h"
 #include "property_page.h"
+#include "run_status.h"
 #include "validated_edits.h"
 #include "widgets.h"
 
 namespace pages {
 
-// The drawing frame in the coordinates that the member drawings use. The
-// drawings were laid out for a frame whose top-left corner sits at
-// kFrameOrigin of the page; the kit moves the device context so that this
-// holds wherever the frame really is. rect is (0, 0, W, H).
-struct DrawingFrame {
-  int width = 0;
-  int height = 0;
-  RECT rect{0, 0, 0, 0};
-  int cx() const { return (rect.left + rect.right) / 2; }
-  int cy() const { return (rect.top + rect.bottom) / 2; }
+// The kinds of a page's controls in its field table.
+enum class FieldKind {
+  Real,       // floating edit, validated, an input
+  Whole,      // integer edit, validated, an input
+  Name,       // name edit, validated, an input
+  ShownReal,  // read-only floating edit, validated: a result judged like an input
+  Result,     // read-only plain edit: a result
+  Other,      // a control the page makes itself (list, button): hint only
 };
-inline constexpr POINT kFrameOrigin{10, 370};
 
-// Unit factors of a member's unit system u (0 kN-m, 1 N-mm, 2 kg-cm).
-double LengthToMm(int u);      // typed length -> mm
-double ForceToN(int u);        // typed force -> N
-double MomentToNmm(int u);     // typed moment -> N.mm
-double LengthToTyped(int u);   // mm -> typed length
+template <class Inputs>
+struct PageField {
+  int id = 0;
+  FieldKind kind = FieldKind::Other;
+  shell::EditRange range{};
+  int tipRank = 0;            // place in the Design tool-tip order (1 first); 0 none
+  const char* hint = nullptr; // the hint line's text while the control has the focus
+  // Where the value lives in the inputs struct (one of them, by kind).
+  float* (*real)(Inputs&) = nullptr;
+  std::string* (*text)(Inputs&) = nullptr;
+  int* (*whole)(Inputs&) = nullptr;
+};
 
-// The report file name rule used wherever a name is entered or read: not empty,
-// no blanks or control characters, no path separator, no "..", at most 99
-// characters.
-bool IsReportFileName(const std::string& name);
+// Table rows. at: a captureless lambda giving the value's place, e.g.
+// [](BeamInputs& in) { return &in.span; }.
+template <class I>
+PageField<I> RealField(int id, double lo, double hi, int rank, const char* hint, float* (*at)(I&)) {
+  PageField<I> f;
+  f.id = id, f.kind = FieldKind::Real, f.range = {lo, hi, 0}, f.tipRank = rank, f.hint = hint, f.real = at;
+  return f;
+}
+template <class I>
+PageField<I> WholeField(int id, int lo, int hi, int rank, const char* hint, int* (*at)(I&)) {
+  PageField<I> f;
+  f.id = id, f.kind = FieldKind::Whole, f.range = {double(lo), double(hi), 0}, f.tipRank = rank, f.hint = hint;
+  f.whole = at;
+  return f;
+}
+template <class I>
+PageField<I> NameField(int id, int maxLength, int rank, const char* hint, std::string* (*at)(I&)) {
+  PageField<I> f;
+  f.id = id, f.kind = FieldKind::Name, f.range = {0, 0, maxLength}, f.tipRank = rank, f.hint = hint, f.text = at;
+  return f;
+}
+template <class I>
+PageField<I> ShownField(int id, double lo, double hi, int rank, const char* hint) {
+  PageField<I> f;
+  f.id = id, f.kind = FieldKind::ShownReal, f.range = {lo, hi, 0}, f.tipRank = rank, f.hint = hint;
+  return f;
+}
+template <class I>
+PageField<I> ResultField(int id, const char* hint) {
+  PageField<I> f;
+  f.id = id, f.kind = FieldKind::Result, f.hint = hint;
+  return f;
+}
+template <class I>
+PageField<I> HintOnly(int id, const char* hint) {
+  PageField<I> f;
+  f.id = id, f.hint = hint;
+  return f;
+}
 
-// A real number as an edit shows it: the shortest text that reads back as the
-// same single-precision value.
+// Where a page's drawing stands: the drawings are laid out for a frame whose
+// top-left corner sits at origin in the page template; the kit moves the
+// device context so that this holds wherever the frame really is. printShift
+// is added to the frame-local double-click point before the middle-third test.
+struct DrawingPlacement {
+  POINT origin{10, 370};
+  POINT printShift{0, 0};
+};
+
+// The Qt view of a number: FormatReal as a QString.
 QString FormatValue(float value);
 
-// Appends to a report file. On a new file banner runs first. Returns false
-// (nothing written) when the file cannot be opened; body's own result is
-// returned otherwise, and the file is closed in every case.
-bool AppendReport(const std::string& path, const std::function<void(std::FILE*)>& banner,
-                  const std::function<bool(std::FILE*)>& body);
-// Opens a report in the text editor, or tells the user that it is missing:
-// "<path>\nDesign result file not available!\nVerify the design result file name."
-void OpenReport(const std::string& path);
-
-class CMemberPage : public shell::CPropertyPage, public shell::ValidationHost {
+class CMemberPage : public shell::CPropertyPage {
   Q_OBJECT
  public:
-  CMemberPage(const QString& caption, int helpId, QWidget* parent = nullptr);
+  // sheetIndex: the page's slot in the sheet (0 Beam .. 4 Combine Footing);
+  // caption and help id come from shell::kSheetPages.
+  explicit CMemberPage(int sheetIndex, QWidget* parent = nullptr);
   ~CMemberPage() override;
 
   // ---- validation --------------------------------------------------------
-  int CheckValue(shell::CValidatedEdit* edit) override;
-  void ValidityChanged(shell::CValidatedEdit* edit, int validAndAccepted) override;
-  // Every listed edit valid and accepted.
-  bool AllEditsUsable() const;
+  EditTable& Edits() { return edits_; }
+  bool AllEditsUsable() const { return edits_.AllUsable(); }
   void UpdateDesignButton();
   // Validity text id of the first unusable edit in tool-tip order, or 203.
-  int DesignToolTipId() const;
-  QString DesignToolTip() const;
+  int DesignToolTipId() const { return edits_.ToolTipId(); }
+  QString DesignToolTip() const { return edits_.ToolTip(); }
 
   // ---- activation --------------------------------------------------------
   void OnSetActive() override;
@@ -101,6 +153,7 @@ class CMemberPage : public shell::CPropertyPage, public shell::ValidationHost {
   DrawingFrame Frame() const;
   // Offset from drawing coordinates to page pixels.
   QPoint DrawingOffset() const;
+  const DrawingPlacement& Placement() const { return placement_; }
   // True when a page point lies in the middle third of the frame both ways.
   bool IsInPrintArea(QPoint pagePoint) const;
   // Prints the page on the default printer (double-click in the frame).
@@ -109,47 +162,108 @@ class CMemberPage : public shell::CPropertyPage, public shell::ValidationHost {
   QLabel* HintLabel() const { return hintLabel_; }
   platform::HintLine* Hints() const { return hints_; }
   QPushButton* DesignButton() const { return designButton_; }
+  QPushButton* SaveButton() const { return saveButton_; }
+  QPushButton* RedrawButton() const { return redrawButton_; }
 
   template <class T>
   T* Control(int id) const {
     return platform::FindControlAs<T>(const_cast<CMemberPage*>(this), id);
   }
 
+  // ---- the nomenclature dialog ---------------------------------------------
+  // The Nomenclature button of a page with a modeless dialog D (constructed
+  // with the page as parent, so it never outlives the page): while one is
+  // open a press does nothing; after it was closed a press opens a new one.
+  template <class D>
+  void ShowNomenclature() {
+    if (nomenclature_) return;
+    auto* dialog = new D(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    nomenclature_ = dialog;
+    dialog->show();
+  }
+  // The same for a modal dialog D: runs it and waits until it is closed.
+  template <class D>
+  void RunNomenclature() {
+    D dialog(this);
+    platform::RunModal(dialog);
+  }
+  // The open modeless nomenclature dialog, or nullptr.
+  QDialog* Nomenclature() const { return nomenclature_.data(); }
+
+  // ---- lists ------------------------------------------------------------------
+  // Grade names from a strength table: prefix and each positive value ("M"
+  // with ConcreteFck gives "M15" .. "M40"; the list is as long as the table).
+  static QStringList GradeNames(const char* prefix, const float* table, int count);
+  template <std::size_t N>
+  static QStringList GradeNames(const char* prefix, const float (&table)[N]) {
+    return GradeNames(prefix, table, static_cast<int>(N));
+  }
+  // Selects index in list, or fallback when index is outside the list;
+  // returns the index selected (a stored index is corrected with it).
+  static int SelectGuarded(QComboBox* list, int index, int fallback);
+
  protected:
+  // ---- the field table -----------------------------------------------------
+  // Binds the page's table to its inputs struct (both outlive the page's
+  // controls). Call before Place.
+  template <class Inputs>
+  void SetFields(const PageField<Inputs>* table, std::size_t count, Inputs* inputs);
+  // Creates the edit of table row id under parent at rect (dialog units are
+  // the caller's business): validated edits enter the edit table.
+  QLineEdit* Place(int id, QWidget* parent, const QRect& rect);
+  // After the layout: hints from the table, the tool-tip order by rank, and
+  // the change wiring (every input edit and every list of AddList withdraws
+  // Save when changed by the user).
+  void FinishControls();
+  // Edits -> inputs struct, and back (only the rows with a place).
+  void CommitFields();
+  void ShowFields();
+
   // ---- building the page -------------------------------------------------
-  shell::CFloatingEdit* AddFloatingEdit(QWidget* parent, int id, double min, double max);
-  shell::CStringEdit* AddStringEdit(QWidget* parent, int id, int maxLength);
-  QLineEdit* AddResultEdit(QWidget* parent, int id);
   QComboBox* AddList(QWidget* parent, int id, const QStringList& items);
   QPushButton* AddButton(QWidget* parent, int id, const QString& text);
   QGroupBox* AddGroup(QWidget* parent, int id, const QString& caption);
   QLabel* AddLabel(QWidget* parent, const QString& text);
   void SetHint(QWidget* control, const QString& hint);
   void SetHintLine(QLabel* line);
-  void SetDesignButton(QPushButton* button);
+  void SetCommandButtons(QPushButton* design, QPushButton* save, QPushButton* redraw);
   void SetInputFrame(QGroupBox* frame) { inputFrame_ = frame; }
   void SetDrawingFrame(QGroupBox* frame, const QString& hint);
-
-  // One entry of the tool-tip order: an edit of the table and the range it is
-  // judged against.
-  struct ToolTipCheck {
-    int id;
-    double min = 0;
-    double max = 0;
-    int maxLength = 0;
-  };
-  void SetToolTipOrder(std::vector<ToolTipCheck> order) { toolTipOrder_ = std::move(order); }
+  void SetDrawingPlacement(const DrawingPlacement& placement) { placement_ = placement; }
 
   // Value of a floating edit as committed (single precision) and shown.
   float EditValue(int id) const;
   void ShowValue(int id, float value);
+  void ShowText(int id, const QString& text);
+
+  // ---- the end of a Design ---------------------------------------------------
+  // Shows the run's notes, then its stop message. A run that went through
+  // enables Save and Redraw; a stopped one disables them and clears the
+  // page's results and drawing (ClearResults). Returns !status.stopped.
+  bool FinishDesign(const RunStatus& status, RunMessage (*message)(int id));
+  // Withdraws Save (an input changed, or a Design began).
+  void WithdrawSave();
 
   // ---- hooks for the member pages ----------------------------------------
   virtual int UnitSystem() const = 0;
   virtual int ColourSetting() const = 0;
+  // Colour slots the page's drawing uses: 9, or up to 17 for the combined footing.
+  virtual int ColourSlots() const { return 9; }
   virtual void RebuildLists() {}
+  // Forget the results of the last Design (the drawing then shows none).
+  virtual void ClearResults() {}
   // Draws the member inside the frame; the skeleton has set the state.
   virtual void DrawMember(DeviceContext& dc, const DrawingFrame& frame) = 0;
+
+  // True while the page writes its own controls (no Save withdrawal).
+  bool updating_ = false;
+  struct Updating {
+    explicit Updating(CMemberPage& p) : page(p), was(p.updating_) { p.updating_ = true; }
+    ~Updating() { page.updating_ = was; }
+    CMemberPage& page;
+    bool was;
+  };
 
   void paintEvent(QPaintEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -158,23 +272,44 @@ class CMemberPage : public shell::CPropertyPage, public shell::ValidationHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct EditEntry {
-    shell::CValidatedEdit* edit;
-    double min;
-    double max;
-    int maxLength;
+  struct BoundField {
+    int id;
+    FieldKind kind;
+    shell::EditRange range;
+    int tipRank;
+    const char* hint;
+    std::function<float*()> real;
+    std::function<std::string*()> text;
+    std::function<int*()> whole;
   };
-  const EditEntry* Entry(int id) const;
-  int ValidityIdOf(const ToolTipCheck& check) const;
+  const BoundField* Field(int id) const;
 
-  std::vector<EditEntry> edits_;
-  std::vector<ToolTipCheck> toolTipOrder_;
+  std::vector<BoundField> fields_;
+  std::vector<QComboBox*> lists_;
+  EditTable edits_;
+  DrawingPlacement placement_;
+  QPointer<QDialog> nomenclature_;
   QLabel* hintLabel_ = nullptr;
   platform::HintLine* hints_ = nullptr;
   QPushButton* designButton_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  QPushButton* redrawButton_ = nullptr;
   QGroupBox* inputFrame_ = nullptr;
   QGroupBox* drawingFrame_ = nullptr;
   QString drawingFrameHint_;
 };
+
+template <class Inputs>
+void CMemberPage::SetFields(const PageField<Inputs>* table, std::size_t count, Inputs* inputs) {
+  fields_.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    const PageField<Inputs>& f = table[i];
+    BoundField b{f.id, f.kind, f.range, f.tipRank, f.hint, {}, {}, {}};
+    if (f.real) b.real = [inputs, at = f.real] { return at(*inputs); };
+    if (f.text) b.text = [inputs, at = f.text] { return at(*inputs); };
+    if (f.whole) b.whole = [inputs, at = f.whole] { return at(*inputs); };
+    fields_.push_back(std::move(b));
+  }
+}
 
 }  // namespace pages

@@ -37,7 +37,7 @@ void CVarekApp::InitInstance() {
   sheet_->setWindowIcon(ProgramIcon());
   std::vector<SessionBlock*> blocks = sheet_->SessionBlocks();
   if (choice == 1) {
-    if (LoadSession(blocks)) sheet_->SetNewSession(0);
+    if (LoadSession(blocks)) sheet_->SessionLoaded();
   } else {
     LoadTemplateSession(blocks);
   }

@@ -23,7 +23,9 @@ bool MatchesKey(std::string_view line, std::string_view key, std::size_t count) 
 
 bool IsPlainFileName(std::string_view name, std::size_t maxLength) {
   if (name.empty() || name.size() > maxLength) return false;
-  if (name.find("..") != std::string_view::npos) return false;
+  // "." and ".." name folders; ".." inside a name ("Beam..txt") is harmless
+  // without a separator.
+  if (name == "." || name == "..") return false;
   for (unsigned char c : name) {
     if (c <= ' ' || c == 0x7f || c == '/' || c == '\\') return false;
   }

@@ -53,7 +53,7 @@ inline constexpr const char* kBlockComment = "##Created by Membrix Module";
 bool MatchesKey(std::string_view line, std::string_view key, std::size_t count);
 
 // A plain file name for a report: not empty, no blanks or control characters,
-// no path separator, no "..", at most maxLength characters.
+// no path separator, not "." or "..", at most maxLength characters.
 bool IsPlainFileName(std::string_view name, std::size_t maxLength);
 
 // ---- writing -------------------------------------------------------------
@@ -185,6 +185,10 @@ class SessionBlock {
   virtual bool ReadBlock(SessionReader& in, int settingsOnly) = 0;
   // Opens the member's report in the text editor, or says that it is missing.
   virtual void ViewReport() = 0;
+  // The whole session has been read at start (every key, LoadSession): the
+  // page sets what a loaded session means to it. Not called after a
+  // settings-only read.
+  virtual void SessionLoaded() {}
 };
 
 }  // namespace shell

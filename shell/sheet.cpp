@@ -60,6 +60,16 @@ CVarekSheet::CVarekSheet(const QString& caption, std::array<CPropertyPage*, SHEE
   connect(f1, &QShortcut::activated, this, &CVarekSheet::OnHelp);
   connect(tabs_, &QTabWidget::currentChanged, this, &CVarekSheet::Activate);
 
+  // Blocks that no page provides are kept as read.
+  for (int kind = static_cast<int>(SessionBlockKind::Beam); kind <= static_cast<int>(SessionBlockKind::CombinedFooting);
+       ++kind) {
+    bool provided = false;
+    for (CPropertyPage* page : pages_)
+      if (auto* block = dynamic_cast<SessionBlock*>(page))
+        provided = provided || static_cast<int>(block->Kind()) == kind;
+    if (!provided) preserved_.push_back(std::make_unique<PreservedBlock>(static_cast<SessionBlockKind>(kind)));
+  }
+
   // The first page is active from the start.
   Activate(0);
 }
@@ -90,7 +100,13 @@ std::vector<SessionBlock*> CVarekSheet::SessionBlocks() const {
   std::vector<SessionBlock*> blocks;
   for (CPropertyPage* page : pages_)
     if (auto* block = dynamic_cast<SessionBlock*>(page)) blocks.push_back(block);
+  for (const auto& block : preserved_) blocks.push_back(block.get());
   return blocks;
+}
+
+void CVarekSheet::SessionLoaded() {
+  newSession_ = 0;
+  for (SessionBlock* block : SessionBlocks()) block->SessionLoaded();
 }
 
 void CVarekSheet::Activate(int index) {

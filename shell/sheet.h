@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "preserved_block.h"
 #include "property_page.h"
 #include "session_block.h"
 
@@ -40,8 +41,15 @@ class CVarekSheet : public QDialog {
   QTabWidget* Tabs() const { return tabs_; }
   QPushButton* Button(int id) const;
 
-  // The session blocks of the pages that have one, in page order.
+  // The session blocks of the pages that have one, in page order, then a
+  // preserved block for each kind that no page provides: a Save writes those
+  // back as they were read at start, so no block is ever dropped.
   std::vector<SessionBlock*> SessionBlocks() const;
+
+  // The whole session was read at start: the new-session flag is cleared and
+  // every block is told (SessionBlock::SessionLoaded). Not for a
+  // settings-only (template) read.
+  void SessionLoaded();
 
   int IsNewSession() const { return newSession_; }
   void SetNewSession(int flag) { newSession_ = flag; }
@@ -61,6 +69,7 @@ class CVarekSheet : public QDialog {
 
   QTabWidget* tabs_;
   std::array<CPropertyPage*, SHEET_PAGE_COUNT> pages_{};
+  std::vector<std::unique_ptr<PreservedBlock>> preserved_;
   QPushButton* save_;
   QPushButton* exit_;
   QPushButton* about_;

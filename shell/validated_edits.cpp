@@ -53,6 +53,8 @@ ValidationHost* FindValidationHost(QWidget* widget) {
   return nullptr;
 }
 
+ValidationHost* CValidatedEdit::Host() { return host_ ? host_ : FindValidationHost(this); }
+
 CValidatedEdit::TextState CValidatedEdit::Validate() {
   // A host that answers by reading this edit must not re-enter the check.
   if (validating_) return state_;
@@ -62,7 +64,7 @@ CValidatedEdit::TextState CValidatedEdit::Validate() {
   bool validChanged = valid != m_bValid;
   m_bValid = valid;
 
-  ValidationHost* host = FindValidationHost(this);
+  ValidationHost* host = Host();
   int answer = 0;
   if (valid) {
     // Without a host nobody accepts the value, as an unanswered question is refused.
@@ -299,6 +301,23 @@ bool CStringEdit::IsStringValid(int maxLength, int check) const {
 int CStringEdit::GetStringCheckMessageId(int maxLength, int check) const {
   return MessageId(IDS_STRING_MISSING, IDS_STRING_INVALID,
                    [&] { return CheckLength(maxLength, text(), check); });
+}
+
+}  // namespace shell
+
+namespace shell {
+
+bool CFloatingEdit::IsInRange(const EditRange& r, int check) const { return IsValueInRange(r.lo, r.hi, check); }
+int CFloatingEdit::RangeMessageId(const EditRange& r, int check) const { return GetCheckMessageId(r.lo, r.hi, check); }
+bool CIntegerEdit::IsInRange(const EditRange& r, int check) const {
+  return IsIntegerInRange(static_cast<int>(r.lo), static_cast<int>(r.hi), check);
+}
+int CIntegerEdit::RangeMessageId(const EditRange& r, int check) const {
+  return GetIntegerCheckMessageId(static_cast<int>(r.lo), static_cast<int>(r.hi), check);
+}
+bool CStringEdit::IsInRange(const EditRange& r, int check) const { return IsStringValid(r.maxLength, check); }
+int CStringEdit::RangeMessageId(const EditRange& r, int check) const {
+  return GetStringCheckMessageId(r.maxLength, check);
 }
 
 }  // namespace shell

@@ -33,6 +33,14 @@ enum ValidityId {
 
 class CValidatedEdit;
 
+// The range an edit is judged against: lo .. hi for numbers (whole numbers
+// take them as int), maxLength for names.
+struct EditRange {
+  double lo = 0;
+  double hi = 0;
+  int maxLength = 0;
+};
+
 // Implemented by the window that owns the ranges of its edits (a page or a
 // settings dialog).
 class ValidationHost {
@@ -74,6 +82,16 @@ class CValidatedEdit : public QLineEdit {
   // Whether a typed character may enter the text.
   virtual bool AcceptsCharacter(QChar c) const = 0;
 
+  // The range question for this kind of edit (IsValueInRange,
+  // IsIntegerInRange or IsStringValid) and its validity text id.
+  virtual bool IsInRange(const EditRange& range, int check) const = 0;
+  virtual int RangeMessageId(const EditRange& range, int check) const = 0;
+
+  // The host that answers this edit's questions; without one the nearest
+  // ancestor implementing ValidationHost is asked.
+  void SetHost(ValidationHost* host) { host_ = host; }
+  ValidationHost* Host();
+
  protected:
   virtual TextState Scan(const QString& text) const = 0;
   // The validity text id from the flags of the last check: the missing or
@@ -86,6 +104,7 @@ class CValidatedEdit : public QLineEdit {
  private:
   TextState state_ = TextState::Empty;
   bool validating_ = false;
+  ValidationHost* host_ = nullptr;
 };
 
 ValidationHost* FindValidationHost(QWidget* widget);
@@ -100,6 +119,8 @@ class CFloatingEdit : public CValidatedEdit {
   bool IsValueInRange(double min, double max, int check) const;
   int GetCheckMessageId(double min, double max, int check) const;
   static int CheckRange(double min, double max, double value, int check);
+  bool IsInRange(const EditRange& range, int check) const override;
+  int RangeMessageId(const EditRange& range, int check) const override;
 
  protected:
   TextState Scan(const QString& text) const override;
@@ -115,6 +136,8 @@ class CIntegerEdit : public CValidatedEdit {
   bool IsIntegerInRange(int min, int max, int check) const;
   int GetIntegerCheckMessageId(int min, int max, int check) const;
   static int CheckRange(int min, int max, int value, int check);
+  bool IsInRange(const EditRange& range, int check) const override;
+  int RangeMessageId(const EditRange& range, int check) const override;
 
  protected:
   TextState Scan(const QString& text) const override;
@@ -128,6 +151,8 @@ class CStringEdit : public CValidatedEdit {
   bool IsStringValid(int maxLength, int check) const;
   int GetStringCheckMessageId(int maxLength, int check) const;
   static int CheckLength(int maxLength, const QString& text, int check);
+  bool IsInRange(const EditRange& range, int check) const override;
+  int RangeMessageId(const EditRange& range, int check) const override;
 
  protected:
   TextState Scan(const QString& text) const override;

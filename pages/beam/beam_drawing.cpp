@@ -1,12 +1,9 @@
-// The Beam page's drawing: the elevation along the span (stirrup zones, main
-// bar layers of the three sections, side-face bars) or the three sections
-// (bars, links, side-face bars). Everything is read from the page's values
-// and the state of the last Design; the paint works nothing out.
+#include "beam_drawing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "beam_page.h"
 #include "drawing.h"
 #include "helpers.h"
 #include "numeric.h"
@@ -38,22 +35,18 @@ void DrawOutline(DeviceContext& dc, int x0, int y0, int x1, int y1, const std::s
   DrawDimension(x0, y0, x0, y1, DrawColours[4], PS_SOLID, &dc, 1, d.c_str(), DrawColours[5], 15, 1, 1, 0);
 }
 
-}  // namespace
-
-void CBeamPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
-  // A page without a Design has nothing to draw but its credit line.
-  if (hasDesign_) {
-    bool finished = viewFlag_ ? (DrawElevation(dc, frame), true) : DrawSections(dc, frame);
-    if (!finished) return;
-  }
-  DrawCredit(dc, frame);
+int DrawnSpacing(const BeamDrawing& beam, int section) {
+  return RoundedSpacing(beam.outcome.spacing[section], BeamSettings.ShearRound);
 }
 
-void CBeamPage::DrawElevation(DeviceContext& dc, const DrawingFrame& f) {
+void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& beam) {
   const BeamSettingsRecord& st = BeamSettings;
-  const int u = UnitSystem();
-  const float Lf = static_cast<float>(LengthToMm(u));
-  const float S = span_ * Lf, D = depth_ * Lf, B = breadth_ * Lf;
+  const BeamInputs& in = beam.inputs;
+  const CBeamSteelDetail& detail_ = beam.detail;
+  const BeamDrawnBars& drawn_ = beam.outcome.drawn;
+  const double ZoneLength = beam.outcome.zone;
+  const float Lf = static_cast<float>(LengthToMm(in.units));
+  const float S = in.span * Lf, D = in.depth * Lf, B = in.breadth * Lf;
   const int W = f.width, H = f.height, cx = f.cx(), cy = f.cy();
   const double s = std::max(1.2 * S / W, 1.5 * D / H);
   if (!(s > 0) || !std::isfinite(s)) return;
@@ -76,7 +69,7 @@ void CBeamPage::DrawElevation(DeviceContext& dc, const DrawingFrame& f) {
   const int stretch[3][2] = {{x0 + 2 * c, x0 + z}, {x0 + z, x1 - z}, {x1 - z, x1 - 2 * c}};
   for (int k = 0; k < 3; ++k) {
     std::string label =
-        platform::Format("%1dLg-%d# @ %d", st.Legs, Trunc(BeamData.ShearDia), DrawnSpacing(k));
+        platform::Format("%1dLg-%d# @ %d", st.Legs, Trunc(BeamData.ShearDia), DrawnSpacing(beam, k));
     DrawDimension(stretch[k][0], ym, stretch[k][1], ym, DrawColours[4], PS_SOLID, &dc, 1, label.c_str(),
                   DrawColours[5], 15, 1, 0, 0);
   }
@@ -130,11 +123,14 @@ void CBeamPage::DrawElevation(DeviceContext& dc, const DrawingFrame& f) {
   }
 }
 
-bool CBeamPage::DrawSections(DeviceContext& dc, const DrawingFrame& f) {
+bool DrawSections(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& beam) {
   const BeamSettingsRecord& st = BeamSettings;
-  const int u = UnitSystem();
-  const float Lf = static_cast<float>(LengthToMm(u));
-  const float D = depth_ * Lf, B = breadth_ * Lf;
+  const BeamInputs& in = beam.inputs;
+  const CBeamSteelDetail& detail_ = beam.detail;
+  const CBeamStirrupTable& stirrups_ = beam.stirrups;
+  const BeamDrawnBars& drawn_ = beam.outcome.drawn;
+  const float Lf = static_cast<float>(LengthToMm(in.units));
+  const float D = in.depth * Lf, B = in.breadth * Lf;
   const int W = f.width, H = f.height, cx = f.cx(), cy = f.cy();
   const double s = std::max(1.3 * B / (W / 6.0), 1.5 * D / H);
   if (!(s > 0) || !std::isfinite(s)) return true;
@@ -204,7 +200,7 @@ bool CBeamPage::DrawSections(DeviceContext& dc, const DrawingFrame& f) {
 
     // Links around the bars (only with an arrangement for the legs and bars).
     if (def) {
-      std::string label = platform::Format("%1dLg-%d# @ %d", st.Legs, Trunc(BeamData.ShearDia), DrawnSpacing(k));
+      std::string label = platform::Format("%1dLg-%d# @ %d", st.Legs, Trunc(BeamData.ShearDia), DrawnSpacing(beam, k));
       DrawStirrup(&dc, corners, topRow.data(), nullptr, e, m, def->Count, def->Type, def->First, def->Second,
                   STIRRUP_BEAM_LINKS, PS_SOLID, 2, DrawColours[2], 0, 0, 1, label.c_str(), 14, v, nullptr, 0);
     }
@@ -228,6 +224,17 @@ bool CBeamPage::DrawSections(DeviceContext& dc, const DrawingFrame& f) {
     }
   }
   return true;
+}
+
+}  // namespace
+
+void DrawBeam(DeviceContext& dc, const DrawingFrame& frame, const BeamDrawing& beam) {
+  // A page without a Design has nothing to draw but its credit line.
+  if (beam.hasDesign) {
+    bool finished = beam.viewFlag ? (DrawElevation(dc, frame, beam), true) : DrawSections(dc, frame, beam);
+    if (!finished) return;
+  }
+  DrawCredit(dc, frame);
 }
 
 }  // namespace pages

@@ -1,7 +1,8 @@
-// The Beam Design page: inputs of one beam (identifier, span, section,
-// grades, bars, actions at the left support, mid span and right support), the
-// Design command, the elevation and section drawings, the report and the
-// beam's block of the design session.
+// The Beam Design page: layout and wiring of the inputs of one beam
+// (identifier, span, section, grades, bars, actions at the left support, mid
+// span and right support). The Design itself is RunBeamDesign (beam_run.h),
+// the session block ReadBeamBlock/WriteBeamBlock (beam_block.h), the drawing
+// DrawBeam (beam_drawing.h) and the report WriteBeamReport (beam_report.h).
 #pragma once
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 
 #include "beam_detailing.h"
 #include "beam_records.h"
+#include "beam_run.h"
 #include "member_page.h"
 #include "session_block.h"
 #include "stirrup_table.h"
@@ -71,7 +73,7 @@ enum BeamControl {
   IDC_BEAM_OUTPUT = 1171,
 };
 
-inline constexpr int kBeamHelpId = 1002;
+inline constexpr int kBeamSheetIndex = 0;
 inline constexpr int kBeamIdLength = 7;
 
 // Control ids per section (BEAM_LEFT, BEAM_MID, BEAM_RIGHT) and action
@@ -80,6 +82,8 @@ extern const int kBeamActionIds[3][4];
 // Result controls per section: design top, bottom, spacing; actual top, bottom, spacing.
 extern const int kBeamDesignIds[3][3];
 extern const int kBeamActualIds[3][3];
+
+class CBeamSetting;
 
 class CBeamPage : public CMemberPage, public shell::SessionBlock {
   Q_OBJECT
@@ -93,62 +97,46 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   bool IsInitialised() const { return initialised_; }
 
   // ---- commands ----------------------------------------------------------
+  // Commit, run, show the outcome's messages, enable the buttons, show results.
   void OnDesign();
   void OnSave();
   void OnOutput() { OpenBeamReport(); }
   void OnRedraw();
   void OnSettings();
-  void OnNomenclature() {}
+  void OnNomenclature();
   void OnSetActive() override;
 
   // List close-ups: the selection is stored at once.
-  void OnLayersCloseUp();
-  void OnLegsCloseUp();
-  void OnMainBarsCloseUp();
-  void OnShearBarsCloseUp();
-  void OnMainSteelCloseUp();
-  void OnShearSteelCloseUp();
-  void OnConcreteCloseUp();
+  void OnListCloseUp();
 
   // Rebuilds the two diameter lists from the beam's bar flags.
   void FillBarCombos();
 
   // Report: appends the current design to the report file of the project.
   void SaveBeamReport();
-  // Opens the beam report in the editor, or says that it is missing.
   static void OpenBeamReport();
-  static std::string BeamReportPath();
 
-  // ---- the beam's block of the design session ---------------------------
+  // ---- the beam's block of the design session (beam_block.h) --------------
   shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Beam; }
   void WriteBlock(shell::SessionWriter& out) override;
   bool ReadBlock(shell::SessionReader& in, int settingsOnly) override;
   void ViewReport() override { OpenBeamReport(); }
-  static const shell::BlockFrame kFrame;
 
   // ---- results and state, for the drawing, the report and tests ----------
-  // Per section, indexed BEAM_LEFT, BEAM_MID, BEAM_RIGHT (mm2 and mm).
-  double TopSteel[3] = {0, 0, 0};
-  double BottomSteel[3] = {0, 0, 0};
-  double SteelPercent[3] = {0, 0, 0};
-  double StirrupSpacing[3] = {0, 0, 0};
-  double ZoneLength = 0;
-
+  const BeamInputs& Inputs() const { return inputs_; }
+  const BeamOutcome& Outcome() const { return outcome_; }
   int ViewFlag() const { return viewFlag_; }
   bool HasDesign() const { return hasDesign_; }
   const CBeamSteelDetail& Detail() const { return detail_; }
   CBeamStirrupTable& StirrupTable() { return stirrups_; }
-  QPushButton* SaveButton() const { return save_; }
-  QPushButton* RedrawButton() const { return redraw_; }
-  float ActualValue(int section, int which) const { return actual_[section][which]; }
+  float ActualValue(int section, int which) const;
   // The stirrup spacing shown and drawn: the required one rounded down to the
   // shear round-off step.
   int DrawnSpacing(int section) const;
-  // Side-face bars of the last Design: flag, diameter, bars per face.
-  int SideFaceFlag() const { return drawn_.sideFlag; }
-  int SideFaceCount() const { return drawn_.sideCount; }
+  int SideFaceFlag() const { return outcome_.drawn.sideFlag; }
+  int SideFaceCount() const { return outcome_.drawn.sideCount; }
 
-  // Commit the controls to the page values, and move the values back.
+  // Commit the controls to the inputs (edits and lists), and show them back.
   void CommitControls();
   void ShowControls();
 
@@ -159,36 +147,24 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   int UnitSystem() const override;
   int ColourSetting() const override;
   void RebuildLists() override;
+  void ClearResults() override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  void BuildControls();
-  void ShowBeamData();
+  void BuildInputs(QGroupBox* input);
+  void BuildResults();
+  void BuildCommands();
+  void WireCommands();
+  void ShowBeamSettings();
   void SelectGradeLists();
-  void InputChanged();
-  // Steps of the Design command; false when the run stops.
-  bool DetailSections(double d);
-  void DrawElevation(DeviceContext& dc, const DrawingFrame& frame);
-  bool DrawSections(DeviceContext& dc, const DrawingFrame& frame);
+  void ShowResults();
 
-  // Page values, as typed (beam units) and as last committed.
-  QString beamId_;
-  float span_ = 0, breadth_ = 0, depth_ = 0, effDepth_ = 0;
-  float actions_[3][4] = {};
-  float design_[3][3] = {};  // top, bottom, spacing per section
-  float actual_[3][3] = {};  // provided top, bottom, rounded spacing
+  BeamInputs inputs_;    // as typed, as last committed
+  BeamOutcome outcome_;  // of the last Design
 
   int viewFlag_ = 1;
-  int nomenclatureOpen_ = 0;
   bool initialised_ = false;
   bool hasDesign_ = false;
-  bool updating_ = false;  // controls are being written by the page itself
-
-  // Worked out at Design for the drawing: the paint only draws.
-  struct DrawingState {
-    int sideFlag = 0, sideDia = 0, sideCount = 0;
-    int minSpacing = 0;
-  } drawn_;
 
   CBeamSteelDetail detail_;
   CBeamStirrupTable stirrups_;
@@ -200,12 +176,12 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   QComboBox* shearBars_ = nullptr;
   QComboBox* layers_ = nullptr;
   QComboBox* legs_ = nullptr;
-  QPushButton* design_btn_ = nullptr;
+  QPushButton* design_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* output_ = nullptr;
   QPushButton* redraw_ = nullptr;
   QPushButton* settings_ = nullptr;
-  QPushButton* nomenclature_ = nullptr;
+  QPushButton* nomenclatureButton_ = nullptr;
 };
 
 }  // namespace pages

@@ -15,15 +15,15 @@ TEST_F(BeamPageTest, WorkedBeamDesign) {
   EXPECT_DOUBLE_EQ(BeamData.EffectiveCover, 33);
   EXPECT_EQ(Text(IDC_BEAM_EFF_DEPTH), "417");
   EXPECT_DOUBLE_EQ(BeamData.Actions[BEAM_LEFT][ACTION_HOGGING], 75e6);
-  EXPECT_NEAR(page->TopSteel[BEAM_LEFT], 568, 3);
+  EXPECT_NEAR(page->Outcome().top[BEAM_LEFT], 568, 3);
   // Bottom: the minimum tension steel 0.85 b d / fy of the sagging call.
-  EXPECT_NEAR(page->BottomSteel[BEAM_LEFT], 0.85 * 230 * 417 / 415, 0.5);
+  EXPECT_NEAR(page->Outcome().bottom[BEAM_LEFT], 0.85 * 230 * 417 / 415, 0.5);
   EXPECT_STREQ(page->Detail().GetLayerText(FACE_TOP, SECTION_LEFT, 1), "3-16#");
   EXPECT_EQ(Text(IDC_BEAM_LEFT_ACTUAL_TOP), "603");
   EXPECT_TRUE(page->SaveButton()->isEnabled());
   EXPECT_TRUE(page->RedrawButton()->isEnabled());
   // The closely spaced zone: 4000 / 4 = 1000, an exact multiple, gains 50.
-  EXPECT_DOUBLE_EQ(page->ZoneLength, 1050);
+  EXPECT_DOUBLE_EQ(page->Outcome().zone, 1050);
   // Shown spacing: the required one rounded down to the 25 mm step.
   EXPECT_EQ(Text(IDC_BEAM_LEFT_ACTUAL_SPACING), std::to_string(page->DrawnSpacing(BEAM_LEFT)));
   EXPECT_EQ(page->DrawnSpacing(BEAM_LEFT) % 25, 0);
@@ -46,7 +46,7 @@ TEST_F(BeamPageTest, SameBeamInEveryUnitSystemGivesTheSameResults) {
     for (const auto& section : kBeamActualIds)
       for (int id : section) r.push_back(Text(id));
     r.push_back(page->Detail().GetLayerText(FACE_TOP, SECTION_LEFT, 1));
-    r.push_back(std::to_string(page->ZoneLength));
+    r.push_back(std::to_string(page->Outcome().zone));
     results.push_back(r);
   }
   EXPECT_EQ(results[0], results[1]);
@@ -62,7 +62,7 @@ TEST_F(BeamPageTest, ZoneAndSpacingRounding) {
     TypeWorkedBeam();
     Type(IDC_BEAM_SPAN, z.span);
     page->OnDesign();
-    EXPECT_DOUBLE_EQ(page->ZoneLength, z.zone) << z.span;
+    EXPECT_DOUBLE_EQ(page->Outcome().zone, z.zone) << z.span;
   }
   struct Spacing {
     int step;
@@ -70,9 +70,7 @@ TEST_F(BeamPageTest, ZoneAndSpacingRounding) {
     int shown;
   } spacings[] = {{25, 149.9, 125}, {25, 150, 150}, {10, 149.9, 140}, {75, 149.9, 75}, {50, 49.9, 0}};
   for (const auto& s : spacings) {
-    BeamSettings.ShearRound = s.step;
-    page->StirrupSpacing[BEAM_MID] = s.required;
-    EXPECT_EQ(page->DrawnSpacing(BEAM_MID), s.shown) << s.step << " " << s.required;
+    EXPECT_EQ(RoundedSpacing(s.required, s.step), s.shown) << s.step << " " << s.required;
   }
 }
 
@@ -196,7 +194,7 @@ TEST_F(BeamPageTest, FlangedBeamTakesTheNominalSpacingAtMidSpan) {
   Type(IDC_BEAM_MID_SAGGING, -40e6);
   page->OnDesign();
   ASSERT_TRUE(page->HasDesign());
-  EXPECT_DOUBLE_EQ(page->StirrupSpacing[BEAM_MID], BeamData.NominalSpacing);
+  EXPECT_DOUBLE_EQ(page->Outcome().spacing[BEAM_MID], BeamData.NominalSpacing);
   EXPECT_GT(BeamData.FlangeWidth, 230);
 }
 

@@ -1,5 +1,5 @@
 // A Beam page built and initialised without being shown, with the supplied
-// stirrup file, and helpers to type into it.
+// stirrup file (the kit's page fixture), and the worked beam.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,34 +12,15 @@
 
 #include "beam/beam_page.h"
 #include "beam_records.h"
+#include "page_fixture.h"
 #include "project_record.h"
 #include "state.h"
 #include "services.h"
 #include "tables.h"
 #include "test_support.h"
 
-class BeamPageTest : public ::testing::Test {
+class BeamPageTest : public PageTest<pages::CBeamPage> {
  public:
-  void SetUp() override {
-    const char* app = std::getenv("VAREK_APP_DIR");
-    if (app) platform::SetAppFolderOverride(std::string(app) + "/");
-    page = std::make_unique<pages::CBeamPage>();
-    page->InitDialog();
-  }
-  void TearDown() override { page.reset(); }
-
-  QLineEdit* Edit(int id) { return page->Control<QLineEdit>(id); }
-  QComboBox* List(int id) { return page->Control<QComboBox>(id); }
-  void Type(int id, const QString& text) { Edit(id)->setText(text); }
-  void Type(int id, double v) { Edit(id)->setText(QString::number(v, 'g', 10)); }
-  // Picks a list entry as the user does: selection, then the close-up.
-  void Pick(int id, int index) {
-    List(id)->setCurrentIndex(index);
-    emit List(id)->activated(index);
-  }
-  std::string Text(int id) { return Edit(id)->text().toStdString(); }
-  std::vector<std::string> Messages() { return testing_support::TestServices().messages.Texts(); }
-
   // The worked beam: 230 x 450, M20, Fe415, 16 mm bars, one layer, two legs,
   // cover 25, span 4000, left hogging 50 kN.m unfactored, in units u.
   void TypeWorkedBeam(int u = UNITS_N_MM) {
@@ -58,5 +39,4 @@ class BeamPageTest : public ::testing::Test {
     Pick(pages::IDC_BEAM_LEGS, 0);
   }
 
-  std::unique_ptr<pages::CBeamPage> page;
 };

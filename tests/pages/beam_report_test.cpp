@@ -90,7 +90,7 @@ TEST(ReportFileName, OneRuleEverywhere) {
     std::string name;
     bool ok;
   } cases[] = {{"BeamOutput.txt", true}, {"", false},        {"Beam Output.txt", false}, {"a/b.txt", false},
-               {"a\\b.txt", false},      {"..txt", false},   {std::string(99, 'a'), true},
-               {std::string(100, 'a'), false}};
+               {"a\\b.txt", false},      {"..txt", true},   {std::string(99, 'a'), true},
+               {std::string(100, 'a'), false}, {".", false}, {"..", false}};
   for (const auto& c : cases) EXPECT_EQ(IsReportFileName(c.name), c.ok) << c.name;
 }

@@ -67,7 +67,7 @@ TEST_F(BeamPageTest, BlockHoldsTheTypedInputsAndReadsBackUnchanged) {
   auto fresh = std::make_unique<CBeamPage>();
   ASSERT_TRUE(Read(*fresh, first));
   // Unconverted until the next Design.
-  EXPECT_DOUBLE_EQ(BeamData.Breadth, 0.23);
+  EXPECT_FLOAT_EQ(fresh->Inputs().breadth, 0.23f);
   EXPECT_EQ(UnitsIndex[MEMBER_BEAM], UNITS_KN_M);
   fresh->InitDialog();
   EXPECT_EQ(fresh->Control<QLineEdit>(IDC_BEAM_BREADTH)->text().toStdString(), "0.23");
@@ -138,7 +138,7 @@ TEST_F(BeamPageTest, ValueLineIsNeverTakenForAKey) {
   std::string block = Crlf(kDefaultBlock);
   block.replace(block.find("BeamId\r\nB1"), 10, "BeamId\r\nBeamDim");
   ASSERT_TRUE(Read(*page, block));
-  EXPECT_STREQ(BeamData.BeamId, "BeamDim");
+  EXPECT_EQ(page->Inputs().id, "BeamDim");
 }
 
 TEST_F(BeamPageTest, IdentifierWithABlankComesBackAsItsFirstWord) {
@@ -154,7 +154,7 @@ TEST_F(BeamPageTest, IdentifierWithABlankComesBackAsItsFirstWord) {
   CBeamPage fresh;
   EXPECT_TRUE(Read(fresh, block));
   EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages()[0]);
-  EXPECT_STREQ(BeamData.BeamId, "B");
+  EXPECT_EQ(fresh.Inputs().id, "B");
   EXPECT_EQ(UnitsIndex[MEMBER_BEAM], UNITS_KN_M);
   EXPECT_EQ(BeamSettings.Layers, 3);
 }
@@ -170,7 +170,7 @@ TEST_F(BeamPageTest, OverLongIdentifierDoesNotCostTheBlock) {
   CBeamPage fresh;
   EXPECT_TRUE(Read(fresh, block));
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(std::string(BeamData.BeamId), std::string(49, 'K'));
+  EXPECT_EQ(fresh.Inputs().id, std::string(49, 'K'));
   EXPECT_EQ(UnitsIndex[MEMBER_BEAM], UNITS_KN_M);
   EXPECT_EQ(BeamSettings.Legs, 4);
 }

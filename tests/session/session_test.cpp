@@ -403,9 +403,9 @@ TEST(SessionToolkit, KeysCompareLikeTheirLeadingCharacters) {
 }
 
 TEST(SessionToolkit, PlainFileNames) {
-  for (const char* good : {"BeamOutput.txt", "a", "report-1.out", "x.y.z"})
+  for (const char* good : {"BeamOutput.txt", "a", "report-1.out", "x.y.z", "Beam..txt", "a..b", "...x"})
     EXPECT_TRUE(shell::IsPlainFileName(good, 99)) << good;
-  for (const char* bad : {"", "..", "../x", "a/b", "a\\b", "a..b", "a b", "a\tb", "/etc/passwd"})
+  for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "a b", "a\tb", "/etc/passwd"})
     EXPECT_FALSE(shell::IsPlainFileName(bad, 99)) << bad;
   EXPECT_TRUE(shell::IsPlainFileName(std::string(99, 'a'), 99));
   EXPECT_FALSE(shell::IsPlainFileName(std::string(100, 'a'), 99));

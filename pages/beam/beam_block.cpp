@@ -1,0 +1,200 @@
+#include "beam_block.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tables.h"
+
+namespace pages {
+
+const shell::BlockFrame kBeamBlockFrame{"BeginBeamData", 12, "EndBeamData", 10, "Error reading beam data."};
+
+namespace {
+
+constexpr double kMax = 3.4e38;
+
+bool Whole(double v, int lo, int hi, int& out) {
+  if (!(v >= lo && v <= hi) || std::floor(v) != v) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+bool IsBarDiameter(int d) {
+  for (int b : BarDiameters)
+    if (b == d) return true;
+  return false;
+}
+
+bool IsShearRoundStep(int v) {
+  for (int step : BeamShearRoundSteps)
+    if (step == v) return true;
+  return false;
+}
+
+std::string Trimmed(const std::string& text) {
+  const char* blanks = " \t\r\n\f\v";
+  std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+constexpr std::size_t kIdLength = sizeof BeamDataRecord::BeamId - 1;
+
+// "BeamSet": type, cover, flange data, gravity load; then the detailing rules.
+bool ReadBeamSet(shell::BlockReading& r, BeamSettingsRecord& st) {
+  using shell::RealRange;
+  static const RealRange first[6] = {{0, 2}, {0, kMax}, {0, kMax}, {0, kMax}, {0, kMax}, {0, kMax}};
+  static const RealRange second[8] = {
+      {double(kBeamMinSpacingRange.lo), double(kBeamMinSpacingRange.hi)},
+      {double(kBeamMinDiaRange.lo), double(kBeamMinDiaRange.hi)},
+      kBeamRoundOffPercentRange,
+      {10, 75},
+      {0, 1},
+      {0, 1},
+      {0, 1},
+      {0, 1}};
+  double a[6], b[8];
+  if (!r.Reals(a, 6, first) || !r.Reals(b, 8, second)) return false;
+  int type, spacing, minDia, round, match, side, ductile, mode;
+  if (!Whole(a[0], 0, 2, type) || !Whole(b[0], kBeamMinSpacingRange.lo, kBeamMinSpacingRange.hi, spacing) ||
+      !Whole(b[1], kBeamMinDiaRange.lo, kBeamMinDiaRange.hi, minDia) || !IsBarDiameter(minDia) ||
+      !Whole(b[3], 10, 75, round) || !IsShearRoundStep(round) || !Whole(b[4], 0, 1, match) ||
+      !Whole(b[5], 0, 1, side) || !Whole(b[6], 0, 1, ductile) || !Whole(b[7], 0, 1, mode)) {
+    r.Fail();
+    return false;
+  }
+  st.BeamType = type;
+  st.ClearCover = a[1];
+  st.FlangeThickness = a[2];
+  st.BeamSpacing = a[3];
+  st.TeeSpan = a[4];
+  st.GravityLoad = a[5];
+  st.MinSpacing = spacing;
+  st.MinDia = minDia;
+  st.RoundOffPercent = static_cast<float>(b[2]);
+  st.ShearRound = round;
+  st.MatchBars = match;
+  st.SideFaceBars = side;
+  st.Ductile = ductile;
+  st.LoadMode = mode;
+  return true;
+}
+
+}  // namespace
+
+void WriteBeamBlock(shell::SessionWriter& out, const BeamInputs& in, const BeamSettingsRecord& st, int units) {
+  std::string id = Trimmed(in.id);
+  if (id.empty()) id = BeamData.BeamId[0] ? BeamData.BeamId : "B1";
+  if (id.size() > kIdLength) id.resize(kIdLength);
+
+  out.BeginBlock(kBeamBlockFrame);
+  out.Line("BeamId");
+  out.Linef("%s", id.c_str());
+  out.Line("BeamParam");
+  out.Linef("%d %d %d %d %d %d %d %d", units, st.ConcreteIndex, st.MainSteelIndex, st.ShearSteelIndex, st.Colour,
+            st.MinDiaIndex, st.RoundOffIndex, st.ShearRoundIndex);
+  out.Line("BeamDim");
+  out.Linef("%f %f %f", in.span, in.breadth, in.depth);
+  static const char* const kKeys[3] = {"BeamLeft", "BeamMid", "BeamRight"};
+  for (int s = 0; s < 3; ++s) {
+    out.Line(kKeys[s]);
+    out.Linef("%f %f %f %f", in.actions[s][ACTION_HOGGING], in.actions[s][ACTION_SAGGING],
+              in.actions[s][ACTION_TORSION], in.actions[s][ACTION_SHEAR]);
+  }
+  out.Line("BeamSet");
+  out.Linef("%d %lf %lf %lf %lf %lf", st.BeamType, st.ClearCover, st.FlangeThickness, st.BeamSpacing, st.TeeSpan,
+            st.GravityLoad);
+  out.Linef("%d %d %lf %d %d %d %d %d", st.MinSpacing, st.MinDia, static_cast<double>(st.RoundOffPercent),
+            st.ShearRound, st.MatchBars, st.SideFaceBars, st.Ductile, st.LoadMode);
+  out.Line("BeamRein");
+  out.Linef("%5d %5d %5d %5d", st.MainDiaIndex, st.ShearDiaIndex, st.Layers, st.Legs);
+  out.Line("BeamFile");
+  out.Linef("%s", st.OutputFile);
+  out.Line("BeamBar");
+  for (int flag : st.BarInUse) out.Linef("%5d", flag);
+  out.EndBlock(kBeamBlockFrame);
+}
+
+bool ReadBeamBlock(shell::SessionReader& reader, int settingsOnly, BeamInputs& in, BeamSettingsRecord& st,
+                   int& units, bool* memberRead) {
+  using shell::IntRange;
+  using shell::RealRange;
+  shell::BlockReading r(reader, kBeamBlockFrame, settingsOnly);
+  bool member = false;
+  while (r.NextKey()) {
+    if (r.Is("BeamId", 6)) {
+      std::string id;
+      if (r.Member() && r.Token(id, kIdLength)) {
+        in.id = id;
+        member = true;
+      }
+    } else if (r.Is("BeamParam", 8)) {
+      static const IntRange ranges[8] = {{0, 2}, {0, 5}, {0, 1}, {0, 2}, {0, 1}, {0, BAR_COUNT - 1}, {0, 7}, {0, 4}};
+      int v[8];
+      if (r.Ints(v, 8, ranges)) {
+        units = v[0];
+        st.ConcreteIndex = v[1];
+        st.MainSteelIndex = v[2];
+        st.ShearSteelIndex = v[3];
+        st.Colour = v[4];
+        st.MinDiaIndex = v[5];
+        st.RoundOffIndex = v[6];
+        st.ShearRoundIndex = v[7];
+      }
+    } else if (r.Is("BeamDim", 7)) {
+      // Sizes and actions are kept as typed, also a value that the page's edits
+      // refuse (it keeps Design disabled, but it must not cost the rest of the
+      // block at the next start); only what a typed value cannot hold is refused.
+      static const RealRange ranges[3] = {{-kMax, kMax}, {-kMax, kMax}, {-kMax, kMax}};
+      double v[3];
+      if (r.Member() && r.Reals(v, 3, ranges)) {
+        in.span = static_cast<float>(v[0]);
+        in.breadth = static_cast<float>(v[1]);
+        in.depth = static_cast<float>(v[2]);
+        member = true;
+      }
+    } else if (r.Is("BeamLeft", 8) || r.Is("BeamMid", 7) || r.Is("BeamRight", 8)) {
+      const int s = r.Is("BeamLeft", 8) ? BEAM_LEFT : (r.Is("BeamMid", 7) ? BEAM_MID : BEAM_RIGHT);
+      static const RealRange ranges[4] = {{-kMax, kMax}, {-kMax, kMax}, {-kMax, kMax}, {-kMax, kMax}};
+      double v[4];
+      if (r.Member() && r.Reals(v, 4, ranges)) {
+        for (int a = 0; a < 4; ++a) in.actions[s][a] = static_cast<float>(v[a]);
+        member = true;
+      }
+    } else if (r.Is("BeamSet", 7)) {
+      ReadBeamSet(r, st);
+    } else if (r.Is("BeamRein", 8)) {
+      static const IntRange ranges[4] = {{0, BAR_COUNT - 1}, {0, BAR_COUNT - 1}, {1, 5}, {2, 8}};
+      int v[4];
+      if (r.Ints(v, 4, ranges)) {
+        st.MainDiaIndex = v[0];
+        st.ShearDiaIndex = v[1];
+        st.Layers = v[2];
+        st.Legs = v[3];
+      }
+    } else if (r.Is("BeamFile", 8)) {
+      std::string name;
+      if (r.FileName(name, sizeof st.OutputFile - 1))
+        std::snprintf(st.OutputFile, sizeof st.OutputFile, "%s", name.c_str());
+    } else if (r.Is("BeamBar", 7)) {
+      int flag = 0;
+      for (int i = 0; i < BAR_COUNT && r.OptionalInt(flag, IntRange{0, 1}); ++i) st.BarInUse[i] = flag;
+    }
+  }
+  if (memberRead) *memberRead = member;
+  return r.Finish();
+}
+
+void BeamSelectionsFromSettings(const BeamSettingsRecord& st, BeamInputs& in) {
+  in.concrete = st.ConcreteIndex;
+  in.mainSteel = st.MainSteelIndex;
+  in.shearSteel = st.ShearSteelIndex;
+  in.mainBar = st.MainDiaIndex;
+  in.shearBar = st.ShearDiaIndex;
+  in.layers = st.Layers;
+  in.legs = st.Legs;
+}
+
+}  // namespace pages

@@ -1,0 +1,77 @@
+// The Design of one beam, without widgets: the page's inputs as typed (beam
+// units) and the beam settings in, an outcome out. The run converts the
+// inputs into newtons and millimetres with the load factor 1.5, designs the
+// three sections for bending with torsion, lays out the bars (repeating while
+// IS 13920 raises areas), raises the support shears for ductile detailing,
+// designs the stirrups and works out the closely spaced zone. It writes the
+// beam's data record (the report and the drawing read it) and the detailing
+// engine it is given, shows no message of its own and touches no widget.
+#pragma once
+
+#include <string>
+
+#include "beam_detailing.h"
+#include "beam_records.h"
+#include "run_status.h"
+#include "tables.h"
+
+namespace pages {
+
+// The Beam page's inputs as typed, in the beam's unit system.
+struct BeamInputs {
+  std::string id;
+  float span = 0, breadth = 0, depth = 0;
+  float actions[3][4] = {};  // [BEAM_LEFT..BEAM_RIGHT][ACTION_HOGGING..ACTION_SHEAR]
+  int units = UNITS_N_MM;
+  // List selections: grade indices, indices into the usable diameters, and
+  // the layers (1 .. 5) and legs (2 .. 8) themselves.
+  int concrete = 0, mainSteel = 0, shearSteel = 1;
+  int mainBar = 0, shearBar = 0;
+  int layers = 1, legs = 2;
+};
+
+// Messages of a beam Design, by id (see BeamRunMessage).
+enum BeamMessageId {
+  kBeamNoEffectiveDepth = 1,
+  kBeamNoRoomForABar,
+  kBeamDuctileWithoutSpan,
+  kBeamFourPercent,
+  kBeamDuctileShearFailed,
+  kBeamDuctileSteelLimit,
+  kBeamLeftShear,
+  kBeamRightShear,
+  kBeamMidShear,
+};
+RunMessage BeamRunMessage(int id);
+
+// What the drawing needs of the last Design besides the areas.
+struct BeamDrawnBars {
+  int sideFlag = 0, sideDia = 0, sideCount = 0;
+  int minSpacing = 0;
+};
+
+struct BeamOutcome {
+  RunStatus status;
+  // Per section (BEAM_LEFT, BEAM_MID, BEAM_RIGHT): required areas (mm2),
+  // percent of steel, required stirrup spacing (mm).
+  double top[3] = {}, bottom[3] = {}, percent[3] = {}, spacing[3] = {};
+  // Provided areas of the bar layout, top and bottom face (mm2).
+  float provided[3][2] = {};
+  double zone = 0;            // closely spaced zone at each support, mm
+  double effectiveDepth = 0;  // mm
+  BeamDrawnBars drawn;
+};
+
+// The selections of the inputs stored in the beam records: list indices and
+// layers and legs into the settings, grades and bar diameters into the data.
+// A selection outside its list leaves its record as it is.
+void StoreBeamSelections(const BeamInputs& in, BeamSettingsRecord& st, BeamDataRecord& bd);
+
+// The Design. Reads the selections from the inputs (StoreBeamSelections has
+// stored them), the rules from the settings.
+BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CBeamSteelDetail& detail);
+
+// A stirrup spacing as shown and drawn: rounded down to the round-off step.
+int RoundedSpacing(double spacing, int step);
+
+}  // namespace pages

@@ -1,0 +1,78 @@
+#include "edit_table.h"
+
+#include "string_table.h"
+
+namespace pages {
+
+shell::CValidatedEdit* EditTable::Create(EditKind kind, QWidget* parent, int id, const shell::EditRange& range) {
+  shell::CValidatedEdit* edit = nullptr;
+  switch (kind) {
+    case EditKind::Floating:
+      edit = new shell::CFloatingEdit(parent, id);
+      break;
+    case EditKind::Integer:
+      edit = new shell::CIntegerEdit(parent, id);
+      break;
+    case EditKind::Name:
+      edit = new shell::CStringEdit(parent, id);
+      break;
+  }
+  Add(edit, range);
+  return edit;
+}
+
+void EditTable::Add(shell::CValidatedEdit* edit, const shell::EditRange& range) {
+  edit->SetHost(this);
+  entries_.push_back({edit, range});
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
+    if (changed) changed();
+  });
+}
+
+const EditTable::Entry* EditTable::Find(const shell::CValidatedEdit* edit) const {
+  for (const auto& e : entries_)
+    if (e.edit == edit) return &e;
+  return nullptr;
+}
+
+shell::CValidatedEdit* EditTable::Edit(int id) const {
+  for (const auto& e : entries_)
+    if (e.edit->ControlId() == id) return e.edit;
+  return nullptr;
+}
+
+const shell::EditRange* EditTable::Range(int id) const {
+  for (const auto& e : entries_)
+    if (e.edit->ControlId() == id) return &e.range;
+  return nullptr;
+}
+
+int EditTable::CheckValue(shell::CValidatedEdit* edit) {
+  const Entry* e = Find(edit);
+  return e && edit->IsInRange(e->range, 1) ? 1 : 0;
+}
+
+void EditTable::ValidityChanged(shell::CValidatedEdit* edit, int) {
+  edit->update();
+  if (changed) changed();
+}
+
+bool EditTable::AllUsable() const {
+  for (const auto& e : entries_)
+    if (!e.edit->IsUsable()) return false;
+  return true;
+}
+
+int EditTable::ToolTipId() const {
+  for (int id : order_) {
+    shell::CValidatedEdit* edit = Edit(id);
+    if (!edit) continue;
+    int message = edit->RangeMessageId(*Range(id), 1);
+    if (message != shell::IDS_OK_TO_PROCEED) return message;
+  }
+  return shell::IDS_OK_TO_PROCEED;
+}
+
+QString EditTable::ToolTip() const { return QString::fromStdString(shell::LoadString(ToolTipId())); }
+
+}  // namespace pages

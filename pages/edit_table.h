@@ -1,0 +1,57 @@
+// The validation host of a page or a settings dialog: its validated edits
+// (floating, integer and name edits) with the range each is judged against,
+// the order in which the command button's tool tip names the first unusable
+// one, and a callback when any edit's validity changes. Owned by value by the
+// window whose edits it judges; the edits are told their host directly.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "validated_edits.h"
+
+namespace pages {
+
+enum class EditKind { Floating, Integer, Name };
+
+class EditTable : public shell::ValidationHost {
+ public:
+  // Creates the edit of the given kind under parent with its control id and
+  // takes it into the table.
+  shell::CValidatedEdit* Create(EditKind kind, QWidget* parent, int id, const shell::EditRange& range);
+  // Takes an edit made elsewhere into the table.
+  void Add(shell::CValidatedEdit* edit, const shell::EditRange& range);
+
+  // ---- shell::ValidationHost ----
+  int CheckValue(shell::CValidatedEdit* edit) override;
+  void ValidityChanged(shell::CValidatedEdit* edit, int validAndAccepted) override;
+
+  // Every edit valid and accepted (tool-tip order or not).
+  bool AllUsable() const;
+  // The validity text ids are judged in this order of control ids; ids not in
+  // the table are passed over.
+  void SetToolTipOrder(std::vector<int> ids) { order_ = std::move(ids); }
+  // Validity text id of the first unusable edit in tool-tip order, or 203.
+  int ToolTipId() const;
+  QString ToolTip() const;
+
+  shell::CValidatedEdit* Edit(int id) const;
+  const shell::EditRange* Range(int id) const;
+
+  // Called after any validity change and any text change of a listed edit:
+  // the owner re-evaluates its command button.
+  std::function<void()> changed;
+
+ private:
+  struct Entry {
+    shell::CValidatedEdit* edit;
+    shell::EditRange range;
+  };
+  const Entry* Find(const shell::CValidatedEdit* edit) const;
+  std::vector<Entry> entries_;
+  std::vector<int> order_;
+};
+
+}  // namespace pages

@@ -1,0 +1,71 @@
+// The Qt-free half of the member-page kit: what a page's design run, session
+// block, drawing and report share, and what the widgets half builds on.
+//
+// - DrawingFrame: the drawing frame in frame-local coordinates;
+// - unit factors of a member's unit system, with one guard for a unit index
+//   outside the table;
+// - report files: the path from the member's report-file setting, append with
+//   the banner on a new file, open in the editor or say it is missing;
+// - numbers as an edit shows them.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "dc.h"
+
+namespace pages {
+
+// The drawing frame in the coordinates that a member drawing uses: rect is
+// (0, 0, W, H). Each page states where its drawing expects the frame's
+// top-left corner (its drawing origin, see CMemberPage::SetDrawingPlacement).
+struct DrawingFrame {
+  int width = 0;
+  int height = 0;
+  RECT rect{0, 0, 0, 0};
+  int cx() const { return (rect.left + rect.right) / 2; }
+  int cy() const { return (rect.top + rect.bottom) / 2; }
+};
+
+// ---- unit factors ------------------------------------------------------------
+// u is a member's unit system (0 kN-m, 1 N-mm, 2 kg-cm). An index outside the
+// table is taken as N-mm, the unit system the design routines work in.
+int GuardedUnits(int u);
+double LengthToMm(int u);     // typed length -> mm
+double ForceToN(int u);       // typed force -> N
+double MomentToNmm(int u);    // typed moment -> N.mm
+double LengthToTyped(int u);  // mm -> typed length
+double ForceToKn(int u);      // typed force -> kN (reports)
+double MomentToKnm(int u);    // typed moment -> kN.m (reports)
+
+// ---- report files ------------------------------------------------------------
+
+// The report file name rule used wherever a name is entered or read: a plain
+// file name of at most 99 characters (see shell::IsPlainFileName).
+bool IsReportFileName(std::string_view name);
+
+// "<ProjectDirectory>/<outputFile>": where a member's report lives.
+std::string ReportPath(const char* outputFile);
+
+// Appends to a report file. On a new file banner runs first. Returns false
+// (nothing written) when the file cannot be opened; body's own result is
+// returned otherwise, and the file is closed in every case.
+bool AppendReport(const std::string& path, const std::function<void(std::FILE*)>& banner,
+                  const std::function<bool(std::FILE*)>& body);
+
+// Opens a report in the text editor, or tells the user that it is missing:
+// "<path>\nDesign result file not available!\nVerify the design result file name."
+void OpenReport(const std::string& path);
+// The member's report by its report-file setting: a name that is not a
+// report file name is told missing without looking at the disk.
+void OpenMemberReport(const char* outputFile);
+
+// A real number as an edit shows it: the shortest text that reads back as the
+// same single-precision value; whole numbers whole (50000000, not 5e+07).
+std::string FormatReal(float value);
+// A typed text read as the C conversion reads it; 0 for anything not finite.
+float ParseReal(const std::string& text);
+
+}  // namespace pages

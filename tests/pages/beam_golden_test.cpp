@@ -1,0 +1,120 @@
+// The worked beams' results, report rows and session blocks, compared byte for
+// byte with the files under tests/pages/golden. Set VAREK_UPDATE_GOLDEN=1 to
+// write the files again from the current program (then review the diff).
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "beam_fixture.h"
+#include "session_block.h"
+
+using namespace pages;
+
+namespace {
+
+std::string GoldenPath(const std::string& name) {
+  return testing_support::SourceDir() + "/tests/pages/golden/" + name;
+}
+
+void CompareWithGolden(const std::string& name, const std::string& text) {
+  if (std::getenv("VAREK_UPDATE_GOLDEN")) {
+    testing_support::WriteFile(GoldenPath(name), text);
+    return;
+  }
+  EXPECT_EQ(text, testing_support::ReadFile(GoldenPath(name))) << name;
+}
+
+std::string Real(double v) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.17g", v);
+  return buffer;
+}
+
+struct Case {
+  const char* name;
+  int units;
+  void (*extra)(BeamPageTest&);
+};
+
+}  // namespace
+
+class BeamGoldenTest : public BeamPageTest {
+ public:
+  // Everything a Design leaves behind that a user or a file sees.
+  std::string Results() {
+    std::string out;
+    for (const auto& m : Messages()) out += "message: " + m + "\n";
+    for (int id : {IDC_BEAM_EFF_DEPTH}) out += "edit " + std::to_string(id) + ": " + Text(id) + "\n";
+    for (int s = 0; s < 3; ++s) {
+      for (int k = 0; k < 3; ++k) {
+        out += "design " + std::to_string(s) + "," + std::to_string(k) + ": " + Text(kBeamDesignIds[s][k]) + "\n";
+        out += "actual " + std::to_string(s) + "," + std::to_string(k) + ": " + Text(kBeamActualIds[s][k]) + "\n";
+      }
+      out += "top " + std::to_string(s) + ": " + Real(page->Outcome().top[s]) + "\n";
+      out += "bottom " + std::to_string(s) + ": " + Real(page->Outcome().bottom[s]) + "\n";
+      out += "spacing " + std::to_string(s) + ": " + Real(page->Outcome().spacing[s]) + "\n";
+      out += "percent " + std::to_string(s) + ": " + Real(page->Outcome().percent[s]) + "\n";
+      for (int face : {FACE_TOP, FACE_BOTTOM})
+        for (int l = 1; l <= page->Detail().GetLayerCount(face, s); ++l) {
+          const char* t = page->Detail().GetLayerText(face, s, l);
+          out += "layer " + std::to_string(face) + "," + std::to_string(s) + "," + std::to_string(l) + ": " +
+                 (t ? t : "") + "\n";
+        }
+    }
+    out += "zone: " + Real(page->Outcome().zone) + "\n";
+    out += "nominal: " + Real(BeamData.NominalSpacing) + "\n";
+    out += "flange width: " + Real(BeamData.FlangeWidth) + "\n";
+    for (int s = 0; s < 3; ++s)
+      for (int a = 0; a < 4; ++a) out += "action " + std::to_string(s) + "," + std::to_string(a) + ": " + Real(BeamData.Actions[s][a]) + "\n";
+    out += "side face: " + std::to_string(page->SideFaceFlag()) + " " + std::to_string(page->SideFaceCount()) + "\n";
+    out += "save: " + std::to_string(page->SaveButton()->isEnabled()) + "\n";
+    return out;
+  }
+  std::string Block() {
+    std::ostringstream out;
+    shell::SessionWriter w(out);
+    page->WriteBlock(w);
+    return out.str();
+  }
+};
+
+TEST_F(BeamGoldenTest, WorkedBeamsAreUnchanged) {
+  const Case cases[] = {
+      {"worked_nmm", UNITS_N_MM, nullptr},
+      {"worked_knm_ductile", UNITS_KN_M,
+       [](BeamPageTest& t) {
+         t.Type(IDC_BEAM_LEFT_SHEAR, 40.0);
+         t.Type(IDC_BEAM_RIGHT_SHEAR, 40.0);
+         t.Type(IDC_BEAM_MID_SAGGING, -30.0);
+         t.Type(IDC_BEAM_MID_TORSION, 2.0);
+         BeamSettings.Ductile = 1;
+         BeamSettings.GravityLoad = 40;
+       }},
+      {"worked_kgcm_tee", UNITS_KG_CM,
+       [](BeamPageTest& t) {
+         BeamSettings.BeamType = BEAM_TEE;
+         BeamSettings.SideFaceBars = 1;
+         t.Type(IDC_BEAM_DEPTH, 80.0);
+         t.Type(IDC_BEAM_MID_SHEAR, 6000.0);
+         t.Type(IDC_BEAM_MID_SAGGING, -400000.0);
+         t.Type(IDC_BEAM_RIGHT_TORSION, 100000.0);
+       }},
+  };
+  for (const Case& c : cases) {
+    VarekResetState();
+    testing_support::TestServices().messages.shown.clear();
+    page = std::make_unique<CBeamPage>();
+    page->InitDialog();
+    testing_support::TempDir dir;
+    theProject.ProjectDirectory = dir.str();
+    theProject.ProjectName = "Hostel";
+    theProject.ProjectDesignerName = "R. Iyer";
+    TypeWorkedBeam(c.units);
+    if (c.extra) c.extra(*this);
+    page->OnDesign();
+    page->OnSave();
+    CompareWithGolden(std::string(c.name) + ".results", Results());
+    CompareWithGolden(std::string(c.name) + ".report", testing_support::ReadFile(dir / "BeamOutput.txt"));
+    CompareWithGolden(std::string(c.name) + ".block", Block());
+  }
+}

@@ -1,0 +1,95 @@
+// A member page built and initialised without being shown, with the supplied
+// data files, and helpers to type into it, pick from its lists, read its
+// edits, round-trip its session block and record its drawing. Any page test
+// derives from PageTest<CPage>:
+//
+//   class ColumnPageTest : public PageTest<pages::CColumnPage> {};
+//   TEST_F(ColumnPageTest, ...) { Type(IDC_COLUMN_B, 300); page->OnDesign(); ... }
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "recording_dc.h"
+#include "services.h"
+#include "session_block.h"
+#include "state.h"
+#include "test_support.h"
+
+template <class Page>
+class PageTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    const char* app = std::getenv("VAREK_APP_DIR");
+    if (app) platform::SetAppFolderOverride(std::string(app) + "/");
+    NewPage();
+  }
+  void TearDown() override { page.reset(); }
+
+  // A fresh page on the current records (call VarekResetState() first for
+  // start values), initialised as before it is first shown.
+  void NewPage() {
+    page.reset();
+    page = std::make_unique<Page>();
+    if constexpr (requires(Page& p) { p.InitDialog(); }) page->InitDialog();
+  }
+
+  QLineEdit* Edit(int id) { return page->template Control<QLineEdit>(id); }
+  QComboBox* List(int id) { return page->template Control<QComboBox>(id); }
+  void Type(int id, const QString& text) { Edit(id)->setText(text); }
+  void Type(int id, double v) { Edit(id)->setText(QString::number(v, 'g', 10)); }
+  // Picks a list entry as the user does: selection, then the close-up.
+  void Pick(int id, int index) {
+    List(id)->setCurrentIndex(index);
+    emit List(id)->activated(index);
+  }
+  std::string Text(int id) { return Edit(id)->text().toStdString(); }
+  std::vector<std::string> Messages() { return testing_support::TestServices().messages.Texts(); }
+  void ClearMessages() { testing_support::TestServices().messages.shown.clear(); }
+
+  // The page's session block as written now, and a read into a page.
+  static std::string WriteBlock(shell::SessionBlock& block) {
+    std::ostringstream out;
+    shell::SessionWriter w(out);
+    block.WriteBlock(w);
+    EXPECT_TRUE(w.ok());
+    return out.str();
+  }
+  std::string WriteBlock() { return WriteBlock(*page); }
+  static bool ReadBlock(shell::SessionBlock& block, const std::string& text, int settingsOnly = 0) {
+    std::istringstream in(text);
+    shell::SessionReader r(in);
+    return block.ReadBlock(r, settingsOnly);
+  }
+  bool ReadBlock(const std::string& text, int settingsOnly = 0) { return ReadBlock(*page, text, settingsOnly); }
+  // LF text with CRLF line ends, as the session and report files hold them.
+  static std::string Crlf(const std::string& lf) {
+    std::string out;
+    for (char c : lf) {
+      if (c == '\n') out += '\r';
+      out += c;
+    }
+    return out;
+  }
+
+  // The page's drawing into a recording device context.
+  std::unique_ptr<RecordingDC> Paint() {
+    auto dc = std::make_unique<RecordingDC>();
+    page->PaintDrawing(*dc);
+    return dc;
+  }
+  static bool HasText(const RecordingDC& dc, const std::string& text) {
+    for (const auto& c : dc.Of(DrawCall::Text))
+      if (c.text == text) return true;
+    return false;
+  }
+
+  std::unique_ptr<Page> page;
+};
