@@ -3,6 +3,7 @@
 
 #include "app.h"
 #include "beam/beam_page.h"
+#include "footing/footing_page.h"
 #include "desktop_services.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   app.makePages = [] {
     std::array<shell::CPropertyPage*, shell::SHEET_PAGE_COUNT> pages{};
     pages[0] = new pages::CBeamPage;
+    pages[3] = new pages::CFootingPage;
     return pages;
   };
   app.InitInstance();

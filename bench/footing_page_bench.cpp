@@ -23,10 +23,8 @@ platform::RecordingMessageService g_messages;
 // The design run and the drawing into an image of the frame's size.
 void BM_FootingDesignAndDrawing(benchmark::State& state) {
   platform::SetMessageService(&g_messages);
-  FootSettingsRecord st = FootSettings;
-  const int usable = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
-  st.BottomBarIndex = st.TopBarIndex = 2;
   pages::FootingInputs in;
+  in.bottomBar = in.topBar = 2;  // 12 mm
   in.p = 1000e3f;
   in.columnZ = in.columnY = 400;
   in.sbc = 0.23f;
@@ -34,14 +32,14 @@ void BM_FootingDesignAndDrawing(benchmark::State& state) {
   QImage image(426, 560, QImage::Format_RGB32);
   for (auto _ : state) {
     FootDataRecord data = FootData;
-    const pages::FootingOutcome o = pages::RunFootingDesign(in, {}, UNITS_N_MM, true, st, usable, data);
-    if (!o.designed) state.SkipWithError("design stopped");
+    const pages::FootingOutcome o = pages::RunFootingDesign(in, {}, true, FootSettings, data);
+    if (o.status.stopped) state.SkipWithError("design stopped");
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.translate(-pages::kFootingDrawingOrigin.x, -pages::kFootingDrawingOrigin.y);
     QPainterDC dc(&painter);
     SetDrawColours(0, 0);
-    pages::DrawFooting(dc, pages::FootingFrame{426, 560}, data, "F1");
+    pages::DrawFooting(dc, pages::DrawingFrame{426, 560, RECT{0, 0, 426, 560}}, data, "F1");
     painter.end();
     benchmark::DoNotOptimize(image.bits());
   }

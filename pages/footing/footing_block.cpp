@@ -9,7 +9,7 @@
 
 namespace pages {
 
-const shell::BlockFrame kFootingFrame{"BeginFootData", 13, "EndFootData", 11,
+const shell::BlockFrame kFootingBlockFrame{"BeginFootData", 13, "EndFootData", 11,
                                       "Error reading isolated footing data."};
 
 namespace {
@@ -34,8 +34,8 @@ bool Whole(double v, int lo, int hi, int& out) {
 int TaperOffsetIndexOf(int value) { return IndexIn(kTaperOffsets, value); }
 int RoundOffIndexOf(int value) { return IndexIn(kRoundOffSteps, value); }
 
-void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& c, int units, const FootSettingsRecord& st,
-                       const FootDataRecord& f) {
+void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& c, const FootSettingsRecord& st,
+                       const FootDataRecord& f, int units) {
   // The identifier is written as the reader takes it back: one word that the
   // record can hold.
   std::string id = c.id;
@@ -43,7 +43,7 @@ void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& c, int un
   if (id.empty()) id = FootId[0] ? FootId : "F1";
   if (id.size() > sizeof FootId - 1) id.resize(sizeof FootId - 1);
 
-  out.BeginBlock(kFootingFrame);
+  out.BeginBlock(kFootingBlockFrame);
   out.Line("FootId");
   out.Linef("%s", id.c_str());
   out.Line("FootParam");
@@ -64,21 +64,21 @@ void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& c, int un
   out.Linef("%s", st.OutputFile);
   out.Line("FootBar");
   for (int flag : st.BarInUse) out.Linef("%5d", flag);
-  out.EndBlock(kFootingFrame);
+  out.EndBlock(kFootingBlockFrame);
 }
 
-FootingBlockRead ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs& c, int& units,
-                                  FootSettingsRecord& st, FootDataRecord& f) {
+bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs& c, FootSettingsRecord& st,
+                      FootDataRecord& f, int& units, bool* memberRead) {
   using shell::IntRange;
   using shell::RealRange;
-  FootingBlockRead result;
-  shell::BlockReading r(in, kFootingFrame, settingsOnly);
+  bool member = false;
+  shell::BlockReading r(in, kFootingBlockFrame, settingsOnly);
   while (r.NextKey()) {
     if (r.Is("FootId", 6)) {
       std::string id;
       if (r.Member() && r.Token(id, sizeof FootId - 1)) {
         c.id = id;
-        result.memberRead = true;
+        member = true;
       }
     } else if (r.Is("FootParam", 9)) {
       static const IntRange ranges[4] = {{0, 2}, {0, 5}, {0, 2}, {0, 1}};
@@ -100,7 +100,7 @@ FootingBlockRead ReadFootingBlock(shell::SessionReader& in, int settingsOnly, Fo
         c.offsetY = static_cast<float>(v[3]);
         c.columnZ = static_cast<float>(v[4]);
         c.offsetZ = static_cast<float>(v[5]);
-        result.memberRead = true;
+        member = true;
       }
     } else if (r.Is("FootLoad", 8)) {
       static const RealRange ranges[3] = {{0, kMax}, {-kMax, kMax}, {-kMax, kMax}};
@@ -109,7 +109,7 @@ FootingBlockRead ReadFootingBlock(shell::SessionReader& in, int settingsOnly, Fo
         c.p = static_cast<float>(v[0]);
         c.mz = static_cast<float>(v[1]);
         c.my = static_cast<float>(v[2]);
-        result.memberRead = true;
+        member = true;
       }
     } else if (r.Is("FootDes", 7)) {
       static const RealRange ranges[7] = {{1.5, kMax}, {0, kMax}, {0, kMax}, {0.12, kMax},
@@ -129,7 +129,7 @@ FootingBlockRead ReadFootingBlock(shell::SessionReader& in, int settingsOnly, Fo
       c.newDesignBox = box;
       st.BottomBarIndex = bottom;
       st.TopBarIndex = top;
-      result.memberRead = true;
+      member = true;
     } else if (r.Is("FootSet", 7)) {
       static const RealRange ranges[7] = {{0, kMax}, {0, kMax}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}};
       double v[7];
@@ -153,7 +153,7 @@ FootingBlockRead ReadFootingBlock(shell::SessionReader& in, int settingsOnly, Fo
       f.Cover = st.Cover;
       f.MinProjection = st.MinProjection;
     } else if (r.Is("FootDet", 7)) {
-      static const IntRange ranges[3] = {{0, 150}, {300, 32000}, {50, 150}};
+      static const IntRange ranges[3] = {{0, 150}, kFootBendLengthRange, {50, 150}};
       int v[3];
       if (!r.Ints(v, 3, ranges)) continue;
       const int round = RoundOffIndexOf(v[0]), taper = TaperOffsetIndexOf(v[2]);
@@ -186,8 +186,8 @@ FootingBlockRead ReadFootingBlock(shell::SessionReader& in, int settingsOnly, Fo
       std::memcpy(st.BarInUse, flags, sizeof flags);
     }
   }
-  result.ok = r.Finish();
-  return result;
+  if (memberRead) *memberRead = member;
+  return r.Finish();
 }
 
 }  // namespace pages

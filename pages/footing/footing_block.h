@@ -9,25 +9,26 @@
 
 namespace pages {
 
-extern const shell::BlockFrame kFootingFrame;
+extern const shell::BlockFrame kFootingBlockFrame;
 
-// Writes the whole block, comment line to end line. units is the footing's
-// unit system.
-void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& committed, int units,
-                       const FootSettingsRecord& settings, const FootDataRecord& data);
+// Ranges shared by the block reader and the footing settings dialog.
+inline constexpr shell::IntRange kFootBendLengthRange{300, 32000};
 
-// What a read restored.
-struct FootingBlockRead {
-  bool ok = false;          // the end line was reached without an error
-  bool memberRead = false;  // an identifier, size, load or design line was stored
-};
+// Writes the whole block, comment line to end line: the committed inputs as
+// member keys; the settings, the settings fields of the design record and
+// the unit system as settings keys. An identifier that is empty is written as
+// the last designed one, or "F1"; an over-long one is cut to what FootId
+// holds, so that the block still reads back whole.
+void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& committed, const FootSettingsRecord& st,
+                       const FootDataRecord& data, int units);
 
-// Reads the block from the reader's position. settingsOnly 1 reads only the
-// settings keys. Every value is checked before it is stored; a damaged block
-// shows "Error reading isolated footing data." (stop icon) once, and the
-// values read before the damage stay.
-FootingBlockRead ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs& committed,
-                                  int& units, FootSettingsRecord& settings, FootDataRecord& data);
+// Reads the block from the reader's position (see shell::BlockReading);
+// settingsOnly 1 reads only the settings keys. Every value is checked before
+// it is stored; a damaged block shows "Error reading isolated footing data."
+// (stop icon) once, and the values read before the damage stay. memberRead
+// tells whether a member key was taken.
+bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs& committed, FootSettingsRecord& st,
+                      FootDataRecord& data, int& units, bool* memberRead = nullptr);
 
 // The lists' entries of the settings dialog, and the entry of a value (-1
 // when the value is not in the list).

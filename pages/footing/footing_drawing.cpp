@@ -51,21 +51,21 @@ float LayerDia(const FootDataRecord& f, int layer) { return layer == 1 ? f.TopBa
 
 }  // namespace
 
-double FootingDrawingScale(const FootDataRecord& f, const FootingFrame& frame) {
+double FootingDrawingScale(const FootDataRecord& f, const DrawingFrame& frame) {
   const int W = frame.width, H = frame.height;
   if (W <= 0 || H / 2 <= 0) return 0;
   const double s = std::max(1.6 * f.Lz / W, 1.2 * f.Ly / (H / 2));
   return s > 0 && std::isfinite(s) ? s : 0;
 }
 
-void DrawFooting(DeviceContext& dc, const FootingFrame& frame, const FootDataRecord& f, const char* id) {
+void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRecord& f, const char* id) {
   const double s = FootingDrawingScale(f, frame);
   if (!(s > 0)) return;
   const Coord W = frame.width, H = frame.height;
   // Page-template coordinates: the frame's corner stands at
   // kFootingDrawingOrigin. The plan's centre lies a quarter of the frame's
   // height below its top, the section's base 30 units above its bottom.
-  const Coord cx = W / 2, cy = H / 2;
+  const Coord cx = frame.cx(), cy = frame.cy();
   const Coord X0 = W + cx + 10;
   const Coord Y0 = H - cy + 10 - H / 4;
   const Coord YS = H + H / 2 - 50 - cy;
@@ -181,7 +181,8 @@ void DrawFooting(DeviceContext& dc, const FootingFrame& frame, const FootDataRec
   Line(dc, xb2 + r, yb, xb2 + r + 4, yb - 4, 1, PS_SOLID, 2);
 
   // The credit reads upwards near the frame's right edge.
-  DrawWindowText(&dc, 12, DrawColours[0], C(W + 450), C(H), 1, "Calvor Durivovuzu", 1, TA_LEFT);
+  DrawWindowText(&dc, 12, DrawColours[0], C(frame.rect.right + 450), C(frame.rect.bottom), 1, "Calvor Durivovuzu",
+                 1, TA_LEFT);
 }
 
 }  // namespace pages

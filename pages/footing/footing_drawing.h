@@ -9,23 +9,18 @@
 
 #include "dc.h"
 #include "footing_records.h"
+#include "member_core.h"
 
 namespace pages {
 
 inline constexpr POINT kFootingDrawingOrigin{470, 20};
 
-// The drawing frame's size.
-struct FootingFrame {
-  int width = 0;
-  int height = 0;
-};
-
 // Scale in millimetres per device unit, 0 when nothing can be drawn (no
 // plan, a frame too small).
-double FootingDrawingScale(const FootDataRecord& f, const FootingFrame& frame);
+double FootingDrawingScale(const FootDataRecord& f, const DrawingFrame& frame);
 
 // Draws the footing of the record with its identifier. Draws nothing when the
 // scale is 0.
-void DrawFooting(DeviceContext& dc, const FootingFrame& frame, const FootDataRecord& f, const char* id);
+void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRecord& f, const char* id);
 
 }  // namespace pages

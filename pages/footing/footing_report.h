@@ -6,7 +6,7 @@
 
 namespace pages {
 
-// <project folder>/<report name>.
+// "<ProjectDirectory>/<FootSettings.OutputFile>".
 std::string FootingReportPath();
 
 enum class FootingSave {
@@ -17,7 +17,7 @@ enum class FootingSave {
 
 // Appends the current footing's row (FootData, FootId) to the report; a file
 // just created first receives the banner. Shows nothing.
-FootingSave SaveFootingReport();
+FootingSave WriteFootingReport();
 
 // The message of a failed save; nullptr for Saved.
 const char* FootingSaveMessage(FootingSave result);

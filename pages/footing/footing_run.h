@@ -8,6 +8,8 @@
 #include <string>
 
 #include "footing_records.h"
+#include "run_status.h"
+#include "tables.h"
 
 namespace pages {
 
@@ -29,6 +31,10 @@ struct FootingInputs {
   float minSteel = 0.12f;
   float sbc = 0.1f;
   int newDesignBox = 1;  // the "New design" box: 1 checked
+  int units = UNITS_N_MM;
+  // List selections: grade indices and indices into the usable diameters.
+  int concrete = 1, steel = 1;
+  int bottomBar = 0, topBar = 0;
 };
 
 // The editable result edits as shown (millimetres and bar counts): the
@@ -56,63 +62,55 @@ struct FootingResults {
   float momentDepth = 0, punchingDepth = 0, shearDepth = 0;
 };
 
-// Why a Design stopped, or the information it gives; each has one text.
-enum class FootingMessage {
-  None = 0,
-  // The engine's codes.
-  SteelAboveMaximum = 1,
-  LzBelowMinimum = 2,
-  LyBelowMinimum = 3,
-  PressureAboveCapacity = 4,
-  EqualProjectionNotFound = 5,
-  NetCapacityNotPositive = 6,
-  AxialLoadInvalid = 7,
-  NotConverging = 8,
-  CornerLosesContact = 9,
-  // The page's own checks before a new design.
-  NoLoads = 101,
-  NoColumn = 102,
-  NoBearingCapacity = 103,
-  NoBars = 104,
-  // An update with nothing changed.
-  NotModified = 201,
+// Messages of a footing Design, by id: the engine's error codes keep their
+// numbers; the page's own checks and the update's note follow.
+enum FootingMessageId {
+  kFootSteelAboveMaximum = 1,
+  kFootLzBelowMinimum = 2,
+  kFootLyBelowMinimum = 3,
+  kFootPressureAboveCapacity = 4,
+  kFootEqualProjectionNotFound = 5,
+  kFootNetCapacityNotPositive = 6,
+  kFootAxialLoadInvalid = 7,
+  kFootNotConverging = 8,
+  kFootCornerLosesContact = 9,
+  kFootNoLoads = 101,
+  kFootNoColumn,
+  kFootNoBearingCapacity,
+  kFootNoBars,
+  kFootNotModified = 201,
 };
-
-// The text of a message; nullptr for None and for an unknown engine code.
-const char* FootingMessageText(FootingMessage id);
-// The message of an engine error code (FootingMessage::None for 0 and for
-// codes without a message).
-FootingMessage FootingMessageOfCode(int code);
-// MB_ICONINFORMATION for NotModified, MB_OK otherwise (plain box).
-unsigned FootingMessageStyle(FootingMessage id);
+// The text and box style of a message; no text for an unknown id.
+RunMessage FootingRunMessage(int id);
 
 enum class FootingPath { NewDesign, Update };
 
 struct FootingOutcome {
+  RunStatus status;  // a stop, or the note that nothing changed
   FootingPath path = FootingPath::NewDesign;
-  // A design stands: new, updated, or unchanged (NotModified).
-  bool designed = false;
-  // The record changed (a new design or a real update): Save may follow.
-  bool saveable = false;
-  int code = 0;  // the engine's or the page check's code, 0 when none
-  FootingMessage message = FootingMessage::None;
-  FootingResults results;  // valid when designed
+  int code = 0;          // the engine's error code (or 4, the page's pressure check), 0 when none
+  bool saveable = false;  // the record changed (a new design or a real update): Save may follow
+  FootingResults results;  // valid unless stopped
 };
 
 // Which path Design takes: a new design while the box is checked or no new
 // design has succeeded yet (newDesignPending), else an update.
 FootingPath ChooseFootingPath(const FootingInputs& in, bool newDesignPending);
 
-// Design. Converts the typed inputs with the unit system u into data (new
-// design) or puts the shown plan, depth and bars into it (update), then runs
-// the footing routines. The grade and bar lists' selections come from the
-// settings record (indices checked; the bar lists from UsableDiameters, which
-// holds `usableCount` entries). A stopped update leaves data exactly as it
-// was before it; a stopped new design leaves the typed inputs in data and no
-// results to show.
-FootingOutcome RunFootingDesign(const FootingInputs& in, const FootingShown& shown, int units,
-                                bool newDesignPending, const FootSettingsRecord& settings, int usableCount,
-                                FootDataRecord& data);
+// The list selections stored in the records: indices into the settings, the
+// grades' strengths and the bar diameters into the design record. A selection
+// outside its list leaves its record as it is.
+void StoreFootingSelections(const FootingInputs& in, FootSettingsRecord& st, FootDataRecord& data);
+// The inputs' list selections as the settings hold them.
+void FootingSelectionsFromSettings(const FootSettingsRecord& st, FootingInputs& in);
+
+// Design. A new design converts the typed inputs (in.units) into data and
+// takes the grades and bars of the selections; an update puts the shown plan,
+// depth and bars into data. Then the footing routines run. A stopped update
+// leaves data exactly as it was before it; a stopped new design leaves the
+// typed inputs in data and no results.
+FootingOutcome RunFootingDesign(const FootingInputs& in, const FootingShown& shown, bool newDesignPending,
+                                const FootSettingsRecord& settings, FootDataRecord& data);
 
 // The results of the record as the page shows them.
 FootingResults FootingResultsOf(const FootDataRecord& data, int units);

@@ -5,23 +5,10 @@
 
 #include "footing_block.h"
 #include "helpers.h"
-#include "session_block.h"
+#include "member_core.h"
 #include "tables.h"
 
 namespace pages {
-
-namespace {
-
-// Entry n of the bars whose flag is `flag`, as an index of the bar table; -1
-// when there is none.
-int NthWithFlag(const int barInUse[], int flag, int entry) {
-  if (entry < 0) return -1;
-  for (int i = 0; i < BAR_COUNT; ++i)
-    if (barInUse[i] == flag && entry-- == 0) return i;
-  return -1;
-}
-
-}  // namespace
 
 FootingSettingsValues FootingSettingsOf(const FootSettingsRecord& st, const FootDataRecord& f, int units) {
   FootingSettingsValues v;
@@ -51,9 +38,10 @@ FootingSettingsCheck CheckFootingSettings(const FootingSettingsValues& v) {
   if (!(v.cover > 0) || AppEqual(static_cast<float>(v.cover), 0)) return FootingSettingsCheck::CoverZero;
   if (!(v.minProjection > 0) || AppEqual(static_cast<float>(v.minProjection), 0))
     return FootingSettingsCheck::MinProjectionZero;
-  if (!shell::IsPlainFileName(FirstWord(v.reportName), sizeof FootSettings.OutputFile - 1))
+  if (!IsReportFileName(FirstWord(v.reportName)))
     return FootingSettingsCheck::ReportName;
-  if (v.bendLength < 300 || v.bendLength > 32000) return FootingSettingsCheck::BendLength;
+  if (v.bendLength < kFootBendLengthRange.lo || v.bendLength > kFootBendLengthRange.hi)
+    return FootingSettingsCheck::BendLength;
   return FootingSettingsCheck::Ok;
 }
 
@@ -64,7 +52,7 @@ const char* FootingSettingsMessage(FootingSettingsCheck check) {
     case FootingSettingsCheck::MinProjectionZero:
       return "Minimum projection must be greater than zero.\n\nReivse minimum projection and try again.";
     case FootingSettingsCheck::ReportName:
-      return "Output file name must be a file name of at most 99 characters,\nwithout a folder.\n\n"
+      return "Output file name must be a plain file name of at most 99 characters, without a folder.\n\n"
              "Revise the file name and try again.";
     case FootingSettingsCheck::BendLength:
       return "Column bar bend extension length must be between 300 and 32000 mm.\n\n"
@@ -107,22 +95,6 @@ void StoreRoundOff(int index, FootSettingsRecord& st, FootDataRecord& f) {
   if (index < 0 || index >= static_cast<int>(std::size(kRoundOffSteps))) return;
   st.RoundOffIndex = index;
   f.RoundOffStep = kRoundOffSteps[index];
-}
-
-bool UseBar(int entry, int barInUse[]) {
-  const int i = NthWithFlag(barInUse, 0, entry);
-  if (i < 0) return false;
-  barInUse[i] = 1;
-  return true;
-}
-
-bool UnuseBar(int entry, int barInUse[]) {
-  int inUse = 0;
-  for (int i = 0; i < BAR_COUNT; ++i) inUse += barInUse[i] == 1;
-  const int i = NthWithFlag(barInUse, 1, entry);
-  if (i < 0 || inUse <= 1) return false;
-  barInUse[i] = 0;
-  return true;
 }
 
 }  // namespace pages

@@ -1,6 +1,6 @@
 // The rules of the footing settings dialog without its widgets: the values
-// it edits, the checks that OK makes before anything is stored, the stores,
-// and the moves between the "All" and "Use" bar lists.
+// it edits, the checks that OK makes before anything is stored, and the
+// stores.
 #pragma once
 
 #include <string>
@@ -31,7 +31,7 @@ enum class FootingSettingsCheck {
   Ok,
   CoverZero,
   MinProjectionZero,
-  ReportName,  // no plain file name of at most 99 characters as its first word
+  ReportName,  // its first word is no plain file name of at most 99 characters
   BendLength,  // outside 300 to 32000
 };
 
@@ -54,11 +54,5 @@ FootingSettingsCheck ApplyFootingSettings(const FootingSettingsValues& v, FootSe
 // The lists' immediate stores: the selection and the value it stands for.
 void StoreTaperOffset(int index, FootSettingsRecord& st, FootDataRecord& f);
 void StoreRoundOff(int index, FootSettingsRecord& st, FootDataRecord& f);
-
-// The bar lists: entry n of "All" (the n-th diameter not in use) is put in
-// use; entry n of "Use" is taken out of use unless it is the last one.
-// false when nothing changed.
-bool UseBar(int entry, int barInUse[]);
-bool UnuseBar(int entry, int barInUse[]);
 
 }  // namespace pages

@@ -38,14 +38,20 @@ struct State {
   std::string Write() const {
     std::ostringstream out;
     shell::SessionWriter w(out);
-    WriteFootingBlock(w, in, units, st, data);
+    WriteFootingBlock(w, in, st, data, units);
     EXPECT_TRUE(w.ok());
     return out.str();
   }
-  FootingBlockRead Read(const std::string& text, int settingsOnly = 0) {
+  struct Read {
+    bool ok = false;
+    bool memberRead = false;
+  };
+  Read ReadText(const std::string& text, int settingsOnly = 0) {
     std::istringstream is(text);
     shell::SessionReader r(is);
-    return ReadFootingBlock(r, settingsOnly, in, units, st, data);
+    Read result;
+    result.ok = ReadFootingBlock(r, settingsOnly, in, st, data, units, &result.memberRead);
+    return result;
   }
 };
 
@@ -97,7 +103,7 @@ TEST(FootingBlock, RoundTripKeepsEveryValue) {
   const std::string text = a.Write();
 
   State b;
-  const FootingBlockRead read = b.Read(text);
+  const auto read = b.ReadText(text);
   EXPECT_TRUE(read.ok);
   EXPECT_TRUE(read.memberRead);
   EXPECT_TRUE(Messages().empty());
@@ -151,7 +157,7 @@ TEST(FootingBlock, SettingsOnlyLeavesTheFootingAlone) {
   State b;
   b.in.id = "MINE";
   b.in.p = 42;
-  const FootingBlockRead read = b.Read(a.Write(), 1);
+  const auto read = b.ReadText(a.Write(), 1);
   EXPECT_TRUE(read.ok);
   EXPECT_FALSE(read.memberRead);
   EXPECT_EQ(b.in.id, "MINE");
@@ -212,7 +218,7 @@ TEST(FootingBlock, HostileBlocks) {
     s.in.p = 7;
     s.st.Cover = 33;
     const FootSettingsRecord st = s.st;
-    const FootingBlockRead read = s.Read(text);
+    const auto read = s.ReadText(text);
     EXPECT_FALSE(read.ok) << c.what;
     const auto shown = testing_support::TestServices().messages.shown;
     ASSERT_EQ(shown.size(), 1u) << c.what;
@@ -234,7 +240,7 @@ TEST(FootingBlock, HostileBlocks) {
                                          "    0\n    0\n    0\n    0\n    0\n    0\n    0\n    0\n    0\n    0\n    0\n    0\n    0\n")}) {
     testing_support::TestServices().messages.shown.clear();
     State s;
-    EXPECT_FALSE(s.Read(text).ok);
+    EXPECT_FALSE(s.ReadText(text).ok);
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(s.st.BarInUse[0], 1);
     // What stood before the damage was read.
@@ -245,7 +251,7 @@ TEST(FootingBlock, HostileBlocks) {
   std::string shortList = kStartBlock;
   shortList.replace(shortList.find("FootBar\n") + 8, 78, "    0\n");
   State s;
-  EXPECT_TRUE(s.Read(shortList).ok) << shortList;
+  EXPECT_TRUE(s.ReadText(shortList).ok) << shortList;
   EXPECT_EQ(s.st.BarInUse[0], 0);
   EXPECT_EQ(s.st.BarInUse[1], 1);
   EXPECT_TRUE(Messages().empty());
@@ -257,32 +263,32 @@ TEST(FootingReport, SaveAppendsOneRowAndChecksTheWrite) {
   theProject.ProjectName = "Tower";
   FootSettings.Cover = 40;
   EXPECT_EQ(FootingReportPath(), dir.str() + "/FootOutput.txt");
-  ASSERT_EQ(SaveFootingReport(), FootingSave::Saved);
+  ASSERT_EQ(WriteFootingReport(), FootingSave::Saved);
   const std::string first = testing_support::ReadFile(dir / "FootOutput.txt");
   EXPECT_NE(first.find("FOOTING DESIGN"), std::string::npos);
-  ASSERT_EQ(SaveFootingReport(), FootingSave::Saved);
+  ASSERT_EQ(WriteFootingReport(), FootingSave::Saved);
   const std::string second = testing_support::ReadFile(dir / "FootOutput.txt");
   EXPECT_GT(second.size(), first.size());
   EXPECT_EQ(second.rfind("FOOTING DESIGN"), first.rfind("FOOTING DESIGN"));  // one banner
 
   // A report deleted between two saves gets a new banner.
   std::filesystem::remove(dir / "FootOutput.txt");
-  ASSERT_EQ(SaveFootingReport(), FootingSave::Saved);
+  ASSERT_EQ(WriteFootingReport(), FootingSave::Saved);
   EXPECT_NE(testing_support::ReadFile(dir / "FootOutput.txt").find("FOOTING DESIGN"), std::string::npos);
 
   // A folder that does not exist, a name that is not a plain file name.
   theProject.ProjectDirectory = dir / "missing";
-  EXPECT_EQ(SaveFootingReport(), FootingSave::OpenFailed);
+  EXPECT_EQ(WriteFootingReport(), FootingSave::OpenFailed);
   EXPECT_STREQ(FootingSaveMessage(FootingSave::OpenFailed), "File open failed!");
   theProject.ProjectDirectory = dir.str();
   std::strcpy(FootSettings.OutputFile, "../x.txt");
-  EXPECT_EQ(SaveFootingReport(), FootingSave::OpenFailed);
+  EXPECT_EQ(WriteFootingReport(), FootingSave::OpenFailed);
 #ifdef __linux__
   // A full disk: the write fails and Save says so.
   if (std::filesystem::exists("/dev/full")) {
     theProject.ProjectDirectory = "/dev";
     std::strcpy(FootSettings.OutputFile, "full");
-    EXPECT_EQ(SaveFootingReport(), FootingSave::WriteFailed);
+    EXPECT_EQ(WriteFootingReport(), FootingSave::WriteFailed);
     EXPECT_NE(FootingSaveMessage(FootingSave::WriteFailed), nullptr);
   }
 #endif

@@ -17,7 +17,8 @@ using namespace footing_test;
 
 namespace {
 
-constexpr FootingFrame kFrame{426, 560};
+DrawingFrame Frame(int w, int h) { return DrawingFrame{w, h, RECT{0, 0, w, h}}; }
+const DrawingFrame kFrame = Frame(426, 560);
 
 // A designed footing of 2000 x 1500 mm: the record as the design leaves it.
 FootDataRecord Designed() {
@@ -40,7 +41,7 @@ FootDataRecord Designed() {
 
 struct Drawn {
   RecordingDC dc;
-  explicit Drawn(const FootDataRecord& f, FootingFrame frame = kFrame) {
+  explicit Drawn(const FootDataRecord& f, DrawingFrame frame = kFrame) {
     SetDrawColours(0, 0);
     DrawFooting(dc, frame, f, "F1");
   }
@@ -73,8 +74,8 @@ TEST(FootingDrawing, ScaleFromTheFrame) {
   FootDataRecord f = Designed();
   f.Lz = f.Ly = 0;
   EXPECT_EQ(FootingDrawingScale(f, kFrame), 0);
-  EXPECT_EQ(FootingDrawingScale(Designed(), FootingFrame{0, 0}), 0);
-  EXPECT_EQ(FootingDrawingScale(Designed(), FootingFrame{426, 1}), 0);
+  EXPECT_EQ(FootingDrawingScale(Designed(), Frame(0, 0)), 0);
+  EXPECT_EQ(FootingDrawingScale(Designed(), Frame(426, 1)), 0);
 }
 
 TEST(FootingDrawing, FlatFooting) {
@@ -176,8 +177,8 @@ TEST(FootingDrawing, NothingToDrawAndExtremeValues) {
   FootDataRecord f = Designed();
   f.Lz = f.Ly = 0;
   EXPECT_TRUE(Drawn(f).dc.calls.empty());
-  EXPECT_TRUE(Drawn(Designed(), FootingFrame{0, 0}).dc.calls.empty());
-  EXPECT_TRUE(Drawn(Designed(), FootingFrame{-5, 300}).dc.calls.empty());
+  EXPECT_TRUE(Drawn(Designed(), Frame(0, 0)).dc.calls.empty());
+  EXPECT_TRUE(Drawn(Designed(), Frame(-5, 300)).dc.calls.empty());
   // Only one plan size: drawn at a scale from the other.
   f = Designed();
   f.Ly = 0;

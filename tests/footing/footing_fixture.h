@@ -22,6 +22,8 @@ inline float Weight(float nmm3, int u) {
 inline pages::FootingInputs Concentric(int u) {
   pages::FootingInputs in;
   in.id = "F1";
+  in.units = u;
+  in.bottomBar = in.topBar = 2;  // 12 mm
   in.p = Force(1000e3f, u);
   in.columnZ = in.columnY = Length(400, u);
   in.foundingDepth = Length(1500, u);
@@ -45,12 +47,5 @@ inline pages::FootingInputs Eccentric(int u) {
   return in;
 }
 
-// The settings with 12 mm bars picked in both lists; returns the number of
-// usable diameters.
-inline int UseBars12(FootSettingsRecord& st) {
-  const int n = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
-  st.BottomBarIndex = st.TopBarIndex = 2;  // 8, 10, 12
-  return n;
-}
 
 }  // namespace footing_test

@@ -19,10 +19,10 @@ namespace {
 struct Designer {
   FootSettingsRecord st = FootSettings;
   FootDataRecord data = FootData;
-  int usable = UseBars12(st);
 
   FootingOutcome Design(const FootingInputs& in, int u, bool pending = true, const FootingShown& shown = {}) {
-    return RunFootingDesign(in, shown, u, pending, st, usable, data);
+    EXPECT_EQ(in.units, u);
+    return RunFootingDesign(in, shown, pending, st, data);
   }
   // The result edits as Design left them.
   static FootingShown Shown(const FootingResults& r) { return {r.lz, r.ly, r.depthProvided, r.barsZ, r.barsY}; }
@@ -51,9 +51,9 @@ TEST(FootingRun, ConcentricSquareFootingByHandInEveryUnitSystem) {
   for (int u : {UNITS_N_MM, UNITS_KN_M, UNITS_KG_CM}) {
     Designer run;
     const FootingOutcome o = run.Design(Concentric(u), u);
-    ASSERT_TRUE(o.designed) << u;
+    ASSERT_FALSE(o.status.stopped) << u;
     EXPECT_TRUE(o.saveable);
-    EXPECT_EQ(o.message, FootingMessage::None);
+    EXPECT_TRUE(o.status.noteIds.empty());
     const FootingResults& r = o.results;
     EXPECT_EQ(r.lz, 2350) << u;
     EXPECT_EQ(r.ly, 2350) << u;
@@ -97,7 +97,7 @@ TEST(FootingRun, EccentricBiaxialFootingByHandInEveryUnitSystem) {
   for (int u : {UNITS_N_MM, UNITS_KN_M, UNITS_KG_CM}) {
     Designer run;
     const FootingOutcome o = run.Design(Eccentric(u), u);
-    ASSERT_TRUE(o.designed) << u;
+    ASSERT_FALSE(o.status.stopped) << u;
     const FootingResults& r = o.results;
     // Eccentricities in the typed length unit.
     EXPECT_FLOAT_EQ(r.ez, 100 * LengthFactor[1][u]);
@@ -160,8 +160,8 @@ TEST(FootingRun, KiloNewtonMetreInputsReachTheRecordConverted) {
   in.columnZ = 0.4f;
   in.sbc = 150;
   in.unitWeight = 18;
-  run.st.SteelIndex = 2;
-  run.st.ConcreteIndex = 3;
+  in.steel = 2;
+  in.concrete = 3;
   run.Design(in, UNITS_KN_M);
   EXPECT_FLOAT_EQ(run.data.P, 500000);
   EXPECT_FLOAT_EQ(run.data.ColumnZ, 400);
@@ -169,7 +169,7 @@ TEST(FootingRun, KiloNewtonMetreInputsReachTheRecordConverted) {
   EXPECT_FLOAT_EQ(run.data.SoilUnitWeight, 0.000018f);
   EXPECT_EQ(run.data.Fy, 500);
   EXPECT_EQ(run.data.Fck, 30);
-  run.st.SteelIndex = 0;
+  in.steel = 0;
   run.Design(in, UNITS_KN_M);
   EXPECT_EQ(run.data.Fy, 250);
 }
@@ -177,7 +177,7 @@ TEST(FootingRun, KiloNewtonMetreInputsReachTheRecordConverted) {
 TEST(FootingRun, UpdatePath) {
   Designer run;
   const FootingOutcome designed = run.Design(Eccentric(UNITS_N_MM), UNITS_N_MM);
-  ASSERT_TRUE(designed.designed);
+  ASSERT_FALSE(designed.status.stopped);
   FootingInputs in = Eccentric(UNITS_N_MM);
   in.newDesignBox = 0;  // the box is unchecked after a new design
   EXPECT_EQ(ChooseFootingPath(in, false), FootingPath::Update);
@@ -188,10 +188,10 @@ TEST(FootingRun, UpdatePath) {
   before.NewDesign = 0;  // the box state of this Design
   FootingOutcome o = run.Design(in, UNITS_N_MM, false, Designer::Shown(designed.results));
   EXPECT_EQ(o.path, FootingPath::Update);
-  EXPECT_TRUE(o.designed);
+  EXPECT_FALSE(o.status.stopped);
   EXPECT_FALSE(o.saveable);
-  EXPECT_EQ(o.message, FootingMessage::NotModified);
-  EXPECT_EQ(FootingMessageStyle(o.message), unsigned{MB_ICONINFORMATION});
+  ASSERT_EQ(o.status.noteIds, std::vector<int>{kFootNotModified});
+  EXPECT_EQ(FootingRunMessage(kFootNotModified).flags, unsigned{MB_ICONINFORMATION});
   EXPECT_EQ(std::memcmp(&before, &run.data, sizeof before), 0);
 
   // An enlarged plan is re-checked: lower pressures, the user's sizes kept.
@@ -199,7 +199,7 @@ TEST(FootingRun, UpdatePath) {
   bigger.lz += 300;
   bigger.ly += 200;
   o = run.Design(in, UNITS_N_MM, false, bigger);
-  ASSERT_TRUE(o.designed);
+  ASSERT_FALSE(o.status.stopped);
   EXPECT_TRUE(o.saveable);
   EXPECT_EQ(o.results.lz, bigger.lz);
   EXPECT_EQ(o.results.ly, bigger.ly);
@@ -220,9 +220,9 @@ TEST(FootingRun, UpdatePath) {
     shown.lz = c.lz;
     shown.ly = c.ly;
     const FootingOutcome refusedOutcome = run.Design(in, UNITS_N_MM, false, shown);
-    EXPECT_FALSE(refusedOutcome.designed) << c.code;
+    EXPECT_TRUE(refusedOutcome.status.stopped) << c.code;
     EXPECT_EQ(refusedOutcome.code, c.code);
-    EXPECT_EQ(refusedOutcome.message, FootingMessageOfCode(c.code));
+    EXPECT_EQ(refusedOutcome.status.stopId, c.code);
     EXPECT_EQ(std::memcmp(&good, &run.data, sizeof good), 0) << c.code;
   }
 
@@ -230,14 +230,14 @@ TEST(FootingRun, UpdatePath) {
   Designer lift;
   FootingInputs heavy = Concentric(UNITS_N_MM);
   heavy.mz = 400e6f;
-  ASSERT_TRUE(lift.Design(heavy, UNITS_N_MM).designed);
+  ASSERT_FALSE(lift.Design(heavy, UNITS_N_MM).status.stopped);
   const FootDataRecord last = lift.data;
   heavy.newDesignBox = 0;
   FootingShown shown = {1700, 4000, last.DepthProvided, last.BarsZ, last.BarsY};
   o = lift.Design(heavy, UNITS_N_MM, false, shown);
-  EXPECT_FALSE(o.designed);
+  EXPECT_TRUE(o.status.stopped);
   EXPECT_EQ(o.code, FTG_ERR_LOST_CONTACT);
-  EXPECT_EQ(o.message, FootingMessage::CornerLosesContact);
+  EXPECT_EQ(o.status.stopId, kFootCornerLosesContact);
   EXPECT_EQ(std::memcmp(&last, &lift.data, sizeof last), 0);
 }
 
@@ -245,46 +245,47 @@ TEST(FootingRun, UpdatePath) {
 TEST(FootingRun, EveryStopHasItsMessage) {
   struct Case {
     int code;
-    FootingMessage message;
     const char* start;  // the message's first words
   } table[] = {
-      {1, FootingMessage::SteelAboveMaximum, "Design steel exceeds maximum allowable percent."},
-      {2, FootingMessage::LzBelowMinimum, "Footing Z-dimention (Lz) less than minimum required."},
-      {3, FootingMessage::LyBelowMinimum, "Footing Y-dimention (Ly) less than minimum required."},
-      {4, FootingMessage::PressureAboveCapacity, "Soil bearing pressure exceeds design pressure."},
-      {5, FootingMessage::EqualProjectionNotFound, "Footing with equal projections not found"},
-      {6, FootingMessage::NetCapacityNotPositive, "Net safe bearing capacity is zero or less"},
-      {7, FootingMessage::AxialLoadInvalid, "Axial force must not be negative"},
-      {8, FootingMessage::NotConverging, "Footing sizing is not converging."},
-      {9, FootingMessage::CornerLosesContact, "A footing corner loses contact with the soil."},
+      {1, "Design steel exceeds maximum allowable percent."},
+      {2, "Footing Z-dimention (Lz) less than minimum required."},
+      {3, "Footing Y-dimention (Ly) less than minimum required."},
+      {4, "Soil bearing pressure exceeds design pressure."},
+      {5, "Footing with equal projections not found"},
+      {6, "Net safe bearing capacity is zero or less"},
+      {7, "Axial force must not be negative"},
+      {8, "Footing sizing is not converging."},
+      {9, "A footing corner loses contact with the soil."},
+      {kFootNoLoads, "Apply Loads before clicking Result button."},
+      {kFootNoColumn, "Enter Column/Pedestal dimensions before clicking Result button."},
+      {kFootNoBearingCapacity, "Enter Safe Bearing Capacity of soil before clicking Result button."},
+      {kFootNoBars, "No bar diameter is available"},
   };
   for (const auto& c : table) {
-    EXPECT_EQ(FootingMessageOfCode(c.code), c.message) << c.code;
-    const char* text = FootingMessageText(c.message);
-    ASSERT_NE(text, nullptr) << c.code;
-    EXPECT_EQ(std::string(text).rfind(c.start, 0), 0u) << text;
-    EXPECT_EQ(FootingMessageStyle(c.message), unsigned{MB_OK});
+    const RunMessage m = FootingRunMessage(c.code);
+    ASSERT_NE(m.text, nullptr) << c.code;
+    EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << m.text;
+    EXPECT_EQ(m.flags, unsigned{MB_OK});
   }
-  EXPECT_EQ(FootingMessageOfCode(0), FootingMessage::None);
-  EXPECT_EQ(FootingMessageOfCode(10), FootingMessage::None);
-  EXPECT_EQ(FootingMessageText(FootingMessage::None), nullptr);
+  EXPECT_EQ(FootingRunMessage(0).text, nullptr);
+  EXPECT_EQ(FootingRunMessage(10).text, nullptr);
 
   // Reached through Design from typed inputs (newtons and millimetres).
   struct Typed {
     const char* what;
     float p, mz, my, columnZ, columnY, sbc, unitWeight;
     int equal;
-    FootingMessage message;
+    int message;  // 0: the design stands
   } typed[] = {
-      {"no loads", 0, 0, 0, 400, 400, 0.2f, 0, 0, FootingMessage::NoLoads},
-      {"no column", 1e6f, 0, 0, 0, 0, 0.2f, 0, 0, FootingMessage::NoColumn},
-      {"no capacity", 1e6f, 0, 0, 400, 400, 0, 0, 0, FootingMessage::NoBearingCapacity},
-      {"overburden takes the capacity", 1e6f, 0, 0, 400, 400, 0.02f, 2e-5f, 0, FootingMessage::NetCapacityNotPositive},
-      {"a moment without a load", 0, 50e6f, 0, 400, 400, 0.2f, 0, 0, FootingMessage::AxialLoadInvalid},
-      {"uplift", -5e5f, 0, 0, 400, 400, 0.2f, 0, 0, FootingMessage::AxialLoadInvalid},
-      {"equal projections beyond 25 m", 2e11f, 0, 0, 400, 400, 0.2f, 0, 1, FootingMessage::EqualProjectionNotFound},
-      {"a moment beyond any plan", 1, 1e15f, 0, 400, 400, 0.2f, 0, 0, FootingMessage::NotConverging},
-      {"column 0 x 300 runs", 1e6f, 0, 0, 0, 300, 0.2f, 0, 0, FootingMessage::None},
+      {"no loads", 0, 0, 0, 400, 400, 0.2f, 0, 0, kFootNoLoads},
+      {"no column", 1e6f, 0, 0, 0, 0, 0.2f, 0, 0, kFootNoColumn},
+      {"no capacity", 1e6f, 0, 0, 400, 400, 0, 0, 0, kFootNoBearingCapacity},
+      {"overburden takes the capacity", 1e6f, 0, 0, 400, 400, 0.02f, 2e-5f, 0, kFootNetCapacityNotPositive},
+      {"a moment without a load", 0, 50e6f, 0, 400, 400, 0.2f, 0, 0, kFootAxialLoadInvalid},
+      {"uplift", -5e5f, 0, 0, 400, 400, 0.2f, 0, 0, kFootAxialLoadInvalid},
+      {"equal projections beyond 25 m", 2e11f, 0, 0, 400, 400, 0.2f, 0, 1, kFootEqualProjectionNotFound},
+      {"a moment beyond any plan", 1, 1e15f, 0, 400, 400, 0.2f, 0, 0, kFootNotConverging},
+      {"column 0 x 300 runs", 1e6f, 0, 0, 0, 300, 0.2f, 0, 0, 0},
   };
   for (const auto& t : typed) {
     Designer run;
@@ -298,12 +299,12 @@ TEST(FootingRun, EveryStopHasItsMessage) {
     in.unitWeight = t.unitWeight;
     run.data.EqualProjection = t.equal;
     const FootingOutcome o = run.Design(in, UNITS_N_MM);
-    EXPECT_EQ(o.message, t.message) << t.what;
-    EXPECT_EQ(o.designed, t.message == FootingMessage::None) << t.what;
+    EXPECT_EQ(o.status.stopId, t.message) << t.what;
+    EXPECT_EQ(o.status.stopped, t.message != 0) << t.what;
     EXPECT_EQ(o.path, FootingPath::NewDesign);
   }
   // No bar diameter in the lists.
   Designer run;
-  run.usable = 0;
-  EXPECT_EQ(run.Design(Concentric(UNITS_N_MM), UNITS_N_MM).message, FootingMessage::NoBars);
+  for (int& flag : run.st.BarInUse) flag = 0;
+  EXPECT_EQ(run.Design(Concentric(UNITS_N_MM), UNITS_N_MM).status.stopId, kFootNoBars);
 }

@@ -101,19 +101,3 @@ TEST(FootingSettings, ListStoresKeepIndexAndValueTogether) {
   StoreRoundOff(-1, r.st, r.data);
   EXPECT_TRUE(r.Same(before));
 }
-
-TEST(FootingSettings, BarLists) {
-  int flags[BAR_COUNT] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-  // "All" holds 12, 16 ... 40 mm: entry 1 is 16 mm.
-  EXPECT_TRUE(UseBar(1, flags));
-  EXPECT_EQ(flags[3], 1);
-  EXPECT_FALSE(UseBar(20, flags));
-  EXPECT_FALSE(UseBar(-1, flags));
-  // "Use" holds 8, 10, 16, 45: take out 10, then all but the last.
-  EXPECT_TRUE(UnuseBar(1, flags));
-  EXPECT_EQ(flags[1], 0);
-  EXPECT_TRUE(UnuseBar(0, flags));
-  EXPECT_TRUE(UnuseBar(0, flags));
-  EXPECT_FALSE(UnuseBar(0, flags));  // the last diameter stays
-  EXPECT_EQ(flags[12], 1);
-}
