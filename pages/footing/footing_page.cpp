@@ -108,11 +108,11 @@ CFootingPage::CFootingPage(QWidget* parent) : CMemberPage(kFootingSheetIndex, pa
   using platform::DluRect;
   setFixedSize(platform::DluX(600), platform::DluY(401));
   QGroupBox* input = AddGroup(this, IDC_FOOT_INPUT_FRAME, QStringLiteral("Design Input"));
-  input->setGeometry(DluRect(5, 3, 300, 178));
+  input->setGeometry(DluRect(5, 3, 300, 186));
   SetInputFrame(input);
   BuildInputs(input);
   QGroupBox* result = AddGroup(this, 0, QStringLiteral("Design Result (mm)"));
-  result->setGeometry(DluRect(5, 183, 300, 172));
+  result->setGeometry(DluRect(5, 191, 300, 164));
   BuildResults(result);
   BuildCommands();
   FinishControls();
@@ -124,43 +124,45 @@ CFootingPage::~CFootingPage() = default;
 void CFootingPage::BuildInputs(QGroupBox* input) {
   using platform::DluRect;
   auto label = [&](const char* text, int x, int y, int w) {
-    AddLabel(input, QString::fromLatin1(text))->setGeometry(DluRect(x, y, w, 10));
+    AddLabel(input, QString::fromLatin1(text))->setGeometry(DluRect(x, y + 2, w, 10));
   };
-  auto field = [&](const char* text, int id, int x, int y) {
-    label(text, x, y + 2, 88);
-    Place(id, input, DluRect(x + 90, y, 50, 12));
+  // Two columns: column data on the left, soil and design data on the right.
+  auto left = [&](const char* text, int id, int y) {
+    label(text, 8, y, 64);
+    Place(id, input, DluRect(74, y, 50, 12));
   };
-  label("Footing Id", 8, 14, 40);
-  Place(IDC_FOOT_ID, input, DluRect(50, 12, 50, 12));
-  auto list = [&](const char* text, int id, const QStringList& items, int x, int y) {
-    label(text, x, y + 2, 50);
+  auto right = [&](const char* text, int id, int y) {
+    label(text, 130, y, 104);
+    Place(id, input, DluRect(236, y, 56, 12));
+  };
+  auto list = [&](const char* text, int id, const QStringList& items, int x, int y, int w) {
+    label(text, x, y, w);
     QComboBox* box = AddList(input, id, items);
-    box->setGeometry(DluRect(x + 52, y, 40, 12));
+    box->setGeometry(DluRect(x + w + 2, y, 40, 12));
     return box;
   };
-  concrete_ = list("Concrete Grade :", IDC_FOOT_CONCRETE, GradeNames("M", ConcreteFck), 8, 30);
-  steel_ = list("Steel Grade :", IDC_FOOT_STEEL, GradeNames("F", SteelFy), 152, 30);
-  label("Bars", 8, 48, 20);
-  bottomBars_ = list("Bottom :", IDC_FOOT_BOTTOM_BAR, {}, 30, 46);
-  topBars_ = list("Top :", IDC_FOOT_TOP_BAR, {}, 152, 46);
+  label("Footing Id", 8, 12, 64);
+  Place(IDC_FOOT_ID, input, DluRect(74, 12, 50, 12));
+  concrete_ = list("Concrete Grade :", IDC_FOOT_CONCRETE, GradeNames("M", ConcreteFck), 8, 28, 64);
+  steel_ = list("Steel Grade :", IDC_FOOT_STEEL, GradeNames("F", SteelFy), 130, 28, 104);
+  bottomBars_ = list("Bars - Bottom :", IDC_FOOT_BOTTOM_BAR, {}, 8, 44, 64);
+  topBars_ = list("Top :", IDC_FOOT_TOP_BAR, {}, 130, 44, 104);
 
-  field("Axial Force P :", IDC_FOOT_P, 8, 64);
-  field("Moment Mz :", IDC_FOOT_MZ, 8, 80);
-  field("Moment My :", IDC_FOOT_MY, 8, 96);
-  field("Z - Dim :", IDC_FOOT_COLUMN_Z, 8, 112);
-  field("Y - Dim :", IDC_FOOT_COLUMN_Y, 8, 128);
-  field("Z - Offset :", IDC_FOOT_OFFSET_Z, 8, 144);
-  field("Y - Offset :", IDC_FOOT_OFFSET_Y, 8, 160);
-  field("Depth of Founding Level :", IDC_FOOT_FOUNDING_DEPTH, 152, 64);
-  field("Overburden Unit Weight :", IDC_FOOT_UNIT_WEIGHT, 152, 80);
-  field("Safe Bearing Capacity :", IDC_FOOT_SBC, 152, 96);
-  field("Percentage Min. Steel :", IDC_FOOT_MIN_STEEL, 152, 112);
-  field("Partial Safety Factor :", IDC_FOOT_PSF, 152, 128);
-  field("Edge Thickness :", IDC_FOOT_EDGE, 152, 144);
-  label("Z - Eccen :", 152, 162, 40);
-  Place(IDC_FOOT_EZ, input, DluRect(194, 160, 40, 12));
-  label("Y - Eccen :", 236, 162, 18);
-  Place(IDC_FOOT_EY, input, DluRect(256, 160, 40, 12));
+  left("Axial Force P :", IDC_FOOT_P, 62);
+  left("Moment Mz :", IDC_FOOT_MZ, 77);
+  left("Moment My :", IDC_FOOT_MY, 92);
+  left("Z - Dim :", IDC_FOOT_COLUMN_Z, 107);
+  left("Y - Dim :", IDC_FOOT_COLUMN_Y, 122);
+  left("Z - Offset :", IDC_FOOT_OFFSET_Z, 137);
+  left("Y - Offset :", IDC_FOOT_OFFSET_Y, 152);
+  right("Depth of Founding Level :", IDC_FOOT_FOUNDING_DEPTH, 62);
+  right("Overburden Unit Weight :", IDC_FOOT_UNIT_WEIGHT, 77);
+  right("Safe Bearing Capacity :", IDC_FOOT_SBC, 92);
+  right("Percentage Min. Steel :", IDC_FOOT_MIN_STEEL, 107);
+  right("Partial Safety Factor :", IDC_FOOT_PSF, 122);
+  right("Edge Thickness :", IDC_FOOT_EDGE, 137);
+  right("Z - Eccen :", IDC_FOOT_EZ, 152);
+  right("Y - Eccen :", IDC_FOOT_EY, 167);
 }
 
 void CFootingPage::BuildResults(QGroupBox* result) {
@@ -171,44 +173,44 @@ void CFootingPage::BuildResults(QGroupBox* result) {
   newDesignBox_ = new QCheckBox(QStringLiteral("New design"), result);
   platform::SetControlId(newDesignBox_, IDC_FOOT_NEW_DESIGN);
   newDesignBox_->setGeometry(DluRect(8, 12, 60, 12));
-  label(result, "Length - Lz :", 80, 14, 50);
-  Place(IDC_FOOT_LZ, result, DluRect(130, 12, 50, 12));
-  label(result, "Length - Ly :", 190, 14, 50);
-  Place(IDC_FOOT_LY, result, DluRect(240, 12, 50, 12));
+  label(result, "Length - Lz :", 76, 14, 48);
+  Place(IDC_FOOT_LZ, result, DluRect(124, 12, 50, 12));
+  label(result, "Length - Ly :", 186, 14, 48);
+  Place(IDC_FOOT_LY, result, DluRect(234, 12, 50, 12));
 
-  label(result, "Design", 100, 30, 50);
-  label(result, "Actual", 154, 30, 50);
-  label(result, "Bars", 208, 30, 50);
-  label(result, "Thickness - Overall :", 8, 44, 90);
-  Place(IDC_FOOT_DEPTH_REQUIRED, result, DluRect(100, 42, 50, 12));
-  Place(IDC_FOOT_DEPTH_PROVIDED, result, DluRect(154, 42, 50, 12));
-  label(result, "Effective :", 8, 60, 90);
-  Place(IDC_FOOT_EFF_DEPTH_REQUIRED, result, DluRect(100, 58, 50, 12));
-  Place(IDC_FOOT_EFF_DEPTH_PROVIDED, result, DluRect(154, 58, 50, 12));
-  label(result, "Footing Steel - Z - Direction :", 8, 76, 90);
-  Place(IDC_FOOT_AST_Z, result, DluRect(100, 74, 50, 12));
-  Place(IDC_FOOT_STEEL_Z, result, DluRect(154, 74, 50, 12));
-  Place(IDC_FOOT_BARS_Z, result, DluRect(208, 74, 40, 12));
-  label(result, "Y - Direction :", 8, 92, 90);
-  Place(IDC_FOOT_AST_Y, result, DluRect(100, 90, 50, 12));
-  Place(IDC_FOOT_STEEL_Y, result, DluRect(154, 90, 50, 12));
-  Place(IDC_FOOT_BARS_Y, result, DluRect(208, 90, 40, 12));
+  label(result, "Design", 104, 30, 50);
+  label(result, "Actual", 158, 30, 50);
+  label(result, "Bars", 212, 30, 40);
+  label(result, "Thickness - overall :", 8, 44, 94);
+  Place(IDC_FOOT_DEPTH_REQUIRED, result, DluRect(104, 42, 50, 12));
+  Place(IDC_FOOT_DEPTH_PROVIDED, result, DluRect(158, 42, 50, 12));
+  label(result, "Thickness - effective :", 8, 59, 94);
+  Place(IDC_FOOT_EFF_DEPTH_REQUIRED, result, DluRect(104, 57, 50, 12));
+  Place(IDC_FOOT_EFF_DEPTH_PROVIDED, result, DluRect(158, 57, 50, 12));
+  label(result, "Steel - Z - Direction :", 8, 74, 94);
+  Place(IDC_FOOT_AST_Z, result, DluRect(104, 72, 50, 12));
+  Place(IDC_FOOT_STEEL_Z, result, DluRect(158, 72, 50, 12));
+  Place(IDC_FOOT_BARS_Z, result, DluRect(212, 72, 40, 12));
+  label(result, "Steel - Y - Direction :", 8, 89, 94);
+  Place(IDC_FOOT_AST_Y, result, DluRect(104, 87, 50, 12));
+  Place(IDC_FOOT_STEEL_Y, result, DluRect(158, 87, 50, 12));
+  Place(IDC_FOOT_BARS_Y, result, DluRect(212, 87, 40, 12));
 
   auto stat = [&](QWidget* parent, const char* text, int id, int x, int y) {
     label(parent, text, x, y, 22);
     QLabel* value = AddLabel(parent, QString());
     platform::SetControlId(value, id);
-    value->setGeometry(DluRect(x + 22, y, 40, 10));
+    value->setGeometry(DluRect(x + 22, y, 54, 10));
   };
   pressureGroup_ = AddGroup(result, IDC_FOOT_PRESSURE_GROUP, QStringLiteral("Soil Pressure"));
-  pressureGroup_->setGeometry(DluRect(8, 108, 170, 58));
+  pressureGroup_->setGeometry(DluRect(8, 104, 170, 56));
   stat(pressureGroup_, "Q1 :", IDC_FOOT_Q1, 6, 12);
   stat(pressureGroup_, "Q2 :", IDC_FOOT_Q2, 88, 12);
   stat(pressureGroup_, "Q3 :", IDC_FOOT_Q3, 6, 26);
   stat(pressureGroup_, "Q4 :", IDC_FOOT_Q4, 88, 26);
   stat(pressureGroup_, "Qav :", IDC_FOOT_QAV, 6, 40);
   thicknessGroup_ = AddGroup(result, IDC_FOOT_THICKNESS_GROUP, QStringLiteral("Effective Thickness"));
-  thicknessGroup_->setGeometry(DluRect(184, 108, 108, 58));
+  thicknessGroup_->setGeometry(DluRect(184, 104, 108, 56));
   stat(thicknessGroup_, "B M :", IDC_FOOT_BM_DEPTH, 6, 12);
   stat(thicknessGroup_, "P S :", IDC_FOOT_PS_DEPTH, 6, 26);
   stat(thicknessGroup_, "B S :", IDC_FOOT_BS_DEPTH, 6, 40);
@@ -226,9 +228,10 @@ void CFootingPage::BuildCommands() {
                  {&redraw_, IDC_FOOT_REDRAW, "&Redraw"},          {&nomenclatureButton_, IDC_FOOT_NOMENCLATURE, "&Nomenclature"}};
   int x = 5;
   for (auto& b : buttons) {
+    const int w = b.id == IDC_FOOT_NOMENCLATURE ? 60 : 46;
     *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
-    (*b.slot)->setGeometry(DluRect(x, 360, 48, 14));
-    x += 50;
+    (*b.slot)->setGeometry(DluRect(x, 360, w, 14));
+    x += w + 3;
   }
   SetCommandButtons(design_, save_, redraw_);
 
