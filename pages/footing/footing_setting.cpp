@@ -56,7 +56,9 @@ const char* HintOf(int id) {
 
 CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLiteral("Footing Settings")), page_(page) {
   using platform::DluRect;
-  setFixedSize(platform::DluX(330), platform::DluY(250));
+  setFixedSize(platform::DluX(380), platform::DluY(250));
+  // The hint line first: every control registers its hint with it.
+  AddHintLine(DluRect(8, 194, 364, 10), QStringLiteral("Modify settings and click OK."));
   auto label = [&](QWidget* parent, const char* text, const QRect& r) {
     auto* l = new QLabel(QString::fromLatin1(text), parent);
     l->setGeometry(r);
@@ -73,7 +75,7 @@ CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLi
   auto radios = [&](const char* caption, int x, QRadioButton*& first, int firstId, const char* firstText,
                     QRadioButton*& second, int secondId, const char* secondText) {
     auto* group = new QGroupBox(QString::fromLatin1(caption), this);
-    group->setGeometry(DluRect(x, 26, 100, 38));
+    group->setGeometry(DluRect(x, 26, 116, 38));
     first = new QRadioButton(QString::fromLatin1(firstText), group);
     platform::SetControlId(first, firstId);
     first->setGeometry(DluRect(6, 10, 88, 10));
@@ -84,8 +86,8 @@ CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLi
     hint(second, secondId);
   };
   radios("Drawing Color:", 8, black_, IDC_FSET_BLACK, "Black", colour_, IDC_FSET_COLOUR, "Color");
-  radios("Footing Type:", 114, flat_, IDC_FSET_FLAT, "Flat", tapering_, IDC_FSET_TAPERING, "Tapering");
-  radios("Footing Shape:", 220, rectangular_, IDC_FSET_RECTANGULAR, "Rectangular", square_, IDC_FSET_SQUARE,
+  radios("Footing Type:", 130, flat_, IDC_FSET_FLAT, "Flat", tapering_, IDC_FSET_TAPERING, "Tapering");
+  radios("Footing Shape:", 252, rectangular_, IDC_FSET_RECTANGULAR, "Rectangular", square_, IDC_FSET_SQUARE,
          "Square");
 
   equalProjection_ = new QCheckBox(QStringLiteral("Equal projection on both sides"), this);
@@ -94,13 +96,13 @@ CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLi
   hint(equalProjection_, IDC_FSET_EQUAL_PROJECTION);
   concreteShear_ = new QCheckBox(QStringLiteral("Use concrete shear capacity"), this);
   platform::SetControlId(concreteShear_, IDC_FSET_CONCRETE_SHEAR);
-  concreteShear_->setGeometry(DluRect(164, 70, 150, 10));
+  concreteShear_->setGeometry(DluRect(180, 70, 150, 10));
   hint(concreteShear_, IDC_FSET_CONCRETE_SHEAR);
 
   auto edit = [&](const char* text, EditKind kind, int id, const shell::EditRange& range, int y) {
-    label(this, text, DluRect(8, y + 2, 170, 10));
+    label(this, text, DluRect(8, y + 2, 200, 10));
     shell::CValidatedEdit* e = Edits().Create(kind, this, id, range);
-    e->setGeometry(DluRect(180, y, 60, 12));
+    e->setGeometry(DluRect(210, y, 60, 12));
     hint(e, id);
     return e;
   };
@@ -111,16 +113,16 @@ CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLi
   label(this, "Output File Name", DluRect(8, 136, 70, 10));
   shell::CValidatedEdit* report =
       Edits().Create(EditKind::Name, this, IDC_FSET_REPORT, {0, 0, kFootReportNameLength});
-  report->setGeometry(DluRect(80, 134, 160, 12));
+  report->setGeometry(DluRect(80, 134, 190, 12));
   hint(report, IDC_FSET_REPORT);
   Edits().SetToolTipOrder({IDC_FSET_COVER, IDC_FSET_MIN_PROJECTION, IDC_FSET_BEND_LENGTH, IDC_FSET_REPORT});
 
   auto list = [&](const char* text, int id, const QStringList& items, int y) {
-    label(this, text, DluRect(8, y + 2, 170, 10));
+    label(this, text, DluRect(8, y + 2, 200, 10));
     auto* box = new QComboBox(this);
     platform::SetControlId(box, id);
     box->addItems(items);
-    box->setGeometry(DluRect(180, y, 60, 12));
+    box->setGeometry(DluRect(210, y, 60, 12));
     hint(box, id);
     return box;
   };
@@ -130,20 +132,20 @@ CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLi
                       {"50", "75", "100", "125", "150"}, 166);
 
   BarLists bars;
-  label(this, "All", DluRect(250, 86, 30, 10));
-  label(this, "Use", DluRect(296, 86, 30, 10));
+  label(this, "All", DluRect(290, 86, 30, 10));
+  label(this, "Use", DluRect(342, 86, 30, 10));
   bars.all = new QListWidget(this);
   platform::SetControlId(bars.all, IDC_FSET_ALL);
-  bars.all->setGeometry(DluRect(250, 96, 30, 90));
+  bars.all->setGeometry(DluRect(290, 96, 30, 90));
   bars.use = new QListWidget(this);
   platform::SetControlId(bars.use, IDC_FSET_USE);
-  bars.use->setGeometry(DluRect(296, 96, 30, 90));
+  bars.use->setGeometry(DluRect(342, 96, 30, 90));
   bars.add = new QPushButton(QStringLiteral(">"), this);
   platform::SetControlId(bars.add, IDC_FSET_ADD);
-  bars.add->setGeometry(DluRect(282, 116, 12, 12));
+  bars.add->setGeometry(DluRect(325, 116, 12, 12));
   bars.remove = new QPushButton(QStringLiteral("<"), this);
   platform::SetControlId(bars.remove, IDC_FSET_REMOVE);
-  bars.remove->setGeometry(DluRect(282, 132, 12, 12));
+  bars.remove->setGeometry(DluRect(325, 132, 12, 12));
   bars.barInUse = FootSettings.BarInUse;
   bars.changed = [this] {
     if (page_) page_->FillBarCombos();
@@ -157,8 +159,7 @@ CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLi
   read->setGeometry(DluRect(8, 210, 60, 14));
   connect(read, &QPushButton::clicked, this, &CFootSetting::LoadSettingsFromProject);
 
-  AddHintLine(DluRect(8, 194, 314, 10), QStringLiteral("Modify settings and click OK."));
-  AddOkCancel(DluRect(200, 230, 60, 14), DluRect(264, 230, 60, 14));
+  AddOkCancel(DluRect(250, 230, 60, 14), DluRect(314, 230, 60, 14));
   // OK checks every value before it stores any.
   disconnect(OkButton(), &QPushButton::clicked, this, nullptr);
   connect(OkButton(), &QPushButton::clicked, this, &CFootSetting::OnFootOK);

@@ -422,8 +422,3 @@ TEST_F(FootingPageTest, SessionBlockKeepsTheCommittedInputs) {
   EXPECT_TRUE(page->HasDrawing());
   EXPECT_EQ(WriteBlock(), block);
 }
-
-TEST_F(FootingPageTest, RenderForALook) {
-  DesignWorked(Eccentric(UNITS_KN_M));
-  page->grab().save("/tmp/footing_page.png");
-}
