@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "helpers.h"
 #include "tables.h"
 
 namespace pages {
@@ -138,8 +139,9 @@ bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs&
       bool whole = true;
       for (int i = 0; i < 5; ++i) whole = whole && Whole(v[2 + i], 0, 1, flags[i]);
       // A cover or minimum projection of zero is refused by the settings
-      // dialog; the design cannot use one.
-      if (!whole || !(v[0] > 0) || !(v[1] > 0)) {
+      // dialog (and one that is zero when written); the design cannot use one.
+      if (!whole || !(v[0] > 0) || !(v[1] > 0) || AppEqual(static_cast<float>(v[0]), 0) ||
+          AppEqual(static_cast<float>(v[1]), 0)) {
         r.Fail();
         continue;
       }

@@ -8,9 +8,11 @@
 
 #include "footing_block.h"
 #include "footing_fixture.h"
+#include "footing_page.h"
 #include "footing_report.h"
 #include "project_record.h"
 #include "reports.h"
+#include "page_fixture.h"
 #include "services.h"
 #include "test_support.h"
 
@@ -19,14 +21,7 @@ using namespace footing_test;
 
 namespace {
 
-std::string Crlf(const std::string& lf) {
-  std::string out;
-  for (char c : lf) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+std::string Crlf(const std::string& lf) { return PageTest<CFootingPage>::Crlf(lf); }
 
 // Everything a block reads into.
 struct State {
@@ -195,6 +190,7 @@ TEST(FootingBlock, HostileBlocks) {
       {"not a number", "0.000000 0.000000 0.000000", "1000 nan 0"},
       {"negative load", "0.000000 0.000000 0.000000", "-10 0 0"},
       {"cover 0", "40.000000 300.000000 0 1 1 0 0", "0 300 0 1 1 0 0"},
+      {"cover written as 0", "40.000000 300.000000 0 1 1 0 0", "0.0001 300 0 1 1 0 0"},
       {"minimum projection 0", "40.000000 300.000000 0 1 1 0 0", "40 0 0 1 1 0 0"},
       {"flag 2", "40.000000 300.000000 0 1 1 0 0", "40 300 0 1 2 0 0"},
       {"bend length 299", "0 450 75", "0 299 75"},
