@@ -24,6 +24,14 @@ int IndexIn(const int (&list)[N], int value) {
   return -1;
 }
 
+// An identifier as the block holds it: one word without control characters.
+bool IsIdentifierWord(const std::string& id) {
+  if (id.empty()) return false;
+  for (unsigned char ch : id)
+    if (ch <= ' ' || ch == 0x7f) return false;
+  return true;
+}
+
 bool Whole(double v, int lo, int hi, int& out) {
   if (!(v >= lo && v <= hi) || std::floor(v) != v) return false;
   out = static_cast<int>(v);
@@ -41,8 +49,8 @@ void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& c, const 
   // record can hold.
   std::string id = c.id;
   if (const auto blank = id.find_first_of(" \t"); blank != std::string::npos) id.resize(blank);
-  if (id.empty()) id = FootId[0] ? FootId : "F1";
   if (id.size() > sizeof FootId - 1) id.resize(sizeof FootId - 1);
+  if (!IsIdentifierWord(id)) id = IsIdentifierWord(FootId) ? FootId : "F1";
 
   out.BeginBlock(kFootingBlockFrame);
   out.Line("FootId");
@@ -78,6 +86,10 @@ bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs&
     if (r.Is("FootId", 6)) {
       std::string id;
       if (r.Member() && r.Token(id, sizeof FootId - 1)) {
+        if (!IsIdentifierWord(id)) {
+          r.Fail();
+          continue;
+        }
         c.id = id;
         member = true;
       }

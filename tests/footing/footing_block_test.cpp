@@ -68,7 +68,16 @@ std::vector<std::string> Messages() { return testing_support::TestServices().mes
 
 }  // namespace
 
-TEST(FootingBlock, StartBlockIsGolden) { EXPECT_EQ(State().Write(), Crlf(kStartBlock)); }
+TEST(FootingBlock, StartBlockIsGolden) {
+  EXPECT_EQ(State().Write(), Crlf(kStartBlock));
+  // An identifier the block could not read back is written as the last
+  // designed one; an over-long one is cut to what FootId holds.
+  State s;
+  s.in.id = std::string("A\0B", 3);
+  EXPECT_EQ(s.Write(), Crlf(kStartBlock));
+  s.in.id = std::string(60, 'x');
+  EXPECT_NE(s.Write().find("FootId\r\n" + std::string(49, 'x') + "\r\n"), std::string::npos);
+}
 
 TEST(FootingBlock, RoundTripKeepsEveryValue) {
   State a;
@@ -200,6 +209,7 @@ TEST(FootingBlock, HostileBlocks) {
       {"report name with a path", "FootOutput.txt", "../etc/passwd"},
       {"report name too long", "FootOutput.txt", nullptr},
       {"identifier too long", "FootId\nF1", nullptr},
+      {"identifier with a control character", "FootId\nF1", "FootId\nF\x01"},
   };
   for (const auto& c : cases) {
     std::string text = kStartBlock;
