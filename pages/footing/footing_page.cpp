@@ -383,16 +383,24 @@ void CFootingPage::ShowControls() {
 
 void CFootingPage::ShowResults(const FootingResults& r) {
   Updating guard(*this);
-  ShowValue(IDC_FOOT_EZ, r.ez);
-  ShowValue(IDC_FOOT_EY, r.ey);
-  ShowValue(IDC_FOOT_DEPTH_REQUIRED, r.depthRequired);
-  ShowValue(IDC_FOOT_EFF_DEPTH_REQUIRED, r.effDepthRequired);
+  // Without a design standing the results are blank; the actual thickness,
+  // judged like an input, keeps a number.
+  auto show = [&](int id, float value) {
+    if (drawn_)
+      ShowValue(id, value);
+    else
+      ShowText(id, QString());
+  };
+  show(IDC_FOOT_EZ, r.ez);
+  show(IDC_FOOT_EY, r.ey);
+  show(IDC_FOOT_DEPTH_REQUIRED, r.depthRequired);
+  show(IDC_FOOT_EFF_DEPTH_REQUIRED, r.effDepthRequired);
   ShowValue(IDC_FOOT_DEPTH_PROVIDED, r.depthProvided);
-  ShowValue(IDC_FOOT_EFF_DEPTH_PROVIDED, r.effDepthProvided);
-  ShowValue(IDC_FOOT_AST_Z, r.astZ);
-  ShowValue(IDC_FOOT_AST_Y, r.astY);
-  ShowValue(IDC_FOOT_STEEL_Z, r.steelZ);
-  ShowValue(IDC_FOOT_STEEL_Y, r.steelY);
+  show(IDC_FOOT_EFF_DEPTH_PROVIDED, r.effDepthProvided);
+  show(IDC_FOOT_AST_Z, r.astZ);
+  show(IDC_FOOT_AST_Y, r.astY);
+  show(IDC_FOOT_STEEL_Z, r.steelZ);
+  show(IDC_FOOT_STEEL_Y, r.steelY);
   const int statics[8] = {IDC_FOOT_Q1, IDC_FOOT_Q2, IDC_FOOT_Q3, IDC_FOOT_Q4,
                           IDC_FOOT_QAV, IDC_FOOT_BM_DEPTH, IDC_FOOT_PS_DEPTH, IDC_FOOT_BS_DEPTH};
   const float values[8] = {r.corner[0], r.corner[1], r.corner[2], r.corner[3],
@@ -420,8 +428,17 @@ void CFootingPage::OnDesign() {
   outcome_ = std::move(outcome);
   drawn_ = designed;
   if (!FinishDesign(outcome_.status, FootingRunMessage)) {
-    // A stopped new design leaves no design to update or draw.
-    if (path == FootingPath::NewDesign) newDesign_ = true;
+    if (path == FootingPath::NewDesign) {
+      // A stopped new design leaves no design to update or draw.
+      newDesign_ = true;
+      typed_.shown = FootingShown{};
+      ShowFields();
+    } else {
+      // The user's lengths and bars stay to be mended; the thickness is the
+      // last design's, which the record holds again.
+      Updating guard(*this);
+      ShowValue(IDC_FOOT_DEPTH_PROVIDED, FootData.DepthProvided);
+    }
     update();
     return;
   }

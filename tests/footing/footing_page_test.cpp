@@ -285,9 +285,19 @@ TEST_F(FootingPageTest, UpdatePath) {
   EXPECT_FALSE(page->SaveButton()->isEnabled());
   EXPECT_FALSE(page->HasDrawing());
   EXPECT_TRUE(Paint()->calls.empty());
-  // The user's length stays to be mended; the update path stays.
+  // The user's length stays to be mended, the thickness is the last design's;
+  // the update path stays.
   EXPECT_EQ(Text(IDC_FOOT_LZ), std::to_string(static_cast<int>(lz - 300)));
+  EXPECT_EQ(Text(IDC_FOOT_DEPTH_PROVIDED), FormatValue(before.DepthProvided).toStdString());
+  EXPECT_EQ(Text(IDC_FOOT_DEPTH_REQUIRED), "");
   EXPECT_FALSE(Box()->isChecked());
+  // Mended, the update goes through from the last design.
+  Type(IDC_FOOT_LZ, lz + 100);
+  ClearMessages();
+  page->OnDesign();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_GE(FootData.DepthProvided, before.DepthProvided - 60);
+  EXPECT_TRUE(page->HasDrawing());
 }
 
 TEST_F(FootingPageTest, StoppedNewDesignLeavesNothingDrawn) {
@@ -308,6 +318,7 @@ TEST_F(FootingPageTest, StoppedNewDesignLeavesNothingDrawn) {
   EXPECT_FALSE(page->SaveButton()->isEnabled());
   EXPECT_FALSE(page->RedrawButton()->isEnabled());
   EXPECT_EQ(Static(IDC_FOOT_Q1), "");
+  EXPECT_EQ(Text(IDC_FOOT_LZ), "0");
   EXPECT_EQ(page->IsNewDesign(), 1);
   // Unchecking the box again still runs a new design: there is none to update.
   Box()->click();
