@@ -10,12 +10,16 @@
 #include <QPushButton>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 
 #include "footing_fixture.h"
 #include "footing_page.h"
 #include "page_fixture.h"
 #include "printer_provider.h"
 #include "project_record.h"
+#include "session.h"
+#include "sheet.h"
+#include "state.h"
 #include "validated_edits.h"
 
 using namespace pages;
@@ -432,4 +436,25 @@ TEST_F(FootingPageTest, SessionBlockKeepsTheCommittedInputs) {
   EXPECT_EQ(Text(IDC_FOOT_EZ), "0.1");
   EXPECT_TRUE(page->HasDrawing());
   EXPECT_EQ(WriteBlock(), block);
+}
+
+// The page in its slot of the sheet: the sheet saves and restores its block
+// and tells it when the whole session was read.
+TEST_F(FootingPageTest, SheetSessionRoundTrip) {
+  DesignWorked(Eccentric(UNITS_KN_M));
+  const std::string session = WriteBlock();
+  VarekResetState();
+  auto* footing = new CFootingPage;
+  footing->InitDialog();
+  shell::CVarekSheet sheet("Varek", {nullptr, nullptr, nullptr, footing, nullptr, nullptr});
+  std::istringstream in(session);
+  shell::ReadSession(sheet.SessionBlocks(), in, 0);
+  EXPECT_TRUE(Messages().empty());
+  sheet.SessionLoaded();
+  EXPECT_EQ(footing->IsNewSession(), 0);
+  EXPECT_EQ(footing->IsNewDesign(), 1);
+  EXPECT_EQ(footing->Committed().p, 800);
+  std::ostringstream out;
+  ASSERT_TRUE(shell::WriteSession(sheet.SessionBlocks(), out));
+  EXPECT_EQ(out.str(), session);
 }
