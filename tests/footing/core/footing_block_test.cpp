@@ -8,11 +8,9 @@
 
 #include "footing_block.h"
 #include "footing_fixture.h"
-#include "footing_page.h"
 #include "footing_report.h"
 #include "project_record.h"
 #include "reports.h"
-#include "page_fixture.h"
 #include "services.h"
 #include "test_support.h"
 
@@ -21,7 +19,14 @@ using namespace footing_test;
 
 namespace {
 
-std::string Crlf(const std::string& lf) { return PageTest<CFootingPage>::Crlf(lf); }
+std::string Crlf(const std::string& lf) {
+  std::string out;
+  for (char c : lf) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
 
 // Everything a block reads into.
 struct State {
