@@ -4,7 +4,8 @@
 
 namespace pages {
 
-shell::CValidatedEdit* EditTable::Create(EditKind kind, QWidget* parent, int id, const shell::EditRange& range) {
+shell::CValidatedEdit* EditTable::Create(EditKind kind, QWidget* parent, int id, const shell::EditRange& range,
+                                         bool gates) {
   shell::CValidatedEdit* edit = nullptr;
   switch (kind) {
     case EditKind::Floating:
@@ -17,13 +18,13 @@ shell::CValidatedEdit* EditTable::Create(EditKind kind, QWidget* parent, int id,
       edit = new shell::CStringEdit(parent, id);
       break;
   }
-  Add(edit, range);
+  Add(edit, range, gates);
   return edit;
 }
 
-void EditTable::Add(shell::CValidatedEdit* edit, const shell::EditRange& range) {
+void EditTable::Add(shell::CValidatedEdit* edit, const shell::EditRange& range, bool gates) {
   edit->SetHost(this);
-  entries_.push_back({edit, range});
+  entries_.push_back({edit, range, gates});
   QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
     if (changed) changed();
   });
@@ -59,7 +60,7 @@ void EditTable::ValidityChanged(shell::CValidatedEdit* edit, int) {
 
 bool EditTable::AllUsable() const {
   for (const auto& e : entries_)
-    if (!e.edit->IsUsable()) return false;
+    if (e.gates && !e.edit->IsUsable()) return false;
   return true;
 }
 

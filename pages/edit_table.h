@@ -20,15 +20,18 @@ class EditTable : public shell::ValidationHost {
  public:
   // Creates the edit of the given kind under parent with its control id and
   // takes it into the table.
-  shell::CValidatedEdit* Create(EditKind kind, QWidget* parent, int id, const shell::EditRange& range);
+  // gates: the edit takes part in AllUsable (the command button); an edit
+  // that does not is still judged and coloured.
+  shell::CValidatedEdit* Create(EditKind kind, QWidget* parent, int id, const shell::EditRange& range,
+                                bool gates = true);
   // Takes an edit made elsewhere into the table.
-  void Add(shell::CValidatedEdit* edit, const shell::EditRange& range);
+  void Add(shell::CValidatedEdit* edit, const shell::EditRange& range, bool gates = true);
 
   // ---- shell::ValidationHost ----
   int CheckValue(shell::CValidatedEdit* edit) override;
   void ValidityChanged(shell::CValidatedEdit* edit, int validAndAccepted) override;
 
-  // Every edit valid and accepted (tool-tip order or not).
+  // Every gating edit valid and accepted (tool-tip order or not).
   bool AllUsable() const;
   // The validity text ids are judged in this order of control ids; ids not in
   // the table are passed over.
@@ -48,6 +51,7 @@ class EditTable : public shell::ValidationHost {
   struct Entry {
     shell::CValidatedEdit* edit;
     shell::EditRange range;
+    bool gates;
   };
   const Entry* Find(const shell::CValidatedEdit* edit) const;
   std::vector<Entry> entries_;

@@ -56,6 +56,7 @@ void CSettingsDialog::UpdateOkButton() {
 
 void CSettingsDialog::OnOK() {
   if (ok_ && !edits_.AllUsable()) return;
+  if (!CanApply()) return;
   Apply();
   accept();
 }
@@ -115,16 +116,19 @@ void CSettingsDialog::OnRemoveBar() {
 
 // ---- report name -------------------------------------------------------------------
 
-bool CSettingsDialog::TakeReportName(const QString& typed, char* record, std::size_t size) {
+bool CSettingsDialog::ReportNameUsable(const QString& typed, const char* current, std::size_t size) {
   const std::string name = typed.trimmed().toStdString();
-  if (!IsReportFileName(name) || name.size() >= size) {
-    platform::ShowMessage("\"" + name +
-                          "\" is not a usable design result file name.\nA plain file name without blanks or "
-                          "folders is needed; the name \"" +
-                          std::string(record) + "\" is kept.");
-    return false;
-  }
-  std::snprintf(record, size, "%s", name.c_str());
+  if (IsReportFileName(name) && name.size() < size) return true;
+  platform::ShowMessage("\"" + name +
+                        "\" is not a usable design result file name.\nA plain file name without blanks or "
+                        "folders is needed; the name \"" +
+                        std::string(current) + "\" is kept.");
+  return false;
+}
+
+bool CSettingsDialog::TakeReportName(const QString& typed, char* record, std::size_t size) {
+  if (!ReportNameUsable(typed, record, size)) return false;
+  std::snprintf(record, size, "%s", typed.trimmed().toStdString().c_str());
   return true;
 }
 

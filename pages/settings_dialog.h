@@ -40,7 +40,10 @@ class CSettingsDialog : public QDialog {
   virtual void Reset() = 0;
   // Write the controls back into the settings record (OK only).
   virtual void Apply() = 0;
-  // OK: Apply() and close, when every listed edit is usable.
+  // Checks that need more than one edit's range (limits, the report name);
+  // false keeps the dialog open with nothing stored (the user has been told).
+  virtual bool CanApply() { return true; }
+  // OK: when every gating edit is usable and CanApply(), Apply() and close.
   void OnOK();
 
   EditTable& Edits() { return edits_; }
@@ -79,6 +82,9 @@ class CSettingsDialog : public QDialog {
   // plain file name of at most 99 characters and returns true; otherwise the
   // record keeps its name, the user is told, and false is returned.
   static bool TakeReportName(const QString& typed, char* record, std::size_t size);
+  // The check alone: true when typed would be taken; otherwise tells the user
+  // that current stays.
+  static bool ReportNameUsable(const QString& typed, const char* current, std::size_t size);
 
   // ---- "Read..." ---------------------------------------------------------------
   // Asks for another project file ("Open Template Project", *.kpj), opens that

@@ -6,6 +6,7 @@
 #include "beam_block.h"
 #include "beam_drawing.h"
 #include "beam_report.h"
+#include "beam_setting.h"
 #include "nomenclature/nomenclature_dialogs.h"
 #include "services.h"
 #include "tables.h"
@@ -426,7 +427,14 @@ void CBeamPage::SaveBeamReport() {
 
 void CBeamPage::OpenBeamReport() { pages::OpenBeamReport(); }
 
-void CBeamPage::OnSettings() {}
+void CBeamPage::OnSettings() {
+  CBeamSetting dialog(this);
+  platform::RunModal(dialog);
+  // Units, bar availability and "Read..." are stored also on Cancel.
+  ShowBeamSettings();
+  UpdateCaptions();
+  update();
+}
 
 void CBeamPage::OnNomenclature() { ShowNomenclature<CBeamNomenDlg>(); }
 

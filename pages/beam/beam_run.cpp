@@ -53,34 +53,39 @@ void ConvertInputs(const BeamInputs& in, const BeamSettingsRecord& st, BeamDataR
     bd.GravityLoadW = st.GravityLoad * Ff / Lf;
 }
 
-// Flexure: each area is the largest of its candidates.
+// The areas of one bending call as candidates of section s: a hogging
+// moment needs its tension steel at the top, a sagging one at the bottom.
+void Candidates(BeamOutcome& out, int s, bool hogging, double ast, double asc) {
+  Raise(out.top[s], hogging ? ast : asc);
+  Raise(out.bottom[s], hogging ? asc : ast);
+}
+
+// Flexure: each area is the largest of its candidates. The supports take the
+// hogging moment first, mid span the sagging one (flanged when the beam is).
 void DesignFlexure(BeamDataRecord& bd, const BeamSettingsRecord& st, double d, BeamOutcome& out) {
   const double b = bd.Breadth, D = bd.Depth;
-  for (int s : {BEAM_LEFT, BEAM_RIGHT}) {
+  for (int s : {BEAM_LEFT, BEAM_MID, BEAM_RIGHT}) {
     double pt = 0, ast = 0, asc = 0;
     const double tu = std::fabs(bd.Actions[s][ACTION_TORSION]);
-    beam(std::fabs(bd.Actions[s][ACTION_HOGGING]), tu, b, D, d, &pt, &ast, &asc);
-    Raise(out.top[s], ast);
-    Raise(out.bottom[s], asc);
-    beam(std::fabs(bd.Actions[s][ACTION_SAGGING]), tu, b, D, d, &pt, &ast, &asc);
-    Raise(out.top[s], asc);
-    Raise(out.bottom[s], ast);
+    const double hogging = std::fabs(bd.Actions[s][ACTION_HOGGING]);
+    const double sagging = std::fabs(bd.Actions[s][ACTION_SAGGING]);
+    if (s != BEAM_MID) {
+      beam(hogging, tu, b, D, d, &pt, &ast, &asc);
+      Candidates(out, s, true, ast, asc);
+      beam(sagging, tu, b, D, d, &pt, &ast, &asc);
+      Candidates(out, s, false, ast, asc);
+    } else {
+      if (st.BeamType == BEAM_RECTANGULAR)
+        beam(sagging, tu, b, D, d, &pt, &ast, &asc);
+      else
+        t_beam(sagging, b, D, d, st.TeeSpan, st.BeamSpacing, st.FlangeThickness, &pt, &ast, &asc, &bd.FlangeWidth,
+               st.BeamType == BEAM_TEE ? 1 : 2);
+      Candidates(out, s, false, ast, asc);
+      beam(hogging, tu, b, D, d, &pt, &ast, &asc);
+      Candidates(out, s, true, ast, asc);
+    }
     out.percent[s] = pt;
   }
-  const int m = BEAM_MID;
-  double pt = 0, ast = 0, asc = 0;
-  const double tu = std::fabs(bd.Actions[m][ACTION_TORSION]);
-  if (st.BeamType == BEAM_RECTANGULAR)
-    beam(std::fabs(bd.Actions[m][ACTION_SAGGING]), tu, b, D, d, &pt, &ast, &asc);
-  else
-    t_beam(std::fabs(bd.Actions[m][ACTION_SAGGING]), b, D, d, st.TeeSpan, st.BeamSpacing, st.FlangeThickness, &pt,
-           &ast, &asc, &bd.FlangeWidth, st.BeamType == BEAM_TEE ? 1 : 2);
-  Raise(out.top[m], asc);
-  Raise(out.bottom[m], ast);
-  beam(std::fabs(bd.Actions[m][ACTION_HOGGING]), tu, b, D, d, &pt, &ast, &asc);
-  Raise(out.top[m], ast);
-  Raise(out.bottom[m], asc);
-  out.percent[m] = pt;
 }
 
 // The IS 13920 limits on the provided steel of one layout pass. Raised faces

@@ -60,8 +60,8 @@ void DrawBeamNomenclature(DeviceContext& dc) {
     Label(dc, s.x, top - 40, s.name);
   }
   // Actions at a section: bending moment, shear force, torsion.
-  Moment(dc, (x0 + x1) / 2, 80, 16, "Mu");
-  Arrow(dc, x1 - 40, 60, x1 - 40, top - 2, "Vu");
+  Moment(dc, (x0 + x1) / 2, 36, 14, "Mu");
+  Arrow(dc, x1 - 40, 24, x1 - 40, 62, "Vu");
   DrawArc(&dc, x0 + 40, 135, 30.0f, -60, 60, 10, PS_SOLID, 2, kAction);
   Label(dc, x0 + 78, 150, "Tu", TA_LEFT, kAction);
   // The cross-section.
@@ -87,7 +87,6 @@ void DrawColumnNomenclature(DeviceContext& dc) {
   Dim(dc, l, b - 60, l + 28, b - 60, "Cover b", 0);
   Dim(dc, r - 60, b, r - 60, b - 28, "Cover D", 0);
   // Actions: axial load and the moments about z and y.
-  Label(dc, cx + 6, 60, "P", TA_LEFT, kAction);
   Arrow(dc, cx + 120, 60, cx + 120, 100, "P");
   Moment(dc, r + 20, cy - 70, 18, "Mz");
   Moment(dc, cx - 20, b + 70, 18, "My");
@@ -128,8 +127,8 @@ void DrawFootingNomenclature(DeviceContext& dc) {
   DrawPolygon(outline, 6, &dc, PS_SOLID, kInk, kInk, 1, 0, 2);
   Box(dc, cl, sy - 50, cr, sy);
   Arrow(dc, (cl + cr) / 2, sy - 90, (cl + cr) / 2, sy - 52, "P");
-  Dim(dc, sl - 20, sy + depth - edge, sl - 20, sy + depth, "Edge thickness", 1);
-  Dim(dc, sr + 20, sy, sr + 20, sy + depth, "Depth", 0);
+  Dim(dc, sr + 20, sy + depth - edge, sr + 20, sy + depth, "Edge thickness", 0);
+  Dim(dc, sl - 20, sy, sl - 20, sy + depth, "Depth", 1);
 }
 
 void DrawCombinedFootingNomenclature(DeviceContext& dc) {
@@ -161,32 +160,33 @@ void DrawCombinedFootingNomenclature(DeviceContext& dc) {
 void DrawSlabNomenclature(DeviceContext& dc) {
   // Nine panel cases of IS 456 Table 26 in a 3 x 3 grid: a continuous edge
   // is drawn thick, a discontinuous edge thin; Lx short span, Ly long span.
-  static const char* const kCases[9] = {"1 Interior Panel",
-                                        "2 One Short Edge Discont.",
-                                        "3 One Long Edge Discont.",
-                                        "4 Two Adjacent Edges Discont.",
-                                        "5 Two Short Edges Discont.",
-                                        "6 Two Long Edges Discont.",
-                                        "7 Three Edges Discont. (One Long Cont.)",
-                                        "8 Three Edges Discont. (One Short Cont.)",
-                                        "9 Four Edges Discont."};
+  static const char* const kCases[9][2] = {{"1 Interior Panel", ""},
+                                           {"2 One Short Edge", "Discontinuous"},
+                                           {"3 One Long Edge", "Discontinuous"},
+                                           {"4 Two Adjacent Edges", "Discontinuous"},
+                                           {"5 Two Short Edges", "Discontinuous"},
+                                           {"6 Two Long Edges", "Discontinuous"},
+                                           {"7 Three Edges Discont.", "(One Long Edge Continuous)"},
+                                           {"8 Three Edges Discont.", "(One Short Edge Continuous)"},
+                                           {"9 Four Edges", "Discontinuous"}};
   // Discontinuous edges per case: left, top, right, bottom (left/right short).
   static const bool kFree[9][4] = {{0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 0, 1, 0},
                                    {0, 1, 0, 1}, {1, 1, 1, 0}, {1, 1, 0, 1}, {1, 1, 1, 1}};
-  const int w = 130, h = 90, gx = 210, gy = 160;
+  const int w = 130, h = 80, gx = 210, gy = 150;
   for (int k = 0; k < 9; ++k) {
-    const int l = 40 + (k % 3) * gx, t = 30 + (k / 3) * gy, r = l + w, b = t + h;
+    const int l = 40 + (k % 3) * gx, t = 50 + (k / 3) * gy, r = l + w, b = t + h;
     const int edges[4][4] = {{l, t, l, b}, {l, t, r, t}, {r, t, r, b}, {l, b, r, b}};
     for (int e = 0; e < 4; ++e)
       Line(dc, edges[e][0], edges[e][1], edges[e][2], edges[e][3], kFree[k][e] ? kHidden : kInk,
            kFree[k][e] ? 1 : 4);
-    Label(dc, (l + r) / 2, b + 22, kCases[k]);
+    Label(dc, (l + r) / 2, b + 20, kCases[k][0]);
+    if (*kCases[k][1]) Label(dc, (l + r) / 2, b + 36, kCases[k][1]);
     if (k == 0) {
       Dim(dc, r + 12, t, r + 12, b, "Lx", 0);
       Dim(dc, l, t - 8, r, t - 8, "Ly", 1);
     }
   }
-  Label(dc, 40, 505, "Thick edge: continuous; thin edge: discontinuous. Lx: short span, Ly: long span.", TA_LEFT);
+  Label(dc, 40, 500, "Thick edge: continuous; thin edge: discontinuous. Lx: short span, Ly: long span.", TA_LEFT);
 }
 
 }  // namespace pages

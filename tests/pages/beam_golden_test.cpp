@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "beam_fixture.h"
+#include "recording_dc.h"
 #include "session_block.h"
 
 using namespace pages;
@@ -70,6 +71,21 @@ class BeamGoldenTest : public BeamPageTest {
     out += "save: " + std::to_string(page->SaveButton()->isEnabled()) + "\n";
     return out;
   }
+  // Both views of the drawing as recorded: kind, points, text, colour.
+  std::string Drawing() {
+    std::string out;
+    for (int view = 0; view < 2; ++view) {
+      RecordingDC dc;
+      page->PaintDrawing(dc);
+      for (const auto& c : dc.calls) {
+        out += std::to_string(c.kind);
+        for (const auto& p : c.points) out += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+        out += " [" + c.text + "] " + std::to_string(c.color) + " " + std::to_string(c.state.textColor) + "\n";
+      }
+      page->OnRedraw();
+    }
+    return out;
+  }
   std::string Block() {
     std::ostringstream out;
     shell::SessionWriter w(out);
@@ -116,5 +132,6 @@ TEST_F(BeamGoldenTest, WorkedBeamsAreUnchanged) {
     CompareWithGolden(std::string(c.name) + ".results", Results());
     CompareWithGolden(std::string(c.name) + ".report", testing_support::ReadFile(dir / "BeamOutput.txt"));
     CompareWithGolden(std::string(c.name) + ".block", Block());
+    CompareWithGolden(std::string(c.name) + ".drawing", Drawing());
   }
 }

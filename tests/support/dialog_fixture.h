@@ -1,8 +1,9 @@
 // Running modal dialogs in tests without showing them: every dialog runs
-// through platform::RunModal, and DialogTest answers it with a script that
+// through platform::RunModal, and DialogScript answers it with a script that
 // acts on the dialog (types, clicks OK or Cancel) and returns its result.
+// DialogTest is the fixture; a page fixture mixes DialogScript in:
 //
-//   class BeamSettingTest : public DialogTest {};
+//   class BeamSettingTest : public BeamPageTest, public DialogScript {};
 //   TEST_F(BeamSettingTest, ...) {
 //     Answer<pages::CBeamSetting>([&](pages::CBeamSetting& d) { TypeInto(d, 1055, "40"); return Ok(d); });
 //     page->OnSettings();
@@ -21,9 +22,12 @@
 #include "modal.h"
 #include "widgets.h"
 
-class DialogTest : public ::testing::Test {
+class DialogScript {
  public:
-  void TearDown() override { platform::SetModalRunner(nullptr); }
+  DialogScript() = default;
+  DialogScript(const DialogScript&) = delete;
+  DialogScript& operator=(const DialogScript&) = delete;
+  ~DialogScript() { platform::SetModalRunner(nullptr); }
 
   // The next modal dialogs of type D are handed to act; the value it returns
   // is the dialog's result. A dialog of another type fails the test and is
@@ -66,3 +70,5 @@ class DialogTest : public ::testing::Test {
  private:
   int runs_ = 0;
 };
+
+class DialogTest : public ::testing::Test, public DialogScript {};

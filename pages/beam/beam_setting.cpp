@@ -1,0 +1,340 @@
+#include "beam_setting.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <cstdio>
+
+#include "beam_block.h"
+#include "beam_page.h"
+#include "beam_records.h"
+#include "services.h"
+#include "tables.h"
+
+namespace pages {
+
+namespace {
+
+constexpr double kMax = 3.4e38;
+// The data exchange's limit on the cover, the flange values and the gravity load.
+constexpr double kExchangeLimit = 100000000;
+
+using platform::DluRect;
+
+QLabel* Label(QWidget* parent, const char* text, const QRect& rect, int id = 0) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  if (id) platform::SetControlId(label, id);
+  label->setGeometry(rect);
+  return label;
+}
+
+template <class Button>
+Button* Make(QWidget* parent, int id, const char* text, const QRect& rect) {
+  auto* b = new Button(QString::fromLatin1(text), parent);
+  platform::SetControlId(b, id);
+  b->setGeometry(rect);
+  return b;
+}
+
+QComboBox* List(QWidget* parent, int id, const QRect& rect, const QStringList& items = {}) {
+  auto* list = new QComboBox(parent);
+  platform::SetControlId(list, id);
+  list->addItems(items);
+  list->setGeometry(rect);
+  return list;
+}
+
+QListWidget* BarList(QWidget* parent, int id, const QRect& rect) {
+  auto* list = new QListWidget(parent);
+  platform::SetControlId(list, id);
+  list->setGeometry(rect);
+  return list;
+}
+
+}  // namespace
+
+CBeamSetting::CBeamSetting(CBeamPage* page) : CSettingsDialog(page, QStringLiteral("Beam Settings")), page_(page) {
+  setFixedSize(platform::DluX(493), platform::DluY(217));
+  AddHintLine(DluRect(8, 202, 380, 10), QStringLiteral("Modify settings and click OK."));
+  BuildGeneral();
+  BuildFlange();
+  BuildBars();
+  BuildDetailing();
+  BuildDuctile();
+  auto* read = Make<QPushButton>(this, IDC_BSET_READ, "Read...", DluRect(320, 180, 50, 14));
+  read->setAutoDefault(false);
+  connect(read, &QPushButton::clicked, this, &CBeamSetting::LoadSettingsFromProject);
+  AddOkCancel(DluRect(378, 180, 50, 14), DluRect(434, 180, 50, 14));
+  Edits().SetToolTipOrder(
+      {IDC_BSET_TEE_SPAN, IDC_BSET_BEAM_SPACING, IDC_BSET_SLAB_THICKNESS, IDC_BSET_COVER, IDC_BSET_OUTPUT,
+       IDC_BSET_MIN_SPACING});
+  Init();
+}
+
+void CBeamSetting::BuildGeneral() {
+  Label(this, "Units", DluRect(8, 10, 30, 10));
+  QStringList names;
+  for (const char* name : UnitNames) names << QString::fromLatin1(name);
+  units_ = List(this, IDC_BSET_UNITS, DluRect(40, 8, 130, 12), names);
+  connect(units_, &QComboBox::activated, this, &CBeamSetting::OnUnitsCloseUp);
+  SetHint(units_, "Pick the units for design data input and results.");
+
+  colour_ = new QButtonGroup(this);
+  colour_->addButton(Make<QRadioButton>(this, IDC_BSET_BLACK, "Black", DluRect(184, 9, 40, 10)), 0);
+  colour_->addButton(Make<QRadioButton>(this, IDC_BSET_COLOUR, "Color", DluRect(228, 9, 40, 10)), 1);
+  SetHint(colour_->button(0), "Draws the design details in black color.");
+  SetHint(colour_->button(1), "Draws the design details in blue color.");
+
+  Label(this, "Output File Name", DluRect(276, 10, 72, 10));
+  auto* name = Edits().Create(EditKind::Name, this, IDC_BSET_OUTPUT, {0, 0, 150});
+  name->setGeometry(DluRect(350, 8, 134, 12));
+  SetHint(name, "Enter file name for saving design results.");
+
+  Label(this, "Clear Cover (mm) :", DluRect(8, 28, 80, 10));
+  auto* cover = Edits().Create(EditKind::Floating, this, IDC_BSET_COVER, {0, kMax, 0});
+  cover->setGeometry(DluRect(90, 26, 50, 12));
+  SetHint(cover, "Enter the beam main steel concrete cover.");
+}
+
+void CBeamSetting::BuildFlange() {
+  auto* group = new QGroupBox(QStringLiteral("Beam Type"), this);
+  group->setGeometry(DluRect(8, 44, 222, 62));
+  type_ = new QButtonGroup(this);
+  type_->addButton(Make<QRadioButton>(group, IDC_BSET_RECTANGULAR, "Rectangular Beam", DluRect(6, 12, 88, 10)), 0);
+  type_->addButton(Make<QRadioButton>(group, IDC_BSET_TEE, "Tee - Beam", DluRect(6, 26, 88, 10)), 1);
+  type_->addButton(Make<QRadioButton>(group, IDC_BSET_L_BEAM, "L - Beam", DluRect(6, 40, 88, 10)), 2);
+  SetHint(type_->button(0), "Designs the beam as rectangular beams.");
+  SetHint(type_->button(1), "Designs the beam as Tee-beams. Please enter additional Tee-beam design data.");
+  connect(type_, &QButtonGroup::idClicked, this, &CBeamSetting::OnBeamType);
+  const struct {
+    int label, edit;
+    const char* text;
+    const char* hint;
+    int y;
+  } flange[] = {
+      {IDC_BSET_THICKNESS_LABEL, IDC_BSET_SLAB_THICKNESS, "Slab thickness :", "Enter slab thickness for Tee-Beam design.",
+       12},
+      {IDC_BSET_SPACING_LABEL, IDC_BSET_BEAM_SPACING, "Beam spacing :",
+       "Enter the spacing of beams for Tee-Beam design.", 28},
+      {IDC_BSET_SPAN_LABEL, IDC_BSET_TEE_SPAN, "Beam span :", "Enter the span of beams for Tee-Beam design.", 44},
+  };
+  for (const auto& f : flange) {
+    Label(group, f.text, DluRect(98, f.y + 2, 62, 10), f.label);
+    auto* edit = Edits().Create(EditKind::Floating, group, f.edit, {0, kMax, 0});
+    edit->setGeometry(DluRect(162, f.y, 54, 12));
+    SetHint(edit, f.hint);
+  }
+}
+
+void CBeamSetting::BuildBars() {
+  auto* group = new QGroupBox(QStringLiteral("Bar Diameters"), this);
+  group->setGeometry(DluRect(8, 110, 140, 86));
+  Label(group, "All", DluRect(8, 10, 40, 10));
+  Label(group, "Use", DluRect(88, 10, 40, 10));
+  BarLists lists;
+  lists.all = BarList(group, IDC_BSET_ALL_BARS, DluRect(8, 22, 44, 58));
+  lists.use = BarList(group, IDC_BSET_USE_BARS, DluRect(88, 22, 44, 58));
+  lists.add = Make<QPushButton>(group, IDC_BSET_ADD_BAR, ">", DluRect(58, 32, 24, 14));
+  lists.remove = Make<QPushButton>(group, IDC_BSET_REMOVE_BAR, "<", DluRect(58, 52, 24, 14));
+  lists.add->setAutoDefault(false);
+  lists.remove->setAutoDefault(false);
+  lists.barInUse = BeamSettings.BarInUse;
+  lists.changed = [this] {
+    FillMinDiaList(0);
+    if (page_) page_->FillBarCombos();
+  };
+  SetHint(lists.all, "Double click or Pick bar diameter and click > button to add to available list.");
+  SetHint(lists.use, "Double click or Pick bar diameter and click < button to remove from available list.");
+  SetBarLists(lists);
+}
+
+void CBeamSetting::BuildDetailing() {
+  auto* group = new QGroupBox(QStringLiteral("Detailing"), this);
+  group->setGeometry(DluRect(236, 26, 250, 110));
+  Label(group, "Minimum spacing between main bars (mm) :", DluRect(6, 12, 184, 10));
+  auto* spacing = Edits().Create(EditKind::Integer, group, IDC_BSET_MIN_SPACING,
+                                 {double(kBeamMinSpacingRange.lo), double(kBeamMinSpacingRange.hi), 0});
+  spacing->setGeometry(DluRect(192, 10, 52, 12));
+  SetHint(spacing, "Enter the minimum distance to be used between main bars while detailing.");
+  Label(group, "Minimum bar diameter to be used (mm) :", DluRect(6, 28, 184, 10));
+  minDia_ = List(group, IDC_BSET_MIN_DIA, DluRect(192, 26, 52, 12));
+  SetHint(minDia_, "Pick the minimum bar diameter to be used while detailing from the availalbe list.");
+  Label(group, "Roundoff shear bar spacing to nearest (mm) :", DluRect(6, 44, 184, 10));
+  QStringList steps, percents;
+  for (int v : BeamShearRoundSteps) steps << QString::number(v);
+  for (int v : BeamRoundOffPercents) percents << QString::number(v);
+  shearRound_ = List(group, IDC_BSET_SHEAR_ROUND, DluRect(192, 42, 52, 12), steps);
+  SetHint(shearRound_, "Pick the nearest distance to which the shear bar spacing needs to be rounded off to.");
+  Label(group, "Round off bars when percent of bar used is :", DluRect(6, 60, 184, 10));
+  roundOff_ = List(group, IDC_BSET_ROUND_OFF, DluRect(192, 58, 52, 12), percents);
+  roundOff_->setEditable(true);
+  SetHint(roundOff_, "Pick the percentage area of the bar to be used to round off bars while detailing.");
+  match_ = Make<QCheckBox>(group, IDC_BSET_MATCH, "Match steel bars across sections", DluRect(6, 76, 200, 10));
+  SetHint(match_, "Checking this will match the bar diamters used across adjacent design sections.");
+  sideFace_ =
+      Make<QCheckBox>(group, IDC_BSET_SIDE_FACE, "Provide side face bars per requirements", DluRect(6, 92, 200, 10));
+  SetHint(sideFace_, "Checking this will provide side face bars per IS-456 requirements.");
+}
+
+void CBeamSetting::BuildDuctile() {
+  auto* group = new QGroupBox(QStringLiteral("Ductile Detailing"), this);
+  group->setGeometry(DluRect(154, 138, 330, 38));
+  ductile_ = Make<QCheckBox>(group, IDC_BSET_DUCTILE, "Enable ductile/seismic detailing", DluRect(6, 10, 170, 10));
+  SetHint(ductile_,
+          "Checking this will provide ductile detailing as per IS-13920 requirements. Needs DL+LL to be entered.");
+  connect(ductile_, &QCheckBox::clicked, this, &CBeamSetting::OnDuctile);
+  Label(group, "DL + LL", DluRect(6, 24, 30, 10), IDC_BSET_GRAVITY_LABEL);
+  // Judged and coloured, but OK does not wait for it.
+  auto* load = Edits().Create(EditKind::Floating, group, IDC_BSET_GRAVITY, {0, kMax, 0}, false);
+  load->setGeometry(DluRect(40, 22, 60, 12));
+  SetHint(load, "Enter the imposed sum of DL and LL on the beam to be considered for ductile design shear.");
+  loadMode_ = new QButtonGroup(this);
+  loadMode_->addButton(Make<QRadioButton>(group, IDC_BSET_TOTAL, "Total", DluRect(110, 24, 40, 10)), 0);
+  loadMode_->addButton(Make<QRadioButton>(group, IDC_BSET_PER_SPAN, "Per unit span :", DluRect(154, 24, 70, 10)), 1);
+  SetHint(loadMode_->button(0), "Enter the total imposed sum of DL and LL on the beam for the whole span.");
+  SetHint(loadMode_->button(1), "Enter the total imposed sum of DL and LL on the beam per unit length of span (UDL).");
+}
+
+// ---- state of the controls ----------------------------------------------------------
+
+void CBeamSetting::FillMinDiaList(int select) {
+  minDia_->clear();
+  for (int i = 0; i < BAR_COUNT; ++i)
+    if (BeamSettings.BarInUse[i]) minDia_->addItem(QString::number(BarDiameters[i]));
+  minDia_->setCurrentIndex(select >= 0 && select < minDia_->count() ? select : (minDia_->count() ? 0 : -1));
+}
+
+void CBeamSetting::OnBeamType() {
+  const int type = type_->checkedId();
+  if (type != BEAM_RECTANGULAR && type != BEAM_TEE) return;  // "L - Beam" leaves them as they are
+  for (int id : {IDC_BSET_SPAN_LABEL, IDC_BSET_SPACING_LABEL, IDC_BSET_THICKNESS_LABEL, IDC_BSET_TEE_SPAN,
+                 IDC_BSET_BEAM_SPACING, IDC_BSET_SLAB_THICKNESS})
+    if (QWidget* w = platform::FindControl(this, id)) w->setEnabled(type == BEAM_TEE);
+}
+
+void CBeamSetting::OnDuctile() {
+  const bool on = ductile_->isChecked();
+  for (int id : {IDC_BSET_GRAVITY_LABEL, IDC_BSET_GRAVITY, IDC_BSET_TOTAL, IDC_BSET_PER_SPAN})
+    if (QWidget* w = platform::FindControl(this, id)) w->setEnabled(on);
+}
+
+void CBeamSetting::OnUnitsCloseUp() {
+  const int u = units_->currentIndex();
+  if (u < 0 || u > 2) return;
+  UnitsIndex[MEMBER_BEAM] = u;
+  // The flange values follow into the new units as they are shown.
+  for (int id : {IDC_BSET_TEE_SPAN, IDC_BSET_BEAM_SPACING, IDC_BSET_SLAB_THICKNESS}) {
+    auto* edit = Control<QLineEdit>(id);
+    const double mm = ParseReal(edit->text().toStdString()) * LengthToMm(shownUnits_);
+    edit->setText(QString::fromStdString(FormatReal(static_cast<float>(mm / LengthToMm(u)))));
+  }
+  shownUnits_ = u;
+}
+
+void CBeamSetting::Reset() {
+  const BeamSettingsRecord& st = BeamSettings;
+  shownUnits_ = GuardedUnits(UnitsIndex[MEMBER_BEAM]);
+  units_->setCurrentIndex(shownUnits_);
+  auto show = [this](int id, double v) {
+    Control<QLineEdit>(id)->setText(QString::fromStdString(FormatReal(static_cast<float>(v))));
+  };
+  show(IDC_BSET_COVER, st.ClearCover);
+  // Divided by the exact factor into typed units: 3000 mm shows as 3 m.
+  show(IDC_BSET_BEAM_SPACING, st.BeamSpacing / LengthToMm(shownUnits_));
+  show(IDC_BSET_TEE_SPAN, st.TeeSpan / LengthToMm(shownUnits_));
+  show(IDC_BSET_SLAB_THICKNESS, st.FlangeThickness / LengthToMm(shownUnits_));
+  show(IDC_BSET_GRAVITY, st.GravityLoad);
+  Control<QLineEdit>(IDC_BSET_MIN_SPACING)->setText(QString::number(st.MinSpacing));
+  Control<QLineEdit>(IDC_BSET_OUTPUT)->setText(QString::fromStdString(st.OutputFile));
+  if (auto* b = type_->button(st.BeamType)) b->setChecked(true);
+  if (auto* b = colour_->button(st.Colour ? 1 : 0)) b->setChecked(true);
+  if (auto* b = loadMode_->button(st.LoadMode ? 1 : 0)) b->setChecked(true);
+  OnBeamType();
+  match_->setChecked(st.MatchBars != 0);
+  sideFace_->setChecked(st.SideFaceBars != 0);
+  ductile_->setChecked(st.Ductile != 0);
+  OnDuctile();
+  shearRound_->setCurrentIndex(st.ShearRoundIndex);
+  // A typed percent that is no list entry is shown as typed.
+  const int index = st.RoundOffIndex;
+  if (index >= 0 && index < roundOff_->count() && BeamRoundOffPercents[index] == st.RoundOffPercent)
+    roundOff_->setCurrentIndex(index);
+  else
+    roundOff_->setEditText(QString::fromStdString(FormatReal(st.RoundOffPercent)));
+  FillBarLists();
+  FillMinDiaList(st.MinDiaIndex);
+  if (page_) page_->FillBarCombos();
+}
+
+// The data exchange's limits: a larger value stops OK with the range message.
+bool CBeamSetting::ValuesWithinLimits() {
+  for (int id : {IDC_BSET_COVER, IDC_BSET_SLAB_THICKNESS, IDC_BSET_BEAM_SPACING, IDC_BSET_TEE_SPAN, IDC_BSET_GRAVITY}) {
+    auto* edit = Control<QLineEdit>(id);
+    const float v = ParseReal(edit->text().toStdString());
+    if (v < 0 || v > kExchangeLimit) {
+      platform::ShowMessage("Please enter a number between 0 and 100000000.", MB_OK | MB_ICONEXCLAMATION);
+      edit->setFocus();
+      return false;
+    }
+  }
+  // The minimum spacing and the round-off percent: the session reader's
+  // ranges, so that a saved value reads back (the integer edit lets 0 pass).
+  const int spacing = Control<QLineEdit>(IDC_BSET_MIN_SPACING)->text().toInt();
+  if (spacing < kBeamMinSpacingRange.lo || spacing > kBeamMinSpacingRange.hi) {
+    platform::ShowMessage("Please enter an integer between 25 and 32000.", MB_OK | MB_ICONEXCLAMATION);
+    Control<QLineEdit>(IDC_BSET_MIN_SPACING)->setFocus();
+    return false;
+  }
+  const float percent = ParseReal(roundOff_->currentText().toStdString());
+  if (!(percent >= kBeamRoundOffPercentRange.lo && percent <= kBeamRoundOffPercentRange.hi)) {
+    platform::ShowMessage("Please enter a round off percent between 20 and 90.", MB_OK | MB_ICONEXCLAMATION);
+    roundOff_->setFocus();
+    return false;
+  }
+  return true;
+}
+
+bool CBeamSetting::CanApply() {
+  return ValuesWithinLimits() && ReportNameUsable(Control<QLineEdit>(IDC_BSET_OUTPUT)->text(), BeamSettings.OutputFile,
+                                                  sizeof BeamSettings.OutputFile);
+}
+
+void CBeamSetting::Apply() {
+  BeamSettingsRecord& st = BeamSettings;
+  TakeReportName(Control<QLineEdit>(IDC_BSET_OUTPUT)->text(), st.OutputFile, sizeof st.OutputFile);
+  if (units_->currentIndex() >= 0) UnitsIndex[MEMBER_BEAM] = units_->currentIndex();
+  if (minDia_->currentIndex() >= 0) {
+    st.MinDiaIndex = minDia_->currentIndex();
+    st.MinDia = minDia_->currentText().toInt();
+  }
+  // A typed percent keeps the last list selection as the stored index.
+  if (roundOff_->currentIndex() >= 0 && roundOff_->currentText() == roundOff_->itemText(roundOff_->currentIndex()))
+    st.RoundOffIndex = roundOff_->currentIndex();
+  st.RoundOffPercent = ParseReal(roundOff_->currentText().toStdString());
+  if (shearRound_->currentIndex() >= 0) {
+    st.ShearRoundIndex = shearRound_->currentIndex();
+    st.ShearRound = BeamShearRoundSteps[st.ShearRoundIndex];
+  }
+  st.Colour = colour_->checkedId() == 1 ? 1 : 0;
+  if (type_->checkedId() >= 0) st.BeamType = type_->checkedId();
+  st.MinSpacing = Control<QLineEdit>(IDC_BSET_MIN_SPACING)->text().toInt();
+  st.MatchBars = match_->isChecked() ? 1 : 0;
+  st.SideFaceBars = sideFace_->isChecked() ? 1 : 0;
+  st.Ductile = ductile_->isChecked() ? 1 : 0;
+  st.LoadMode = loadMode_->checkedId() == 1 ? 1 : 0;
+  auto value = [this](int id) { return static_cast<double>(ParseReal(Control<QLineEdit>(id)->text().toStdString())); };
+  st.ClearCover = value(IDC_BSET_COVER);
+  st.BeamSpacing = value(IDC_BSET_BEAM_SPACING) * LengthToMm(shownUnits_);
+  st.TeeSpan = value(IDC_BSET_TEE_SPAN) * LengthToMm(shownUnits_);
+  st.FlangeThickness = value(IDC_BSET_SLAB_THICKNESS) * LengthToMm(shownUnits_);
+  st.GravityLoad = value(IDC_BSET_GRAVITY);
+}
+
+void CBeamSetting::LoadSettingsFromProject() {
+  ReadSettingsFromProject([](shell::SessionReader& reader) {
+    BeamInputs unused;  // member keys are passed over in settings-only mode
+    return ReadBeamBlock(reader, 1, unused, BeamSettings, UnitsIndex[MEMBER_BEAM]);
+  });
+}
+
+}  // namespace pages

@@ -1,0 +1,94 @@
+// The "Beam Settings" dialog, run by the Beam page's Settings button: unit
+// system, drawing colour, report file name, clear cover, beam type and flange
+// data, the usable bar diameters, the detailing rules, the ductile option
+// with its gravity load, and "Read..." from another project's session.
+//
+// Stored at once (Cancel keeps them): the unit system when the Units list
+// closes, bar availability at ">" and "<", everything "Read..." restores.
+// Stored at OK: the rest. Flange values are shown in the beam's units and
+// converted back with the units they are shown in (a change of Units
+// re-shows them in the new units).
+#pragma once
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
+#include "settings_dialog.h"
+
+namespace pages {
+
+class CBeamPage;
+
+enum BeamSettingControl {
+  IDC_BSET_ALL_BARS = 1046,
+  IDC_BSET_USE_BARS = 1047,
+  IDC_BSET_ADD_BAR = 1048,
+  IDC_BSET_REMOVE_BAR = 1001,
+  IDC_BSET_UNITS = 1045,
+  IDC_BSET_BLACK = 1049,
+  IDC_BSET_COLOUR = 1050,
+  IDC_BSET_OUTPUT = 1051,
+  IDC_BSET_TEE_SPAN = 1052,
+  IDC_BSET_BEAM_SPACING = 1053,
+  IDC_BSET_SLAB_THICKNESS = 1054,
+  IDC_BSET_COVER = 1055,
+  IDC_BSET_RECTANGULAR = 1043,
+  IDC_BSET_TEE = 1044,
+  IDC_BSET_L_BEAM = 1160,
+  IDC_BSET_SPAN_LABEL = 1149,
+  IDC_BSET_SPACING_LABEL = 1150,
+  IDC_BSET_THICKNESS_LABEL = 1151,
+  IDC_BSET_MIN_SPACING = 1178,
+  IDC_BSET_MIN_DIA = 1179,
+  IDC_BSET_ROUND_OFF = 1180,
+  IDC_BSET_MATCH = 1181,
+  IDC_BSET_SHEAR_ROUND = 1182,
+  IDC_BSET_SIDE_FACE = 1183,
+  IDC_BSET_DUCTILE = 1184,
+  IDC_BSET_GRAVITY = 1186,
+  IDC_BSET_TOTAL = 1213,
+  IDC_BSET_GRAVITY_LABEL = 1214,
+  IDC_BSET_PER_SPAN = 1215,
+  IDC_BSET_READ = 1218,
+};
+
+class CBeamSetting : public CSettingsDialog {
+  Q_OBJECT
+ public:
+  explicit CBeamSetting(CBeamPage* page);
+
+  void Reset() override;
+  bool CanApply() override;
+  void Apply() override;
+
+  void OnUnitsCloseUp();
+  void OnBeamType();
+  void OnDuctile();
+  void LoadSettingsFromProject();
+
+ private:
+  void BuildGeneral();
+  void BuildFlange();
+  void BuildBars();
+  void BuildDetailing();
+  void BuildDuctile();
+  void FillMinDiaList(int select);
+  bool ValuesWithinLimits();
+
+  CBeamPage* page_;
+  int shownUnits_ = 1;  // the units the flange values are shown in
+  QComboBox* units_ = nullptr;
+  QButtonGroup* colour_ = nullptr;
+  QButtonGroup* type_ = nullptr;
+  QButtonGroup* loadMode_ = nullptr;
+  QComboBox* minDia_ = nullptr;
+  QComboBox* shearRound_ = nullptr;
+  QComboBox* roundOff_ = nullptr;
+  QCheckBox* match_ = nullptr;
+  QCheckBox* sideFace_ = nullptr;
+  QCheckBox* ductile_ = nullptr;
+};
+
+}  // namespace pages

@@ -1,0 +1,157 @@
+// The beam's Design and session block as plain functions, without Qt: the
+// worked beam in the three unit systems, the stops, the selections, and the
+// block written and read back.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "beam/beam_block.h"
+#include "beam/beam_run.h"
+#include "state.h"
+#include "test_support.h"
+
+using namespace pages;
+
+namespace {
+
+// The worked beam: 230 x 450, M20, Fe415, 16 mm bars, one layer, two legs,
+// span 4000, left hogging 50 kN.m unfactored, typed in units u.
+// Values as the page reads them from typed text: the nearest float.
+BeamInputs WorkedBeam(int u) {
+  const double L = u == UNITS_KN_M ? 0.001 : (u == UNITS_KG_CM ? 0.1 : 1);
+  const double M = u == UNITS_KN_M ? 1e-6 : (u == UNITS_KG_CM ? 0.01 : 1);
+  BeamInputs in;
+  in.id = "B1";
+  in.units = u;
+  in.span = static_cast<float>(4000 * L);
+  in.breadth = static_cast<float>(230 * L);
+  in.depth = static_cast<float>(450 * L);
+  in.actions[BEAM_LEFT][ACTION_HOGGING] = static_cast<float>(50e6 * M);
+  in.concrete = 1;
+  in.mainSteel = 0;
+  in.shearSteel = 1;
+  in.mainBar = 3;  // 8, 10, 12, 16
+  in.shearBar = 0;
+  return in;
+}
+
+BeamOutcome Design(const BeamInputs& in) {
+  BeamSettings.UsableCount = BuildUsableDiameters(BeamSettings.BarInUse, BeamSettings.UsableDiameters);
+  StoreBeamSelections(in, BeamSettings, BeamData);
+  CBeamSteelDetail detail;
+  return RunBeamDesign(in, BeamSettings, detail);
+}
+
+std::vector<std::string> Messages() { return testing_support::TestServices().messages.Texts(); }
+
+}  // namespace
+
+TEST(BeamRun, WorkedBeamIsTheSameInEveryUnitSystem) {
+  std::vector<BeamOutcome> outcomes;
+  for (int u : {UNITS_N_MM, UNITS_KN_M, UNITS_KG_CM}) {
+    VarekResetState();
+    outcomes.push_back(Design(WorkedBeam(u)));
+    const BeamOutcome& o = outcomes.back();
+    ASSERT_FALSE(o.status.stopped) << u;
+    EXPECT_TRUE(o.status.noteIds.empty()) << u;
+    EXPECT_DOUBLE_EQ(BeamData.Actions[BEAM_LEFT][ACTION_HOGGING], 75e6) << u;
+  }
+  const BeamOutcome& o = outcomes[0];
+  EXPECT_DOUBLE_EQ(o.effectiveDepth, 417);
+  EXPECT_NEAR(o.top[BEAM_LEFT], 568.39, 0.01);
+  EXPECT_NEAR(o.bottom[BEAM_LEFT], 0.85 * 230 * 417 / 415, 0.5);
+  EXPECT_FLOAT_EQ(o.provided[BEAM_LEFT][0], 603);
+  EXPECT_DOUBLE_EQ(o.zone, 1050);
+  for (const BeamOutcome& other : outcomes) {
+    for (int s = 0; s < 3; ++s) {
+      EXPECT_DOUBLE_EQ(other.top[s], o.top[s]);
+      EXPECT_DOUBLE_EQ(other.bottom[s], o.bottom[s]);
+      EXPECT_DOUBLE_EQ(other.spacing[s], o.spacing[s]);
+      EXPECT_FLOAT_EQ(other.provided[s][0], o.provided[s][0]);
+      EXPECT_FLOAT_EQ(other.provided[s][1], o.provided[s][1]);
+    }
+    EXPECT_DOUBLE_EQ(other.zone, o.zone);
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST(BeamRun, StopsCarryTheirMessageAndShowNothing) {
+  struct Case {
+    const char* what;
+    void (*set)(BeamInputs&);
+    int stop;  // 0: stops silently
+  } cases[] = {
+      {"breadth 0", [](BeamInputs& in) { in.breadth = 0; }, 0},
+      {"4 %", [](BeamInputs& in) { in.actions[BEAM_LEFT][ACTION_HOGGING] = 400e6f; }, kBeamFourPercent},
+      {"no effective depth", [](BeamInputs& in) { in.depth = 30; }, kBeamNoEffectiveDepth},
+      {"no room for a bar", [](BeamInputs& in) { in.breadth = 60; }, kBeamNoRoomForABar},
+      {"ductile without span",
+       [](BeamInputs& in) {
+         BeamSettings.Ductile = 1;
+         in.span = 0;
+       },
+       kBeamDuctileWithoutSpan},
+      {"left shear", [](BeamInputs& in) { in.actions[BEAM_LEFT][ACTION_SHEAR] = 900e3f; }, kBeamLeftShear},
+      {"right shear", [](BeamInputs& in) { in.actions[BEAM_RIGHT][ACTION_SHEAR] = -900e3f; }, kBeamRightShear},
+      {"mid shear", [](BeamInputs& in) { in.actions[BEAM_MID][ACTION_SHEAR] = 900e3f; }, kBeamMidShear},
+  };
+  for (const auto& c : cases) {
+    VarekResetState();
+    testing_support::TestServices().messages.shown.clear();
+    BeamInputs in = WorkedBeam(UNITS_N_MM);
+    c.set(in);
+    BeamOutcome o = Design(in);
+    EXPECT_TRUE(o.status.stopped) << c.what;
+    EXPECT_EQ(o.status.stopId, c.stop) << c.what;
+    if (c.stop) EXPECT_NE(BeamRunMessage(c.stop).text, nullptr) << c.what;
+    EXPECT_TRUE(Messages().empty()) << c.what;
+  }
+  EXPECT_EQ(BeamRunMessage(0).text, nullptr);
+}
+
+TEST(BeamRun, SelectionOutsideItsListLeavesTheRecords) {
+  VarekResetState();
+  BeamSettings.UsableCount = BuildUsableDiameters(BeamSettings.BarInUse, BeamSettings.UsableDiameters);
+  BeamInputs in = WorkedBeam(UNITS_N_MM);
+  StoreBeamSelections(in, BeamSettings, BeamData);
+  EXPECT_DOUBLE_EQ(BeamData.MainDia, 16);
+  EXPECT_DOUBLE_EQ(BeamData.Fck, 20);
+  in.concrete = 6;
+  in.mainBar = BeamSettings.UsableCount;
+  in.layers = 0;
+  in.legs = 9;
+  StoreBeamSelections(in, BeamSettings, BeamData);
+  EXPECT_DOUBLE_EQ(BeamData.Fck, 20);
+  EXPECT_DOUBLE_EQ(BeamData.MainDia, 16);
+  EXPECT_EQ(BeamSettings.Layers, 1);
+  EXPECT_EQ(BeamSettings.Legs, 2);
+}
+
+TEST(BeamBlock, WrittenBlockReadsBackWholeAndADottedReportNameKeepsWhatFollows) {
+  VarekResetState();
+  BeamInputs in = WorkedBeam(UNITS_KG_CM);
+  in.actions[BEAM_MID][ACTION_SAGGING] = -1234.5f;
+  std::snprintf(BeamSettings.OutputFile, sizeof BeamSettings.OutputFile, "%s", "Beam..txt");
+  BeamSettings.BarInUse[12] = 1;
+  std::ostringstream out;
+  shell::SessionWriter w(out);
+  WriteBeamBlock(w, in, BeamSettings, UNITS_KG_CM);
+  ASSERT_TRUE(w.ok());
+
+  VarekResetState();
+  BeamInputs back;
+  int units = -1;
+  std::istringstream text(out.str());
+  shell::SessionReader reader(text);
+  EXPECT_TRUE(ReadBeamBlock(reader, 0, back, BeamSettings, units));
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(units, UNITS_KG_CM);
+  EXPECT_EQ(back.id, "B1");
+  EXPECT_FLOAT_EQ(back.actions[BEAM_MID][ACTION_SAGGING], -1234.5f);
+  EXPECT_STREQ(BeamSettings.OutputFile, "Beam..txt");
+  EXPECT_EQ(BeamSettings.BarInUse[12], 1);  // the bar flags after the name
+  std::ostringstream again;
+  shell::SessionWriter w2(again);
+  WriteBeamBlock(w2, back, BeamSettings, units);
+  EXPECT_EQ(again.str(), out.str());
+}
