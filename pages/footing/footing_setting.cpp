@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <cstdio>
 
 #include "footing_block.h"
 #include "footing_page.h"
@@ -160,9 +159,6 @@ CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLi
   connect(read, &QPushButton::clicked, this, &CFootSetting::LoadSettingsFromProject);
 
   AddOkCancel(DluRect(250, 230, 60, 14), DluRect(314, 230, 60, 14));
-  // OK checks every value before it stores any.
-  disconnect(OkButton(), &QPushButton::clicked, this, nullptr);
-  connect(OkButton(), &QPushButton::clicked, this, &CFootSetting::OnFootOK);
 
   connect(units_, &QComboBox::activated, this, &CFootSetting::OnUnitsCloseUp);
   connect(taperOffset_, &QComboBox::activated, this, &CFootSetting::OnTaperOffsetCloseUp);
@@ -212,22 +208,16 @@ FootingSettingsValues CFootSetting::Values() const {
 
 void CFootSetting::Apply() { StoreFootingSettings(Values(), FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]); }
 
-void CFootSetting::OnFootOK() {
-  if (!Edits().AllUsable()) return;
-  const FootingSettingsCheck check = CheckFootingSettings(Values());
-  if (check == FootingSettingsCheck::ReportName) {
-    // Told in the words every settings dialog uses; nothing is stored.
-    char unchanged[sizeof FootSettings.OutputFile];
-    std::snprintf(unchanged, sizeof unchanged, "%s", FootSettings.OutputFile);
-    TakeReportName(QString::fromStdString(FirstWord(Values().reportName)), unchanged, sizeof unchanged);
-    return;
-  }
-  if (check != FootingSettingsCheck::Ok) {
+bool CFootSetting::CanApply() {
+  const FootingSettingsValues v = Values();
+  const FootingSettingsCheck check = CheckFootingSettings(v);
+  if (check == FootingSettingsCheck::Ok) return true;
+  if (check == FootingSettingsCheck::ReportName)
+    ReportNameUsable(QString::fromStdString(FirstWord(v.reportName)), FootSettings.OutputFile,
+                     sizeof FootSettings.OutputFile);
+  else
     platform::ShowMessage(FootingSettingsMessage(check));
-    return;
-  }
-  Apply();
-  accept();
+  return false;
 }
 
 void CFootSetting::OnUnitsCloseUp() {

@@ -48,12 +48,12 @@ class CFootSetting : public CSettingsDialog {
   ~CFootSetting() override;
 
   void Reset() override;
-  // Stores every value (OnFootOK has checked them).
-  void Apply() override;
   // OK: every value is checked before any is stored; a cover or minimum
   // projection of zero, or a report name that is not a plain file name,
-  // keeps the dialog open.
-  void OnFootOK();
+  // keeps the dialog open (the user is told).
+  bool CanApply() override;
+  // Stores every value (CanApply has checked them).
+  void Apply() override;
   // "Read...": the settings of another project's session.
   void LoadSettingsFromProject();
 
