@@ -1,5 +1,5 @@
 // Reads arbitrary bytes as a design session through the real beam, column,
-// slab and combined-footing blocks, in both reading modes.
+// slab, isolated-footing and combined-footing blocks, in both reading modes.
 // Nothing may crash, and every value that was stored must lie inside its
 // range: text tokens within their length, report names plain file names,
 // numbers finite and in range. The beam read is then designed, written, read
@@ -21,6 +21,8 @@
 #include "slab/slab_block.h"
 #include "slab/slab_drawing.h"
 #include "slab/slab_run.h"
+#include "footing/footing_block.h"
+#include "footing/footing_run.h"
 #include "services.h"
 #include "session.h"
 #include "session_block.h"
@@ -137,6 +139,39 @@ class ColumnBlock : public shell::SessionBlock {
   pages::ColumnInputs inputs;
 };
 
+// The real isolated-footing block on plain records.
+class FootingBlock : public shell::SessionBlock {
+ public:
+  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Footing; }
+  void WriteBlock(shell::SessionWriter& out) override {
+    pages::WriteFootingBlock(out, inputs, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
+  }
+  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override {
+    return pages::ReadFootingBlock(in, settingsOnly, inputs, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
+  }
+  void ViewReport() override {}
+  void Check() const {
+    const FootSettingsRecord& st = FootSettings;
+    const FootDataRecord& f = FootData;
+    if (inputs.id.size() > sizeof FootId - 1) std::abort();
+    if (!shell::IsPlainFileName(st.OutputFile, 99)) std::abort();
+    if (UnitsIndex[MEMBER_FOOTING] < 0 || UnitsIndex[MEMBER_FOOTING] > 2) std::abort();
+    if (st.ConcreteIndex < 0 || st.ConcreteIndex > 5 || st.SteelIndex < 0 || st.SteelIndex > 2) std::abort();
+    if (!(st.Cover > 0) || !(st.MinProjection > 0) || f.Cover != st.Cover) std::abort();
+    if (f.BarBendLength < 300 || f.BarBendLength > 32000) std::abort();
+    if (pages::TaperOffsetIndexOf(f.TaperOffset) < 0 || pages::RoundOffIndexOf(f.RoundOffStep) < 0) std::abort();
+    if (!(inputs.psf >= 1.5f) || !(inputs.minSteel >= 0.12f) || !(inputs.sbc >= 0) || !std::isfinite(inputs.p))
+      std::abort();
+    int inUse = 0;
+    for (int b : st.BarInUse) {
+      if (b != 0 && b != 1) std::abort();
+      inUse += b;
+    }
+    if (inUse == 0) std::abort();
+  }
+  pages::FootingInputs inputs;
+};
+
 std::string Written(shell::SessionBlock& block) {
   std::ostringstream out;
   shell::SessionWriter w(out);
@@ -157,14 +192,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BeamBlock beam;
   ColumnBlock column;
   SlabBlock slab;
+  FootingBlock footing;
   CombinedFootingBlock combined;
-  shell::ReadSession({&column, &beam, &slab, &combined}, in, settingsOnly);
+  shell::ReadSession({&column, &beam, &slab, &footing, &combined}, in, settingsOnly);
   beam.Check();
   column.Check();
   slab.Check();
+  footing.Check();
   combined.Check();
   // At most one message per block.
-  if (g_messages.shown.size() > 4) std::abort();
+  if (g_messages.shown.size() > 5) std::abort();
 
   // Design and draw the slab that was read.
   const pages::SlabOutcome outcome = pages::RunSlabDesign(slab.inputs, pages::CurrentSlabSettings());
@@ -174,6 +211,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   frame.height = 620;
   frame.rect = RECT{0, 0, 480, 620};
   pages::DrawSlab(dc, frame, outcome);
+
+  // The footing read is designed (a new design from the settings' lists) and
+  // its block reads back as written.
+  pages::FootingSelectionsFromSettings(FootSettings, footing.inputs);
+  footing.inputs.units = UnitsIndex[MEMBER_FOOTING];
+  pages::RunFootingDesign(footing.inputs, {}, true, FootSettings, FootData);
+  const std::string footingBlock = Written(footing);
+  {
+    std::istringstream again(footingBlock);
+    shell::SessionReader reader(again);
+    g_messages.shown.clear();
+    FootingBlock back;
+    if (!back.ReadBlock(reader, 0) || !g_messages.shown.empty()) std::abort();
+    if (Written(back) != footingBlock) std::abort();
+  }
 
   // Design what was read (the page's selections as the settings hold them).
   BeamSettings.UsableCount = BuildUsableDiameters(BeamSettings.BarInUse, BeamSettings.UsableDiameters);

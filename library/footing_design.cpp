@@ -181,12 +181,18 @@ int Ftg_GetEff_depth(FootDataRecord* f, float d) {
 void Ftg_steel(FootDataRecord* f, float M, float b, float d, char direction, float* Ast, float* pt,
                int* err) {
   const float fck = f->Fck, fy = f->Fy;
+  // Minimum steel over the full width (IS 456 clause 26.5.2.1): never below
+  // 0.15 % with mild steel, whatever percentage was typed.
+  const float minPercent = fy < 332.5f ? std::max(f->MinSteelPercent, 0.15f) : f->MinSteelPercent;
+  const float minAst = minPercent * b * d / 100;
   if (f->Tapered) {
     const float bw = direction == 'X' ? f->ColumnY + (f->Ly - f->ColumnY) / 8
                                       : f->ColumnZ + (f->Lz - f->ColumnZ) / 8;
     const float h = 1 - 4.6f * M / (fck * bw * d * d);
-    *Ast = h < 0.001f ? 0.5f * (fck / fy) * bw * d : 0.5f * (fck / fy) * (1 - std::sqrt(h)) * bw * d;
-    *pt = 100 * *Ast / (bw * d);
+    float ast = h < 0.001f ? 0.5f * (fck / fy) * bw * d : 0.5f * (fck / fy) * (1 - std::sqrt(h)) * bw * d;
+    ast = std::max(ast, minAst);
+    *Ast = ast;
+    *pt = 100 * ast / (bw * d);
     return;
   }
   // M = 0.87 fy Ast d (1 - 1.005 Ast fy / (b d fck)): the smaller root.
@@ -201,7 +207,7 @@ void Ftg_steel(FootDataRecord* f, float M, float b, float d, char direction, flo
     return;
   }
   float ast = (c - std::sqrt(disc)) / (2 * a);
-  ast = std::max(ast, f->MinSteelPercent * b * d / 100);
+  ast = std::max(ast, minAst);
   *Ast = ast;
   *pt = 100 * ast / (b * d);
   if (ast > 0.04f * b * d && err) *err = FTG_ERR_STEEL;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bar_selection.h"
 #include "footing_design.h"
 #include "helpers.h"
 
@@ -71,6 +72,26 @@ float RoundSide(float l) {
 
 // Pressure at a distance t along an edge from the value a to the value b.
 float Along(float a, float b, float t, float length) { return a + (b - a) * t / length; }
+
+// Tension development length of a deformed bottom bar per millimetre of its
+// diameter (IS 456 clause 26.2.1) for the concrete and steel strengths.
+double FootingDevelopmentLength(float fck, float fy) {
+  // Grade codes of the development-length routine: 1 M15, 2 M20 ... 6 M40
+  // and above; steel 1 Fe250, 2 Fe415, 3 Fe500.
+  int grade = 6;
+  if (fck < 17.5f)
+    grade = 1;
+  else if (fck < 40)
+    grade = static_cast<int>(std::lround((fck - 10) / 5));
+  const int steel = fy > 457.5f ? 3 : (fy > 332.5f ? 2 : 1);
+  // Plain Fe250 bars (0.87 fy without the 60 % bond increase) need about 4 %
+  // less than the routine's figure for its steel code 1, which stays on the
+  // safe side.
+  double ld = GetDevelopmentLength(grade, steel, 1, 1);
+  // IS 456 gives M15 a design bond stress of 1.0 N/mm2, not the 1.2 of M20.
+  if (grade == 1) ld *= 1.2;
+  return ld;
+}
 }  // namespace
 
 int Evalplan_Area(FootDataRecord* f) {
@@ -140,18 +161,10 @@ int LxLySort(FootDataRecord* f) {
 
 void GetMinLxLy(FootDataRecord* f, double* minLz, double* minLy) {
   const double dia = std::max(f->TopBarDia, f->BottomBarDia);
-  // Development length of the bars by concrete grade (Fe415 in tension).
-  double ld = f->MinProjection;
-  if (AppEqual(f->Fck, 15))
-    ld = 57 * dia;
-  else if (AppEqual(f->Fck, 20))
-    ld = 47 * dia;
-  else if (AppEqual(f->Fck, 25))
-    ld = 41 * dia;
-  else if (AppEqual(f->Fck, 30))
-    ld = 38 * dia;
-  else if (AppEqual(f->Fck, 35))
-    ld = 34 * dia;
+  // Each projection beyond the column face holds the development length of
+  // the bars (plus 60 mm of end cover) for the footing's own steel and
+  // concrete grades, and at least the minimum projection.
+  const double ld = FootingDevelopmentLength(f->Fck, f->Fy) * dia;
   const double proj = f->MinProjection;
   *minLz = std::ceil(std::max(2 * proj + f->ColumnZ, 2 * ld + 120 + f->ColumnZ));
   *minLy = std::ceil(std::max(2 * proj + f->ColumnY, 2 * ld + 120 + f->ColumnY));

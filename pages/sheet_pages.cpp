@@ -3,6 +3,7 @@
 #include "beam/beam_page.h"
 #include "column/column_page.h"
 #include "combined_footing/combined_footing_page.h"
+#include "footing/footing_page.h"
 #include "project_info/project_info_page.h"
 #include "slab/slab_page.h"
 
@@ -13,6 +14,7 @@ std::array<shell::CPropertyPage*, shell::SHEET_PAGE_COUNT> MakeSheetPages() {
   pages[0] = new CBeamPage;
   pages[1] = new CColumnPage;
   pages[kSlabSheetIndex] = new CSlabPage;
+  pages[3] = new CFootingPage;
   pages[4] = new CCombinedFootingPage;
   // The Project Information page opens the reports of the pages before it.
   pages[5] = new CProjectInfoPage(pages);

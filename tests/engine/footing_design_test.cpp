@@ -147,15 +147,16 @@ TEST(FootingPlan, EdgeCases) {
   ASSERT_EQ(Evalplan_Area(&plus), 0);
   ASSERT_EQ(Evalplan_Area(&minus), 0);
   EXPECT_EQ(plus.Lz * plus.Ly, minus.Lz * minus.Ly);
-  // M40: the minimum plan takes the minimum projection.
+  // M40 and M20 with Fe415: the development length 361.05 / (4 x 1.6 tbd)
+  // diameters, tbd 1.9 and 1.2, beyond each column face.
   f = Footing();
   f.Fck = 40;
   double minLz, minLy;
   GetMinLxLy(&f, &minLz, &minLy);
-  EXPECT_EQ(minLz, 2 * 300 + 120 + 400);
+  EXPECT_EQ(minLz, std::ceil(2 * 12 * 361.05 / (4 * 1.9 * 1.6) + 120 + 400));
   f.Fck = 20;
   GetMinLxLy(&f, &minLz, &minLy);
-  EXPECT_EQ(minLz, 2 * 47 * 12 + 120 + 400);
+  EXPECT_EQ(minLz, std::ceil(2 * 12 * 361.05 / (4 * 1.2 * 1.6) + 120 + 400));
 }
 
 TEST(FootingDesign, DepthRoundingAndBars) {

@@ -1,0 +1,207 @@
+#include "footing_block.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "helpers.h"
+#include "tables.h"
+
+namespace pages {
+
+const shell::BlockFrame kFootingBlockFrame{"BeginFootData", 13, "EndFootData", 11,
+                                      "Error reading isolated footing data."};
+
+namespace {
+
+constexpr double kMax = 3.4e38;
+
+template <std::size_t N>
+int IndexIn(const int (&list)[N], int value) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (list[i] == value) return static_cast<int>(i);
+  return -1;
+}
+
+// An identifier as the block holds it: one word without control characters.
+bool IsIdentifierWord(const std::string& id) {
+  if (id.empty()) return false;
+  for (unsigned char ch : id)
+    if (ch <= ' ' || ch == 0x7f) return false;
+  return true;
+}
+
+bool Whole(double v, int lo, int hi, int& out) {
+  if (!(v >= lo && v <= hi) || std::floor(v) != v) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
+
+int TaperOffsetIndexOf(int value) { return IndexIn(kTaperOffsets, value); }
+int RoundOffIndexOf(int value) { return IndexIn(kRoundOffSteps, value); }
+
+void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& c, const FootSettingsRecord& st,
+                       const FootDataRecord& f, int units) {
+  // The identifier is written as the reader takes it back: one word that the
+  // record can hold.
+  std::string id = c.id;
+  if (const auto blank = id.find_first_of(" \t"); blank != std::string::npos) id.resize(blank);
+  if (id.size() > sizeof FootId - 1) id.resize(sizeof FootId - 1);
+  if (!IsIdentifierWord(id)) id = IsIdentifierWord(FootId) ? FootId : "F1";
+
+  out.BeginBlock(kFootingBlockFrame);
+  out.Line("FootId");
+  out.Linef("%s", id.c_str());
+  out.Line("FootParam");
+  out.Linef("%5d %5d %5d %5d", units, st.ConcreteIndex, st.SteelIndex, st.Colour);
+  out.Line("FootDim");
+  out.Linef("%f %f %f %f %f %f", c.edgeThickness, c.foundingDepth, c.columnY, c.offsetY, c.columnZ, c.offsetZ);
+  out.Line("FootLoad");
+  out.Linef("%f %f %f", c.p, c.mz, c.my);
+  out.Line("FootDes");
+  out.Linef("%f %f %f %f %d %d %d", c.psf, c.sbc, c.unitWeight, c.minSteel, c.newDesignBox, st.BottomBarIndex,
+            st.TopBarIndex);
+  out.Line("FootSet");
+  out.Linef("%f %f %d %d %d %d %d", st.Cover, st.MinProjection, f.EqualProjection, f.NewDesign,
+            f.UseConcreteShear, f.Tapered, f.Square);
+  out.Line("FootDet");
+  out.Linef("%d %d %d", f.RoundOffStep, f.BarBendLength, f.TaperOffset);
+  out.Line("FootFile");
+  out.Linef("%s", st.OutputFile);
+  out.Line("FootBar");
+  for (int flag : st.BarInUse) out.Linef("%5d", flag);
+  out.EndBlock(kFootingBlockFrame);
+}
+
+bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs& c, FootSettingsRecord& st,
+                      FootDataRecord& f, int& units, bool* memberRead) {
+  using shell::IntRange;
+  using shell::RealRange;
+  bool member = false;
+  shell::BlockReading r(in, kFootingBlockFrame, settingsOnly);
+  while (r.NextKey()) {
+    if (r.Is("FootId", 6)) {
+      std::string id;
+      if (r.Member() && r.Token(id, sizeof FootId - 1)) {
+        if (!IsIdentifierWord(id)) {
+          r.Fail();
+          continue;
+        }
+        c.id = id;
+        member = true;
+      }
+    } else if (r.Is("FootParam", 9)) {
+      static const IntRange ranges[4] = {{0, 2}, {0, 5}, {0, 2}, {0, 1}};
+      int v[4];
+      if (r.Ints(v, 4, ranges)) {
+        units = v[0];
+        st.ConcreteIndex = v[1];
+        st.SteelIndex = v[2];
+        st.Colour = v[3];
+      }
+    } else if (r.Is("FootDim", 7)) {
+      // Sizes and offsets within the page's ranges (0 or more).
+      static const RealRange ranges[6] = {{0, kMax}, {0, kMax}, {0, kMax}, {0, kMax}, {0, kMax}, {0, kMax}};
+      double v[6];
+      if (r.Member() && r.Reals(v, 6, ranges)) {
+        c.edgeThickness = static_cast<float>(v[0]);
+        c.foundingDepth = static_cast<float>(v[1]);
+        c.columnY = static_cast<float>(v[2]);
+        c.offsetY = static_cast<float>(v[3]);
+        c.columnZ = static_cast<float>(v[4]);
+        c.offsetZ = static_cast<float>(v[5]);
+        member = true;
+      }
+    } else if (r.Is("FootLoad", 8)) {
+      static const RealRange ranges[3] = {{0, kMax}, {-kMax, kMax}, {-kMax, kMax}};
+      double v[3];
+      if (r.Member() && r.Reals(v, 3, ranges)) {
+        c.p = static_cast<float>(v[0]);
+        c.mz = static_cast<float>(v[1]);
+        c.my = static_cast<float>(v[2]);
+        member = true;
+      }
+    } else if (r.Is("FootDes", 7)) {
+      static const RealRange ranges[7] = {{1.5, kMax}, {0, kMax}, {0, kMax}, {0.12, kMax},
+                                          {0, 1},      {0, BAR_COUNT - 1}, {0, BAR_COUNT - 1}};
+      double v[7];
+      if (!r.Member() || !r.Reals(v, 7, ranges)) continue;
+      int box, bottom, top;
+      if (!Whole(v[4], 0, 1, box) || !Whole(v[5], 0, BAR_COUNT - 1, bottom) ||
+          !Whole(v[6], 0, BAR_COUNT - 1, top)) {
+        r.Fail();
+        continue;
+      }
+      c.psf = static_cast<float>(v[0]);
+      c.sbc = static_cast<float>(v[1]);
+      c.unitWeight = static_cast<float>(v[2]);
+      c.minSteel = static_cast<float>(v[3]);
+      c.newDesignBox = box;
+      st.BottomBarIndex = bottom;
+      st.TopBarIndex = top;
+      member = true;
+    } else if (r.Is("FootSet", 7)) {
+      static const RealRange ranges[7] = {{0, kMax}, {0, kMax}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}};
+      double v[7];
+      if (!r.Reals(v, 7, ranges)) continue;
+      int flags[5];
+      bool whole = true;
+      for (int i = 0; i < 5; ++i) whole = whole && Whole(v[2 + i], 0, 1, flags[i]);
+      // A cover or minimum projection of zero is refused by the settings
+      // dialog (and one that is zero when written); the design cannot use one.
+      if (!whole || !(v[0] > 0) || !(v[1] > 0) || AppEqual(static_cast<float>(v[0]), 0) ||
+          AppEqual(static_cast<float>(v[1]), 0)) {
+        r.Fail();
+        continue;
+      }
+      st.Cover = static_cast<float>(v[0]);
+      st.MinProjection = static_cast<float>(v[1]);
+      f.EqualProjection = flags[0];
+      f.NewDesign = flags[1];
+      f.UseConcreteShear = flags[2];
+      f.Tapered = flags[3];
+      f.Square = flags[4];
+      f.Cover = st.Cover;
+      f.MinProjection = st.MinProjection;
+    } else if (r.Is("FootDet", 7)) {
+      static const IntRange ranges[3] = {{0, 150}, kFootBendLengthRange, {50, 150}};
+      int v[3];
+      if (!r.Ints(v, 3, ranges)) continue;
+      const int round = RoundOffIndexOf(v[0]), taper = TaperOffsetIndexOf(v[2]);
+      if (round < 0 || taper < 0) {
+        r.Fail();
+        continue;
+      }
+      f.RoundOffStep = v[0];
+      f.BarBendLength = v[1];
+      f.TaperOffset = v[2];
+      // The settings dialog's lists show the restored steps.
+      st.RoundOffIndex = round;
+      st.TaperOffsetIndex = taper;
+    } else if (r.Is("FootFile", 8)) {
+      std::string name;
+      if (r.FileName(name, sizeof st.OutputFile - 1))
+        std::snprintf(st.OutputFile, sizeof st.OutputFile, "%s", name.c_str());
+    } else if (r.Is("FootBar", 7)) {
+      int flags[BAR_COUNT];
+      std::memcpy(flags, st.BarInUse, sizeof flags);
+      int flag = 0;
+      for (int i = 0; i < BAR_COUNT && r.OptionalInt(flag, IntRange{0, 1}); ++i) flags[i] = flag;
+      // The bar lists are never left empty.
+      bool any = false;
+      for (int v : flags) any = any || v == 1;
+      if (!any) {
+        r.Fail();
+        continue;
+      }
+      std::memcpy(st.BarInUse, flags, sizeof flags);
+    }
+  }
+  if (memberRead) *memberRead = member;
+  return r.Finish();
+}
+
+}  // namespace pages

@@ -1,0 +1,40 @@
+// The isolated footing's block of the design session: the committed inputs
+// as typed (footing units), the footing settings and the settings fields of
+// the footing record.
+#pragma once
+
+#include "footing_records.h"
+#include "footing_run.h"
+#include "session_block.h"
+
+namespace pages {
+
+extern const shell::BlockFrame kFootingBlockFrame;
+
+// Ranges shared by the block reader and the footing settings dialog.
+inline constexpr shell::IntRange kFootBendLengthRange{300, 32000};
+
+// Writes the whole block, comment line to end line: the committed inputs as
+// member keys; the settings, the settings fields of the design record and
+// the unit system as settings keys. An identifier that is empty is written as
+// the last designed one, or "F1"; an over-long one is cut to what FootId
+// holds, so that the block still reads back whole.
+void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& committed, const FootSettingsRecord& st,
+                       const FootDataRecord& data, int units);
+
+// Reads the block from the reader's position (see shell::BlockReading);
+// settingsOnly 1 reads only the settings keys. Every value is checked before
+// it is stored; a damaged block shows "Error reading isolated footing data."
+// (stop icon) once, and the values read before the damage stay. memberRead
+// tells whether a member key was taken.
+bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs& committed, FootSettingsRecord& st,
+                      FootDataRecord& data, int& units, bool* memberRead = nullptr);
+
+// The lists' entries of the settings dialog, and the entry of a value (-1
+// when the value is not in the list).
+inline constexpr int kTaperOffsets[5] = {50, 75, 100, 125, 150};
+inline constexpr int kRoundOffSteps[9] = {0, 10, 25, 40, 50, 75, 100, 125, 150};
+int TaperOffsetIndexOf(int value);
+int RoundOffIndexOf(int value);
+
+}  // namespace pages

@@ -1,0 +1,188 @@
+#include "footing_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "drawing.h"
+#include "helpers.h"
+#include "numeric.h"
+#include "tables.h"
+#include "textfile.h"
+
+namespace pages {
+
+namespace {
+
+using Coord = long long;
+
+// A real cut toward zero; saturating, so that no sum of coordinates
+// overflows.
+Coord Trunc(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<Coord>(std::clamp(v, -1e15, 1e15));
+}
+int C(Coord v) { return platform::ClampCoordinate(v); }
+
+// The most bars drawn in one direction (the bar-count edits go no higher).
+constexpr int kMaxBars = 32000;
+
+void Dimension(DeviceContext& dc, Coord x1, Coord y1, Coord x2, Coord y2, double value, int side, int placement) {
+  const std::string text = platform::Format("%d", platform::SaturatingInt(value));
+  DrawDimension(C(x1), C(y1), C(x2), C(y2), DrawColours[4], PS_SOLID, &dc, 1, text.c_str(), DrawColours[5], 15,
+                side, 1, placement);
+}
+
+void Annotation(DeviceContext& dc, Coord x1, Coord y1, Coord x2, Coord y2, const std::string& text) {
+  DrawAnnotation(C(x1), C(y1), C(x2), C(y2), DrawColours[7], PS_SOLID, &dc, 1, text.c_str(), DrawColours[8], 16, 0,
+                 1, 0);
+}
+
+void Line(DeviceContext& dc, Coord x1, Coord y1, Coord x2, Coord y2, int slot, int style, int width) {
+  DrawLine(C(x1), C(y1), C(x2), C(y2), DrawColours[slot], style, &dc, width);
+}
+
+std::string BarLabel(float dia, int count) {
+  return platform::Format("%d# - %d Nos.", platform::SaturatingInt(dia), count);
+}
+
+// The diameter of the bars of a layer: 1 the upper layer, 0 the lowest.
+float LayerDia(const FootDataRecord& f, int layer) { return layer == 1 ? f.TopBarDia : f.BottomBarDia; }
+
+}  // namespace
+
+double FootingDrawingScale(const FootDataRecord& f, const DrawingFrame& frame) {
+  const int W = frame.width, H = frame.height;
+  if (W <= 0 || H / 2 <= 0) return 0;
+  const double s = std::max(1.6 * f.Lz / W, 1.2 * f.Ly / (H / 2));
+  return s > 0 && std::isfinite(s) ? s : 0;
+}
+
+void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRecord& f, const char* id) {
+  const double s = FootingDrawingScale(f, frame);
+  if (!(s > 0)) return;
+  const Coord W = frame.width, H = frame.height;
+  // Page-template coordinates: the frame's corner stands at
+  // kFootingDrawingOrigin. The plan's centre lies a quarter of the frame's
+  // height below its top, the section's base 30 units above its bottom.
+  const Coord cx = frame.cx(), cy = frame.cy();
+  const Coord X0 = W + cx + 10;
+  const Coord Y0 = H - cy + 10 - H / 4;
+  const Coord YS = H + H / 2 - 50 - cy;
+  auto px = [&](double z) { return X0 + Trunc(z / s); };
+  auto py = [&](double y) { return Y0 - Trunc(y / s); };
+  auto sy = [&](double h) { return YS - Trunc(h / s); };
+  const Coord t = Trunc(f.TaperOffset / s);
+  const Coord c = std::max<Coord>(Trunc(f.Cover / s), 3);
+  const double Lz = f.Lz, Ly = f.Ly, Cz = f.ColumnZ, Cy = f.ColumnY, Oz = f.OffsetZ, Oy = f.OffsetY;
+  const float diaZ = LayerDia(f, f.BarsZLayer), diaY = LayerDia(f, f.BarsYLayer);
+  const int barsZ = std::clamp(f.BarsZ, 0, kMaxBars), barsY = std::clamp(f.BarsY, 0, kMaxBars);
+
+  // ---- plan ----------------------------------------------------------------
+  const Coord xL = px(-Lz / 2), xR = px(Lz / 2), yB = py(-Ly / 2), yT = py(Ly / 2);
+  const Coord xcL = px(Oz - Cz / 2), xcR = px(Oz + Cz / 2), ycB = py(Oy - Cy / 2), ycT = py(Oy + Cy / 2);
+  const Coord xf = (xL + xR) / 2, yf = (yB + yT) / 2, xc = (xcL + xcR) / 2, yc = (ycB + ycT) / 2;
+  DrawRectangle(C(xL), C(yB), C(xR), C(yT), 0, &dc, DrawColours[0], DrawColours[0], 2);
+  DrawRectangle(C(xcL), C(ycB), C(xcR), C(ycT), 0, &dc, DrawColours[0], DrawColours[0], 2);
+
+  Line(dc, xL - 10, yf, xR + 10, yf, 0, PS_DASHDOT, 1);
+  Line(dc, xf, yB + 5, xf, yT - 10, 0, PS_DASHDOT, 1);
+  Line(dc, xc - 3, yc, xc + 4, yc, 0, PS_DASHDOT, 1);
+  Line(dc, xc, yc - 3, xc, yc + 4, 0, PS_DASHDOT, 1);
+
+  const std::string title = platform::Format("%s (%d X %d)", id ? id : "", platform::SaturatingInt(Lz),
+                                             platform::SaturatingInt(Ly));
+  DrawWindowText(&dc, 21, DrawColours[6], C(xf), C(H / 2 + cy - 20), 0, title.c_str(), 1, TA_CENTER);
+
+  Dimension(dc, xL, yB, xR, yB, Lz, 0, 0);
+  Dimension(dc, xL, yB, xL, yT, Ly, 1, 0);
+  Dimension(dc, xcL, ycB + t, xcR, ycB + t, Cz, 0, 0);
+  Dimension(dc, xcL - t, ycB, xcL - t, ycT, Cy, 1, 0);
+  if (!AppEqual(f.OffsetZ, 0)) {
+    const Coord y1 = yf + Trunc(Cy / s) / 2 + t - Trunc(Oy / s) + 30;
+    Dimension(dc, xf, y1, xc, y1, Oz, 0, 1);
+  }
+  if (!AppEqual(f.OffsetY, 0)) {
+    const Coord x1 = xf + Trunc(Oz / s) - Trunc(Cz / s) / 2 - t - 30;
+    Dimension(dc, x1, yf, x1, yc, Oy, 1, 1);
+  }
+
+  if (barsZ > 0) {
+    const Coord yz = (yT + ycT) / 2, xs = xL + c + 3, xe = xR - c - 3;
+    Line(dc, xs, yz, xe, yz, 1, PS_SOLID, 3);
+    Annotation(dc, xe - (xe - xs) / 10, yz, xR + 5, yz + 20, BarLabel(diaZ, f.BarsZ));
+  }
+  if (barsY > 0) {
+    const Coord xy = (xcR + xR) / 2, ys = yB - c - 3, ye = yT + c + 3;
+    Line(dc, xy, ys, xy, ye, 1, PS_SOLID, 3);
+    const Coord ya = ye + (ys - ye) / 10;
+    Annotation(dc, xy, ya, xR + 5, ya, BarLabel(diaY, f.BarsY));
+  }
+
+  if (f.Tapered == 1) {
+    const Coord rl = xcL - t, rr = xcR + t, rb = ycB + t, rt = ycT - t;
+    Line(dc, rl, rb, rr, rb, 0, PS_DOT, 1);
+    Line(dc, rr, rb, rr, rt, 0, PS_DOT, 1);
+    Line(dc, rr, rt, rl, rt, 0, PS_DOT, 1);
+    Line(dc, rl, rt, rl, rb, 0, PS_DOT, 1);
+    Line(dc, xL - 1, yB - 1, rl - 1, rb - 1, 0, PS_DOT, 1);
+    Line(dc, xR - 1, yB - 1, rr - 1, rb - 1, 0, PS_DOT, 1);
+    Line(dc, xR - 1, yT - 1, rr - 1, rt - 1, 0, PS_DOT, 1);
+    Line(dc, xL - 1, yT - 1, rl - 1, rt - 1, 0, PS_DOT, 1);
+    Dimension(dc, rl, rt, rr, rt, std::trunc(Cz) + 2.0 * f.TaperOffset, 1, 0);
+    Dimension(dc, rr, rb, rr, rt, std::trunc(Cy) + 2.0 * f.TaperOffset, 0, 0);
+  }
+
+  // ---- section along z ---------------------------------------------------
+  const double G = f.Tapered == 1 ? f.EdgeThickness : f.DepthProvided;
+  const double D = f.DepthProvided, Tp = f.TaperOffset, k = 5 * s;
+  const double stub = D + 1000;
+  const double outline[15][2] = {
+      {0, 0},           {-Lz / 2, 0},           {-Lz / 2, G},      {Oz - Cz / 2 - Tp, D}, {Oz - Cz / 2, D},
+      {Oz - Cz / 2, stub}, {Oz - k, stub},      {Oz, stub + k},    {Oz, stub - k},        {Oz + k, stub},
+      {Oz + Cz / 2, stub}, {Oz + Cz / 2, D},    {Oz + Cz / 2 + Tp, D}, {Lz / 2, G},        {Lz / 2, 0},
+  };
+  POINT points[15];
+  for (int i = 0; i < 15; ++i) points[i] = POINT{C(px(outline[i][0])), C(sy(outline[i][1]))};
+  DrawPolygon(points, 15, &dc, PS_SOLID, DrawColours[0], DrawColours[0], 1, 0, 2);
+
+  const Coord left = px(-Lz / 2), right = px(Lz / 2), base = YS, top = sy(stub);
+  Line(dc, X0, base + 5, X0, top - 10, 0, PS_DASHDOT, 1);
+  Dimension(dc, left, base, right, base, Lz, 0, 0);
+  Dimension(dc, left, base, left, sy(G), G, 1, 1);
+  if (f.Tapered == 1) Dimension(dc, left - 20, base, left - 20, sy(D), D, 1, 1);
+
+  const Coord xl = left + c + 3, xr = right - c - 3;
+  const Coord yz = base - c - (f.BarsZLayer == 1 ? 3 : 0);
+  if (barsZ > 0) Line(dc, xl, yz, xr, yz, 1, PS_SOLID, 2);
+  const Coord yd = f.BarsYLayer == 1 ? yz - 3 : yz + 3;
+  // One bar sits at mid width; more are spread from end to end.
+  const Coord p = barsY > 1 ? (xr - xl) / (barsY - 1) : 0;
+  const Coord x0 = barsY == 1 ? (xl + xr) / 2 - 2 : xl;
+  for (int i = 0; i < barsY; ++i)
+    DrawEllipse(C(x0 + i * p), C(yd + 2), C(x0 + i * p + 4), C(yd - 2), &dc, PS_SOLID, DrawColours[1],
+                DrawColours[1]);
+  const Coord xd = barsY > 0 ? x0 + 2 + (barsY - 1) * p : xr;
+  if (barsY > 0) {
+    Annotation(dc, xd, yd, right + 10, yz - 40, "");
+    Annotation(dc, xd - p, yd, right + 10, yz - 40, BarLabel(diaY, f.BarsY));
+  }
+  if (barsZ > 0) Annotation(dc, xd - p + Trunc(-1.75 * static_cast<double>(p)), yd + 3, right + 10, yz - 80,
+                            BarLabel(diaZ, f.BarsZ));
+
+  // Column bars bent into the footing by the bend length.
+  const Coord r = Trunc(f.BarBendLength / s), yb = yd - 4;
+  const Coord xb = px(Oz - Cz / 2) + c, xb2 = px(Oz + Cz / 2) - c;
+  Line(dc, xb, top, xb, yb, 1, PS_SOLID, 2);
+  Line(dc, xb - r, yb, xb, yb, 1, PS_SOLID, 2);
+  Line(dc, xb - r, yb, xb - r - 4, yb - 4, 1, PS_SOLID, 2);
+  Line(dc, xb2, top, xb2, yb, 1, PS_SOLID, 2);
+  Line(dc, xb2 + r, yb, xb2, yb, 1, PS_SOLID, 2);
+  Line(dc, xb2 + r, yb, xb2 + r + 4, yb - 4, 1, PS_SOLID, 2);
+
+  // The credit reads upwards near the frame's right edge.
+  DrawWindowText(&dc, 12, DrawColours[0], C(frame.rect.right + 450), C(frame.rect.bottom), 1, "Calvor Durivovuzu",
+                 1, TA_LEFT);
+}
+
+}  // namespace pages

@@ -1,0 +1,526 @@
+#include "footing_page.h"
+
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <cstdio>
+
+#include "footing_block.h"
+#include "nomenclature/nomenclature_dialogs.h"
+#include "footing_drawing.h"
+#include "footing_report.h"
+#include "footing_setting.h"
+#include "services.h"
+#include "tables.h"
+
+namespace pages {
+
+namespace {
+
+constexpr double kMax = 3.4e38;
+
+constexpr const char* kStartHint = "Enter design input values and click Result button for design details.";
+constexpr const char* kPressureHint = "Shows the soil pressure under the footing.";
+constexpr const char* kThicknessHint =
+    "Shows the effective thickness of footing for Bending Moment/Punching Shear/Beam Shear.";
+constexpr const char* kNewDesignHint = "Check/Uncheck to indicate new/update footing design.";
+
+// The inputs that the New design box locks, and the four lists.
+constexpr int kLockedEdits[14] = {
+    IDC_FOOT_ID,          IDC_FOOT_P,   IDC_FOOT_FOUNDING_DEPTH, IDC_FOOT_EDGE,     IDC_FOOT_MZ,
+    IDC_FOOT_UNIT_WEIGHT, IDC_FOOT_PSF, IDC_FOOT_COLUMN_Y,       IDC_FOOT_OFFSET_Y, IDC_FOOT_COLUMN_Z,
+    IDC_FOOT_OFFSET_Z,    IDC_FOOT_MY,  IDC_FOOT_MIN_STEEL,      IDC_FOOT_SBC,
+};
+using F = PageField<FootingPageValues>;
+
+#define FOOT_IN(member) [](FootingPageValues& v) { return &v.in.member; }
+#define FOOT_SHOWN(member) [](FootingPageValues& v) { return &v.shown.member; }
+
+// The page's fields: kind, range, Design tool-tip rank, hint.
+const F kFootingPageFields[] = {
+    NameField<FootingPageValues>(IDC_FOOT_ID, kFootIdLength, 4, "Enter alpha numeric footing identifier.",
+                                 FOOT_IN(id)),
+    RealField<FootingPageValues>(IDC_FOOT_P, 0, kMax, 1, "Enter the axial load on the footing.", FOOT_IN(p)),
+    RealField<FootingPageValues>(IDC_FOOT_MZ, -kMax, kMax, 7, "Enter the bending moment in the Z direction.",
+                                 FOOT_IN(mz)),
+    RealField<FootingPageValues>(IDC_FOOT_MY, -kMax, kMax, 14, "Enter the bending moment in the Y direction.",
+                                 FOOT_IN(my)),
+    RealField<FootingPageValues>(IDC_FOOT_COLUMN_Z, 0, kMax, 12,
+                                 "Enter the column/pedestal dimension in the Z direction.", FOOT_IN(columnZ)),
+    RealField<FootingPageValues>(IDC_FOOT_COLUMN_Y, 0, kMax, 10,
+                                 "Enter the column/pedestal dimension in the Y direction.", FOOT_IN(columnY)),
+    RealField<FootingPageValues>(IDC_FOOT_OFFSET_Z, 0, kMax, 13, "Enter the column/pedestal offset in the Z direction.",
+                                 FOOT_IN(offsetZ)),
+    RealField<FootingPageValues>(IDC_FOOT_OFFSET_Y, 0, kMax, 11, "Enter the column/pedestal offset in the Y direction.",
+                                 FOOT_IN(offsetY)),
+    ResultField<FootingPageValues>(IDC_FOOT_EZ, "Shows the eccentricity of axial load due to moment in the Z direction."),
+    ResultField<FootingPageValues>(IDC_FOOT_EY, "Shows the eccentricity of axial load due to moment in the Y direction."),
+    RealField<FootingPageValues>(IDC_FOOT_FOUNDING_DEPTH, 0, kMax, 2, "Enter the founding depth of the footing.",
+                                 FOOT_IN(foundingDepth)),
+    RealField<FootingPageValues>(IDC_FOOT_UNIT_WEIGHT, 0, kMax, 8, "Enter the unit weight of the overburden soil.",
+                                 FOOT_IN(unitWeight)),
+    RealField<FootingPageValues>(IDC_FOOT_SBC, 0, kMax, 16, "Enter the safe bearing capacity of the soil for design.",
+                                 FOOT_IN(sbc)),
+    RealField<FootingPageValues>(IDC_FOOT_MIN_STEEL, 0.12, kMax, 15, "Enter the mimimum percent of steel to be provided.",
+                                 FOOT_IN(minSteel)),
+    RealField<FootingPageValues>(IDC_FOOT_PSF, 1.5, kMax, 9, "Enter partial safety factor for design.", FOOT_IN(psf)),
+    RealField<FootingPageValues>(IDC_FOOT_EDGE, 0, kMax, 3, "Enter the edge thickness of the footing.",
+                                 FOOT_IN(edgeThickness)),
+    RealField<FootingPageValues>(IDC_FOOT_LZ, 0, kMax, 6, "Shows/Modify the length of the footing in Z direction.",
+                                 FOOT_SHOWN(lz)),
+    RealField<FootingPageValues>(IDC_FOOT_LY, 0, kMax, 5, "Shows/Modify the length of the footing in Y direction.",
+                                 FOOT_SHOWN(ly)),
+    ResultField<FootingPageValues>(IDC_FOOT_DEPTH_REQUIRED, "Shows the design thickness of the footing."),
+    ResultField<FootingPageValues>(IDC_FOOT_EFF_DEPTH_REQUIRED, "Shows the design thickness of the footing."),
+    ShownField<FootingPageValues>(IDC_FOOT_DEPTH_PROVIDED, 0, kMax, 19, "Shows the actual thickness of the footing."),
+    ResultField<FootingPageValues>(IDC_FOOT_EFF_DEPTH_PROVIDED, "Shows the actual effective thickness of the footing."),
+    ResultField<FootingPageValues>(IDC_FOOT_AST_Z, "Shows the area of design steel in Z direction."),
+    ResultField<FootingPageValues>(IDC_FOOT_AST_Y, "Shows the area of design steel in Y direction."),
+    ResultField<FootingPageValues>(IDC_FOOT_STEEL_Z, "Shows the area of actual steel provided in Z direction."),
+    ResultField<FootingPageValues>(IDC_FOOT_STEEL_Y, "Shows the area of actual steel provided in Y direction."),
+    WholeField<FootingPageValues>(IDC_FOOT_BARS_Z, 0, 32000, 18, "Shows/Modify the Z direction steel spacing.",
+                                  FOOT_SHOWN(barsZ)),
+    WholeField<FootingPageValues>(IDC_FOOT_BARS_Y, 0, 32000, 17, "Shows/Modify the Y direction steel spacing.",
+                                  FOOT_SHOWN(barsY)),
+    HintOnly<FootingPageValues>(IDC_FOOT_CONCRETE, "Pick the conrete grade from the pick list."),
+    HintOnly<FootingPageValues>(IDC_FOOT_STEEL, "Pick the steel grade from the pick list."),
+    HintOnly<FootingPageValues>(IDC_FOOT_BOTTOM_BAR, "Pick the bottom bar diameter from the pick list."),
+    HintOnly<FootingPageValues>(IDC_FOOT_TOP_BAR, "Pick the top bar diameter from the pick list."),
+    HintOnly<FootingPageValues>(IDC_FOOT_NEW_DESIGN, kNewDesignHint),
+};
+
+#undef FOOT_IN
+#undef FOOT_SHOWN
+
+// Result texts shown with "%g".
+QString G(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return QString::fromLatin1(text);
+}
+
+}  // namespace
+
+CFootingPage::CFootingPage(QWidget* parent) : CMemberPage(kFootingSheetIndex, parent) {
+  committed_.id = FootId;
+  typed_.in = committed_;
+  SetFields(kFootingPageFields, std::size(kFootingPageFields), &typed_);
+
+  using platform::DluRect;
+  setFixedSize(platform::DluX(600), platform::DluY(401));
+  QGroupBox* input = AddGroup(this, IDC_FOOT_INPUT_FRAME, QStringLiteral("Design Input"));
+  input->setGeometry(DluRect(5, 3, 300, 186));
+  SetInputFrame(input);
+  BuildInputs(input);
+  QGroupBox* result = AddGroup(this, 0, QStringLiteral("Design Result (mm)"));
+  result->setGeometry(DluRect(5, 191, 300, 164));
+  BuildResults(result);
+  BuildCommands();
+  FinishControls();
+  WireCommands();
+}
+
+CFootingPage::~CFootingPage() = default;
+
+void CFootingPage::BuildInputs(QGroupBox* input) {
+  using platform::DluRect;
+  auto label = [&](const char* text, int x, int y, int w) {
+    AddLabel(input, QString::fromLatin1(text))->setGeometry(DluRect(x, y + 2, w, 10));
+  };
+  // Two columns: column data on the left, soil and design data on the right.
+  auto left = [&](const char* text, int id, int y) {
+    label(text, 8, y, 64);
+    Place(id, input, DluRect(74, y, 50, 12));
+  };
+  auto right = [&](const char* text, int id, int y) {
+    label(text, 130, y, 104);
+    Place(id, input, DluRect(236, y, 56, 12));
+  };
+  auto list = [&](const char* text, int id, const QStringList& items, int x, int y, int w) {
+    label(text, x, y, w);
+    QComboBox* box = AddList(input, id, items);
+    box->setGeometry(DluRect(x + w + 2, y, 40, 12));
+    return box;
+  };
+  label("Footing Id", 8, 12, 64);
+  Place(IDC_FOOT_ID, input, DluRect(74, 12, 50, 12));
+  concrete_ = list("Concrete Grade :", IDC_FOOT_CONCRETE, GradeNames("M", ConcreteFck), 8, 28, 64);
+  steel_ = list("Steel Grade :", IDC_FOOT_STEEL, GradeNames("F", SteelFy), 130, 28, 104);
+  bottomBars_ = list("Bars - Bottom :", IDC_FOOT_BOTTOM_BAR, {}, 8, 44, 64);
+  topBars_ = list("Top :", IDC_FOOT_TOP_BAR, {}, 130, 44, 104);
+
+  left("Axial Force P :", IDC_FOOT_P, 62);
+  left("Moment Mz :", IDC_FOOT_MZ, 77);
+  left("Moment My :", IDC_FOOT_MY, 92);
+  left("Z - Dim :", IDC_FOOT_COLUMN_Z, 107);
+  left("Y - Dim :", IDC_FOOT_COLUMN_Y, 122);
+  left("Z - Offset :", IDC_FOOT_OFFSET_Z, 137);
+  left("Y - Offset :", IDC_FOOT_OFFSET_Y, 152);
+  right("Depth of Founding Level :", IDC_FOOT_FOUNDING_DEPTH, 62);
+  right("Overburden Unit Weight :", IDC_FOOT_UNIT_WEIGHT, 77);
+  right("Safe Bearing Capacity :", IDC_FOOT_SBC, 92);
+  right("Percentage Min. Steel :", IDC_FOOT_MIN_STEEL, 107);
+  right("Partial Safety Factor :", IDC_FOOT_PSF, 122);
+  right("Edge Thickness :", IDC_FOOT_EDGE, 137);
+  right("Z - Eccen :", IDC_FOOT_EZ, 152);
+  right("Y - Eccen :", IDC_FOOT_EY, 167);
+}
+
+void CFootingPage::BuildResults(QGroupBox* result) {
+  using platform::DluRect;
+  auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
+    AddLabel(parent, QString::fromLatin1(text))->setGeometry(DluRect(x, y, w, 10));
+  };
+  newDesignBox_ = new QCheckBox(QStringLiteral("New design"), result);
+  platform::SetControlId(newDesignBox_, IDC_FOOT_NEW_DESIGN);
+  newDesignBox_->setGeometry(DluRect(8, 12, 60, 12));
+  label(result, "Length - Lz :", 76, 14, 48);
+  Place(IDC_FOOT_LZ, result, DluRect(124, 12, 50, 12));
+  label(result, "Length - Ly :", 186, 14, 48);
+  Place(IDC_FOOT_LY, result, DluRect(234, 12, 50, 12));
+
+  label(result, "Design", 104, 30, 50);
+  label(result, "Actual", 158, 30, 50);
+  label(result, "Bars", 212, 30, 40);
+  label(result, "Thickness - overall :", 8, 44, 94);
+  Place(IDC_FOOT_DEPTH_REQUIRED, result, DluRect(104, 42, 50, 12));
+  Place(IDC_FOOT_DEPTH_PROVIDED, result, DluRect(158, 42, 50, 12));
+  label(result, "Thickness - effective :", 8, 59, 94);
+  Place(IDC_FOOT_EFF_DEPTH_REQUIRED, result, DluRect(104, 57, 50, 12));
+  Place(IDC_FOOT_EFF_DEPTH_PROVIDED, result, DluRect(158, 57, 50, 12));
+  label(result, "Steel - Z - Direction :", 8, 74, 94);
+  Place(IDC_FOOT_AST_Z, result, DluRect(104, 72, 50, 12));
+  Place(IDC_FOOT_STEEL_Z, result, DluRect(158, 72, 50, 12));
+  Place(IDC_FOOT_BARS_Z, result, DluRect(212, 72, 40, 12));
+  label(result, "Steel - Y - Direction :", 8, 89, 94);
+  Place(IDC_FOOT_AST_Y, result, DluRect(104, 87, 50, 12));
+  Place(IDC_FOOT_STEEL_Y, result, DluRect(158, 87, 50, 12));
+  Place(IDC_FOOT_BARS_Y, result, DluRect(212, 87, 40, 12));
+
+  auto stat = [&](QWidget* parent, const char* text, int id, int x, int y) {
+    label(parent, text, x, y, 22);
+    QLabel* value = AddLabel(parent, QString());
+    platform::SetControlId(value, id);
+    value->setGeometry(DluRect(x + 22, y, 54, 10));
+  };
+  pressureGroup_ = AddGroup(result, IDC_FOOT_PRESSURE_GROUP, QStringLiteral("Soil Pressure"));
+  pressureGroup_->setGeometry(DluRect(8, 104, 170, 56));
+  stat(pressureGroup_, "Q1 :", IDC_FOOT_Q1, 6, 12);
+  stat(pressureGroup_, "Q2 :", IDC_FOOT_Q2, 88, 12);
+  stat(pressureGroup_, "Q3 :", IDC_FOOT_Q3, 6, 26);
+  stat(pressureGroup_, "Q4 :", IDC_FOOT_Q4, 88, 26);
+  stat(pressureGroup_, "Qav :", IDC_FOOT_QAV, 6, 40);
+  thicknessGroup_ = AddGroup(result, IDC_FOOT_THICKNESS_GROUP, QStringLiteral("Effective Thickness"));
+  thicknessGroup_->setGeometry(DluRect(184, 104, 108, 56));
+  stat(thicknessGroup_, "B M :", IDC_FOOT_BM_DEPTH, 6, 12);
+  stat(thicknessGroup_, "P S :", IDC_FOOT_PS_DEPTH, 6, 26);
+  stat(thicknessGroup_, "B S :", IDC_FOOT_BS_DEPTH, 6, 40);
+  for (QGroupBox* group : {pressureGroup_, thicknessGroup_}) group->installEventFilter(this);
+}
+
+void CFootingPage::BuildCommands() {
+  using platform::DluRect;
+  struct ButtonSpec {
+    QPushButton** slot;
+    int id;
+    const char* text;
+  } buttons[] = {{&settings_, IDC_FOOT_SETTINGS, "&Settings..."}, {&design_, IDC_FOOT_DESIGN, "&Design"},
+                 {&save_, IDC_FOOT_SAVE, "S&ave"},                {&output_, IDC_FOOT_OUTPUT, "&Output..."},
+                 {&redraw_, IDC_FOOT_REDRAW, "&Redraw"},          {&nomenclatureButton_, IDC_FOOT_NOMENCLATURE, "&Nomenclature"}};
+  int x = 5;
+  for (auto& b : buttons) {
+    const int w = b.id == IDC_FOOT_NOMENCLATURE ? 60 : 46;
+    *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
+    (*b.slot)->setGeometry(DluRect(x, 360, w, 14));
+    x += w + 3;
+  }
+  SetCommandButtons(design_, save_, redraw_);
+
+  auto* hint = new QLabel(QString::fromLatin1(kStartHint), this);
+  platform::SetControlId(hint, IDC_FOOT_HINT);
+  hint->setGeometry(DluRect(5, 380, 590, 10));
+  SetHintLine(hint);
+  QGroupBox* frame = AddGroup(this, IDC_FOOT_FRAME, QString());
+  frame->setGeometry(DluRect(310, 3, 284, 372));
+  SetDrawingFrame(frame, QStringLiteral("Shows footing design drawing details."));
+  SetDrawingPlacement(DrawingPlacement{kFootingDrawingOrigin, POINT{0, 0}});
+}
+
+void CFootingPage::WireCommands() {
+  connect(design_, &QPushButton::clicked, this, &CFootingPage::OnDesign);
+  connect(save_, &QPushButton::clicked, this, &CFootingPage::OnSave);
+  connect(output_, &QPushButton::clicked, this, &CFootingPage::OnOutput);
+  connect(redraw_, &QPushButton::clicked, this, &CFootingPage::OnRedraw);
+  connect(settings_, &QPushButton::clicked, this, &CFootingPage::OnSettings);
+  connect(nomenclatureButton_, &QPushButton::clicked, this, &CFootingPage::OnNomenclature);
+  connect(newDesignBox_, &QCheckBox::clicked, this, &CFootingPage::OnNewDesign);
+  for (QComboBox* list : {concrete_, steel_, bottomBars_, topBars_})
+    connect(list, &QComboBox::activated, this, &CFootingPage::OnListCloseUp);
+}
+
+int CFootingPage::UnitSystem() const { return UnitsIndex[MEMBER_FOOTING]; }
+int CFootingPage::ColourSetting() const { return FootSettings.Colour; }
+
+void CFootingPage::showEvent(QShowEvent* event) {
+  if (!initialised_) InitDialog();
+  CMemberPage::showEvent(event);
+}
+
+bool CFootingPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && HintLabel()) {
+    if (watched == pressureGroup_) HintLabel()->setText(QString::fromLatin1(kPressureHint));
+    if (watched == thicknessGroup_) HintLabel()->setText(QString::fromLatin1(kThicknessHint));
+  }
+  return CMemberPage::eventFilter(watched, event);
+}
+
+void CFootingPage::InitDialog() {
+  if (initialised_) return;
+  initialised_ = true;
+  ShowFootData();
+  FillBarCombos();
+  SelectGradeLists();
+  WithdrawSave();
+  redraw_->setEnabled(false);
+  ShowControls();
+  UpdateCaptions();
+  update();
+}
+
+// The committed inputs and the identifier on the page; the inputs editable
+// exactly when the box is checked.
+void CFootingPage::ShowFootData() {
+  typed_.in = committed_;
+  {
+    Updating guard(*this);
+    newDesignBox_->setChecked(committed_.newDesignBox != 0);
+    // Before a session was read the box can only be unchecked, never checked
+    // again without a design to update.
+    newDesignBox_->setEnabled(!newSession_ || committed_.newDesignBox != 0);
+  }
+  SetInputsEditable(committed_.newDesignBox != 0);
+}
+
+void CFootingPage::SetInputsEditable(bool editable) {
+  for (int id : kLockedEdits)
+    if (auto* edit = Control<QLineEdit>(id)) edit->setReadOnly(!editable);
+  for (QComboBox* list : {concrete_, steel_, bottomBars_, topBars_}) list->setEnabled(editable);
+}
+
+void CFootingPage::SelectGradeLists() {
+  FootSettingsRecord& st = FootSettings;
+  {
+    Updating guard(*this);
+    st.ConcreteIndex = SelectGuarded(concrete_, st.ConcreteIndex, 1);
+    st.SteelIndex = SelectGuarded(steel_, st.SteelIndex, 1);
+  }
+  FootData.Fck = ConcreteFck[st.ConcreteIndex];
+  FootData.Fy = SteelFy[st.SteelIndex];
+  FootingSelectionsFromSettings(st, typed_.in);
+}
+
+void CFootingPage::FillBarCombos() {
+  FootSettingsRecord& st = FootSettings;
+  Updating guard(*this);
+  bottomBars_->clear();
+  topBars_->clear();
+  const int n = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
+  for (int i = 0; i < n; ++i) {
+    const QString text = QString::number(st.UsableDiameters[i]);
+    bottomBars_->addItem(text);
+    topBars_->addItem(text);
+  }
+  if (st.BottomBarIndex < 0 || st.BottomBarIndex >= n) st.BottomBarIndex = 0;
+  if (st.TopBarIndex < 0 || st.TopBarIndex >= n) st.TopBarIndex = 0;
+  bottomBars_->setCurrentIndex(n ? st.BottomBarIndex : -1);
+  topBars_->setCurrentIndex(n ? st.TopBarIndex : -1);
+  if (n) {
+    FootData.BottomBarDia = static_cast<float>(st.UsableDiameters[st.BottomBarIndex]);
+    FootData.TopBarDia = static_cast<float>(st.UsableDiameters[st.TopBarIndex]);
+  }
+  FootingSelectionsFromSettings(st, typed_.in);
+}
+
+void CFootingPage::RebuildLists() { FillBarCombos(); }
+
+void CFootingPage::OnSetActive() {
+  CMemberPage::OnSetActive();
+  if (initialised_) {
+    CommitFields();
+    UpdateDesignButton();
+  }
+}
+
+void CFootingPage::OnListCloseUp() {
+  auto pick = [](QComboBox* list, int& slot) {
+    if (list->currentIndex() >= 0) slot = list->currentIndex();
+  };
+  pick(concrete_, typed_.in.concrete);
+  pick(steel_, typed_.in.steel);
+  pick(bottomBars_, typed_.in.bottomBar);
+  pick(topBars_, typed_.in.topBar);
+  StoreFootingSelections(typed_.in, FootSettings, FootData);
+}
+
+void CFootingPage::OnNewDesign() {
+  if (HintLabel()) HintLabel()->setText(QString::fromLatin1(kNewDesignHint));
+  CommitFields();
+  SetInputsEditable(newDesignBox_->isChecked());
+}
+
+void CFootingPage::CommitControls() {
+  CommitFields();
+  typed_.in.newDesignBox = newDesignBox_->isChecked() ? 1 : 0;
+  typed_.in.units = UnitSystem();
+  typed_.shown.depthProvided = EditValue(IDC_FOOT_DEPTH_PROVIDED);
+  OnListCloseUp();
+}
+
+void CFootingPage::ShowControls() {
+  ShowFields();
+  ShowResults(outcome_.results);
+  UpdateDesignButton();
+}
+
+void CFootingPage::ShowResults(const FootingResults& r) {
+  Updating guard(*this);
+  // Without a design standing the results are blank; the actual thickness,
+  // judged like an input, keeps a number.
+  auto show = [&](int id, float value) {
+    if (drawn_)
+      ShowValue(id, value);
+    else
+      ShowText(id, QString());
+  };
+  show(IDC_FOOT_EZ, r.ez);
+  show(IDC_FOOT_EY, r.ey);
+  show(IDC_FOOT_DEPTH_REQUIRED, r.depthRequired);
+  show(IDC_FOOT_EFF_DEPTH_REQUIRED, r.effDepthRequired);
+  ShowValue(IDC_FOOT_DEPTH_PROVIDED, r.depthProvided);
+  show(IDC_FOOT_EFF_DEPTH_PROVIDED, r.effDepthProvided);
+  show(IDC_FOOT_AST_Z, r.astZ);
+  show(IDC_FOOT_AST_Y, r.astY);
+  show(IDC_FOOT_STEEL_Z, r.steelZ);
+  show(IDC_FOOT_STEEL_Y, r.steelY);
+  const int statics[8] = {IDC_FOOT_Q1, IDC_FOOT_Q2, IDC_FOOT_Q3, IDC_FOOT_Q4,
+                          IDC_FOOT_QAV, IDC_FOOT_BM_DEPTH, IDC_FOOT_PS_DEPTH, IDC_FOOT_BS_DEPTH};
+  const float values[8] = {r.corner[0], r.corner[1], r.corner[2], r.corner[3],
+                           r.qav, r.momentDepth, r.punchingDepth, r.shearDepth};
+  for (int i = 0; i < 8; ++i)
+    if (auto* label = Control<QLabel>(statics[i])) label->setText(drawn_ ? G(values[i]) : QString());
+}
+
+void CFootingPage::ClearResults() {
+  drawn_ = false;
+  outcome_.results = FootingResults{};
+  ShowResults(outcome_.results);
+}
+
+void CFootingPage::OnDesign() {
+  CommitControls();
+  std::snprintf(FootId, sizeof FootId, "%s", typed_.in.id.c_str());
+  committed_ = typed_.in;
+  WithdrawSave();
+  redraw_->setEnabled(false);
+  FootingOutcome outcome = RunFootingDesign(committed_, typed_.shown, newDesign_, FootSettings, FootData);
+  const bool designed = !outcome.status.stopped;
+  const FootingPath path = outcome.path;
+  const bool saveable = outcome.saveable;
+  outcome_ = std::move(outcome);
+  drawn_ = designed;
+  if (!FinishDesign(outcome_.status, FootingRunMessage)) {
+    if (path == FootingPath::NewDesign) {
+      // A stopped new design leaves no design to update or draw.
+      newDesign_ = true;
+      typed_.shown = FootingShown{};
+      ShowFields();
+    } else {
+      // The user's lengths and bars stay to be mended; the thickness is the
+      // last design's, which the record holds again.
+      Updating guard(*this);
+      ShowValue(IDC_FOOT_DEPTH_PROVIDED, FootData.DepthProvided);
+    }
+    update();
+    return;
+  }
+  if (!saveable) WithdrawSave();
+  if (path == FootingPath::NewDesign) newDesign_ = false;
+  typed_.shown = {outcome_.results.lz, outcome_.results.ly, outcome_.results.depthProvided, outcome_.results.barsZ,
+                  outcome_.results.barsY};
+  {
+    Updating guard(*this);
+    newDesignBox_->setEnabled(true);
+    newDesignBox_->setChecked(false);
+  }
+  SetInputsEditable(false);
+  ShowControls();
+  OnRedraw();
+}
+
+void CFootingPage::OnRedraw() {
+  CommitFields();
+  update();
+}
+
+void CFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
+  if (!HasDrawing()) return;
+  DrawFooting(dc, frame, FootData, FootId);
+}
+
+void CFootingPage::OnSave() {
+  if (save_->isEnabled()) SaveFootReport();
+}
+
+void CFootingPage::SaveFootReport() {
+  const FootingSave result = WriteFootingReport();
+  if (result != FootingSave::Saved) {
+    // Save stays available: nothing was (completely) written.
+    platform::ShowMessage(FootingSaveMessage(result));
+    return;
+  }
+  WithdrawSave();
+}
+
+void CFootingPage::OpenFootReport() { OpenFootingReport(); }
+
+void CFootingPage::OnSettings() {
+  CFootSetting dialog(this);
+  platform::RunModal(dialog);
+  UpdateCaptions();
+  FillBarCombos();
+  SelectGradeLists();
+  update();
+}
+
+void CFootingPage::OnNomenclature() { ShowNomenclature<CFootNomenDlg>(); }
+
+void CFootingPage::WriteBlock(shell::SessionWriter& out) {
+  WriteFootingBlock(out, committed_, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
+}
+
+bool CFootingPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+  bool memberRead = false;
+  const bool ok =
+      ReadFootingBlock(in, settingsOnly, committed_, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING], &memberRead);
+  if (initialised_) {
+    if (memberRead) ShowFootData();
+    FillBarCombos();
+    SelectGradeLists();
+    ShowControls();
+    UpdateCaptions();
+    WithdrawSave();
+    update();
+  }
+  return ok;
+}
+
+void CFootingPage::SessionLoaded() {
+  newSession_ = false;
+  newDesign_ = true;
+  drawn_ = false;
+  if (initialised_) {
+    ShowFootData();
+    update();
+  }
+}
+
+}  // namespace pages

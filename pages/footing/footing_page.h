@@ -1,0 +1,179 @@
+// The Isolated Footing Design page: the inputs of one pad footing (identifier,
+// grades, bars, column load and moments, column size and offsets, soil and
+// design data), the Design command (a new design, or the update of a design
+// whose plan or bar counts the user edited), the plan and section drawing,
+// the report and the footing's block of the design session.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <string>
+
+#include "footing_records.h"
+#include "footing_run.h"
+#include "member_page.h"
+#include "session_block.h"
+
+namespace pages {
+
+// Control ids of the Isolated Footing page.
+enum FootingControl {
+  IDC_FOOT_FRAME = 1000,
+  IDC_FOOT_INPUT_FRAME = 1001,
+  IDC_FOOT_SETTINGS = 1003,
+  IDC_FOOT_HINT = 1006,
+  IDC_FOOT_CONCRETE = 1019,
+  IDC_FOOT_STEEL = 1035,
+  IDC_FOOT_P = 1040,
+  IDC_FOOT_MY = 1042,
+  IDC_FOOT_TOP_BAR = 1047,
+  IDC_FOOT_FOUNDING_DEPTH = 1048,
+  IDC_FOOT_BARS_Y = 1050,
+  IDC_FOOT_SBC = 1051,
+  IDC_FOOT_PSF = 1052,
+  IDC_FOOT_UNIT_WEIGHT = 1053,
+  IDC_FOOT_MIN_STEEL = 1054,
+  IDC_FOOT_EDGE = 1055,
+  IDC_FOOT_COLUMN_Y = 1056,
+  IDC_FOOT_OFFSET_Y = 1057,
+  IDC_FOOT_EY = 1058,
+  IDC_FOOT_COLUMN_Z = 1059,
+  IDC_FOOT_OFFSET_Z = 1060,
+  IDC_FOOT_EZ = 1061,
+  IDC_FOOT_DESIGN = 1066,
+  IDC_FOOT_SAVE = 1067,
+  IDC_FOOT_NOMENCLATURE = 1068,
+  IDC_FOOT_Q1 = 1069,
+  IDC_FOOT_Q2 = 1070,
+  IDC_FOOT_Q3 = 1071,
+  IDC_FOOT_Q4 = 1072,
+  IDC_FOOT_QAV = 1073,
+  IDC_FOOT_BM_DEPTH = 1074,
+  IDC_FOOT_PS_DEPTH = 1075,
+  IDC_FOOT_BS_DEPTH = 1076,
+  IDC_FOOT_ID = 1077,
+  IDC_FOOT_REDRAW = 1079,
+  IDC_FOOT_MZ = 1123,
+  IDC_FOOT_BOTTOM_BAR = 1131,
+  IDC_FOOT_LZ = 1132,
+  IDC_FOOT_LY = 1133,
+  IDC_FOOT_DEPTH_REQUIRED = 1134,
+  IDC_FOOT_DEPTH_PROVIDED = 1135,
+  IDC_FOOT_EFF_DEPTH_PROVIDED = 1136,
+  IDC_FOOT_EFF_DEPTH_REQUIRED = 1137,
+  IDC_FOOT_PRESSURE_GROUP = 1138,
+  IDC_FOOT_THICKNESS_GROUP = 1139,
+  IDC_FOOT_AST_Z = 1140,
+  IDC_FOOT_AST_Y = 1141,
+  IDC_FOOT_STEEL_Z = 1142,
+  IDC_FOOT_STEEL_Y = 1143,
+  IDC_FOOT_BARS_Z = 1144,
+  IDC_FOOT_NEW_DESIGN = 1164,
+  IDC_FOOT_OUTPUT = 1171,
+};
+
+inline constexpr int kFootIdLength = 7;
+
+inline constexpr int kFootingSheetIndex = 3;
+
+// What the page's edits hold: the inputs as typed and the editable results.
+struct FootingPageValues {
+  FootingInputs in;
+  FootingShown shown;
+};
+
+class CFootingPage : public CMemberPage, public shell::SessionBlock {
+  Q_OBJECT
+ public:
+  explicit CFootingPage(QWidget* parent = nullptr);
+  ~CFootingPage() override;
+
+  // Dialog initialisation: runs once, before the page is first shown.
+  void InitDialog();
+  bool IsInitialised() const { return initialised_; }
+
+  // ---- commands ----------------------------------------------------------
+  void OnDesign();
+  void OnSave();
+  void OnOutput() { OpenFootReport(); }
+  void OnRedraw();
+  void OnSettings();
+  void OnNomenclature();
+  void OnNewDesign();
+  void OnSetActive() override;
+  // A list's selection is stored at once.
+  void OnListCloseUp();
+
+  // Rebuilds the two bar lists from the footing's bar flags.
+  void FillBarCombos();
+  // Read-only inputs and disabled lists unless editable.
+  void SetInputsEditable(bool editable);
+
+  void SaveFootReport();
+  static void OpenFootReport();
+
+  // ---- the footing's block of the design session --------------------------
+  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Footing; }
+  void WriteBlock(shell::SessionWriter& out) override;
+  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override;
+  void ViewReport() override { OpenFootReport(); }
+  // After a full session read: no new session, and the next Design is new.
+  void SessionLoaded() override;
+
+  // ---- state, for the sheet and tests ---------------------------------------
+  void SetNewSession(int flag) { newSession_ = flag != 0; }
+  int IsNewSession() const { return newSession_ ? 1 : 0; }
+  void SetNewDesign(int flag) { newDesign_ = flag != 0; }
+  int IsNewDesign() const { return newDesign_ ? 1 : 0; }
+  bool HasDrawing() const { return drawn_ && !newDesign_; }
+  const FootingInputs& Committed() const { return committed_; }
+  const FootingOutcome& Outcome() const { return outcome_; }
+
+  void CommitControls();
+  void ShowControls();
+  void DrawMember(DeviceContext& dc, const DrawingFrame& frame) override;
+
+ protected:
+  int UnitSystem() const override;
+  int ColourSetting() const override;
+  void RebuildLists() override;
+  void ClearResults() override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildInputs(QGroupBox* input);
+  void BuildResults(QGroupBox* result);
+  void BuildCommands();
+  void WireCommands();
+  void SelectGradeLists();
+  void ShowResults(const FootingResults& r);
+  void ShowFootData();
+
+  FootingPageValues typed_;  // the edits' values as last read
+  FootingInputs committed_;  // the inputs of the last Design (the session keeps them)
+  FootingOutcome outcome_;   // of the last Design
+
+  bool initialised_ = false;
+  bool newDesign_ = true;   // the next Design is a new design; nothing is drawn
+  bool newSession_ = true;  // no session has been read
+  bool drawn_ = false;      // the last Design stands and may be drawn
+
+  QComboBox* concrete_ = nullptr;
+  QComboBox* steel_ = nullptr;
+  QComboBox* bottomBars_ = nullptr;
+  QComboBox* topBars_ = nullptr;
+  QCheckBox* newDesignBox_ = nullptr;
+  QGroupBox* pressureGroup_ = nullptr;
+  QGroupBox* thicknessGroup_ = nullptr;
+  QPushButton* design_ = nullptr;
+  QPushButton* save_ = nullptr;
+  QPushButton* output_ = nullptr;
+  QPushButton* redraw_ = nullptr;
+  QPushButton* settings_ = nullptr;
+  QPushButton* nomenclatureButton_ = nullptr;
+};
+
+}  // namespace pages

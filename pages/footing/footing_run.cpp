@@ -1,0 +1,219 @@
+#include "footing_run.h"
+
+#include <cmath>
+
+#include "footing_design.h"
+#include "helpers.h"
+#include "member_core.h"
+#include "services.h"
+#include "tables.h"
+
+namespace pages {
+
+namespace {
+
+constexpr float kPi = 3.1415927f;
+
+// Area of one bar, cut to a whole mm2 as the result edits show it.
+float WholeBarArea(float dia) { return std::trunc(kPi / 4 * dia * dia); }
+
+float Scaled(float typed, double factor) { return static_cast<float>(typed * factor); }
+
+// The typed inputs converted into newtons and millimetres.
+void FillNewDesign(const FootingInputs& in, FootDataRecord& f) {
+  const int u = in.units;
+  const double F = ForceToN(u), L = LengthToMm(u);
+  f.P = Scaled(in.p, F);
+  f.Mz = Scaled(in.mz, F * L);
+  f.My = Scaled(in.my, F * L);
+  f.FoundingDepth = Scaled(in.foundingDepth, L);
+  f.EdgeThickness = Scaled(in.edgeThickness, L);
+  f.SoilUnitWeight = Scaled(in.unitWeight, F / (L * L * L));
+  f.Psf = in.psf;
+  f.ColumnY = Scaled(in.columnY, L);
+  f.OffsetY = Scaled(in.offsetY, L);
+  f.ColumnZ = Scaled(in.columnZ, L);
+  f.OffsetZ = Scaled(in.offsetZ, L);
+  f.MinSteelPercent = in.minSteel;
+  f.Sbc = Scaled(in.sbc, F / (L * L));
+}
+
+FootingOutcome Stopped(FootingPath path, int code, int message) {
+  FootingOutcome o;
+  o.path = path;
+  o.code = code;
+  o.status.Stop(message);
+  return o;
+}
+
+FootingOutcome Designed(FootingPath path, const FootDataRecord& f, int units) {
+  FootingOutcome o;
+  o.path = path;
+  o.saveable = true;
+  o.results = FootingResultsOf(f, units);
+  return o;
+}
+
+FootingOutcome NewDesign(const FootingInputs& in, const FootSettingsRecord& st, FootDataRecord& f) {
+  constexpr FootingPath path = FootingPath::NewDesign;
+  f.NewDesign = in.newDesignBox;
+  FillNewDesign(in, f);
+  FootSettingsRecord lists = st;
+  StoreFootingSelections(in, lists, f);
+  int usable[BAR_COUNT];
+  const int usableCount = BuildUsableDiameters(st.BarInUse, usable);
+  if (AppEqual(f.P, 0) && AppEqual(f.Mz, 0) && AppEqual(f.My, 0)) return Stopped(path, 0, kFootNoLoads);
+  if (AppEqual(f.ColumnZ, 0) && AppEqual(f.ColumnY, 0)) return Stopped(path, 0, kFootNoColumn);
+  if (AppEqual(f.Sbc, 0)) return Stopped(path, 0, kFootNoBearingCapacity);
+  if (usableCount <= 0) return Stopped(path, 0, kFootNoBars);
+  int err = 0;
+  Ftg_dsn_new(&f, &err);
+  if (err > 0) return Stopped(path, err, err);
+  return Designed(path, f, in.units);
+}
+
+FootingOutcome Update(const FootingInputs& in, const FootingShown& shown, FootDataRecord& f) {
+  constexpr FootingPath path = FootingPath::Update;
+  // A refused update leaves the last design whole: plan, depths, steel,
+  // pressures and bars belong together.
+  const FootDataRecord before = f;
+  f.NewDesign = in.newDesignBox;
+  if (AppEqual(shown.lz, f.Lz) && AppEqual(shown.ly, f.Ly) && AppEqual(shown.depthProvided, f.DepthProvided) &&
+      shown.barsZ == f.BarsZ && shown.barsY == f.BarsY) {
+    FootingOutcome o = Designed(path, f, in.units);
+    o.saveable = false;
+    o.status.noteIds.push_back(kFootNotModified);
+    return o;
+  }
+  f.Lz = shown.lz;
+  f.Ly = shown.ly;
+  f.BarsY = f.UserBarsY = shown.barsY;
+  f.BarsZ = f.UserBarsZ = shown.barsZ;
+  f.DepthProvided = shown.depthProvided;
+  int err = 0;
+  Ftg_dsn_update(&f, &err);
+  if (err <= 0) {
+    for (float q : f.CornerPressure)
+      if (q > f.NetSbc) err = FTG_ERR_PRESSURE;
+  }
+  if (err > 0) {
+    f = before;
+    return Stopped(path, err, err);
+  }
+  return Designed(path, f, in.units);
+}
+
+}  // namespace
+
+RunMessage FootingRunMessage(int id) {
+  switch (id) {
+    case kFootSteelAboveMaximum:
+      return {"Design steel exceeds maximum allowable percent.", MB_OK};
+    case kFootLzBelowMinimum:
+      return {"Footing Z-dimention (Lz) less than minimum required.\n\nRevise Z-dimension and try again.", MB_OK};
+    case kFootLyBelowMinimum:
+      return {"Footing Y-dimention (Ly) less than minimum required.\n\nRevise Y-dimension and try again.", MB_OK};
+    case kFootPressureAboveCapacity:
+      return {"Soil bearing pressure exceeds design pressure.\nRevise footting dimensions and try again.", MB_OK};
+    case kFootEqualProjectionNotFound:
+      return {"Footing with equal projections not found within 25 m of projection.\n"
+              "Check all input data for correctness and try again.",
+              MB_OK};
+    case kFootNetCapacityNotPositive:
+      return {"Net safe bearing capacity is zero or less: the overburden at the founding level\n"
+              "takes the whole bearing capacity.\n\nRevise bearing capacity, founding depth or unit weight "
+              "and try again.",
+              MB_OK};
+    case kFootAxialLoadInvalid:
+      return {"Axial force must not be negative, and a moment needs an axial force.\n\n"
+              "Revise the loads and try again.",
+              MB_OK};
+    case kFootNotConverging:
+      return {"Footing sizing is not converging.\nCheck all input data for correctness and try again.", MB_OK};
+    case kFootCornerLosesContact:
+      return {"A footing corner loses contact with the soil.\nRevise footing dimensions and try again.", MB_OK};
+    case kFootNoLoads:
+      return {"Apply Loads before clicking Result button.", MB_OK};
+    case kFootNoColumn:
+      return {"Enter Column/Pedestal dimensions before clicking Result button.", MB_OK};
+    case kFootNoBearingCapacity:
+      return {"Enter Safe Bearing Capacity of soil before clicking Result button.", MB_OK};
+    case kFootNoBars:
+      return {"No bar diameter is available for the footing.\n\nPick bar diameters in the settings and try again.",
+              MB_OK};
+    case kFootNotModified:
+      return {"Design result parameters have not been modified and hence \ndesign does not require update.\n\n"
+              "If any settings have been modified, please redesign as new footing.",
+              MB_ICONINFORMATION};
+    default:
+      break;
+  }
+  return {};
+}
+
+FootingPath ChooseFootingPath(const FootingInputs& in, bool newDesignPending) {
+  return in.newDesignBox != 0 || newDesignPending ? FootingPath::NewDesign : FootingPath::Update;
+}
+
+void StoreFootingSelections(const FootingInputs& in, FootSettingsRecord& st, FootDataRecord& f) {
+  if (in.concrete >= 0 && in.concrete < 6) {
+    st.ConcreteIndex = in.concrete;
+    f.Fck = ConcreteFck[in.concrete];
+  }
+  if (in.steel >= 0 && in.steel < 3) {
+    st.SteelIndex = in.steel;
+    f.Fy = SteelFy[in.steel];
+  }
+  int usable[BAR_COUNT];
+  const int n = BuildUsableDiameters(st.BarInUse, usable);
+  if (in.bottomBar >= 0 && in.bottomBar < n) {
+    st.BottomBarIndex = in.bottomBar;
+    f.BottomBarDia = static_cast<float>(usable[in.bottomBar]);
+  }
+  if (in.topBar >= 0 && in.topBar < n) {
+    st.TopBarIndex = in.topBar;
+    f.TopBarDia = static_cast<float>(usable[in.topBar]);
+  }
+}
+
+void FootingSelectionsFromSettings(const FootSettingsRecord& st, FootingInputs& in) {
+  in.concrete = st.ConcreteIndex;
+  in.steel = st.SteelIndex;
+  in.bottomBar = st.BottomBarIndex;
+  in.topBar = st.TopBarIndex;
+}
+
+FootingOutcome RunFootingDesign(const FootingInputs& in, const FootingShown& shown, bool newDesignPending,
+                                const FootSettingsRecord& settings, FootDataRecord& data) {
+  if (ChooseFootingPath(in, newDesignPending) == FootingPath::NewDesign) return NewDesign(in, settings, data);
+  return Update(in, shown, data);
+}
+
+FootingResults FootingResultsOf(const FootDataRecord& f, int units) {
+  FootingResults r;
+  r.lz = f.Lz;
+  r.ly = f.Ly;
+  // The y bars lie in the layer Ftg_barnos gave them; the z bars in the other.
+  const float diaY = f.BarsYLayer == 1 ? f.TopBarDia : f.BottomBarDia;
+  const float diaZ = f.BarsYLayer == 1 ? f.BottomBarDia : f.TopBarDia;
+  r.steelY = WholeBarArea(diaY) * static_cast<float>(f.BarsY);
+  r.steelZ = WholeBarArea(diaZ) * static_cast<float>(f.BarsZ);
+  r.astY = f.AstY;
+  r.astZ = f.AstZ;
+  r.barsY = f.BarsY;
+  r.barsZ = f.BarsZ;
+  r.effDepthRequired = f.EffDepthRequired;
+  r.effDepthProvided = f.EffDepthProvided;
+  r.depthRequired = f.DepthRequired;
+  r.depthProvided = f.DepthProvided;
+  r.ey = Scaled(f.Ey, LengthToTyped(units));
+  r.ez = Scaled(f.Ez, LengthToTyped(units));
+  for (int i = 0; i < 4; ++i) r.corner[i] = f.CornerPressure[i];
+  r.qav = f.Psf > 0 ? f.DesignPressure[2] / f.Psf : 0;
+  r.momentDepth = f.MomentDepth;
+  r.punchingDepth = f.PunchingDepth;
+  r.shearDepth = f.OneWayShearDepth;
+  return r;
+}
+
+}  // namespace pages

@@ -1,0 +1,118 @@
+// The isolated footing's Design command without its page: the typed inputs
+// and the result edits go in, the footing record is designed (a new design)
+// or re-checked on the user's plan, depth and bar counts (an update), and an
+// outcome comes back with the results to show, or the reason the design
+// stopped. Shows no message and touches no widget.
+#pragma once
+
+#include <string>
+
+#include "footing_records.h"
+#include "run_status.h"
+#include "tables.h"
+
+namespace pages {
+
+// The page's inputs as typed, in the footing's unit system; the committed
+// copy of them is what the design session keeps.
+struct FootingInputs {
+  std::string id = "F1";
+  float p = 0;
+  float foundingDepth = 1500;
+  float edgeThickness = 150;
+  float mz = 0;
+  float unitWeight = 0.00002f;
+  float psf = 1.5f;
+  float columnY = 0;
+  float offsetY = 0;
+  float columnZ = 0;
+  float offsetZ = 0;
+  float my = 0;
+  float minSteel = 0.12f;
+  float sbc = 0.1f;
+  int newDesignBox = 1;  // the "New design" box: 1 checked
+  int units = UNITS_N_MM;
+  // List selections: grade indices and indices into the usable diameters.
+  int concrete = 1, steel = 1;
+  int bottomBar = 0, topBar = 0;
+};
+
+// The editable result edits as shown (millimetres and bar counts): the
+// user's plan, overall depth and bars for an update.
+struct FootingShown {
+  float lz = 0;
+  float ly = 0;
+  float depthProvided = 0;
+  int barsZ = 0;
+  int barsY = 0;
+};
+
+// What the result edits and texts show after a design: millimetres, mm2 and
+// N/mm2 whatever the unit system; the eccentricities in the typed length unit.
+struct FootingResults {
+  float lz = 0, ly = 0;
+  float depthRequired = 0, effDepthRequired = 0;  // design thickness
+  float depthProvided = 0, effDepthProvided = 0;  // actual thickness
+  float astZ = 0, astY = 0;                       // design steel
+  float steelZ = 0, steelY = 0;                   // steel provided
+  int barsZ = 0, barsY = 0;
+  float ez = 0, ey = 0;
+  float corner[4] = {0, 0, 0, 0};  // Q1 to Q4, service pressures
+  float qav = 0;                   // mean factored pressure / partial safety factor
+  float momentDepth = 0, punchingDepth = 0, shearDepth = 0;
+};
+
+// Messages of a footing Design, by id: the engine's error codes keep their
+// numbers; the page's own checks and the update's note follow.
+enum FootingMessageId {
+  kFootSteelAboveMaximum = 1,
+  kFootLzBelowMinimum = 2,
+  kFootLyBelowMinimum = 3,
+  kFootPressureAboveCapacity = 4,
+  kFootEqualProjectionNotFound = 5,
+  kFootNetCapacityNotPositive = 6,
+  kFootAxialLoadInvalid = 7,
+  kFootNotConverging = 8,
+  kFootCornerLosesContact = 9,
+  kFootNoLoads = 101,
+  kFootNoColumn,
+  kFootNoBearingCapacity,
+  kFootNoBars,
+  kFootNotModified = 201,
+};
+// The text and box style of a message; no text for an unknown id.
+RunMessage FootingRunMessage(int id);
+
+enum class FootingPath { NewDesign, Update };
+
+struct FootingOutcome {
+  RunStatus status;  // a stop, or the note that nothing changed
+  FootingPath path = FootingPath::NewDesign;
+  int code = 0;          // the engine's error code (or 4, the page's pressure check), 0 when none
+  bool saveable = false;  // the record changed (a new design or a real update): Save may follow
+  FootingResults results;  // valid unless stopped
+};
+
+// Which path Design takes: a new design while the box is checked or no new
+// design has succeeded yet (newDesignPending), else an update.
+FootingPath ChooseFootingPath(const FootingInputs& in, bool newDesignPending);
+
+// The list selections stored in the records: indices into the settings, the
+// grades' strengths and the bar diameters into the design record. A selection
+// outside its list leaves its record as it is.
+void StoreFootingSelections(const FootingInputs& in, FootSettingsRecord& st, FootDataRecord& data);
+// The inputs' list selections as the settings hold them.
+void FootingSelectionsFromSettings(const FootSettingsRecord& st, FootingInputs& in);
+
+// Design. A new design converts the typed inputs (in.units) into data and
+// takes the grades and bars of the selections; an update puts the shown plan,
+// depth and bars into data. Then the footing routines run. A stopped update
+// leaves data exactly as it was before it; a stopped new design leaves the
+// typed inputs in data and no results.
+FootingOutcome RunFootingDesign(const FootingInputs& in, const FootingShown& shown, bool newDesignPending,
+                                const FootSettingsRecord& settings, FootDataRecord& data);
+
+// The results of the record as the page shows them.
+FootingResults FootingResultsOf(const FootDataRecord& data, int units);
+
+}  // namespace pages

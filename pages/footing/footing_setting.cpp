@@ -1,0 +1,236 @@
+#include "footing_setting.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "footing_block.h"
+#include "footing_page.h"
+#include "footing_records.h"
+#include "footing_settings_core.h"
+#include "member_core.h"
+#include "services.h"
+#include "tables.h"
+
+namespace pages {
+
+namespace {
+
+constexpr double kMax = 3.4e38;
+
+QString Number(double v) { return QString::fromStdString(FormatReal(static_cast<float>(v))); }
+
+// The hint of each control, shown when it takes the focus or is clicked.
+struct ControlHint {
+  int id;
+  const char* hint;
+};
+constexpr ControlHint kHints[] = {
+    {IDC_FSET_UNITS, "Pick the units for design data input and results."},
+    {IDC_FSET_BLACK, "Draws the design details in black color."},
+    {IDC_FSET_COLOUR, "Draws the design details in blue color."},
+    {IDC_FSET_FLAT, "Designs the footing as flat slab."},
+    {IDC_FSET_TAPERING, "Designs the footig as trapezoidal slab."},
+    {IDC_FSET_RECTANGULAR, "Designs the footig of rectanglar shape in plan."},
+    {IDC_FSET_SQUARE, "Designs the footig of square shape in plan."},
+    {IDC_FSET_EQUAL_PROJECTION, "Designs the footig with equal projecsions in both directions."},
+    {IDC_FSET_CONCRETE_SHEAR, "Considers the shear capacity of the concrete for shear depth design."},
+    {IDC_FSET_COVER, "Enter clear cover to reinforcement."},
+    {IDC_FSET_MIN_PROJECTION, "Enter minimum footing projection."},
+    {IDC_FSET_REPORT, "Enter file name for saving design results."},
+    {IDC_FSET_ALL, "Double click or Pick bar diameter and click > button to add to available list."},
+    {IDC_FSET_USE, "Double click or Pick bar diameter and click < button to remove from available list."},
+    {IDC_FSET_ROUND_OFF, "Pick the distance to which footing dimensions are to be rounded off to."},
+    {IDC_FSET_BEND_LENGTH, "Enter length of column bar to bent and extended horizontally."},
+    {IDC_FSET_TAPER_OFFSET, "Pick the distance by which the pedestal is to be extended from column face."},
+};
+const char* HintOf(int id) {
+  for (const auto& h : kHints)
+    if (h.id == id) return h.hint;
+  return "";
+}
+
+}  // namespace
+
+CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLiteral("Footing Settings")), page_(page) {
+  using platform::DluRect;
+  setFixedSize(platform::DluX(380), platform::DluY(250));
+  // The hint line first: every control registers its hint with it.
+  AddHintLine(DluRect(8, 194, 364, 10), QStringLiteral("Modify settings and click OK."));
+  auto label = [&](QWidget* parent, const char* text, const QRect& r) {
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setGeometry(r);
+  };
+  auto hint = [&](QWidget* w, int id) { SetHint(w, HintOf(id)); };
+
+  label(this, "Units", DluRect(8, 10, 40, 10));
+  units_ = new QComboBox(this);
+  platform::SetControlId(units_, IDC_FSET_UNITS);
+  for (const char* name : UnitNames) units_->addItem(QString::fromLatin1(name));
+  units_->setGeometry(DluRect(50, 8, 130, 12));
+  hint(units_, IDC_FSET_UNITS);
+
+  auto radios = [&](const char* caption, int x, QRadioButton*& first, int firstId, const char* firstText,
+                    QRadioButton*& second, int secondId, const char* secondText) {
+    auto* group = new QGroupBox(QString::fromLatin1(caption), this);
+    group->setGeometry(DluRect(x, 26, 116, 38));
+    first = new QRadioButton(QString::fromLatin1(firstText), group);
+    platform::SetControlId(first, firstId);
+    first->setGeometry(DluRect(6, 10, 88, 10));
+    second = new QRadioButton(QString::fromLatin1(secondText), group);
+    platform::SetControlId(second, secondId);
+    second->setGeometry(DluRect(6, 22, 88, 10));
+    hint(first, firstId);
+    hint(second, secondId);
+  };
+  radios("Drawing Color:", 8, black_, IDC_FSET_BLACK, "Black", colour_, IDC_FSET_COLOUR, "Color");
+  radios("Footing Type:", 130, flat_, IDC_FSET_FLAT, "Flat", tapering_, IDC_FSET_TAPERING, "Tapering");
+  radios("Footing Shape:", 252, rectangular_, IDC_FSET_RECTANGULAR, "Rectangular", square_, IDC_FSET_SQUARE,
+         "Square");
+
+  equalProjection_ = new QCheckBox(QStringLiteral("Equal projection on both sides"), this);
+  platform::SetControlId(equalProjection_, IDC_FSET_EQUAL_PROJECTION);
+  equalProjection_->setGeometry(DluRect(8, 70, 150, 10));
+  hint(equalProjection_, IDC_FSET_EQUAL_PROJECTION);
+  concreteShear_ = new QCheckBox(QStringLiteral("Use concrete shear capacity"), this);
+  platform::SetControlId(concreteShear_, IDC_FSET_CONCRETE_SHEAR);
+  concreteShear_->setGeometry(DluRect(180, 70, 150, 10));
+  hint(concreteShear_, IDC_FSET_CONCRETE_SHEAR);
+
+  auto edit = [&](const char* text, EditKind kind, int id, const shell::EditRange& range, int y) {
+    label(this, text, DluRect(8, y + 2, 200, 10));
+    shell::CValidatedEdit* e = Edits().Create(kind, this, id, range);
+    e->setGeometry(DluRect(210, y, 60, 12));
+    hint(e, id);
+    return e;
+  };
+  edit("Concrete Cover (mm) :", EditKind::Floating, IDC_FSET_COVER, {0, kMax, 0}, 86);
+  edit("Min. Projection (mm) :", EditKind::Floating, IDC_FSET_MIN_PROJECTION, {0, kMax, 0}, 102);
+  edit("Column bar bend extension length (mm) :", EditKind::Integer, IDC_FSET_BEND_LENGTH,
+       {double(kFootBendLengthRange.lo), double(kFootBendLengthRange.hi), 0}, 118);
+  label(this, "Output File Name", DluRect(8, 136, 70, 10));
+  shell::CValidatedEdit* report =
+      Edits().Create(EditKind::Name, this, IDC_FSET_REPORT, {0, 0, kFootReportNameLength});
+  report->setGeometry(DluRect(80, 134, 190, 12));
+  hint(report, IDC_FSET_REPORT);
+  Edits().SetToolTipOrder({IDC_FSET_COVER, IDC_FSET_MIN_PROJECTION, IDC_FSET_BEND_LENGTH, IDC_FSET_REPORT});
+
+  auto list = [&](const char* text, int id, const QStringList& items, int y) {
+    label(this, text, DluRect(8, y + 2, 200, 10));
+    auto* box = new QComboBox(this);
+    platform::SetControlId(box, id);
+    box->addItems(items);
+    box->setGeometry(DluRect(210, y, 60, 12));
+    hint(box, id);
+    return box;
+  };
+  roundOff_ = list("Roundoff footing dimensions to nearest (mm) :", IDC_FSET_ROUND_OFF,
+                   {"0", "10", "25", "40", "50", "75", "100", "125", "150"}, 150);
+  taperOffset_ = list("Taper offset distance from column face (mm) :", IDC_FSET_TAPER_OFFSET,
+                      {"50", "75", "100", "125", "150"}, 166);
+
+  BarLists bars;
+  label(this, "All", DluRect(290, 86, 30, 10));
+  label(this, "Use", DluRect(342, 86, 30, 10));
+  bars.all = new QListWidget(this);
+  platform::SetControlId(bars.all, IDC_FSET_ALL);
+  bars.all->setGeometry(DluRect(290, 96, 30, 90));
+  bars.use = new QListWidget(this);
+  platform::SetControlId(bars.use, IDC_FSET_USE);
+  bars.use->setGeometry(DluRect(342, 96, 30, 90));
+  bars.add = new QPushButton(QStringLiteral(">"), this);
+  platform::SetControlId(bars.add, IDC_FSET_ADD);
+  bars.add->setGeometry(DluRect(325, 116, 12, 12));
+  bars.remove = new QPushButton(QStringLiteral("<"), this);
+  platform::SetControlId(bars.remove, IDC_FSET_REMOVE);
+  bars.remove->setGeometry(DluRect(325, 132, 12, 12));
+  bars.barInUse = FootSettings.BarInUse;
+  bars.changed = [this] {
+    if (page_) page_->FillBarCombos();
+  };
+  hint(bars.all, IDC_FSET_ALL);
+  hint(bars.use, IDC_FSET_USE);
+  SetBarLists(bars);
+
+  auto* read = new QPushButton(QStringLiteral("Read..."), this);
+  platform::SetControlId(read, IDC_FSET_READ);
+  read->setGeometry(DluRect(8, 210, 60, 14));
+  connect(read, &QPushButton::clicked, this, &CFootSetting::LoadSettingsFromProject);
+
+  AddOkCancel(DluRect(250, 230, 60, 14), DluRect(314, 230, 60, 14));
+
+  connect(units_, &QComboBox::activated, this, &CFootSetting::OnUnitsCloseUp);
+  connect(taperOffset_, &QComboBox::activated, this, &CFootSetting::OnTaperOffsetCloseUp);
+  connect(roundOff_, &QComboBox::activated, this, &CFootSetting::OnRoundOffCloseUp);
+  Init();
+}
+
+CFootSetting::~CFootSetting() = default;
+
+void CFootSetting::Reset() {
+  const FootingSettingsValues v = FootingSettingsOf(FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
+  units_->setCurrentIndex(v.units);
+  taperOffset_->setCurrentIndex(v.taperOffsetIndex);
+  roundOff_->setCurrentIndex(v.roundOffIndex);
+  (v.colour ? colour_ : black_)->setChecked(true);
+  (v.tapered ? tapering_ : flat_)->setChecked(true);
+  (v.square ? square_ : rectangular_)->setChecked(true);
+  equalProjection_->setChecked(v.equalProjection != 0);
+  concreteShear_->setChecked(v.useConcreteShear != 0);
+  Control<QLineEdit>(IDC_FSET_COVER)->setText(Number(v.cover));
+  Control<QLineEdit>(IDC_FSET_MIN_PROJECTION)->setText(Number(v.minProjection));
+  Control<QLineEdit>(IDC_FSET_BEND_LENGTH)->setText(QString::number(v.bendLength));
+  Control<QLineEdit>(IDC_FSET_REPORT)->setText(QString::fromLatin1(v.reportName.c_str()));
+  // The hint of the footing type in force.
+  if (HintLabel()) HintLabel()->setText(QString::fromLatin1(HintOf(v.tapered ? IDC_FSET_TAPERING : IDC_FSET_FLAT)));
+  FillBarLists();
+  if (page_) page_->FillBarCombos();
+}
+
+FootingSettingsValues CFootSetting::Values() const {
+  FootingSettingsValues v;
+  auto text = [this](int id) { return Control<QLineEdit>(id)->text().toStdString(); };
+  v.units = units_->currentIndex();
+  v.colour = colour_->isChecked() ? 1 : 0;
+  v.tapered = tapering_->isChecked() ? 1 : 0;
+  v.square = square_->isChecked() ? 1 : 0;
+  v.equalProjection = equalProjection_->isChecked() ? 1 : 0;
+  v.useConcreteShear = concreteShear_->isChecked() ? 1 : 0;
+  v.reportName = text(IDC_FSET_REPORT);
+  v.cover = ParseReal(text(IDC_FSET_COVER));
+  v.minProjection = ParseReal(text(IDC_FSET_MIN_PROJECTION));
+  v.bendLength = static_cast<int>(ParseReal(text(IDC_FSET_BEND_LENGTH)));
+  v.taperOffsetIndex = taperOffset_->currentIndex();
+  v.roundOffIndex = roundOff_->currentIndex();
+  return v;
+}
+
+void CFootSetting::Apply() { StoreFootingSettings(Values(), FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]); }
+
+bool CFootSetting::CanApply() {
+  const FootingSettingsValues v = Values();
+  const FootingSettingsCheck check = CheckFootingSettings(v);
+  if (check == FootingSettingsCheck::Ok) return true;
+  if (check == FootingSettingsCheck::ReportName)
+    ReportNameUsable(QString::fromStdString(FirstWord(v.reportName)), FootSettings.OutputFile,
+                     sizeof FootSettings.OutputFile);
+  else
+    platform::ShowMessage(FootingSettingsMessage(check));
+  return false;
+}
+
+void CFootSetting::OnUnitsCloseUp() {
+  if (units_->currentIndex() >= 0) UnitsIndex[MEMBER_FOOTING] = units_->currentIndex();
+  if (page_) page_->UpdateCaptions();
+}
+
+void CFootSetting::OnTaperOffsetCloseUp() { StoreTaperOffset(taperOffset_->currentIndex(), FootSettings, FootData); }
+
+void CFootSetting::OnRoundOffCloseUp() { StoreRoundOff(roundOff_->currentIndex(), FootSettings, FootData); }
+
+void CFootSetting::LoadSettingsFromProject() {
+  ReadSettingsFromProject([this](shell::SessionReader& reader) { return page_ && page_->ReadBlock(reader, 1); });
+}
+
+}  // namespace pages

@@ -1,0 +1,460 @@
+// The Isolated Footing page as the user works it: its controls, the worked
+// footings typed in every unit system, the update path, the New design box,
+// Save, the drawing, printing and the session block.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include "footing_fixture.h"
+#include "footing_page.h"
+#include "page_fixture.h"
+#include "printer_provider.h"
+#include "project_record.h"
+#include "session.h"
+#include "sheet.h"
+#include "state.h"
+#include "validated_edits.h"
+
+using namespace pages;
+using namespace footing_test;
+
+class FootingPageTest : public PageTest<CFootingPage> {
+ public:
+  // Types a footing's inputs into the page as the user does.
+  // Typed as a user types the value: six significant digits.
+  void Type(int id, float v) { PageTest::Type(id, QString::number(v, 'g', 6)); }
+  void Type(int id, const QString& text) { PageTest::Type(id, text); }
+  void TypeInputs(const FootingInputs& in) {
+    Type(IDC_FOOT_ID, QString::fromStdString(in.id));
+    Type(IDC_FOOT_P, in.p);
+    Type(IDC_FOOT_MZ, in.mz);
+    Type(IDC_FOOT_MY, in.my);
+    Type(IDC_FOOT_COLUMN_Z, in.columnZ);
+    Type(IDC_FOOT_COLUMN_Y, in.columnY);
+    Type(IDC_FOOT_OFFSET_Z, in.offsetZ);
+    Type(IDC_FOOT_OFFSET_Y, in.offsetY);
+    Type(IDC_FOOT_FOUNDING_DEPTH, in.foundingDepth);
+    Type(IDC_FOOT_UNIT_WEIGHT, in.unitWeight);
+    Type(IDC_FOOT_SBC, in.sbc);
+    Type(IDC_FOOT_MIN_STEEL, in.minSteel);
+    Type(IDC_FOOT_PSF, in.psf);
+    Type(IDC_FOOT_EDGE, in.edgeThickness);
+    Pick(IDC_FOOT_BOTTOM_BAR, in.bottomBar);
+    Pick(IDC_FOOT_TOP_BAR, in.topBar);
+  }
+  // A page in unit system u with the worked footing designed.
+  void DesignWorked(const FootingInputs& in) {
+    UnitsIndex[MEMBER_FOOTING] = in.units;
+    NewPage();
+    TypeInputs(in);
+    ASSERT_TRUE(page->DesignButton()->isEnabled()) << page->DesignToolTip().toStdString();
+    page->OnDesign();
+  }
+  QCheckBox* Box() { return page->Control<QCheckBox>(IDC_FOOT_NEW_DESIGN); }
+  std::string Static(int id) { return page->Control<QLabel>(id)->text().toStdString(); }
+};
+
+TEST_F(FootingPageTest, ControlsHaveTheirIdsKindsAndHints) {
+  enum Kind { Float, Whole, Name, ReadOnly, Combo, Check, Button, Frame, Label };
+  struct Case {
+    int id;
+    Kind kind;
+    const char* hint;  // nullptr: none
+  } cases[] = {
+      {IDC_FOOT_ID, Name, "Enter alpha numeric footing identifier."},
+      {IDC_FOOT_CONCRETE, Combo, "Pick the conrete grade from the pick list."},
+      {IDC_FOOT_STEEL, Combo, "Pick the steel grade from the pick list."},
+      {IDC_FOOT_BOTTOM_BAR, Combo, "Pick the bottom bar diameter from the pick list."},
+      {IDC_FOOT_TOP_BAR, Combo, "Pick the top bar diameter from the pick list."},
+      {IDC_FOOT_P, Float, "Enter the axial load on the footing."},
+      {IDC_FOOT_MZ, Float, "Enter the bending moment in the Z direction."},
+      {IDC_FOOT_MY, Float, "Enter the bending moment in the Y direction."},
+      {IDC_FOOT_COLUMN_Z, Float, "Enter the column/pedestal dimension in the Z direction."},
+      {IDC_FOOT_COLUMN_Y, Float, "Enter the column/pedestal dimension in the Y direction."},
+      {IDC_FOOT_OFFSET_Z, Float, "Enter the column/pedestal offset in the Z direction."},
+      {IDC_FOOT_OFFSET_Y, Float, "Enter the column/pedestal offset in the Y direction."},
+      {IDC_FOOT_EZ, ReadOnly, "Shows the eccentricity of axial load due to moment in the Z direction."},
+      {IDC_FOOT_EY, ReadOnly, "Shows the eccentricity of axial load due to moment in the Y direction."},
+      {IDC_FOOT_FOUNDING_DEPTH, Float, "Enter the founding depth of the footing."},
+      {IDC_FOOT_UNIT_WEIGHT, Float, "Enter the unit weight of the overburden soil."},
+      {IDC_FOOT_SBC, Float, "Enter the safe bearing capacity of the soil for design."},
+      {IDC_FOOT_MIN_STEEL, Float, "Enter the mimimum percent of steel to be provided."},
+      {IDC_FOOT_PSF, Float, "Enter partial safety factor for design."},
+      {IDC_FOOT_EDGE, Float, "Enter the edge thickness of the footing."},
+      {IDC_FOOT_NEW_DESIGN, Check, "Check/Uncheck to indicate new/update footing design."},
+      {IDC_FOOT_LZ, Float, "Shows/Modify the length of the footing in Z direction."},
+      {IDC_FOOT_LY, Float, "Shows/Modify the length of the footing in Y direction."},
+      {IDC_FOOT_DEPTH_REQUIRED, ReadOnly, "Shows the design thickness of the footing."},
+      {IDC_FOOT_EFF_DEPTH_REQUIRED, ReadOnly, "Shows the design thickness of the footing."},
+      {IDC_FOOT_DEPTH_PROVIDED, ReadOnly, "Shows the actual thickness of the footing."},
+      {IDC_FOOT_EFF_DEPTH_PROVIDED, ReadOnly, "Shows the actual effective thickness of the footing."},
+      {IDC_FOOT_AST_Z, ReadOnly, "Shows the area of design steel in Z direction."},
+      {IDC_FOOT_AST_Y, ReadOnly, "Shows the area of design steel in Y direction."},
+      {IDC_FOOT_STEEL_Z, ReadOnly, "Shows the area of actual steel provided in Z direction."},
+      {IDC_FOOT_STEEL_Y, ReadOnly, "Shows the area of actual steel provided in Y direction."},
+      {IDC_FOOT_BARS_Z, Whole, "Shows/Modify the Z direction steel spacing."},
+      {IDC_FOOT_BARS_Y, Whole, "Shows/Modify the Y direction steel spacing."},
+      {IDC_FOOT_SETTINGS, Button, nullptr},
+      {IDC_FOOT_DESIGN, Button, nullptr},
+      {IDC_FOOT_SAVE, Button, nullptr},
+      {IDC_FOOT_OUTPUT, Button, nullptr},
+      {IDC_FOOT_REDRAW, Button, nullptr},
+      {IDC_FOOT_NOMENCLATURE, Button, nullptr},
+      {IDC_FOOT_FRAME, Frame, nullptr},
+      {IDC_FOOT_INPUT_FRAME, Frame, nullptr},
+      {IDC_FOOT_PRESSURE_GROUP, Frame, nullptr},
+      {IDC_FOOT_THICKNESS_GROUP, Frame, nullptr},
+      {IDC_FOOT_Q1, Label, nullptr},
+      {IDC_FOOT_Q2, Label, nullptr},
+      {IDC_FOOT_Q3, Label, nullptr},
+      {IDC_FOOT_Q4, Label, nullptr},
+      {IDC_FOOT_QAV, Label, nullptr},
+      {IDC_FOOT_BM_DEPTH, Label, nullptr},
+      {IDC_FOOT_PS_DEPTH, Label, nullptr},
+      {IDC_FOOT_BS_DEPTH, Label, nullptr},
+      {IDC_FOOT_HINT, Label, nullptr},
+  };
+  for (const auto& c : cases) {
+    QWidget* w = platform::FindControl(page.get(), c.id);
+    ASSERT_NE(w, nullptr) << c.id;
+    switch (c.kind) {
+      case Float:
+        EXPECT_NE(dynamic_cast<shell::CFloatingEdit*>(w), nullptr) << c.id;
+        break;
+      case Whole:
+        EXPECT_NE(dynamic_cast<shell::CIntegerEdit*>(w), nullptr) << c.id;
+        break;
+      case Name:
+        EXPECT_NE(dynamic_cast<shell::CStringEdit*>(w), nullptr) << c.id;
+        break;
+      case ReadOnly:
+        ASSERT_NE(dynamic_cast<QLineEdit*>(w), nullptr) << c.id;
+        EXPECT_TRUE(static_cast<QLineEdit*>(w)->isReadOnly()) << c.id;
+        break;
+      case Combo:
+        EXPECT_NE(dynamic_cast<QComboBox*>(w), nullptr) << c.id;
+        break;
+      case Check:
+        EXPECT_NE(dynamic_cast<QCheckBox*>(w), nullptr) << c.id;
+        break;
+      case Button:
+        EXPECT_NE(dynamic_cast<QPushButton*>(w), nullptr) << c.id;
+        break;
+      case Frame:
+        EXPECT_NE(dynamic_cast<QGroupBox*>(w), nullptr) << c.id;
+        break;
+      case Label:
+        EXPECT_NE(dynamic_cast<QLabel*>(w), nullptr) << c.id;
+        break;
+    }
+    if (c.hint) {
+      EXPECT_EQ(page->Hints()->HintOf(w).toStdString(), c.hint) << c.id;
+    }
+  }
+  EXPECT_EQ(Static(IDC_FOOT_HINT), "Enter design input values and click Result button for design details.");
+  EXPECT_EQ(List(IDC_FOOT_CONCRETE)->count(), 6);
+  EXPECT_EQ(List(IDC_FOOT_CONCRETE)->itemText(5).toStdString(), "M40");
+  EXPECT_EQ(List(IDC_FOOT_STEEL)->itemText(0).toStdString(), "F250");
+  EXPECT_EQ(List(IDC_FOOT_BOTTOM_BAR)->count(), 9);  // 8 to 28 mm in use
+  EXPECT_EQ(page->Control<QGroupBox>(IDC_FOOT_INPUT_FRAME)->title().toStdString(),
+            "Design Input (Newton - Milimeter (N-mm))");
+  EXPECT_EQ(page->HelpId(), 1005);
+  // Clicking the result groups shows their hints.
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(page->Control<QGroupBox>(IDC_FOOT_PRESSURE_GROUP), &press);
+  EXPECT_EQ(Static(IDC_FOOT_HINT), "Shows the soil pressure under the footing.");
+  QApplication::sendEvent(page->Control<QGroupBox>(IDC_FOOT_THICKNESS_GROUP), &press);
+  EXPECT_EQ(Static(IDC_FOOT_HINT), "Shows the effective thickness of footing for Bending Moment/Punching Shear/Beam Shear.");
+}
+
+// The Design button's tool tip names the first unusable edit in this order.
+TEST_F(FootingPageTest, DesignToolTipOrder) {
+  const int order[19] = {IDC_FOOT_P,         IDC_FOOT_FOUNDING_DEPTH, IDC_FOOT_EDGE,     IDC_FOOT_ID,
+                         IDC_FOOT_LY,        IDC_FOOT_LZ,             IDC_FOOT_MZ,       IDC_FOOT_UNIT_WEIGHT,
+                         IDC_FOOT_PSF,       IDC_FOOT_COLUMN_Y,       IDC_FOOT_OFFSET_Y, IDC_FOOT_COLUMN_Z,
+                         IDC_FOOT_OFFSET_Z,  IDC_FOOT_MY,             IDC_FOOT_MIN_STEEL, IDC_FOOT_SBC,
+                         IDC_FOOT_BARS_Y,    IDC_FOOT_BARS_Z,         IDC_FOOT_DEPTH_PROVIDED};
+  TypeInputs(Concentric(UNITS_N_MM));
+  ASSERT_TRUE(page->DesignButton()->isEnabled());
+  EXPECT_EQ(page->DesignToolTipId(), 203);
+  const char* const bad[] = {"", "-1", "ABCDEFGHI", "1.2.3"};
+  // The tool tip of one edit made unusable with one bad text (0 when the
+  // text does not make it unusable).
+  auto alone = [&](int id, const char* text) {
+    const std::string good = Text(id);
+    Type(id, QString::fromLatin1(text));
+    const int tip = page->DesignButton()->isEnabled() ? 0 : page->DesignToolTipId();
+    Type(id, QString::fromStdString(good));
+    return tip;
+  };
+  for (int k = 0; k + 1 < 19; ++k) {
+    const int a = order[k], b = order[k + 1];
+    bool judged = false;
+    for (const char* ta : bad) {
+      const int tipA = alone(a, ta);
+      if (!tipA) continue;
+      for (const char* tb : bad) {
+        const int tipB = alone(b, tb);
+        if (!tipB || tipB == tipA) continue;
+        const std::string ga = Text(a), gb = Text(b);
+        Type(a, QString::fromLatin1(ta));
+        Type(b, QString::fromLatin1(tb));
+        EXPECT_EQ(page->DesignToolTipId(), tipA) << a << " before " << b;
+        Type(a, QString::fromStdString(ga));
+        Type(b, QString::fromStdString(gb));
+        judged = true;
+        break;
+      }
+      if (judged) break;
+    }
+    EXPECT_TRUE(judged) << a << " and " << b << " could not be told apart";
+  }
+}
+
+// The worked concentric footing typed in each unit system: the same footing,
+// results in mm whatever the units, eccentricities in the typed unit.
+TEST_F(FootingPageTest, WorkedFootingsInEveryUnitSystem) {
+  for (int u : {UNITS_N_MM, UNITS_KN_M, UNITS_KG_CM}) {
+    DesignWorked(Concentric(u));
+    ASSERT_TRUE(Messages().empty()) << Messages()[0];
+    EXPECT_EQ(Text(IDC_FOOT_LZ), "2350") << u;
+    EXPECT_EQ(Text(IDC_FOOT_LY), "2350");
+    const std::string depth = Text(IDC_FOOT_DEPTH_PROVIDED);
+    EXPECT_TRUE(depth == "512" || depth == "513" || depth == "514") << depth;
+    EXPECT_EQ(Static(IDC_FOOT_Q1), "0.199185");
+    EXPECT_EQ(Static(IDC_FOOT_Q4), "0.199185");
+    EXPECT_EQ(Static(IDC_FOOT_BM_DEPTH).substr(0, 5), "216.0");
+    EXPECT_EQ(Text(IDC_FOOT_EZ), "0");
+    EXPECT_TRUE(page->SaveButton()->isEnabled());
+    EXPECT_TRUE(page->RedrawButton()->isEnabled());
+    // The inputs are locked, the box cleared and enabled.
+    EXPECT_FALSE(Box()->isChecked());
+    EXPECT_TRUE(Box()->isEnabled());
+    EXPECT_TRUE(Edit(IDC_FOOT_P)->isReadOnly());
+    EXPECT_FALSE(List(IDC_FOOT_CONCRETE)->isEnabled());
+    EXPECT_FALSE(Edit(IDC_FOOT_LZ)->isReadOnly());
+    EXPECT_TRUE(page->HasDrawing());
+    EXPECT_TRUE(HasText(*Paint(), "F1 (2350 X 2350)"));
+  }
+  // Eccentricities in the typed length unit.
+  DesignWorked(Eccentric(UNITS_KN_M));
+  EXPECT_EQ(Text(IDC_FOOT_EZ), "0.1");
+  EXPECT_EQ(Text(IDC_FOOT_EY), "0.05");
+  DesignWorked(Eccentric(UNITS_KG_CM));
+  EXPECT_EQ(Text(IDC_FOOT_EZ), "10");
+  EXPECT_EQ(Text(IDC_FOOT_EY), "5");
+}
+
+TEST_F(FootingPageTest, UpdatePath) {
+  DesignWorked(Eccentric(UNITS_N_MM));
+  ASSERT_TRUE(page->HasDrawing());
+  // Design again without a change: the information box, Save withdrawn.
+  ClearMessages();
+  page->OnDesign();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0],
+            "Design result parameters have not been modified and hence \ndesign does not require update.\n\n"
+            "If any settings have been modified, please redesign as new footing.");
+  EXPECT_EQ(testing_support::TestServices().messages.shown[0].style & MB_ICONMASK, unsigned{MB_ICONINFORMATION});
+  EXPECT_FALSE(page->SaveButton()->isEnabled());
+  EXPECT_TRUE(page->RedrawButton()->isEnabled());
+  EXPECT_TRUE(page->HasDrawing());
+
+  // A longer plan is re-checked: the drawing shows it, Save is offered.
+  ClearMessages();
+  const float lz = std::stof(Text(IDC_FOOT_LZ));
+  Type(IDC_FOOT_LZ, lz + 400);
+  EXPECT_FALSE(page->SaveButton()->isEnabled());
+  page->OnDesign();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(FootData.Lz, lz + 400);
+  EXPECT_TRUE(page->SaveButton()->isEnabled());
+  EXPECT_TRUE(HasText(*Paint(), "F1 (" + std::to_string(static_cast<int>(lz + 400)) + " X " + Text(IDC_FOOT_LY) + ")"));
+
+  // A plan too short for the soil: refused, the record as it was, nothing drawn.
+  const FootDataRecord before = FootData;
+  Type(IDC_FOOT_LZ, lz - 300);
+  page->OnDesign();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "Soil bearing pressure exceeds design pressure.\nRevise footting dimensions and try again.");
+  EXPECT_EQ(std::memcmp(&before, &FootData, sizeof before), 0);
+  EXPECT_FALSE(page->SaveButton()->isEnabled());
+  EXPECT_FALSE(page->HasDrawing());
+  EXPECT_TRUE(Paint()->calls.empty());
+  // The user's length stays to be mended, the thickness is the last design's;
+  // the update path stays.
+  EXPECT_EQ(Text(IDC_FOOT_LZ), std::to_string(static_cast<int>(lz - 300)));
+  EXPECT_EQ(Text(IDC_FOOT_DEPTH_PROVIDED), FormatValue(before.DepthProvided).toStdString());
+  EXPECT_EQ(Text(IDC_FOOT_DEPTH_REQUIRED), "");
+  EXPECT_FALSE(Box()->isChecked());
+  // Mended, the update goes through from the last design.
+  Type(IDC_FOOT_LZ, lz + 100);
+  ClearMessages();
+  page->OnDesign();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_GE(FootData.DepthProvided, before.DepthProvided - 60);
+  EXPECT_TRUE(page->HasDrawing());
+}
+
+TEST_F(FootingPageTest, StoppedNewDesignLeavesNothingDrawn) {
+  DesignWorked(Concentric(UNITS_N_MM));
+  ASSERT_TRUE(page->HasDrawing());
+  Box()->click();  // unlock the inputs for a new design
+  EXPECT_FALSE(Edit(IDC_FOOT_P)->isReadOnly());
+  EXPECT_TRUE(List(IDC_FOOT_STEEL)->isEnabled());
+  EXPECT_EQ(Static(IDC_FOOT_HINT), "Check/Uncheck to indicate new/update footing design.");
+  Type(IDC_FOOT_P, 0);
+  Type(IDC_FOOT_MZ, 0);
+  Type(IDC_FOOT_MY, 0);
+  ClearMessages();
+  page->OnDesign();
+  ASSERT_EQ(Messages(), std::vector<std::string>{"Apply Loads before clicking Result button."});
+  EXPECT_FALSE(page->HasDrawing());
+  EXPECT_TRUE(Paint()->calls.empty());
+  EXPECT_FALSE(page->SaveButton()->isEnabled());
+  EXPECT_FALSE(page->RedrawButton()->isEnabled());
+  EXPECT_EQ(Static(IDC_FOOT_Q1), "");
+  EXPECT_EQ(Text(IDC_FOOT_LZ), "0");
+  EXPECT_EQ(page->IsNewDesign(), 1);
+  // Unchecking the box again still runs a new design: there is none to update.
+  Box()->click();
+  EXPECT_TRUE(Edit(IDC_FOOT_P)->isReadOnly());
+  Box()->click();
+  Type(IDC_FOOT_P, 1e6f);
+  Box()->click();
+  ClearMessages();
+  page->OnDesign();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(page->HasDrawing());
+}
+
+TEST_F(FootingPageTest, GradesAndBarsFromTheLists) {
+  TypeInputs(Concentric(UNITS_N_MM));
+  Pick(IDC_FOOT_STEEL, 2);
+  EXPECT_EQ(FootData.Fy, 500);
+  Pick(IDC_FOOT_STEEL, 0);
+  EXPECT_EQ(FootData.Fy, 250);
+  Pick(IDC_FOOT_CONCRETE, 5);
+  EXPECT_EQ(FootData.Fck, 40);
+  EXPECT_EQ(FootSettings.ConcreteIndex, 5);
+  Pick(IDC_FOOT_BOTTOM_BAR, 3);
+  EXPECT_EQ(FootData.BottomBarDia, 16);
+  EXPECT_EQ(FootSettings.BottomBarIndex, 3);
+  page->OnDesign();
+  EXPECT_EQ(FootData.Fy, 250);
+  EXPECT_EQ(FootData.BottomBarDia, 16);
+}
+
+TEST_F(FootingPageTest, SaveOncePerDesignAndToldWhenItFails) {
+  testing_support::TempDir dir;
+  theProject.ProjectDirectory = dir.str();
+  DesignWorked(Concentric(UNITS_N_MM));
+  ASSERT_TRUE(page->SaveButton()->isEnabled());
+  page->OnSave();
+  EXPECT_FALSE(page->SaveButton()->isEnabled());
+  EXPECT_TRUE(std::filesystem::exists(dir / "FootOutput.txt"));
+  // A change of an input withdraws Save, a list too.
+  DesignWorked(Concentric(UNITS_N_MM));
+  Type(IDC_FOOT_LY, 3000);
+  EXPECT_FALSE(page->SaveButton()->isEnabled());
+  DesignWorked(Concentric(UNITS_N_MM));
+  Box()->click();
+  Pick(IDC_FOOT_CONCRETE, 2);
+  EXPECT_FALSE(page->SaveButton()->isEnabled());
+  // A report that cannot be written: told, Save stays.
+  DesignWorked(Concentric(UNITS_N_MM));
+  theProject.ProjectDirectory = dir / "missing";
+  ClearMessages();
+  page->OnSave();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"File open failed!"});
+  EXPECT_TRUE(page->SaveButton()->isEnabled());
+}
+
+TEST_F(FootingPageTest, PrintingFromTheMiddleOfTheDrawing) {
+  DesignWorked(Concentric(UNITS_N_MM));
+  EXPECT_EQ(page->Placement().origin.x, 470);
+  EXPECT_EQ(page->Placement().origin.y, 20);
+  const QRect frame = page->Control<QGroupBox>(IDC_FOOT_FRAME)->geometry();
+  EXPECT_TRUE(page->IsInPrintArea(frame.center()));
+  EXPECT_FALSE(page->IsInPrintArea(frame.topLeft() + QPoint(5, 5)));
+  // The drawing lies inside the frame.
+  const auto dc = Paint();
+  ASSERT_FALSE(dc->calls.empty());
+  for (const auto& c : dc->calls)
+    for (const auto& p : c.points) {
+      EXPECT_GE(p.x - 470, 0) << c.text;
+      EXPECT_LE(p.y - 20, frame.height()) << c.text;
+    }
+}
+
+TEST_F(FootingPageTest, NomenclatureOpensOnce) {
+  page->OnNomenclature();
+  QDialog* first = page->Nomenclature();
+  ASSERT_NE(first, nullptr);
+  page->OnNomenclature();
+  EXPECT_EQ(page->Nomenclature(), first);
+}
+
+// The block holds the inputs of the last Design and the committed box state;
+// a page reading it shows them, locked when the box was cleared.
+TEST_F(FootingPageTest, SessionBlockKeepsTheCommittedInputs) {
+  EXPECT_EQ(WriteBlock().substr(0, 60), Crlf("##Created by Membrix Module\nBeginFootData\nFootId\nF1\nFootParam\n").substr(0, 60));
+  DesignWorked(Eccentric(UNITS_KN_M));
+  EXPECT_NE(WriteBlock().find("0.120000 1 2 2\r\n"), std::string::npos);  // the box as it was at Design
+  Type(IDC_FOOT_LZ, 5000);
+  page->OnDesign();  // an update, with the box cleared
+  Type(IDC_FOOT_LY, 4000);  // typed after the Design: not in the block
+  const std::string block = WriteBlock();
+  EXPECT_NE(block.find("FootLoad\r\n800.000000 80.000000 40.000000\r\n"), std::string::npos) << block;
+  EXPECT_NE(block.find("FootDes\r\n1.500000 230.000000 20.000000 0.120000 0 2 2\r\n"), std::string::npos) << block;
+
+  VarekResetState();
+  NewPage();
+  ASSERT_TRUE(ReadBlock(block));
+  page->SessionLoaded();
+  EXPECT_EQ(page->IsNewSession(), 0);
+  EXPECT_EQ(page->IsNewDesign(), 1);
+  EXPECT_EQ(UnitsIndex[MEMBER_FOOTING], UNITS_KN_M);
+  EXPECT_EQ(Text(IDC_FOOT_P), "800");
+  EXPECT_EQ(Text(IDC_FOOT_COLUMN_Y), "0.3");
+  EXPECT_FALSE(Box()->isChecked());
+  EXPECT_TRUE(Box()->isEnabled());
+  EXPECT_TRUE(Edit(IDC_FOOT_P)->isReadOnly());
+  EXPECT_FALSE(page->HasDrawing());
+  // Design after a session read is a new design, whatever the box says.
+  ClearMessages();
+  page->OnDesign();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Text(IDC_FOOT_EZ), "0.1");
+  EXPECT_TRUE(page->HasDrawing());
+  EXPECT_EQ(WriteBlock(), block);
+}
+
+// The page in its slot of the sheet: the sheet saves and restores its block
+// and tells it when the whole session was read.
+TEST_F(FootingPageTest, SheetSessionRoundTrip) {
+  DesignWorked(Eccentric(UNITS_KN_M));
+  const std::string session = WriteBlock();
+  VarekResetState();
+  auto* footing = new CFootingPage;
+  footing->InitDialog();
+  shell::CVarekSheet sheet("Varek", {nullptr, nullptr, nullptr, footing, nullptr, nullptr});
+  std::istringstream in(session);
+  shell::ReadSession(sheet.SessionBlocks(), in, 0);
+  EXPECT_TRUE(Messages().empty());
+  sheet.SessionLoaded();
+  EXPECT_EQ(footing->IsNewSession(), 0);
+  EXPECT_EQ(footing->IsNewDesign(), 1);
+  EXPECT_EQ(footing->Committed().p, 800);
+  std::ostringstream out;
+  ASSERT_TRUE(shell::WriteSession(sheet.SessionBlocks(), out));
+  EXPECT_EQ(out.str(), session);
+}
