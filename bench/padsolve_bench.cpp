@@ -80,7 +80,9 @@ void BM_ProcessStartFloor(benchmark::State& state) {
 }
 
 void BM_PadsolveTwoColumnFooting(benchmark::State& state) { Whole(state, "two_columns", kTwoColumns); }
-void BM_PadsolveLargestModel(benchmark::State& state) { Whole(state, "largest", solver_test::LargestModel()); }
+void BM_PadsolveLargestModel(benchmark::State& state) {
+  Whole(state, "largest", solver_test::LargestModel());
+}
 
 // The run in memory, against the number of elements on 80 nodes.
 void BM_AnalyseElements(benchmark::State& state) {
@@ -101,7 +103,19 @@ void BM_AnalyseElements(benchmark::State& state) {
 // The parent only waits for the child, so its own processor time says nothing
 // about a run: the whole-process runs are timed, and their iterations sized,
 // by the wall clock.
-BENCHMARK(BM_ProcessStartFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PadsolveTwoColumnFooting)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PadsolveLargestModel)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ProcessStartFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PadsolveTwoColumnFooting)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PadsolveLargestModel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_AnalyseElements)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();

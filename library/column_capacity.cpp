@@ -138,11 +138,13 @@ inline void RowStresses(double k, const double* positions, double D, int rows, d
 
 }  // namespace
 
-double get_col_stlstrs(double strain) { return CurveStress(SteelCurve(), strain); }
+double get_col_stlstrs(double strain) {
+  return CurveStress(SteelCurve(), strain);
+}
 
 void stress(double k, double* positions, double D, double* fs, double* fc) {
-  RowStresses(k, positions, D, ColumnData.BarRows == 2 ? 2 : kMaxRows, 0.446 * ColumnData.Fck, SteelCurve(), fs,
-              fc);
+  RowStresses(k, positions, D, ColumnData.BarRows == 2 ? 2 : kMaxRows, 0.446 * ColumnData.Fck,
+              SteelCurve(), fs, fc);
 }
 
 namespace engine {
@@ -197,7 +199,8 @@ class BoundedSearch {
     };
     int step = upTo(guess - kDirect + 1);
     if (step == 0) step = upTo(guess + 1);
-    for (int length = kDirect; step == 0 && from <= kNeutralAxisSteps; length *= 2) step = upTo(from + length - 1);
+    for (int length = kDirect; step == 0 && from <= kNeutralAxisSteps; length *= 2)
+      step = upTo(from + length - 1);
     if (step != 0) return {step, true};
     return {kNeutralAxisSteps, largest_ >= target_};
   }
@@ -209,8 +212,8 @@ class BoundedSearch {
     while (step * 0.005 < 1) ++step;
     return step;
   }();
-  static constexpr int kDirect = 4;         // runs this short are stepped through
-  static constexpr int kCache = 32;         // points kept (direct-mapped by step)
+  static constexpr int kDirect = 4;           // runs this short are stepped through
+  static constexpr int kCache = 32;           // points kept (direct-mapped by step)
   static constexpr double kSteelDrop = 0.25;  // N/mm², covers the Fe 500 curve's 0.2
   static constexpr double kRounding = 1e-9;   // against rounding in the bound
 

@@ -66,8 +66,12 @@ struct Model {
   std::vector<ElementLoad> elementLoads;
 
   void Size(int nodes, int members, int materials);
-  double& Band(int r, int t) { return BANDA[static_cast<std::size_t>(r - 1) * (NBAND + 1) + (t - 1)]; }
-  double Band(int r, int t) const { return BANDA[static_cast<std::size_t>(r - 1) * (NBAND + 1) + (t - 1)]; }
+  double& Band(int r, int t) {
+    return BANDA[static_cast<std::size_t>(r - 1) * (NBAND + 1) + (t - 1)];
+  }
+  double Band(int r, int t) const {
+    return BANDA[static_cast<std::size_t>(r - 1) * (NBAND + 1) + (t - 1)];
+  }
 };
 
 // The derived quantities of one element.

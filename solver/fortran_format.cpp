@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
@@ -159,9 +159,15 @@ char* Blank(std::string& out, int w) {
 
 }  // namespace
 
-void AppendI(std::string& out, long long value, int w) { PutI(Blank(out, w), w, value); }
-void AppendF(std::string& out, double value, int w, int d) { PutF(Blank(out, w), w, value, d); }
-void AppendE(std::string& out, double value, int w, int d) { PutE(Blank(out, w), w, value, d); }
+void AppendI(std::string& out, long long value, int w) {
+  PutI(Blank(out, w), w, value);
+}
+void AppendF(std::string& out, double value, int w, int d) {
+  PutF(Blank(out, w), w, value, d);
+}
+void AppendE(std::string& out, double value, int w, int d) {
+  PutE(Blank(out, w), w, value, d);
+}
 
 std::string EditI(long long value, int w) {
   std::string s;
@@ -209,8 +215,12 @@ Format Layout(std::vector<Op> ops) {
     f.ends.push_back(ends);
     const Op& op = f.ops[i];
     switch (op.kind) {
-      case Op::Text: chars += op.text.size(); break;
-      case Op::EndRecord: ++ends; break;
+      case Op::Text:
+        chars += op.text.size();
+        break;
+      case Op::EndRecord:
+        ++ends;
+        break;
       default:
         chars += static_cast<size_t>(op.w > 0 ? op.w : 0);
         if (op.kind != Op::Blanks) f.edits.push_back(i);
@@ -360,7 +370,8 @@ void AppendRecords(std::string& out, std::string_view format, std::span<const Fo
         std::memcpy(p, eol.data(), eol.size());
         p += eol.size();
         continue;
-      case Op::Blanks: break;
+      case Op::Blanks:
+        break;
       case Op::EditI: {
         const FortranValue& v = values[next++];
         if (v.isInt)

@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QEvent>
+#include <QRadioButton>
 #include <QVariant>
 #include <cmath>
 #include <memory>
@@ -42,8 +42,11 @@ class ControlTable : public QObject {
     switch (event->type()) {
       case QEvent::ChildAdded:
       case QEvent::ChildRemoved:
-      case QEvent::ZOrderChange: valid_ = false; break;
-      default: break;
+      case QEvent::ZOrderChange:
+        valid_ = false;
+        break;
+      default:
+        break;
     }
     return QObject::eventFilter(watched, event);
   }

@@ -1,3 +1,5 @@
+#include "column_design.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <cstring>
 
 #include "column_capacity.h"
-#include "column_design.h"
 #include "column_records.h"
 #include "state.h"
 
@@ -432,8 +433,9 @@ TEST(ColumnCapacity, NeutralAxisSearchStopsWhereTheScanStops) {
               for (double target = -0.02; target < deepest + 0.01; target += 0.0037) {
                 const engine::NeutralAxisStep want = ScanEveryStep(scan, target);
                 const engine::NeutralAxisStep got = search(scan, target);
-                ASSERT_EQ(got.step, want.step) << rows << " rows, Fe" << fy << ", M" << fck << ", D " << depth
-                                               << ", cover " << cover << ", p " << p << ", target " << target;
+                ASSERT_EQ(got.step, want.step)
+                    << rows << " rows, Fe" << fy << ", M" << fck << ", D " << depth << ", cover "
+                    << cover << ", p " << p << ", target " << target;
                 ASSERT_EQ(got.reached, want.reached) << target;
                 ++compared;
               }
@@ -460,8 +462,9 @@ TEST(ColumnDesign, SearchDesignsExactlyAsTheScan) {
   const struct {
     double pu, muz, muy;  // load as a share of 0.4 fck B D, moments as shares of fck B D²
   } actions[] = {
-      {0.3, 0, 0},      {1.0, 0, 0},     {2.5, 0, 0},  {0.2, 0.08, 0},  {0.6, 0.12, 0},   {1.2, 0.05, 0},
-      {0.5, 0, 0.1},    {0.4, 0.06, 0.04}, {0.9, 0.1, 0.08}, {1.5, 0.1, 0.1}, {0.05, 0.02, 0.01}, {3.0, 0.3, 0.3},
+      {0.3, 0, 0},      {1.0, 0, 0},     {2.5, 0, 0},        {0.2, 0.08, 0},
+      {0.6, 0.12, 0},   {1.2, 0.05, 0},  {0.5, 0, 0.1},      {0.4, 0.06, 0.04},
+      {0.9, 0.1, 0.08}, {1.5, 0.1, 0.1}, {0.05, 0.02, 0.01}, {3.0, 0.3, 0.3},
   };
   const double grades[] = {15, 20, 25, 30, 35, 40};
   int designed = 0, inadequate = 0;
@@ -494,11 +497,13 @@ TEST(ColumnDesign, SearchDesignsExactlyAsTheScan) {
           ColumnData = start;
           const int gotReturn = DesignColumn(pu, muz, muy);
           const auto where = [&] {
-            return testing::Message() << s.b << "x" << s.d << " Leff " << s.leffB << "/" << s.leffD << " M" << fck
-                                      << " Fe" << fy << " Pu " << pu << " Mz " << muz << " My " << muy;
+            return testing::Message()
+                   << s.b << "x" << s.d << " Leff " << s.leffB << "/" << s.leffD << " M" << fck
+                   << " Fe" << fy << " Pu " << pu << " Mz " << muz << " My " << muy;
           };
           ASSERT_EQ(gotReturn, wantReturn) << where();
-          EXPECT_EQ(std::bit_cast<std::uint64_t>(engine::ColumnSectionNeed()), std::bit_cast<std::uint64_t>(wantNeed))
+          EXPECT_EQ(std::bit_cast<std::uint64_t>(engine::ColumnSectionNeed()),
+                    std::bit_cast<std::uint64_t>(wantNeed))
               << where();
           EXPECT_EQ(ColumnData.Ast, want.Ast) << where();
           EXPECT_EQ(ColumnData.SteelPercent, want.SteelPercent) << where();

@@ -1,4 +1,6 @@
 // Control ids on widgets: the look-up by id from a root widget.
+#include "widgets.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -7,8 +9,6 @@
 #include <memory>
 #include <random>
 #include <vector>
-
-#include "widgets.h"
 
 namespace {
 
@@ -52,7 +52,9 @@ TEST(ControlLookup, FollowsEveryChangeOfThePage) {
     widgets.push_back(w);
   }
   const auto check = [&](const char* change) {
-    for (int id = 999; id <= 1012; ++id) ASSERT_EQ(platform::FindControl(page.get(), id), Walk(page.get(), id)) << change << " id " << id;
+    for (int id = 999; id <= 1012; ++id)
+      ASSERT_EQ(platform::FindControl(page.get(), id), Walk(page.get(), id))
+          << change << " id " << id;
     ASSERT_EQ(platform::FindControl(page.get(), 0), Walk(page.get(), 0)) << change;
   };
   check("built");

@@ -97,9 +97,12 @@ TEST(FortranFormat, FixedFieldsInNarrowWidths) {
   };
   std::mt19937_64 random(4711);
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
-  std::vector<double> values = {0.0, -0.0, 0.04, -0.04, 0.5, -0.5, 0.96, -0.96, 9.96, -9.96, 99.5, -1e-9};
-  for (int k = 0; k < 3000; ++k) values.push_back(unit(random) * std::pow(10.0, static_cast<int>(random() % 8) - 3));
+  std::vector<double> values = {0.0,  -0.0,  0.04, -0.04, 0.5,  -0.5,
+                                0.96, -0.96, 9.96, -9.96, 99.5, -1e-9};
+  for (int k = 0; k < 3000; ++k)
+    values.push_back(unit(random) * std::pow(10.0, static_cast<int>(random() % 8) - 3));
   for (double v : values)
     for (int d = 0; d <= 4; ++d)
-      for (int w = 1; w <= 9; ++w) ASSERT_EQ(EditF(v, w, d), reference(v, w, d)) << v << " w=" << w << " d=" << d;
+      for (int w = 1; w <= 9; ++w)
+        ASSERT_EQ(EditF(v, w, d), reference(v, w, d)) << v << " w=" << w << " d=" << d;
 }

@@ -43,8 +43,10 @@ std::string ShippedExample() {
 FootingModel Loaded(double length, int spans, double load) {
   FootingModel m;
   m.x = Nodes(length, spans);
-  for (int n = 1; n <= spans + 1; ++n) m.loads.push_back({n, load * (n % 2 ? 1.0 : 0.6), n % 3 == 0 ? 0.1 * load : 0.0});
-  for (int e = 1; e <= spans; ++e) m.elementLoads.push_back({e, 0.05 * load, e % 2 ? 0.2 * load : 0.0});
+  for (int n = 1; n <= spans + 1; ++n)
+    m.loads.push_back({n, load * (n % 2 ? 1.0 : 0.6), n % 3 == 0 ? 0.1 * load : 0.0});
+  for (int e = 1; e <= spans; ++e)
+    m.elementLoads.push_back({e, 0.05 * load, e % 2 ? 0.2 * load : 0.0});
   return m;
 }
 
@@ -72,11 +74,16 @@ struct Case {
 
 std::vector<Case> Cases() {
   return {
-      {"shipped two-column footing", ShippedExample, 8123, 0x13ec962feddf566dull, 2112, 0x7d9498a784f5cccfull},
-      {"largest model", [] { return LargestModel(1000); }, 1850300, 0x2cffb6f365d8e40eull, 704000, 0x971409ff5ef02379ull},
-      {"80 nodes, 125 elements", [] { return LargestModel(125); }, 247800, 0x9305de2e901a93e0ull, 88000, 0x346b6d5e9eae798full},
-      {"80 nodes, 500 elements", [] { return LargestModel(500); }, 944800, 0xd3fe0ddff10ce9a1ull, 352000, 0xd18e20b19ee9611aull},
-      {"beam on a slab, light loads", [] { return Loaded(6.0, 6, 150.0).Text(); }, 14554, 0x5f7be63231bf1cd3ull, 4224, 0x9936cfbe00b5a821ull},
+      {"shipped two-column footing", ShippedExample, 8123, 0x13ec962feddf566dull, 2112,
+       0x7d9498a784f5cccfull},
+      {"largest model", [] { return LargestModel(1000); }, 1850300, 0x2cffb6f365d8e40eull, 704000,
+       0x971409ff5ef02379ull},
+      {"80 nodes, 125 elements", [] { return LargestModel(125); }, 247800, 0x9305de2e901a93e0ull,
+       88000, 0x346b6d5e9eae798full},
+      {"80 nodes, 500 elements", [] { return LargestModel(500); }, 944800, 0xd3fe0ddff10ce9a1ull,
+       352000, 0xd18e20b19ee9611aull},
+      {"beam on a slab, light loads", [] { return Loaded(6.0, 6, 150.0).Text(); }, 14554,
+       0x5f7be63231bf1cd3ull, 4224, 0x9936cfbe00b5a821ull},
       {"beam on a slab, heavy loads",
        [] {
          FootingModel m = Loaded(9.0, 12, 1800.0);
@@ -100,7 +107,8 @@ std::vector<Case> Cases() {
          m.x = {0.0, 0.35, 1.9, 2.05, 4.6, 5.0, 7.75, 8.1};
          m.loads.clear();
          m.elementLoads.clear();
-         for (int n = 1; n <= 8; ++n) m.loads.push_back({n, n % 2 ? 900.0 : -35.0, n % 2 ? -60.0 : 45.0});
+         for (int n = 1; n <= 8; ++n)
+           m.loads.push_back({n, n % 2 ? 900.0 : -35.0, n % 2 ? -60.0 : 45.0});
          m.elementLoads = {{2, 12.5, 0.0}, {3, -4.0, 250.0}, {7, 30.0, -80.0}};
          m.k = 4000;
          m.E = 3.2e7;
@@ -116,8 +124,10 @@ std::vector<Case> Cases() {
          return m.Text();
        },
        12541, 0xc474bbc2f8306f6dull, 3520, 0x561f203ae2c480b4ull},
-      {"prescribed settlement", [] { return WithSettlement(Loaded(6.0, 4, 600.0), 3, 0.004); }, 10812, 0xbf1c15fb82edc258ull, 2816, 0xecc6e00779f0aa57ull},
-      {"loads past the report's fields", [] { return Loaded(12.0, 6, 4.0e7).Text(); }, 14554, 0x850cfc9a9b8c1995ull, 4224, 0xd83a3e09e4792d0cull},
+      {"prescribed settlement", [] { return WithSettlement(Loaded(6.0, 4, 600.0), 3, 0.004); },
+       10812, 0xbf1c15fb82edc258ull, 2816, 0xecc6e00779f0aa57ull},
+      {"loads past the report's fields", [] { return Loaded(12.0, 6, 4.0e7).Text(); }, 14554,
+       0x850cfc9a9b8c1995ull, 4224, 0xd83a3e09e4792d0cull},
       {"section inadequate: the run ends without results",
        [] {
          FootingModel m;
@@ -143,8 +153,8 @@ TEST(SolverReportBytes, RunsWriteTheSameBytes) {
     // The program hands the report over in pieces as it grows: the pieces
     // make the same report.
     std::string pieces;
-    const padsolve::RunOutput streamed =
-        padsolve::Analyse(input, "05-03-2014 09:07:45", [&](std::string_view piece) { pieces.append(piece); });
+    const padsolve::RunOutput streamed = padsolve::Analyse(
+        input, "05-03-2014 09:07:45", [&](std::string_view piece) { pieces.append(piece); });
     pieces += streamed.report;
     EXPECT_EQ(pieces, whole.report);
     const std::string results = padsolve::EncodeResults(whole.results);
