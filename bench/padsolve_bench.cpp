@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "footing_model.h"
 #include "solver_run.h"
 
 extern char** environ;
@@ -34,51 +35,6 @@ const char* kTwoColumns =
     "7.500e-01   7.500e-01\n"
     "2\n2   0.000   1000.000   0.000\n3   0.000   1000.000   0.000\n"
     "0\n";
-
-// 80 nodes (the most the restrained-node check lets through), `elements`
-// elements: a chain along the footing, then elements over ever longer runs of
-// nodes, up to one from the first node to the last (the widest band); a load
-// on every node and element loads on the first 400 elements.
-std::string LargestModel(int elements = 1000) {
-  const int nodes = 80;
-  std::string t = "Largest model\n";
-  char buf[256];
-  std::snprintf(buf, sizeof buf, "%d %d 0 1\n", nodes, elements);
-  t += buf;
-  for (int n = 1; n <= nodes; ++n) {
-    std::snprintf(buf, sizeof buf, "%d %.3f\n", n, 0.5 * (n - 1));
-    t += buf;
-  }
-  for (int e = 1; e <= elements; ++e) {
-    int i, j;
-    if (e < nodes) {
-      i = e;
-      j = e + 1;
-    } else {
-      const int k = e - nodes;           // 0, 1, ...
-      const int span = 2 + k % (nodes - 2);  // 2 .. 79 node intervals
-      i = 1 + (k / (nodes - 2)) % (nodes - span);
-      j = i + span;
-      if (e == nodes) i = 1, j = nodes;
-    }
-    std::snprintf(buf, sizeof buf, "%d %d %d 1\n", e, i, j);
-    t += buf;
-  }
-  t += "2.549e+07 1.062e+06 0.0864 0.72 0.6 1.2 1 2.5 0.5 1.5 20000\n";
-  t += "415 25 50 75\n0.95 0.95\n";
-  t += std::to_string(nodes) + "\n";
-  for (int n = 1; n <= nodes; ++n) {
-    std::snprintf(buf, sizeof buf, "%d 0 %d %d\n", n, 100 + 10 * (n % 7), (n % 3) - 1);
-    t += buf;
-  }
-  const int loaded = elements < 400 ? elements : 400;
-  t += std::to_string(loaded) + "\n";
-  for (int e = 1; e <= loaded; ++e) {
-    std::snprintf(buf, sizeof buf, "%d 0 %d 0 %d\n", e, 5 + e % 4, 10 * (e % 5));
-    t += buf;
-  }
-  return t;
-}
 
 struct Job {
   fs::path dir;
@@ -124,11 +80,13 @@ void BM_ProcessStartFloor(benchmark::State& state) {
 }
 
 void BM_PadsolveTwoColumnFooting(benchmark::State& state) { Whole(state, "two_columns", kTwoColumns); }
-void BM_PadsolveLargestModel(benchmark::State& state) { Whole(state, "largest", LargestModel()); }
+void BM_PadsolveLargestModel(benchmark::State& state) {
+  Whole(state, "largest", solver_test::LargestModel());
+}
 
 // The run in memory, against the number of elements on 80 nodes.
 void BM_AnalyseElements(benchmark::State& state) {
-  const std::string input = LargestModel(static_cast<int>(state.range(0)));
+  const std::string input = solver_test::LargestModel(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     auto out = padsolve::Analyse(input, "bench");
     if (!out.complete) {
@@ -142,7 +100,22 @@ void BM_AnalyseElements(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ProcessStartFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PadsolveTwoColumnFooting)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PadsolveLargestModel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// The parent only waits for the child, so its own processor time says nothing
+// about a run: the whole-process runs are timed, and their iterations sized,
+// by the wall clock.
+BENCHMARK(BM_ProcessStartFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PadsolveTwoColumnFooting)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PadsolveLargestModel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_AnalyseElements)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();

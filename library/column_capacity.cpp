@@ -86,14 +86,17 @@ void fixp(double* shares, double* positions, double D, double p, double cover) {
   }
 }
 
-double get_col_stlstrs(double strain) {
-  const CurvePoint* curve;
-  if (ColumnData.Fy == 415)
-    curve = kFe415;
-  else if (ColumnData.Fy == 500)
-    curve = kFe500;
-  else
-    return 0;
+namespace {
+
+// The design curve of the column steel (nullptr: a grade without one).
+const CurvePoint* SteelCurve() {
+  if (ColumnData.Fy == 415) return kFe415;
+  if (ColumnData.Fy == 500) return kFe500;
+  return nullptr;
+}
+
+inline double CurveStress(const CurvePoint* curve, double strain) {
+  if (!curve) return 0;
   const double e = std::fabs(strain);
   if (e <= curve[0].strain) return 200000 * e;
   for (int i = 1; i < 6; ++i) {
@@ -106,9 +109,8 @@ double get_col_stlstrs(double strain) {
   return curve[5].stress;
 }
 
-void stress(double k, double* positions, double D, double* fs, double* fc) {
-  const int rows = ColumnData.BarRows == 2 ? 2 : kMaxRows;
-  const double peak = 0.446 * ColumnData.Fck;
+inline void RowStresses(double k, const double* positions, double D, int rows, double peak,
+                        const CurvePoint* curve, double* fs, double* fc) {
   for (int i = 1; i <= rows; ++i) {
     double strain, concrete;
     if (k < 1) {
@@ -128,39 +130,205 @@ void stress(double k, double* positions, double D, double* fs, double* fc) {
       const double w = k - kThreeSevenths;
       concrete = s < 0 ? peak : peak * (1 - s * s / (D * D * w * w));
     }
-    const double steel = get_col_stlstrs(strain);
+    const double steel = CurveStress(curve, strain);
     fs[i] = strain < 0 ? -steel : steel;
     fc[i] = concrete;
   }
 }
+
+}  // namespace
+
+double get_col_stlstrs(double strain) {
+  return CurveStress(SteelCurve(), strain);
+}
+
+void stress(double k, double* positions, double D, double* fs, double* fc) {
+  RowStresses(k, positions, D, ColumnData.BarRows == 2 ? 2 : kMaxRows, 0.446 * ColumnData.Fck,
+              SteelCurve(), fs, fc);
+}
+
+namespace engine {
+
+double NeutralAxisScan::AxialAt(int step, double* fs, double* fc, double* c1) const {
+  const double k = step * 0.005;
+  RowStresses(k, positions, D, rows, 0.446 * fck, SteelCurve(), fs, fc);
+  double steel = 0;
+  for (int r = 1; r <= rows; ++r) steel += (fs[r] - fc[r]) * shares[r];
+  steel /= 100 * fck;
+  if (k < 1) return 0.36 * k + steel;
+  const double g = 4 / (7 * k - 3);
+  *c1 = 0.446 * (1 - 0.19047619047619047 * g * g);
+  return *c1 + steel;
+}
+
+namespace {
+
+// The first step whose axial capacity exceeds the target, found without
+// stepping through every depth. Over a run of steps within one branch of the
+// stress block (k < 1 or k >= 1) each part of the capacity moves one way
+// only: the concrete term rises with k, each row's steel strain moves
+// monotonically (and with it the steel stress, apart from the small drop of
+// the Fe 500 curve where its straight part ends), and each row's displaced
+// concrete rises. The capacities at a run's two ends therefore bound every
+// capacity inside it; a run whose bound stays below the target is passed over
+// whole, any other is halved, and short runs are stepped through. The step
+// found is the one a step-by-step scan stops at, whatever the shape of the
+// capacity curve.
+class BoundedSearch {
+ public:
+  BoundedSearch(const NeutralAxisScan& scan, double target) : scan_(scan), target_(target) {}
+
+  // `guess`: where the step is expected. The steps are taken in runs from the
+  // first on: everything below the guess at once, a few steps around it one
+  // by one, then runs of doubling length.
+  NeutralAxisStep Run(int guess) {
+    guess = std::clamp(guess, 1, kNeutralAxisSteps);
+    int from = 1;
+    const auto upTo = [&](int to) {
+      to = std::min(to, kNeutralAxisSteps);
+      if (to < from) return 0;
+      int step = 0;
+      if (from < kFirstDeep && to >= kFirstDeep) {  // runs keep to one branch
+        step = First(from, kFirstDeep - 1);
+        if (step == 0) step = First(kFirstDeep, to);
+      } else {
+        step = First(from, to);
+      }
+      from = to + 1;
+      return step;
+    };
+    int step = upTo(guess - kDirect + 1);
+    if (step == 0) step = upTo(guess + 1);
+    for (int length = kDirect; step == 0 && from <= kNeutralAxisSteps; length *= 2)
+      step = upTo(from + length - 1);
+    if (step != 0) return {step, true};
+    return {kNeutralAxisSteps, largest_ >= target_};
+  }
+
+ private:
+  // The first step of the branch k >= 1 (k = 0.005 step, as the scan forms it).
+  static constexpr int kFirstDeep = [] {
+    int step = 1;
+    while (step * 0.005 < 1) ++step;
+    return step;
+  }();
+  static constexpr int kDirect = 4;           // runs this short are stepped through
+  static constexpr int kCache = 32;           // points kept (direct-mapped by step)
+  static constexpr double kSteelDrop = 0.25;  // N/mm², covers the Fe 500 curve's 0.2
+  static constexpr double kRounding = 1e-9;   // against rounding in the bound
+
+  struct Point {
+    int step = 0;
+    double axial = 0, concrete = 0;
+    double fs[kMaxRows + 1], fc[kMaxRows + 1];
+  };
+
+  const Point& At(int step) {
+    Point& p = cache_[step % kCache];
+    if (p.step == step) return p;
+    p.step = step;
+    double c1 = 0;
+    p.axial = scan_.AxialAt(step, p.fs, p.fc, &c1);
+    const double k = step * 0.005;
+    p.concrete = k < 1 ? 0.36 * k : c1;
+    return p;
+  }
+
+  // True when no step of a..b (one branch) can exceed the target.
+  bool Below(int a, int b) {
+    if (!(scan_.fck > 0)) return false;
+    const Point& pa = At(a);
+    const double concreteA = pa.concrete;
+    double fsA[kMaxRows + 1], fcA[kMaxRows + 1];
+    std::copy(pa.fs, pa.fs + scan_.rows + 1, fsA);
+    std::copy(pa.fc, pa.fc + scan_.rows + 1, fcA);
+    const Point& pb = At(b);
+    double steel = 0;
+    for (int r = 1; r <= scan_.rows; ++r) {
+      const double share = scan_.shares[r];
+      const double fsHigh = std::max(fsA[r], pb.fs[r]) + kSteelDrop;
+      const double fsLow = std::min(fsA[r], pb.fs[r]) - kSteelDrop;
+      const double fcLow = std::min(fcA[r], pb.fc[r]);
+      const double fcHigh = std::max(fcA[r], pb.fc[r]);
+      steel += share >= 0 ? (fsHigh - fcLow) * share : (fsLow - fcHigh) * share;
+    }
+    const double bound = std::max(concreteA, pb.concrete) + steel / (100 * scan_.fck);
+    return bound + kRounding < target_;
+  }
+
+  // The first step of a..b (one branch) above the target, or 0.
+  int First(int a, int b) {
+    if (a > b) return 0;
+    if (b - a < kDirect) {
+      for (int i = a; i <= b; ++i) {
+        const double axial = At(i).axial;
+        largest_ = std::max(largest_, axial);
+        if (axial > target_) return i;
+      }
+      return 0;
+    }
+    if (Below(a, b)) return 0;
+    const int mid = a + (b - a) / 2;
+    if (const int step = First(a, mid)) return step;
+    return First(mid + 1, b);
+  }
+
+  const NeutralAxisScan& scan_;
+  const double target_;
+  double largest_ = -HUGE_VAL;
+  Point cache_[kCache];
+};
+
+// A design tries a dozen steel percentages on one or two sections and the
+// step moves little between them: the search starts from the step found last
+// for a section of the same depth and rows.
+NeutralAxisStep BoundedNeutralAxis(const NeutralAxisScan& scan, double target) {
+  struct Last {
+    double D = 0, outer = 0;
+    int rows = 0, step = 100;
+  };
+  thread_local Last last[2];
+  thread_local int replace = 0;
+  Last* hint = nullptr;
+  for (Last& l : last)
+    if (l.D == scan.D && l.outer == scan.positions[1] && l.rows == scan.rows) hint = &l;
+  if (!hint) {
+    hint = &last[replace];
+    replace ^= 1;
+    *hint = Last{scan.D, scan.positions[1], scan.rows, hint->step};
+  }
+  const NeutralAxisStep found = BoundedSearch(scan, target).Run(hint->step);
+  hint->step = found.step;
+  return found;
+}
+
+NeutralAxisSearch g_search = BoundedNeutralAxis;
+
+}  // namespace
+
+NeutralAxisSearch SetNeutralAxisSearch(NeutralAxisSearch search) {
+  const NeutralAxisSearch previous = g_search;
+  g_search = search ? search : BoundedNeutralAxis;
+  return previous;
+}
+
+}  // namespace engine
 
 int chk_uniaxial(double b, double D, double p, double Pu, double* Mcap, double* shares,
                  double* positions) {
   const int rows = ColumnData.BarRows == 2 ? 2 : kMaxRows;
   const double fck = ColumnData.Fck;
   const double target = Pu / (fck * b * D);
-  double fs[kMaxRows + 1], fc[kMaxRows + 1];
-  double axial = 0, largest = -HUGE_VAL, k = 0, c1 = 0;
   *Mcap = 1e-05;
-  // The neutral-axis depth rises in steps of 0.005.D up to 6.D.
-  for (int i = 1; i <= 1200; ++i) {
-    k = i * 0.005;
-    stress(k, positions, D, fs, fc);
-    double steel = 0;
-    for (int r = 1; r <= rows; ++r) steel += (fs[r] - fc[r]) * shares[r];
-    steel /= 100 * fck;
-    if (k < 1) {
-      axial = 0.36 * k + steel;
-    } else {
-      const double g = 4 / (7 * k - 3);
-      c1 = 0.446 * (1 - 0.19047619047619047 * g * g);
-      axial = c1 + steel;
-    }
-    largest = std::max(largest, axial);
-    if (axial > target) break;
-  }
+  // The neutral-axis depth rises in steps of 0.005.D up to 6.D; the section
+  // is held at the first step whose axial capacity exceeds Pu.
+  const engine::NeutralAxisScan scan{rows, D, fck, shares, positions};
+  const engine::NeutralAxisStep found = engine::g_search(scan, target);
+  double fs[kMaxRows + 1], fc[kMaxRows + 1], c1 = 0;
+  const double axial = scan.AxialAt(found.step, fs, fc, &c1);
+  const double k = found.step * 0.005;
   ColumnData.ProofResults[3] = axial;
-  if (!(largest >= target)) return 0;
+  if (!found.reached) return 0;
   double c2;
   if (k < 1) {
     c2 = 0.36 * k * (0.5 - 0.416 * k);

@@ -34,5 +34,28 @@ namespace engine {
 // The percentage that the last uniaxial() or biaxial() found before raising it
 // to 0.8 (0 when the section was inadequate): what the load and moments need.
 double ColumnSectionNeed();
+
+// The neutral-axis scan of chk_uniaxial: depths k.D with k = 0.005 step for
+// steps 1..kNeutralAxisSteps over one section's bar rows (arrays from 1).
+constexpr int kNeutralAxisSteps = 1200;
+struct NeutralAxisScan {
+  int rows;
+  double D, fck;
+  double* shares;
+  double* positions;
+  // Axial capacity over fck.b.D at a step, with the rows' steel and
+  // displaced-concrete stresses and, from k = 1 on, the concrete term c1.
+  double AxialAt(int step, double* fs, double* fc, double* c1) const;
+};
+// The step the section is held at (the first whose capacity exceeds the
+// target, or the last step) and whether any step up to it reaches the target.
+struct NeutralAxisStep {
+  int step;
+  bool reached;
+};
+using NeutralAxisSearch = NeutralAxisStep (*)(const NeutralAxisScan& scan, double target);
+// Replaces the search (nullptr restores the built-in one) and returns the one
+// it replaces: lets a check compare the search with a plain step-by-step scan.
+NeutralAxisSearch SetNeutralAxisSearch(NeutralAxisSearch search);
 }  // namespace engine
 #endif

@@ -161,17 +161,24 @@ void FIXDIAG(Model& m) {
 
 int GAUSRED(Model& m) {
   const int n = m.NEQNS, nb = m.NBAND;
+  const std::size_t width = static_cast<std::size_t>(nb) + 1;
   for (int N = 1; N <= n; ++N) {
-    const double P = m.Band(N, 1);
+    const double* rowN = &m.BANDA[(N - 1) * width];  // rowN[t - 1] = (N, t)
+    const double P = rowN[0];
     if (!(std::fabs(P) >= kSingular)) return N;
     if (N == n) break;
     for (int t = 2; t <= nb + 1; ++t) {
       const int I = N + t - 1;
       if (I > n) break;
-      const double bnt = m.Band(N, t);
+      const double bnt = rowN[t - 1];
       if (bnt == 0.0) continue;
       const double r = bnt / P;
-      for (int u = 1; u <= nb + 2 - t; ++u) m.Band(I, u) -= r * m.Band(N, u + t - 1);
+      // Equation I takes up unknowns I .. n only: the entries of the band past
+      // the last unknown stay untouched (they are never read).
+      const int last = std::min(nb + 2 - t, n - I + 1);
+      double* rowI = &m.BANDA[(I - 1) * width];
+      const double* from = rowN + (t - 1);
+      for (int u = 0; u < last; ++u) rowI[u] -= r * from[u];
     }
   }
   return 0;

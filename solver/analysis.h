@@ -58,13 +58,20 @@ struct Model {
   std::vector<Restraint> restraints;
   std::vector<std::array<int, 3>> IDEQ;
   int NEQNS = 0, NBAND = 0;
-  std::vector<double> BANDA;  // column by column: (r, t) at (t - 1) * NEQNS + r - 1
+  // Equation by equation: (r, t), the coefficient of equation r and unknown
+  // r + t - 1, at (r - 1) * (NBAND + 1) + t - 1, so that the reduction runs
+  // along contiguous memory.
+  std::vector<double> BANDA;
   std::vector<double> LOADV, DISPV;  // equation r at r - 1
   std::vector<ElementLoad> elementLoads;
 
   void Size(int nodes, int members, int materials);
-  double& Band(int r, int t) { return BANDA[static_cast<std::size_t>(t - 1) * NEQNS + (r - 1)]; }
-  double Band(int r, int t) const { return BANDA[static_cast<std::size_t>(t - 1) * NEQNS + (r - 1)]; }
+  double& Band(int r, int t) {
+    return BANDA[static_cast<std::size_t>(r - 1) * (NBAND + 1) + (t - 1)];
+  }
+  double Band(int r, int t) const {
+    return BANDA[static_cast<std::size_t>(r - 1) * (NBAND + 1) + (t - 1)];
+  }
 };
 
 // The derived quantities of one element.

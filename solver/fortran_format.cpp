@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -11,12 +12,11 @@ namespace padsolve {
 
 namespace {
 
-void Stars(std::string& out, int w) { out.append(static_cast<size_t>(w > 0 ? w : 0), '*'); }
-
-// Right-aligns the n characters at s in w, first dropping the optional leading
-// zero of "0.xxx" or "-0.xxx" when the field needs the room; asterisks when
-// the text still does not fit.
-void Field(std::string& out, char* s, size_t n, int w) {
+// A field of width w at f, already blank: right-aligns the n characters at s
+// in it, first dropping the optional leading zero of "0.xxx" or "-0.xxx" when
+// the field needs the room; asterisks when the text still does not fit.
+void PutField(char* f, int w, char* s, size_t n) {
+  if (w <= 0) return;
   if (static_cast<int>(n) > w) {
     const size_t at = (s[0] == '-') ? 1 : 0;
     if (n > at + 1 && s[at] == '0' && s[at + 1] == '.') {
@@ -24,68 +24,83 @@ void Field(std::string& out, char* s, size_t n, int w) {
       --n;
     }
   }
-  if (static_cast<int>(n) > w) return Stars(out, w);
-  // One append for the whole field, the text copied over its right end.
-  out.append(static_cast<size_t>(w), ' ');
-  std::memcpy(out.data() + out.size() - n, s, n);
+  if (static_cast<int>(n) > w) {
+    std::memset(f, '*', static_cast<size_t>(w));
+    return;
+  }
+  std::memcpy(f + w - n, s, n);
 }
 
-}  // namespace
+void PutStars(char* f, int w) {
+  if (w > 0) std::memset(f, '*', static_cast<size_t>(w));
+}
 
-void AppendI(std::string& out, long long value, int w) {
+void PutI(char* f, int w, long long value) {
   char buf[32];
   const auto r = std::to_chars(buf, buf + sizeof buf, value);
-  Field(out, buf, static_cast<size_t>(r.ptr - buf), w);
+  PutField(f, w, buf, static_cast<size_t>(r.ptr - buf));
 }
 
-// The digits of a value in Fw.d written directly when that is sure to give
+// A value in Fw.d written straight into its field when that is sure to give
 // the correctly rounded text: the scaled value |x|·10^d lies below 2^30, so
 // its rounding error (at most 2^-23) is far smaller than the distance of its
-// fraction from one half that is required. Returns the text's length, or 0
+// fraction from one half that is required. The text is formed from the
+// field's right end, with the rules of PutField (the leading zero of "0.xxx"
+// given up first, then asterisks). Returns false, having written nothing,
 // when the general conversion must decide.
-static size_t FastFixed(char* buf, double value, int d) {
+bool FastFixed(char* f, int w, double value, int d) {
   static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-  if (d > 9) return 0;
+  if (d > 9) return false;
   const double y = std::fabs(value) * kPow10[d];
-  if (!(y < 1073741824.0)) return 0;
-  const double whole = std::floor(y);
+  if (!(y < 1073741824.0)) return false;
+  const std::uint32_t whole = static_cast<std::uint32_t>(y);  // y >= 0: truncation is the floor
   const double fraction = y - whole;
-  if (std::fabs(fraction - 0.5) <= 1e-6) return 0;
-  const long long scaled = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
-  long long unit = 1;
-  for (int k = 0; k < d; ++k) unit *= 10;
-  char* p = buf;
-  if (value < 0 && scaled != 0) *p++ = '-';
-  const long long integer = scaled / unit;
-  long long frac = scaled % unit;
-  char digits[24];
-  int nd = 0;
-  long long v = integer;
-  do {
-    digits[nd++] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v);
-  while (nd) *p++ = digits[--nd];
-  if (d > 0) {
-    *p++ = '.';
-    for (int k = d - 1; k >= 0; --k) {
-      p[k] = static_cast<char>('0' + frac % 10);
-      frac /= 10;
-    }
-    p += d;
+  if (std::fabs(fraction - 0.5) <= 1e-6) return false;
+  const std::uint32_t scaled = whole + (fraction > 0.5 ? 1 : 0);
+  const bool negative = value < 0 && scaled != 0;
+  int room = w - (d + 1);  // left of the fraction and its point
+  if (room < 0) {
+    PutStars(f, w);
+    return true;
   }
-  return static_cast<size_t>(p - buf);
+  char* p = f + w;
+  std::uint32_t v = scaled;
+  for (int k = 0; k < d; ++k) {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
+  *--p = '.';
+  if (v == 0) {
+    if (room >= (negative ? 2 : 1)) {
+      *--p = '0';
+      --room;
+    }
+  } else {
+    for (; v != 0; v /= 10, --room) {
+      if (room == 0) {
+        PutStars(f, w);
+        return true;
+      }
+      *--p = static_cast<char>('0' + v % 10);
+    }
+  }
+  if (negative) {
+    if (room == 0) {
+      PutStars(f, w);
+      return true;
+    }
+    *--p = '-';
+  }
+  return true;
 }
 
-void AppendF(std::string& out, double value, int w, int d) {
+void PutF(char* f, int w, double value, int d) {
+  if (!std::isfinite(value) || d < 0 || d > 30) return PutStars(f, w);
+  if (w <= 0 || FastFixed(f, w, value, d)) return;
   char buf[400];
-  if (!std::isfinite(value) || d < 0 || d > 30) return Stars(out, w);
-  size_t n = FastFixed(buf, value, d);
-  if (n == 0) {
-    const auto r = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, d);
-    if (r.ec != std::errc()) return Stars(out, w);
-    n = static_cast<size_t>(r.ptr - buf);
-  }
+  const auto r = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, d);
+  if (r.ec != std::errc()) return PutStars(f, w);
+  size_t n = static_cast<size_t>(r.ptr - buf);
   char* s = buf;
   if (s[0] == '-') {  // no "-0.00": a value that rounds to zero has no sign
     bool zero = true;
@@ -96,11 +111,11 @@ void AppendF(std::string& out, double value, int w, int d) {
     }
   }
   if (d == 0) s[n++] = '.';
-  Field(out, s, n, w);
+  PutField(f, w, s, n);
 }
 
-void AppendE(std::string& out, double value, int w, int d) {
-  if (!std::isfinite(value) || d < 1 || d > 30) return Stars(out, w);
+void PutE(char* f, int w, double value, int d) {
+  if (!std::isfinite(value) || d < 1 || d > 30) return PutStars(f, w);
   char buf[64];
   size_t n = 0;
   if (value < 0.0) buf[n++] = '-';
@@ -130,9 +145,28 @@ void AppendE(std::string& out, double value, int w, int d) {
     buf[n++] = static_cast<char>('0' + mag / 10 % 10);
     buf[n++] = static_cast<char>('0' + mag % 10);
   } else {
-    return Stars(out, w);
+    return PutStars(f, w);
   }
-  Field(out, buf, n, w);
+  PutField(f, w, buf, n);
+}
+
+// Appends a blank field of width w and returns where it starts.
+char* Blank(std::string& out, int w) {
+  const size_t at = out.size();
+  out.append(static_cast<size_t>(w > 0 ? w : 0), ' ');
+  return out.data() + at;
+}
+
+}  // namespace
+
+void AppendI(std::string& out, long long value, int w) {
+  PutI(Blank(out, w), w, value);
+}
+void AppendF(std::string& out, double value, int w, int d) {
+  PutF(Blank(out, w), w, value, d);
+}
+void AppendE(std::string& out, double value, int w, int d) {
+  PutE(Blank(out, w), w, value, d);
 }
 
 std::string EditI(long long value, int w) {
@@ -160,6 +194,43 @@ struct Op {
   int w = 0, d = 0;
   std::string text;
 };
+
+// The operations with what a record needs before each of them: the
+// characters of its fixed fields and texts, and the record ends (whose
+// length the caller chooses); and where each edit descriptor stands. A write
+// with k values ends at the k-th edit descriptor (or runs to the end), so its
+// length is known before anything is written.
+struct Format {
+  std::vector<Op> ops;
+  std::vector<size_t> chars, ends;  // before op i; entry ops.size() for the whole format
+  std::vector<size_t> edits;        // op index of each edit descriptor
+};
+
+Format Layout(std::vector<Op> ops) {
+  Format f;
+  f.ops = std::move(ops);
+  size_t chars = 0, ends = 0;
+  for (size_t i = 0; i < f.ops.size(); ++i) {
+    f.chars.push_back(chars);
+    f.ends.push_back(ends);
+    const Op& op = f.ops[i];
+    switch (op.kind) {
+      case Op::Text:
+        chars += op.text.size();
+        break;
+      case Op::EndRecord:
+        ++ends;
+        break;
+      default:
+        chars += static_cast<size_t>(op.w > 0 ? op.w : 0);
+        if (op.kind != Op::Blanks) f.edits.push_back(i);
+        break;
+    }
+  }
+  f.chars.push_back(chars);
+  f.ends.push_back(ends);
+  return f;
+}
 
 class Compiler {
  public:
@@ -261,15 +332,15 @@ struct TextHash {
   size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-const std::vector<Op>& Compiled(std::string_view fmt) {
-  thread_local std::unordered_map<std::string, std::vector<Op>, TextHash, std::equal_to<>> cache;
+const Format& Compiled(std::string_view fmt) {
+  thread_local std::unordered_map<std::string, Format, TextHash, std::equal_to<>> cache;
   // Rows of one table come one after another with the same format: the last
   // one is compared before the table is searched.
   thread_local std::string lastText;
-  thread_local const std::vector<Op>* last = nullptr;
+  thread_local const Format* last = nullptr;
   if (last && fmt == lastText) return *last;
   auto it = cache.find(fmt);
-  if (it == cache.end()) it = cache.emplace(std::string(fmt), Compiler(fmt).Run()).first;
+  if (it == cache.end()) it = cache.emplace(std::string(fmt), Layout(Compiler(fmt).Run())).first;
   lastText.assign(fmt);
   last = &it->second;
   return *last;
@@ -279,31 +350,50 @@ const std::vector<Op>& Compiled(std::string_view fmt) {
 
 void AppendRecords(std::string& out, std::string_view format, std::span<const FortranValue> values,
                    std::string_view eol) {
+  const Format& f = Compiled(format);
+  if (values.size() > f.edits.size()) throw std::logic_error("more values than the format takes");
+  // The output ends at the first edit descriptor without a value.
+  const size_t stop = values.size() < f.edits.size() ? f.edits[values.size()] : f.ops.size();
+  // The whole record is laid out blank at once and its fields written in place.
+  const size_t at = out.size();
+  out.resize(at + f.chars[stop] + (f.ends[stop] + 1) * eol.size(), ' ');
+  char* p = out.data() + at;
   size_t next = 0;
-  for (const Op& op : Compiled(format)) {
+  for (size_t i = 0; i < stop; ++i) {
+    const Op& op = f.ops[i];
     switch (op.kind) {
-      case Op::Text: out += op.text; continue;
-      case Op::Blanks: out.append(static_cast<size_t>(op.w), ' '); continue;
-      case Op::EndRecord: out.append(eol); continue;
-      default: break;
+      case Op::Text:
+        std::memcpy(p, op.text.data(), op.text.size());
+        p += op.text.size();
+        continue;
+      case Op::EndRecord:
+        std::memcpy(p, eol.data(), eol.size());
+        p += eol.size();
+        continue;
+      case Op::Blanks:
+        break;
+      case Op::EditI: {
+        const FortranValue& v = values[next++];
+        if (v.isInt)
+          PutI(p, op.w, v.i);
+        else
+          PutStars(p, op.w);
+        break;
+      }
+      case Op::EditF:
+      case Op::EditE: {
+        const FortranValue& v = values[next++];
+        const double x = v.isInt ? static_cast<double>(v.i) : v.d;
+        if (op.kind == Op::EditF)
+          PutF(p, op.w, x, op.d);
+        else
+          PutE(p, op.w, x, op.d);
+        break;
+      }
     }
-    if (next >= values.size()) break;  // output ends at the first edit without a value
-    const FortranValue& v = values[next++];
-    if (op.kind == Op::EditI) {
-      if (v.isInt)
-        AppendI(out, v.i, op.w);
-      else
-        Stars(out, op.w);
-    } else {
-      const double x = v.isInt ? static_cast<double>(v.i) : v.d;
-      if (op.kind == Op::EditF)
-        AppendF(out, x, op.w, op.d);
-      else
-        AppendE(out, x, op.w, op.d);
-    }
+    p += op.w > 0 ? op.w : 0;
   }
-  if (next < values.size()) throw std::logic_error("more values than the format takes");
-  out.append(eol);
+  std::memcpy(p, eol.data(), eol.size());
 }
 
 std::vector<std::string> FormatRecords(std::string_view format, const std::vector<FortranValue>& values) {

@@ -1,10 +1,14 @@
+#include "column_design.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "column_capacity.h"
-#include "column_design.h"
 #include "column_records.h"
 #include "state.h"
 
@@ -379,4 +383,140 @@ TEST(ColumnDesign, SecondSingleAxisDesignReducesTheFullAdditionalMoment) {
   EXPECT_LT(ColumnData.MaddZ, pu * 400 * 12.5 * 12.5 / 2000);  // the load does reduce it
   EXPECT_NEAR(percent, alone, 1e-12);
   EXPECT_NEAR(maddZ, ColumnData.MaddZ, 1e-6);
+}
+
+namespace {
+
+// The neutral-axis scan as first written: every step from the shallowest
+// depth until the axial capacity exceeds the target.
+engine::NeutralAxisStep ScanEveryStep(const engine::NeutralAxisScan& scan, double target) {
+  double fs[7], fc[7], c1 = 0, largest = -HUGE_VAL;
+  for (int step = 1; step <= engine::kNeutralAxisSteps; ++step) {
+    const double axial = scan.AxialAt(step, fs, fc, &c1);
+    largest = std::max(largest, axial);
+    if (axial > target) return {step, true};
+  }
+  return {engine::kNeutralAxisSteps, largest >= target};
+}
+
+// Runs a check with the step-by-step scan in place of the search.
+template <class F>
+void WithEveryStepScan(F&& f) {
+  const engine::NeutralAxisSearch search = engine::SetNeutralAxisSearch(ScanEveryStep);
+  f();
+  engine::SetNeutralAxisSearch(search);
+}
+
+}  // namespace
+
+// Capacities of a section across every target, from below the shallowest
+// depth's to above the deepest's, including the depths beyond the slab
+// where the capacity of Fe 500 sections falls back a little: the search stops
+// at the step the scan stops at and agrees on whether the target is reached.
+TEST(ColumnCapacity, NeutralAxisSearchStopsWhereTheScanStops) {
+  const engine::NeutralAxisSearch search = engine::SetNeutralAxisSearch(nullptr);
+  int compared = 0;
+  for (int rows : {2, 6})
+    for (double fy : {415.0, 500.0})
+      for (double fck : {15.0, 40.0})
+        for (double depth : {230.0, 600.0})
+          for (double cover : {40.0, 75.0})
+            for (double p : {0.6, 2.0, 6.0}) {
+              ColumnData.BarRows = rows;
+              ColumnData.Fy = fy;
+              ColumnData.Fck = fck;
+              double shares[7], positions[7];
+              fixp(shares, positions, depth, p, cover);
+              const engine::NeutralAxisScan scan{rows, depth, fck, shares, positions};
+              double fs[7], fc[7], c1 = 0;
+              const double deepest = scan.AxialAt(engine::kNeutralAxisSteps, fs, fc, &c1);
+              for (double target = -0.02; target < deepest + 0.01; target += 0.0037) {
+                const engine::NeutralAxisStep want = ScanEveryStep(scan, target);
+                const engine::NeutralAxisStep got = search(scan, target);
+                ASSERT_EQ(got.step, want.step)
+                    << rows << " rows, Fe" << fy << ", M" << fck << ", D " << depth << ", cover "
+                    << cover << ", p " << p << ", target " << target;
+                ASSERT_EQ(got.reached, want.reached) << target;
+                ++compared;
+              }
+              // A target met exactly at the deepest step is reached there.
+              const engine::NeutralAxisStep exact = search(scan, deepest);
+              EXPECT_EQ(exact.reached, ScanEveryStep(scan, deepest).reached);
+            }
+  EXPECT_GT(compared, 10000);
+}
+
+// Columns of every kind, grade and steel under loads from light to more than
+// the section carries: the design with the search gives every result the
+// design with the step-by-step scan gives, to the last bit.
+TEST(ColumnDesign, SearchDesignsExactlyAsTheScan) {
+  struct Section {
+    double b, d, cover, leffB, leffD;
+  };
+  const Section sections[] = {
+      {300, 450, 40, 3000, 3000},  // short, both minimum eccentricities designed
+      {230, 600, 40, 2500, 2500},  // short, about one axis only
+      {300, 450, 40, 6500, 6500},  // slender both ways
+      {450, 450, 60, 3000, 7200},  // slender about z only
+  };
+  const struct {
+    double pu, muz, muy;  // load as a share of 0.4 fck B D, moments as shares of fck B D²
+  } actions[] = {
+      {0.3, 0, 0},      {1.0, 0, 0},     {2.5, 0, 0},        {0.2, 0.08, 0},
+      {0.6, 0.12, 0},   {1.2, 0.05, 0},  {0.5, 0, 0.1},      {0.4, 0.06, 0.04},
+      {0.9, 0.1, 0.08}, {1.5, 0.1, 0.1}, {0.05, 0.02, 0.01}, {3.0, 0.3, 0.3},
+  };
+  const double grades[] = {15, 20, 25, 30, 35, 40};
+  int designed = 0, inadequate = 0;
+  for (const Section& s : sections)
+    for (double fck : grades)
+      for (double fy : {415.0, 500.0})
+        for (const auto& a : actions) {
+          ShortColumn(s.b, s.d);
+          ColumnData.CoverB = ColumnData.CoverD = s.cover;
+          ColumnData.LeffB = s.leffB;
+          ColumnData.LeffD = s.leffD;
+          ColumnData.L = std::max(s.leffB, s.leffD);
+          ColumnData.Fck = fck;
+          ColumnData.Fy = fy;
+          const double pu = a.pu * 0.4 * fck * s.b * s.d;
+          const double muz = a.muz * fck * s.b * s.d * s.d;
+          const double muy = -a.muy * fck * s.d * s.b * s.b;
+          ColumnData.Pu = pu;
+          ColumnData.Muz = muz;
+          ColumnData.Muy = muy;
+          const ColumnDataRecord start = ColumnData;
+          int wantReturn = 0;
+          double wantNeed = 0;
+          ColumnDataRecord want{};
+          WithEveryStepScan([&] {
+            wantReturn = DesignColumn(pu, muz, muy);
+            wantNeed = engine::ColumnSectionNeed();
+            want = ColumnData;
+          });
+          ColumnData = start;
+          const int gotReturn = DesignColumn(pu, muz, muy);
+          const auto where = [&] {
+            return testing::Message()
+                   << s.b << "x" << s.d << " Leff " << s.leffB << "/" << s.leffD << " M" << fck
+                   << " Fe" << fy << " Pu " << pu << " Mz " << muz << " My " << muy;
+          };
+          ASSERT_EQ(gotReturn, wantReturn) << where();
+          EXPECT_EQ(std::bit_cast<std::uint64_t>(engine::ColumnSectionNeed()),
+                    std::bit_cast<std::uint64_t>(wantNeed))
+              << where();
+          EXPECT_EQ(ColumnData.Ast, want.Ast) << where();
+          EXPECT_EQ(ColumnData.SteelPercent, want.SteelPercent) << where();
+          for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(ColumnData.ProofResults[i]),
+                      std::bit_cast<std::uint64_t>(want.ProofResults[i]))
+                << "ProofResults[" << i << "] " << where();
+          // Every other field, to the bit.
+          ASSERT_EQ(std::memcmp(&ColumnData, &want, sizeof want), 0) << where();
+          ++designed;
+          if (ColumnData.Ast == 0) ++inadequate;
+        }
+  // The table reaches both ends: designed sections and inadequate ones.
+  EXPECT_GT(inadequate, 20);
+  EXPECT_GT(designed - inadequate, 200);
 }

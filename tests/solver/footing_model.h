@@ -72,6 +72,51 @@ inline std::vector<double> Nodes(double length, int elements) {
   return x;
 }
 
+// 80 nodes (the most the restrained-node check lets through), `elements`
+// elements: a chain along the footing, then elements over ever longer runs of
+// nodes, up to one from the first node to the last (the widest band); a load
+// on every node and element loads on the first 400 elements.
+inline std::string LargestModel(int elements = 1000) {
+  const int nodes = 80;
+  std::string t = "Largest model\n";
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "%d %d 0 1\n", nodes, elements);
+  t += buf;
+  for (int n = 1; n <= nodes; ++n) {
+    std::snprintf(buf, sizeof buf, "%d %.3f\n", n, 0.5 * (n - 1));
+    t += buf;
+  }
+  for (int e = 1; e <= elements; ++e) {
+    int i, j;
+    if (e < nodes) {
+      i = e;
+      j = e + 1;
+    } else {
+      const int k = e - nodes;               // 0, 1, ...
+      const int span = 2 + k % (nodes - 2);  // 2 .. 79 node intervals
+      i = 1 + (k / (nodes - 2)) % (nodes - span);
+      j = i + span;
+      if (e == nodes) i = 1, j = nodes;
+    }
+    std::snprintf(buf, sizeof buf, "%d %d %d 1\n", e, i, j);
+    t += buf;
+  }
+  t += "2.549e+07 1.062e+06 0.0864 0.72 0.6 1.2 1 2.5 0.5 1.5 20000\n";
+  t += "415 25 50 75\n0.95 0.95\n";
+  t += std::to_string(nodes) + "\n";
+  for (int n = 1; n <= nodes; ++n) {
+    std::snprintf(buf, sizeof buf, "%d 0 %d %d\n", n, 100 + 10 * (n % 7), (n % 3) - 1);
+    t += buf;
+  }
+  const int loaded = elements < 400 ? elements : 400;
+  t += std::to_string(loaded) + "\n";
+  for (int e = 1; e <= loaded; ++e) {
+    std::snprintf(buf, sizeof buf, "%d 0 %d 0 %d\n", e, 5 + e % 4, 10 * (e % 5));
+    t += buf;
+  }
+  return t;
+}
+
 inline padsolve::RunOutput Solve(const FootingModel& m) { return padsolve::Analyse(m.Text(), "05-03-2014 09:07:45"); }
 
 }  // namespace solver_test

@@ -79,3 +79,30 @@ TEST(FortranFormat, FixedFieldsAreCorrectlyRounded) {
   for (double v : values)
     for (int d = 0; d <= 7; ++d) ASSERT_EQ(EditF(v, 40, d), reference(v, d)) << v << " d=" << d;
 }
+
+// Narrow fields: the text right-aligned when it fits, else without the
+// leading zero of "0.xxx" or "-0.xxx" when that makes it fit, else asterisks,
+// for every width from one character up.
+TEST(FortranFormat, FixedFieldsInNarrowWidths) {
+  auto reference = [](double v, int w, int d) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", d, v);
+    std::string s = buf;
+    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+    if (d == 0) s += '.';
+    const size_t at = s[0] == '-' ? 1 : 0;
+    if (static_cast<int>(s.size()) > w && s.compare(at, 2, "0.") == 0) s.erase(at, 1);
+    if (static_cast<int>(s.size()) > w) return std::string(w, '*');
+    return std::string(w - s.size(), ' ') + s;
+  };
+  std::mt19937_64 random(4711);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::vector<double> values = {0.0,  -0.0,  0.04, -0.04, 0.5,  -0.5,
+                                0.96, -0.96, 9.96, -9.96, 99.5, -1e-9};
+  for (int k = 0; k < 3000; ++k)
+    values.push_back(unit(random) * std::pow(10.0, static_cast<int>(random() % 8) - 3));
+  for (double v : values)
+    for (int d = 0; d <= 4; ++d)
+      for (int w = 1; w <= 9; ++w)
+        ASSERT_EQ(EditF(v, w, d), reference(v, w, d)) << v << " w=" << w << " d=" << d;
+}

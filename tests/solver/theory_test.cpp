@@ -316,15 +316,17 @@ TEST(SolverBandSolver, MatchesDenseElimination) {
 // A vanishing pivot is reported with its equation, the last one included.
 TEST(SolverBandSolver, ReportsTheFirstSingularPivot) {
   struct Case {
-    std::vector<double> band;  // column 1 (diagonal), then column 2
+    double a11, a22, a12;
     int expected;
   };
-  for (const Case& c : {Case{{0.0, 1.0, 1.0, 0.0}, 1}, Case{{1.0, 1.0, 1.0, 0.0}, 2},
-                        Case{{1.0, 2.0, 0.5, 0.0}, 0}}) {
+  for (const Case& c : {Case{0.0, 1.0, 1.0, 1}, Case{1.0, 1.0, 1.0, 2}, Case{1.0, 2.0, 0.5, 0}}) {
     padsolve::Model m;
     m.NEQNS = 2;
     m.NBAND = 1;
-    m.BANDA = c.band;
+    padsolve::ZEROBAND(m);
+    m.Band(1, 1) = c.a11;
+    m.Band(2, 1) = c.a22;
+    m.Band(1, 2) = c.a12;
     EXPECT_EQ(padsolve::GAUSRED(m), c.expected);
   }
 }

@@ -1,0 +1,172 @@
+// The report and the result bytes of whole runs, fixed to the byte: digests
+// of what the solver wrote for the shipped two-column footing, the largest
+// model and a table of varied models, taken when the report writer and the
+// band solver were first written. Any change to either that moves a single
+// byte of any of these runs fails here.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "footing_model.h"
+#include "solver_run.h"
+
+namespace {
+
+using solver_test::FootingModel;
+using solver_test::LargestModel;
+using solver_test::Nodes;
+
+std::uint64_t Fnv1a(std::string_view bytes) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::string ShippedExample() {
+  std::ifstream in(std::string(SOLVER_TEST_DATA) + "/two_columns.cfi", std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A footing of `spans` equal spans along `length` under a column load at
+// every node, alternating in size, with a moment at every third node and a
+// line load on every element.
+FootingModel Loaded(double length, int spans, double load) {
+  FootingModel m;
+  m.x = Nodes(length, spans);
+  for (int n = 1; n <= spans + 1; ++n)
+    m.loads.push_back({n, load * (n % 2 ? 1.0 : 0.6), n % 3 == 0 ? 0.1 * load : 0.0});
+  for (int e = 1; e <= spans; ++e)
+    m.elementLoads.push_back({e, 0.05 * load, e % 2 ? 0.2 * load : 0.0});
+  return m;
+}
+
+// A prescribed settlement of `value` at node `node` (the penalty path).
+std::string WithSettlement(const FootingModel& m, int node, double value) {
+  std::string text = m.Text();
+  const size_t control = text.find('\n') + 1;
+  const size_t fixedCount = text.find(" 0 1\n", control);
+  text.replace(fixedCount, 5, " 1 1\n");
+  char record[64];
+  std::snprintf(record, sizeof record, "%d 0 %.17g 0\n", node, value);
+  const std::string sides = "0.8 0.8\n";
+  text.insert(text.find(sides) + sides.size(), record);
+  return text;
+}
+
+struct Case {
+  const char* name;
+  std::function<std::string()> input;
+  size_t reportSize;
+  std::uint64_t report;
+  size_t resultSize;
+  std::uint64_t results;
+};
+
+std::vector<Case> Cases() {
+  return {
+      {"shipped two-column footing", ShippedExample, 8123, 0x13ec962feddf566dull, 2112,
+       0x7d9498a784f5cccfull},
+      {"largest model", [] { return LargestModel(1000); }, 1850300, 0x2cffb6f365d8e40eull, 704000,
+       0x971409ff5ef02379ull},
+      {"80 nodes, 125 elements", [] { return LargestModel(125); }, 247800, 0x9305de2e901a93e0ull,
+       88000, 0x346b6d5e9eae798full},
+      {"80 nodes, 500 elements", [] { return LargestModel(500); }, 944800, 0xd3fe0ddff10ce9a1ull,
+       352000, 0xd18e20b19ee9611aull},
+      {"beam on a slab, light loads", [] { return Loaded(6.0, 6, 150.0).Text(); }, 14554,
+       0x5f7be63231bf1cd3ull, 4224, 0x9936cfbe00b5a821ull},
+      {"beam on a slab, heavy loads",
+       [] {
+         FootingModel m = Loaded(9.0, 12, 1800.0);
+         m.D = 0.6;
+         return m.Text();
+       },
+       26632, 0x4d1cfe0bcaa4bab3ull, 8448, 0xa3a8d55d6afb0a5cull},
+      {"flat slab without a beam",
+       [] {
+         FootingModel m = Loaded(4.5, 9, 400.0);
+         m.type = 0;
+         m.B = 1.8;
+         m.D = 0.55;
+         m.breadth = 1.8;
+         return m.Text();
+       },
+       20593, 0x118138c8639091f8ull, 6336, 0x40754a0debdd5b70ull},
+      {"soft soil, stiff beam, uneven spans",
+       [] {
+         FootingModel m = Loaded(0, 0, 700.0);
+         m.x = {0.0, 0.35, 1.9, 2.05, 4.6, 5.0, 7.75, 8.1};
+         m.loads.clear();
+         m.elementLoads.clear();
+         for (int n = 1; n <= 8; ++n)
+           m.loads.push_back({n, n % 2 ? 900.0 : -35.0, n % 2 ? -60.0 : 45.0});
+         m.elementLoads = {{2, 12.5, 0.0}, {3, -4.0, 250.0}, {7, 30.0, -80.0}};
+         m.k = 4000;
+         m.E = 3.2e7;
+         m.fck = 30;
+         m.fy = 500;
+         return m.Text();
+       },
+       16307, 0x5fafb50a214c031cull, 4928, 0x19a07b783f6959eeull},
+      {"stiff soil, tiny loads",
+       [] {
+         FootingModel m = Loaded(3.0, 5, 0.004);
+         m.k = 250000;
+         return m.Text();
+       },
+       12541, 0xc474bbc2f8306f6dull, 3520, 0x561f203ae2c480b4ull},
+      {"prescribed settlement", [] { return WithSettlement(Loaded(6.0, 4, 600.0), 3, 0.004); },
+       10812, 0xbf1c15fb82edc258ull, 2816, 0xecc6e00779f0aa57ull},
+      {"loads past the report's fields", [] { return Loaded(12.0, 6, 4.0e7).Text(); }, 14554,
+       0x850cfc9a9b8c1995ull, 4224, 0xd83a3e09e4792d0cull},
+      {"section inadequate: the run ends without results",
+       [] {
+         FootingModel m;
+         m.x = {0.0, 0.5, 4.5, 5.0};
+         m.B = 0.3;
+         m.D = 0.4;
+         m.topCover = 0.48 * (400 - 75);
+         m.loads = {{2, 3000.0, 0.0}, {3, 3000.0, 0.0}};
+         return m.Text();
+       },
+       9602, 0xf9e2690a13256e5full, 0, 0x14650fb0739d0383ull},
+  };
+}
+
+}  // namespace
+
+TEST(SolverReportBytes, RunsWriteTheSameBytes) {
+  const bool print = std::getenv("PADSOLVE_PRINT_DIGESTS") != nullptr;
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    const std::string input = c.input();
+    const padsolve::RunOutput whole = padsolve::Analyse(input, "05-03-2014 09:07:45");
+    // The program hands the report over in pieces as it grows: the pieces
+    // make the same report.
+    std::string pieces;
+    const padsolve::RunOutput streamed = padsolve::Analyse(
+        input, "05-03-2014 09:07:45", [&](std::string_view piece) { pieces.append(piece); });
+    pieces += streamed.report;
+    EXPECT_EQ(pieces, whole.report);
+    const std::string results = padsolve::EncodeResults(whole.results);
+    if (print) {
+      std::printf("{\"%s\", %zu, 0x%016llxull, %zu, 0x%016llxull},\n", c.name, whole.report.size(),
+                  static_cast<unsigned long long>(Fnv1a(whole.report)), results.size(),
+                  static_cast<unsigned long long>(Fnv1a(results)));
+      continue;
+    }
+    EXPECT_EQ(whole.report.size(), c.reportSize);
+    EXPECT_EQ(Fnv1a(whole.report), c.report);
+    EXPECT_EQ(results.size(), c.resultSize);
+    EXPECT_EQ(Fnv1a(results), c.results);
+  }
+}
