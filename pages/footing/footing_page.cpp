@@ -143,7 +143,7 @@ void CFootingPage::BuildInputs(QGroupBox* input) {
   };
   label("Footing Id", 8, 12, 64);
   Place(IDC_FOOT_ID, input, DluRect(74, 12, 50, 12));
-  concrete_ = list("Concrete Grade :", IDC_FOOT_CONCRETE, GradeNames("M", ConcreteFck), 8, 28, 64);
+  concrete_ = list("Concrete Grade :", IDC_FOOT_CONCRETE, GradeNames("M", ConcreteFck), 8, 28, 70);
   steel_ = list("Steel Grade :", IDC_FOOT_STEEL, GradeNames("F", SteelFy), 130, 28, 104);
   bottomBars_ = list("Bars - Bottom :", IDC_FOOT_BOTTOM_BAR, {}, 8, 44, 64);
   topBars_ = list("Top :", IDC_FOOT_TOP_BAR, {}, 130, 44, 104);
@@ -173,10 +173,10 @@ void CFootingPage::BuildResults(QGroupBox* result) {
   newDesignBox_ = new QCheckBox(QStringLiteral("New design"), result);
   platform::SetControlId(newDesignBox_, IDC_FOOT_NEW_DESIGN);
   newDesignBox_->setGeometry(DluRect(8, 12, 60, 12));
-  label(result, "Length - Lz :", 76, 14, 48);
-  Place(IDC_FOOT_LZ, result, DluRect(124, 12, 50, 12));
-  label(result, "Length - Ly :", 186, 14, 48);
-  Place(IDC_FOOT_LY, result, DluRect(234, 12, 50, 12));
+  label(result, "Length - Lz :", 74, 14, 51);
+  Place(IDC_FOOT_LZ, result, DluRect(126, 12, 50, 12));
+  label(result, "Length - Ly :", 180, 14, 51);
+  Place(IDC_FOOT_LY, result, DluRect(232, 12, 50, 12));
 
   label(result, "Design", 104, 30, 50);
   label(result, "Actual", 158, 30, 50);
@@ -228,7 +228,12 @@ void CFootingPage::BuildCommands() {
                  {&redraw_, IDC_FOOT_REDRAW, "&Redraw"},          {&nomenclatureButton_, IDC_FOOT_NOMENCLATURE, "&Nomenclature"}};
   int x = 5;
   for (auto& b : buttons) {
-    const int w = b.id == IDC_FOOT_NOMENCLATURE ? 60 : 46;
+    // Each as wide as its text needs; the six fit under the input frames.
+    const int w = b.id == IDC_FOOT_NOMENCLATURE ? 64
+                  : b.id == IDC_FOOT_SETTINGS  ? 50
+                  : b.id == IDC_FOOT_OUTPUT    ? 46
+                  : b.id == IDC_FOOT_SAVE      ? 38
+                                               : 42;
     *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
     (*b.slot)->setGeometry(DluRect(x, 360, w, 14));
     x += w + 3;

@@ -64,11 +64,11 @@ CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLi
   };
   auto hint = [&](QWidget* w, int id) { SetHint(w, HintOf(id)); };
 
-  label(this, "Units", DluRect(8, 10, 40, 10));
+  label(this, "Units", DluRect(8, 10, 30, 10));
   units_ = new QComboBox(this);
   platform::SetControlId(units_, IDC_FSET_UNITS);
   for (const char* name : UnitNames) units_->addItem(QString::fromLatin1(name));
-  units_->setGeometry(DluRect(50, 8, 130, 12));
+  units_->setGeometry(DluRect(40, 8, 142, 12));
   hint(units_, IDC_FSET_UNITS);
 
   auto radios = [&](const char* caption, int x, QRadioButton*& first, int firstId, const char* firstText,
@@ -131,20 +131,20 @@ CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLi
                       {"50", "75", "100", "125", "150"}, 166);
 
   BarLists bars;
-  label(this, "All", DluRect(290, 86, 30, 10));
-  label(this, "Use", DluRect(342, 86, 30, 10));
+  label(this, "All", DluRect(288, 86, 30, 10));
+  label(this, "Use", DluRect(344, 86, 30, 10));
   bars.all = new QListWidget(this);
   platform::SetControlId(bars.all, IDC_FSET_ALL);
-  bars.all->setGeometry(DluRect(290, 96, 30, 90));
+  bars.all->setGeometry(DluRect(288, 96, 30, 90));
   bars.use = new QListWidget(this);
   platform::SetControlId(bars.use, IDC_FSET_USE);
-  bars.use->setGeometry(DluRect(342, 96, 30, 90));
+  bars.use->setGeometry(DluRect(344, 96, 30, 90));
   bars.add = new QPushButton(QStringLiteral(">"), this);
   platform::SetControlId(bars.add, IDC_FSET_ADD);
-  bars.add->setGeometry(DluRect(325, 116, 12, 12));
+  bars.add->setGeometry(DluRect(322, 116, 18, 12));
   bars.remove = new QPushButton(QStringLiteral("<"), this);
   platform::SetControlId(bars.remove, IDC_FSET_REMOVE);
-  bars.remove->setGeometry(DluRect(325, 132, 12, 12));
+  bars.remove->setGeometry(DluRect(322, 132, 18, 12));
   bars.barInUse = FootSettings.BarInUse;
   bars.changed = [this] {
     if (page_) page_->FillBarCombos();

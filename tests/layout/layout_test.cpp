@@ -10,6 +10,8 @@
 #include "about_dialog.h"
 #include "beam/beam_page.h"
 #include "beam/beam_setting.h"
+#include "footing/footing_page.h"
+#include "footing/footing_setting.h"
 #include "layout_check.h"
 #include "new_project_wizard.h"
 #include "nomenclature/nomenclature_dialogs.h"
@@ -95,11 +97,13 @@ TEST_F(Layout, EveryStepOfTheNewProjectWizard) {
 TEST_F(Layout, SettingsAndNomenclatureDialogs) {
   pages::CBeamPage beam;
   beam.InitDialog();
+  pages::CFootingPage footing;
   struct Dialog {
     const char* name;
     std::function<std::unique_ptr<QWidget>()> make;
   } dialogs[] = {
       {"beam-settings", [&] { return std::make_unique<pages::CBeamSetting>(&beam); }},
+      {"footing-settings", [&] { return std::make_unique<pages::CFootSetting>(&footing); }},
       {"beam-nomenclature", [&] { return std::make_unique<pages::CBeamNomenDlg>(&beam); }},
       {"column-nomenclature", [&] { return std::make_unique<pages::CColumnNomemDlg>(&beam); }},
       {"footing-nomenclature", [&] { return std::make_unique<pages::CFootNomenDlg>(&beam); }},
