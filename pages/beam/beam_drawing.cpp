@@ -171,9 +171,10 @@ bool DrawSectionBars(DeviceContext& dc, const BeamDrawing& beam, int k, const Se
         const int x = at.Left(face, j);
         DrawEllipse(x, top, x + e, top + e, &dc, PS_SOLID, DrawColours[1], DrawColours[1]);
       }
-      // The layer's text from its first position's centre.
+      // The layer's text from the right-most bar's centre, so that the text
+      // stands beside the section and never on the bars of its layer.
       const char* text = detail.GetLayerText(face, k, l);
-      const int xc = at.Left(face, 0) + e / 2, yc = top + e / 2;
+      const int xc = at.Left(face, face == FACE_BOTTOM ? m - 1 : 0) + e / 2, yc = top + e / 2;
       DrawAnnotation(xc, yc, xc + c + 10, yc, DrawColours[7], PS_SOLID, &dc, 1, text ? text : "", DrawColours[8], 14,
                      0, 1, TA_LEFT);
       o += Trunc((beam.outcome.drawn.minSpacing + maxDia) / s);
@@ -233,7 +234,9 @@ bool DrawSections(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& b
   for (int k = 0; k < 3; ++k) {
     const int ok = cx + 30 - W / 2 + k * (W / 3);
     auto X = [&](double x) { return platform::ClampCoordinate(static_cast<long long>(Trunc(x / s)) + ok + 30); };
-    auto Y = [&](double y) { return platform::ClampCoordinate(static_cast<long long>(H) - Trunc(y / s) - cy + 330); };
+    // Centred 10 px above the frame's middle: the depth ticks stay below the
+    // frame's caption and the section's title above the frame's bottom.
+    auto Y = [&](double y) { return platform::ClampCoordinate(static_cast<long long>(H) - Trunc(y / s) - cy + 360); };
     SectionLayout at{X(0), Y(-D / 2.0), X(B), Y(D / 2.0), 0, 0, 0, 0};
     DrawOutline(dc, at.x0, at.y0, at.x1, at.y1, platform::Format("%s %s", BeamData.BeamId, kSectionNames[k]),
                 Trunc(B), Trunc(D));

@@ -93,8 +93,8 @@ TEST_F(BeamPageTest, SectionsOfTheWorkedBeam) {
   const double s = std::max(1.3 * 230 / (f.width / 6.0), 1.5 * 450 / f.height);
   const int ok = f.cx() + 30 - f.width / 2;
   const int x0 = ok + 30, x1 = static_cast<int>(230 / s) + ok + 30;
-  const int y1 = f.height - static_cast<int>(225 / s) - f.cy() + 330;
-  const int y0 = f.height - static_cast<int>(-225 / s) - f.cy() + 330;
+  const int y1 = f.height - static_cast<int>(225 / s) - f.cy() + 360;
+  const int y0 = f.height - static_cast<int>(-225 / s) - f.cy() + 360;
   const int c = static_cast<int>(25 / s), e = std::max(4, static_cast<int>(16 / s));
   std::vector<POINT> topLeft;
   for (const auto& el : dc.Of(DrawCall::Ellipse))
@@ -112,6 +112,47 @@ TEST_F(BeamPageTest, SectionsOfTheWorkedBeam) {
   EXPECT_EQ(bottomLeft, x0 + c);
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(LiveGdiObjectCount(), 0);
+}
+
+// Every layer's text stands beside its section, clear of the bars, top and
+// bottom alike, and everything drawn lies inside the drawing frame.
+TEST_F(BeamPageTest, SectionLabelsStandBesideTheBarsInsideTheFrame) {
+  TypeWorkedBeam();
+  Type(IDC_BEAM_MID_SAGGING, -30e6);
+  page->OnDesign();
+  for (int view = 0; view < 2; ++view) {
+    RecordingDC dc;
+    page->PaintDrawing(dc);
+    // Drawing coordinates to the frame's own: through the page's placement.
+    const DrawingFrame f = page->Frame();
+    const QPoint toFrame = page->DrawingOffset() - page->Control<QWidget>(IDC_BEAM_FRAME)->geometry().topLeft();
+    for (const auto& call : dc.calls)
+      for (const POINT& p : call.points) {
+        const int x = p.x + toFrame.x(), y = p.y + toFrame.y();
+        EXPECT_TRUE(x >= 0 && x <= f.width && y >= 0 && y <= f.height)
+            << "(" << x << ", " << y << ") " << call.text << " leaves the " << f.width << " x " << f.height << " frame";
+      }
+    if (page->ViewFlag() == 0) {
+      int labels = 0;
+      const std::vector<DrawCall> outlines = dc.Of(DrawCall::Rectangle);
+      for (const auto& text : dc.Of(DrawCall::Text)) {
+        if (text.text.empty() || text.text.back() != '#') continue;
+        // Its section: the outline nearest to its left at its height.
+        const POINT at = text.points[0];
+        const DrawCall* own = nullptr;
+        for (const auto& outline : outlines) {
+          const POINT a = outline.points[0], b = outline.points[1];
+          if (at.y < a.y || at.y > b.y || a.x > at.x) continue;
+          if (!own || a.x > own->points[0].x) own = &outline;
+        }
+        if (!own) continue;
+        ++labels;
+        EXPECT_GT(at.x, own->points[1].x) << text.text << " is drawn over its section";
+      }
+      EXPECT_EQ(labels, 6) << "a top and a bottom label for each of the three sections";
+    }
+    page->OnRedraw();
+  }
 }
 
 TEST_F(BeamPageTest, ZeroSizesAfterDesignDrawNoNonFiniteCoordinates) {
