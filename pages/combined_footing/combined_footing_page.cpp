@@ -142,7 +142,7 @@ void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
   edits("Projections", 6, 106, 84, 30, {{"Right :", IDC_CF_RIGHT}});
   edits("Design Parameters", 192, 60, 108, 30, {{"S G M :", IDC_CF_SOIL}, {"P S F :", IDC_CF_PSF}});
 
-  QGroupBox* cols = group("Columns", 306, 10, 278, 134);
+  QGroupBox* cols = group("Columns", 306, 10, 280, 134);
   columns_ = new QTableWidget(0, 4, cols);
   platform::SetControlId(columns_, IDC_CF_COLUMNS);
   columns_->setHorizontalHeaderLabels({QStringLiteral("Id"), QStringLiteral("Distance"), QStringLiteral("Load - P"),
@@ -151,23 +151,24 @@ void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
   columns_->setSelectionMode(QAbstractItemView::SingleSelection);
   columns_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   columns_->verticalHeader()->hide();
-  const int widths[4] = {35, 60, 70, 80};
-  for (int c = 0; c < 4; ++c) columns_->setColumnWidth(c, platform::DluX(widths[c]) * 3 / 4);
-  columns_->setGeometry(DluRect(6, 12, 152, 116));
-  label(cols, "Id :", 164, 14, 58);
-  Place(IDC_CF_COLUMN_ID, cols, DluRect(222, 12, 50, 12));
-  label(cols, "Distance :", 164, 30, 58);
-  Place(IDC_CF_DISTANCE, cols, DluRect(222, 28, 50, 12));
-  label(cols, "Load - P :", 164, 46, 58);
-  Place(IDC_CF_LOAD, cols, DluRect(222, 44, 50, 12));
-  label(cols, "Moment - Mz :", 164, 62, 58);
-  Place(IDC_CF_MOMENT, cols, DluRect(222, 60, 50, 12));
+  // The four headings side by side within the table's width.
+  const int widths[4] = {20, 38, 38, 58};
+  for (int c = 0; c < 4; ++c) columns_->setColumnWidth(c, platform::DluX(widths[c]));
+  columns_->setGeometry(DluRect(6, 12, 160, 116));
+  label(cols, "Id :", 172, 14, 58);
+  Place(IDC_CF_COLUMN_ID, cols, DluRect(230, 12, 44, 12));
+  label(cols, "Distance :", 172, 30, 58);
+  Place(IDC_CF_DISTANCE, cols, DluRect(230, 28, 44, 12));
+  label(cols, "Load - P :", 172, 46, 58);
+  Place(IDC_CF_LOAD, cols, DluRect(230, 44, 44, 12));
+  label(cols, "Moment - Mz :", 172, 62, 58);
+  Place(IDC_CF_MOMENT, cols, DluRect(230, 60, 44, 12));
   add_ = AddButton(cols, IDC_CF_ADD, QStringLiteral("Add"));
-  add_->setGeometry(DluRect(164, 80, 35, 14));
+  add_->setGeometry(DluRect(172, 80, 33, 14));
   update_ = AddButton(cols, IDC_CF_UPDATE, QStringLiteral("Update"));
-  update_->setGeometry(DluRect(200, 80, 36, 14));
+  update_->setGeometry(DluRect(206, 80, 36, 14));
   delete_ = AddButton(cols, IDC_CF_DELETE, QStringLiteral("Delete"));
-  delete_->setGeometry(DluRect(237, 80, 35, 14));
+  delete_->setGeometry(DluRect(243, 80, 33, 14));
 }
 
 void CCombinedFootingPage::BuildCommands() {
