@@ -95,12 +95,12 @@ void CColumnPage::BuildInputs(QGroupBox* input) {
   auto label = [&](const char* text, int x, int y, int w) {
     AddLabel(input, QString::fromLatin1(text))->setGeometry(DluRect(x, y + 2, w, 10));
   };
-  label("Column Id", 8, 12, 66);
-  Place(IDC_COLUMN_ID, input, DluRect(76, 12, 50, 12));
-  label("Concrete Grade :", 8, 27, 66);
+  label("Column Id", 8, 12, 70);
+  Place(IDC_COLUMN_ID, input, DluRect(80, 12, 50, 12));
+  label("Concrete Grade :", 8, 27, 71);
   concrete_ = AddList(input, IDC_COLUMN_CONCRETE, GradeNames("M", ConcreteFck));
-  concrete_->setGeometry(DluRect(76, 27, 40, 12));
-  label("Steel Grade :", 132, 27, 48);
+  concrete_->setGeometry(DluRect(80, 27, 40, 12));
+  label("Steel Grade :", 126, 27, 55);
   steel_ = AddList(input, IDC_COLUMN_STEEL, GradeNames("F", MainSteelFy));
   steel_->setGeometry(DluRect(182, 27, 42, 12));
 
@@ -180,12 +180,12 @@ void CColumnPage::BuildCommands() {
   }
   SetCommandButtons(design_, save_, redraw_);
 
-  AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 354, 36, 10));
+  AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 354, 42, 10));
   auto* hint =
       new QLabel(QStringLiteral("Enter design input values and click Result button for design details."), this);
   platform::SetControlId(hint, IDC_COLUMN_HINT);
   hint->setWordWrap(true);
-  hint->setGeometry(DluRect(42, 354, 195, 40));
+  hint->setGeometry(DluRect(48, 354, 189, 40));
   SetHintLine(hint);
   QGroupBox* frame = AddGroup(this, IDC_COLUMN_FRAME, QStringLiteral("Design Drawing"));
   frame->setGeometry(DluRect(240, 3, 355, 394));

@@ -59,24 +59,24 @@ CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::Sessio
     return b;
   };
 
-  QGroupBox* units = group("Units", DluRect(6, 4, 150, 30));
+  QGroupBox* units = group("Units", DluRect(6, 4, 156, 30));
   QStringList unitNames;
   for (const char* name : UnitNames) unitNames << QString::fromLatin1(name);
-  units_ = list(units, IDC_CS_UNITS, unitNames, DluRect(6, 12, 138, 12));
-  QGroupBox* file = group("Output File Name", DluRect(162, 4, 192, 30));
+  units_ = list(units, IDC_CS_UNITS, unitNames, DluRect(6, 12, 144, 12));
+  QGroupBox* file = group("Output File Name", DluRect(166, 4, 188, 30));
   QWidget* name = Edits().Create(EditKind::Name, file, IDC_CS_FILE, {0, 0, kReportNameLength});
-  name->setGeometry(DluRect(6, 12, 180, 12));
+  name->setGeometry(DluRect(6, 12, 176, 12));
 
-  QGroupBox* output = group("Output", DluRect(6, 38, 150, 34));
+  QGroupBox* output = group("Output", DluRect(6, 38, 156, 34));
   kind_ = new QButtonGroup(this);
   QRadioButton* normal = radio(output, kind_, IDC_CS_NORMAL, 0, "Normal design details", DluRect(6, 10, 138, 10));
   QRadioButton* proof = radio(output, kind_, IDC_CS_PROOF, 1, "Proof check details", DluRect(6, 21, 138, 10));
-  QGroupBox* colour = group("Drawing Color", DluRect(162, 38, 192, 34));
+  QGroupBox* colour = group("Drawing Color", DluRect(166, 38, 188, 34));
   colour_ = new QButtonGroup(this);
   QRadioButton* black = radio(colour, colour_, IDC_CS_BLACK, 0, "Black", DluRect(6, 14, 60, 10));
   QRadioButton* color = radio(colour, colour_, IDC_CS_COLOR, 1, "Color", DluRect(80, 14, 60, 10));
 
-  QGroupBox* bars = group("Bar Diameters (mm)", DluRect(6, 76, 150, 124));
+  QGroupBox* bars = group("Bar Diameters (mm)", DluRect(6, 76, 156, 124));
   label(bars, "All", DluRect(8, 10, 50, 10));
   label(bars, "Use", DluRect(92, 10, 50, 10));
   auto* all = new QListWidget(bars);
@@ -92,7 +92,7 @@ CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::Sessio
   platform::SetControlId(remove, IDC_CS_REMOVE);
   remove->setGeometry(DluRect(64, 70, 22, 14));
 
-  QGroupBox* rules = group("Detailing", DluRect(162, 76, 192, 124));
+  QGroupBox* rules = group("Detailing", DluRect(166, 76, 188, 124));
   label(rules, "Recommended column main bar diameter (mm) :", DluRect(6, 10, 142, 18));
   mainBar_ = list(rules, IDC_CS_MAIN_BAR, {}, DluRect(152, 10, 30, 12));
   label(rules, "Column lateral/link bar diameter (mm) :", DluRect(6, 28, 142, 18));

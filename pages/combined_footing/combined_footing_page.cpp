@@ -112,37 +112,37 @@ void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
   footingList_->setGeometry(DluRect(6, 12, 72, 12));
   Place(IDC_CF_NAME, id, DluRect(6, 28, 72, 12));
 
-  QGroupBox* type = group("Footing Type", 96, 10, 84, 46);
+  QGroupBox* type = group("Footing Type", 94, 10, 92, 46);
   type_ = AddList(type, IDC_CF_TYPE, {QStringLiteral("Flat Slab"), QStringLiteral("Beam and Slab")});
-  type_->setGeometry(DluRect(6, 12, 72, 12));
+  type_->setGeometry(DluRect(6, 12, 80, 12));
 
-  label(input, "Concrete Grade :", 186, 14, 62);
+  label(input, "Concrete Grade :", 192, 14, 70);
   concrete_ = AddList(input, IDC_CF_CONCRETE, GradeNames("M", ConcreteFck));
-  concrete_->setGeometry(DluRect(248, 12, 38, 12));
-  label(input, "Steel Grade :", 186, 32, 62);
+  concrete_->setGeometry(DluRect(262, 12, 38, 12));
+  label(input, "Steel Grade :", 192, 32, 70);
   steel_ = AddList(input, IDC_CF_STEEL, GradeNames("F", MainSteelFy));
-  steel_->setGeometry(DluRect(248, 30, 38, 12));
+  steel_->setGeometry(DluRect(262, 30, 38, 12));
 
   // Groups of labelled edits, one row per edit.
   struct Labelled {
     const char* label;
     int id;
   };
-  auto edits = [&](const char* caption, int x, int y, int w, std::initializer_list<Labelled> rows) {
+  auto edits = [&](const char* caption, int x, int y, int w, int labelWidth, std::initializer_list<Labelled> rows) {
     QGroupBox* g = group(caption, x, y, w, 16 + 14 * static_cast<int>(rows.size()));
     int row = 0;
     for (const Labelled& r : rows) {
-      label(g, r.label, 6, 14 + 14 * row, 30);
-      Place(r.id, g, DluRect(38, 12 + 14 * row, w - 44, 12));
+      label(g, r.label, 6, 14 + 14 * row, labelWidth);
+      Place(r.id, g, DluRect(8 + labelWidth, 12 + 14 * row, w - 14 - labelWidth, 12));
       ++row;
     }
   };
-  edits("Footing Section", 6, 60, 84, {{"Width :", IDC_CF_WIDTH}, {"Depth :", IDC_CF_DEPTH}});
-  edits("Beam Section", 96, 60, 84, {{"Breadth:", IDC_CF_BEAM_BREADTH}, {"Depth :", IDC_CF_BEAM_DEPTH}});
-  edits("Projections", 6, 106, 84, {{"Right :", IDC_CF_RIGHT}});
-  edits("Design Parameters", 186, 60, 100, {{"S G M :", IDC_CF_SOIL}, {"P S F :", IDC_CF_PSF}});
+  edits("Footing Section", 6, 60, 84, 30, {{"Width :", IDC_CF_WIDTH}, {"Depth :", IDC_CF_DEPTH}});
+  edits("Beam Section", 94, 60, 92, 36, {{"Breadth:", IDC_CF_BEAM_BREADTH}, {"Depth :", IDC_CF_BEAM_DEPTH}});
+  edits("Projections", 6, 106, 84, 30, {{"Right :", IDC_CF_RIGHT}});
+  edits("Design Parameters", 192, 60, 108, 30, {{"S G M :", IDC_CF_SOIL}, {"P S F :", IDC_CF_PSF}});
 
-  QGroupBox* cols = group("Columns", 292, 10, 292, 134);
+  QGroupBox* cols = group("Columns", 306, 10, 280, 134);
   columns_ = new QTableWidget(0, 4, cols);
   platform::SetControlId(columns_, IDC_CF_COLUMNS);
   columns_->setHorizontalHeaderLabels({QStringLiteral("Id"), QStringLiteral("Distance"), QStringLiteral("Load - P"),
@@ -151,23 +151,24 @@ void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
   columns_->setSelectionMode(QAbstractItemView::SingleSelection);
   columns_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   columns_->verticalHeader()->hide();
-  const int widths[4] = {35, 60, 70, 80};
-  for (int c = 0; c < 4; ++c) columns_->setColumnWidth(c, platform::DluX(widths[c]) * 3 / 4);
-  columns_->setGeometry(DluRect(6, 12, 170, 116));
-  label(cols, "Id :", 182, 14, 40);
-  Place(IDC_CF_COLUMN_ID, cols, DluRect(226, 12, 60, 12));
-  label(cols, "Distance :", 182, 30, 40);
-  Place(IDC_CF_DISTANCE, cols, DluRect(226, 28, 60, 12));
-  label(cols, "Load - P :", 182, 46, 40);
-  Place(IDC_CF_LOAD, cols, DluRect(226, 44, 60, 12));
-  label(cols, "Moment - Mz :", 182, 62, 44);
-  Place(IDC_CF_MOMENT, cols, DluRect(226, 60, 60, 12));
+  // The four headings side by side within the table's width.
+  const int widths[4] = {20, 38, 38, 58};
+  for (int c = 0; c < 4; ++c) columns_->setColumnWidth(c, platform::DluX(widths[c]));
+  columns_->setGeometry(DluRect(6, 12, 160, 116));
+  label(cols, "Id :", 172, 14, 58);
+  Place(IDC_CF_COLUMN_ID, cols, DluRect(230, 12, 44, 12));
+  label(cols, "Distance :", 172, 30, 58);
+  Place(IDC_CF_DISTANCE, cols, DluRect(230, 28, 44, 12));
+  label(cols, "Load - P :", 172, 46, 58);
+  Place(IDC_CF_LOAD, cols, DluRect(230, 44, 44, 12));
+  label(cols, "Moment - Mz :", 172, 62, 58);
+  Place(IDC_CF_MOMENT, cols, DluRect(230, 60, 44, 12));
   add_ = AddButton(cols, IDC_CF_ADD, QStringLiteral("Add"));
-  add_->setGeometry(DluRect(182, 80, 34, 14));
+  add_->setGeometry(DluRect(172, 80, 33, 14));
   update_ = AddButton(cols, IDC_CF_UPDATE, QStringLiteral("Update"));
-  update_->setGeometry(DluRect(218, 80, 34, 14));
+  update_->setGeometry(DluRect(206, 80, 36, 14));
   delete_ = AddButton(cols, IDC_CF_DELETE, QStringLiteral("Delete"));
-  delete_->setGeometry(DluRect(254, 80, 34, 14));
+  delete_->setGeometry(DluRect(243, 80, 33, 14));
 }
 
 void CCombinedFootingPage::BuildCommands() {
@@ -183,22 +184,22 @@ void CCombinedFootingPage::BuildCommands() {
                  {&viewButtons_[2], IDC_CF_STEEL_VIEW, "S&teel"},     {&viewButtons_[3], IDC_CF_DETAIL_VIEW, "Detail"}};
   int x = 5;
   for (auto& b : buttons) {
-    const int w = b.id == IDC_CF_NOMENCLATURE ? 56 : 44;
+    const int w = b.id == IDC_CF_NOMENCLATURE ? 64 : b.id == IDC_CF_SETTINGS ? 48 : 44;
     *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
     (*b.slot)->setGeometry(DluRect(x, 156, w, 14));
     x += w + 2;
   }
-  AddLabel(this, QStringLiteral("Cross Section:"))->setGeometry(DluRect(x + 2, 158, 54, 10));
+  AddLabel(this, QStringLiteral("Cross Section:"))->setGeometry(DluRect(x + 2, 158, 58, 10));
   sections_ = new QComboBox(this);
   platform::SetControlId(sections_, IDC_CF_SECTIONS);
-  sections_->setGeometry(DluRect(x + 58, 156, 595 - x - 58, 14));
+  sections_->setGeometry(DluRect(x + 62, 156, 595 - x - 62, 14));
   SetCommandButtons(design_, nullptr, redraw_);
 
-  AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 174, 38, 10));
+  AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 174, 42, 10));
   auto* hint =
       new QLabel(QStringLiteral("Enter design input values and click Result button for design details."), this);
   platform::SetControlId(hint, IDC_CF_HINT);
-  hint->setGeometry(DluRect(44, 174, 551, 10));
+  hint->setGeometry(DluRect(48, 174, 547, 10));
   SetHintLine(hint);
   QGroupBox* frame = AddGroup(this, IDC_CF_FRAME, QStringLiteral("Design Drawing"));
   frame->setGeometry(DluRect(5, 185, 590, 213));

@@ -57,7 +57,7 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
       work_(CFootSettings),
       units_(cfoot::FootingUnits(CFootCurrentIndex())) {
   using platform::DluRect;
-  setFixedSize(platform::DluX(400), platform::DluY(300));
+  setFixedSize(platform::DluX(420), platform::DluY(300));
   auto group = [&](const char* caption, int x, int y, int w, int h) {
     auto* g = new QGroupBox(QString::fromLatin1(caption), this);
     g->setGeometry(DluRect(x, y, w, h));
@@ -74,12 +74,12 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
     return c;
   };
 
-  QGroupBox* units = group("Units", 6, 4, 150, 28);
+  QGroupBox* units = group("Units", 6, 4, 156, 28);
   QStringList unitItems;
   for (const char* u : UnitNames) unitItems << QString::fromLatin1(u);
-  unitList_ = combo(units, IDC_CFS_UNITS, unitItems, 6, 12, 138);
+  unitList_ = combo(units, IDC_CFS_UNITS, unitItems, 6, 12, 144);
 
-  QGroupBox* colour = group("Drawing Color", 162, 4, 100, 28);
+  QGroupBox* colour = group("Drawing Color", 166, 4, 96, 28);
   colour_ = new QButtonGroup(this);
   auto* black = new QRadioButton(QStringLiteral("Black"), colour);
   platform::SetControlId(black, IDC_CFS_BLACK);
@@ -90,15 +90,15 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
   colour_->addButton(black, 0);
   colour_->addButton(col, 1);
 
-  QGroupBox* covers = group("Cover Details", 268, 4, 126, 44);
-  label(covers, "Top Cover (mm) :", 6, 14, 70);
+  QGroupBox* covers = group("Cover Details", 266, 4, 148, 44);
+  label(covers, "Top Cover (mm) :", 6, 14, 88);
   QLineEdit* top = Edits().Create(EditKind::Floating, covers, IDC_CFS_TOP_COVER, {0, kMax, 0});
-  top->setGeometry(DluRect(80, 12, 40, 12));
-  label(covers, "Bottom Cover (mm) :", 6, 28, 70);
+  top->setGeometry(DluRect(96, 12, 44, 12));
+  label(covers, "Bottom Cover (mm) :", 6, 28, 88);
   QLineEdit* bottom = Edits().Create(EditKind::Floating, covers, IDC_CFS_BOTTOM_COVER, {0, kMax, 0});
-  bottom->setGeometry(DluRect(80, 26, 40, 12));
+  bottom->setGeometry(DluRect(96, 26, 44, 12));
 
-  QGroupBox* bars = group("Bar Diameter", 6, 36, 150, 80);
+  QGroupBox* bars = group("Bar Diameter", 6, 36, 156, 80);
   label(bars, "All", 6, 10, 40);
   label(bars, "Use", 90, 10, 40);
   all_ = new QListWidget(bars);
@@ -116,40 +116,41 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
   SetBarLists({all_, use_, add, remove, work_.BarInUse, [this] { FillBarCombos(false); }});
 
   const QStringList steps = Numbers(kCFootSpacingSteps, 6);
-  QGroupBox* footing = group("Footing Detailing Rules", 162, 52, 232, 72);
+  QGroupBox* footing = group("Footing Detailing Rules", 166, 52, 248, 72);
   const char* footingLabels[3] = {"Footing longintudinal bar diameter (mm) :",
                                   "Footing transverse bar diameter (mm) :",
                                   "Footing distribution bar diameter (mm) :"};
   const int footingIds[3] = {IDC_CFS_LONG_BAR, IDC_CFS_TRANSVERSE_BAR, IDC_CFS_DISTRIBUTION_BAR};
   for (int k = 0; k < 3; ++k) {
-    label(footing, footingLabels[k], 6, 12 + 14 * k, 170);
-    barCombos_[k] = combo(footing, footingIds[k], {}, 180, 10 + 14 * k, 44);
+    label(footing, footingLabels[k], 6, 12 + 14 * k, 192);
+    barCombos_[k] = combo(footing, footingIds[k], {}, 198, 10 + 14 * k, 44);
   }
-  label(footing, "Roundoff footing bar spacing to nearest (mm) :", 6, 54, 170);
-  spacingRound_ = combo(footing, IDC_CFS_SPACING_ROUND, steps, 180, 52, 44);
+  label(footing, "Roundoff footing bar spacing to nearest (mm) :", 6, 54, 192);
+  spacingRound_ = combo(footing, IDC_CFS_SPACING_ROUND, steps, 198, 52, 44);
 
-  QGroupBox* beam = group("Beam Detailing Rules", 6, 128, 388, 120);
-  label(beam, "Beam main bar diameter (mm) :", 6, 12, 150);
-  barCombos_[4] = combo(beam, IDC_CFS_BEAM_MAIN, {}, 150, 10, 40);
-  label(beam, "Beam shear bar diameter (mm) :", 6, 26, 150);
-  barCombos_[5] = combo(beam, IDC_CFS_BEAM_SHEAR, {}, 150, 24, 40);
-  label(beam, "Beam number of shear bar legs :", 6, 40, 150);
-  legs_ = combo(beam, IDC_CFS_LEGS, {"2", "3", "4", "5", "6", "7", "8"}, 150, 38, 40);
-  label(beam, "Minimum spacing between main bars (mm) :", 6, 54, 150);
+  // One column of rules, each value beside its label, the two choices below.
+  QGroupBox* beam = group("Beam Detailing Rules", 6, 128, 408, 122);
+  label(beam, "Beam main bar diameter (mm) :", 6, 12, 192);
+  barCombos_[4] = combo(beam, IDC_CFS_BEAM_MAIN, {}, 198, 10, 44);
+  label(beam, "Beam shear bar diameter (mm) :", 6, 26, 192);
+  barCombos_[5] = combo(beam, IDC_CFS_BEAM_SHEAR, {}, 198, 24, 44);
+  label(beam, "Beam number of shear bar legs :", 6, 40, 192);
+  legs_ = combo(beam, IDC_CFS_LEGS, {"2", "3", "4", "5", "6", "7", "8"}, 198, 38, 44);
+  label(beam, "Minimum spacing between main bars (mm) :", 6, 54, 192);
   QLineEdit* minSpacing = Edits().Create(EditKind::Floating, beam, IDC_CFS_MIN_SPACING, {0, kMax, 0});
-  minSpacing->setGeometry(DluRect(150, 52, 40, 12));
-  label(beam, "Minimum bar diameter to be used (mm) :", 196, 12, 150);
-  barCombos_[3] = combo(beam, IDC_CFS_MIN_DIA, {}, 340, 10, 40);
-  label(beam, "Roundoff shear bar spacing to nearest (mm) :", 196, 26, 150);
-  shearRound_ = combo(beam, IDC_CFS_SHEAR_ROUND, steps, 340, 24, 40);
-  label(beam, "Round off bars when percent of bar used is :", 196, 40, 150);
-  roundOff_ = combo(beam, IDC_CFS_ROUND_OFF, Numbers(kCFootRoundOffPercents, 8), 340, 38, 40);
+  minSpacing->setGeometry(DluRect(198, 52, 44, 12));
+  label(beam, "Minimum bar diameter to be used (mm) :", 6, 68, 192);
+  barCombos_[3] = combo(beam, IDC_CFS_MIN_DIA, {}, 198, 66, 44);
+  label(beam, "Roundoff shear bar spacing to nearest (mm) :", 6, 82, 192);
+  shearRound_ = combo(beam, IDC_CFS_SHEAR_ROUND, steps, 198, 80, 44);
+  label(beam, "Round off bars when percent of bar used is :", 6, 96, 192);
+  roundOff_ = combo(beam, IDC_CFS_ROUND_OFF, Numbers(kCFootRoundOffPercents, 8), 198, 94, 44);
   match_ = new QCheckBox(QStringLiteral("Match steel bars across sections"), beam);
   platform::SetControlId(match_, IDC_CFS_MATCH);
-  match_->setGeometry(DluRect(6, 72, 180, 12));
+  match_->setGeometry(DluRect(6, 108, 180, 12));
   sideFace_ = new QCheckBox(QStringLiteral("Provide side face bars per requirements"), beam);
   platform::SetControlId(sideFace_, IDC_CFS_SIDE_FACE);
-  sideFace_->setGeometry(DluRect(6, 88, 180, 12));
+  sideFace_->setGeometry(DluRect(198, 108, 200, 12));
   // The beam's rules mean something only for a footing with a connecting beam.
   const bool hasBeam = CFootType[CFootCurrentIndex()] == 1;
   for (QWidget* w : std::initializer_list<QWidget*>{barCombos_[3], barCombos_[4], barCombos_[5], legs_, minSpacing,
@@ -157,7 +158,7 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
     w->setEnabled(hasBeam);
 
   Edits().SetToolTipOrder({IDC_CFS_TOP_COVER, IDC_CFS_BOTTOM_COVER, IDC_CFS_MIN_SPACING});
-  AddHintLine(DluRect(6, 252, 388, 10), QStringLiteral("Modify settings and click OK."));
+  AddHintLine(DluRect(6, 256, 408, 10), QStringLiteral("Modify settings and click OK."));
   SetHint(unitList_, "Pick the units for design data input and results.");
   SetHint(top, "Enter combined footing concrete top cover.");
   SetHint(bottom, "Enter combined footing concrete bottom cover.");
@@ -172,13 +173,13 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
   SetHint(shearRound_, "Pick the distance to which the beam shear bars spacing is to be rounded off to.");
   SetHint(roundOff_, "Pick the percentage area of the bar to be used to round off bars while detailing.");
 
-  AddOkCancel(DluRect(220, 270, 50, 14), DluRect(276, 270, 50, 14));
+  AddOkCancel(DluRect(252, 274, 50, 14), DluRect(308, 274, 50, 14));
   // OK checks the covers and the spacing before the kit applies them.
   disconnect(OkButton(), &QPushButton::clicked, this, nullptr);
   connect(OkButton(), &QPushButton::clicked, this, &CCombinedFootingSetting::OnOKChecked);
   auto* read = new QPushButton(QStringLiteral("Read..."), this);
   platform::SetControlId(read, IDC_CFS_READ);
-  read->setGeometry(DluRect(332, 270, 50, 14));
+  read->setGeometry(DluRect(364, 274, 50, 14));
   read->setAutoDefault(false);
   connect(read, &QPushButton::clicked, this, &CCombinedFootingSetting::OnRead);
   Init();

@@ -95,8 +95,8 @@ CProjectInfoPage::CProjectInfoPage(std::array<shell::CPropertyPage*, shell::SHEE
   for (int m = 0; m < 5; ++m) {
     auto* group = new QGroupBox(QString::fromLatin1(kMembers[m]), design);
     group->setGeometry(DluRect(8, 10 + 37 * m, 574, 34));
-    (new QLabel(QStringLiteral("Output File:"), group))->setGeometry(DluRect(6, 14, 44, 10));
-    QLineEdit* path = ReadOnlyEdit(group, kReportEditIds[m], DluRect(52, 12, 450, 12));
+    (new QLabel(QStringLiteral("Output File:"), group))->setGeometry(DluRect(6, 14, 48, 10));
+    QLineEdit* path = ReadOnlyEdit(group, kReportEditIds[m], DluRect(56, 12, 446, 12));
     path->setAlignment(Qt::AlignRight);  // the end of a long path stays visible
     auto* view = new QPushButton(QStringLiteral("View"), group);
     platform::SetControlId(view, kReportViewIds[m]);

@@ -84,7 +84,7 @@ CSlabPage::CSlabPage(QWidget* parent) : CMemberPage(kSlabSheetIndex, parent) {
   using platform::DluRect;
   setFixedSize(platform::DluX(600), platform::DluY(401));
   QGroupBox* input = AddGroup(this, IDC_SLAB_INPUT_FRAME, QStringLiteral("Design Input"));
-  input->setGeometry(DluRect(5, 3, 268, 262));
+  input->setGeometry(DluRect(5, 3, 268, 264));
   SetInputFrame(input);
   BuildInputs(input);
   BuildResults();
@@ -106,35 +106,37 @@ void CSlabPage::BuildInputs(QGroupBox* input) {
     return g;
   };
   // Identifier and materials.
-  QGroupBox* id = group(0, "Id", 6, 10, 48, 30);
-  Place(IDC_SLAB_ID, id, DluRect(5, 12, 38, 12));
-  QGroupBox* material = group(0, "Material Properties", 58, 10, 204, 30);
-  label(material, "Concrete Grade :", 4, 14, 66);
+  QGroupBox* id = group(0, "Id", 6, 10, 42, 30);
+  Place(IDC_SLAB_ID, id, DluRect(5, 12, 32, 12));
+  QGroupBox* material = group(0, "Material Properties", 50, 10, 212, 30);
+  label(material, "Concrete Grade :", 4, 14, 70);
   concrete_ = AddList(material, IDC_SLAB_CONCRETE, GradeNames("M", ConcreteFck));
-  concrete_->setGeometry(DluRect(70, 12, 38, 12));
-  label(material, "Steel Grade :", 114, 14, 48);
+  concrete_->setGeometry(DluRect(74, 12, 38, 12));
+  label(material, "Steel Grade :", 116, 14, 54);
   steel_ = AddList(material, IDC_SLAB_STEEL, GradeNames("F", SteelFy));
-  steel_->setGeometry(DluRect(162, 12, 38, 12));
+  steel_->setGeometry(DluRect(170, 12, 38, 12));
 
   // Spans, thickness and cover, bars.
-  auto pair = [&](QGroupBox* g, const char* first, int firstId, const char* second, int secondId) {
-    label(g, first, 4, 14, 40);
-    Place(firstId, g, DluRect(44, 12, 38, 12));
-    label(g, second, 4, 30, 40);
-    Place(secondId, g, DluRect(44, 28, 38, 12));
+  auto pair = [&](QGroupBox* g, const char* first, int firstId, const char* second, int secondId, int labelWidth) {
+    const int editWidth = 32;
+    label(g, first, 4, 14, labelWidth);
+    Place(firstId, g, DluRect(5 + labelWidth, 12, editWidth, 12));
+    label(g, second, 4, 30, labelWidth);
+    Place(secondId, g, DluRect(5 + labelWidth, 28, editWidth, 12));
   };
-  pair(group(0, "Slab Spans", 6, 42, 86, 46), "Short Lx :", IDC_SLAB_SHORT_SPAN, "Long Ly :", IDC_SLAB_LONG_SPAN);
-  pair(group(0, "Slab Thickness", 94, 42, 86, 46), "Thickness :", IDC_SLAB_THICKNESS, "Cover :", IDC_SLAB_COVER);
-  QGroupBox* bars = group(0, "Bar Diameter (mm)", 182, 42, 80, 46);
-  label(bars, "Short Span :", 4, 14, 44);
+  pair(group(0, "Slab Spans", 6, 42, 80, 46), "Short Lx :", IDC_SLAB_SHORT_SPAN, "Long Ly :", IDC_SLAB_LONG_SPAN, 40);
+  pair(group(0, "Slab Thickness", 88, 42, 86, 46), "Thickness :", IDC_SLAB_THICKNESS, "Cover :", IDC_SLAB_COVER,
+       46);
+  QGroupBox* bars = group(0, "Bar Diameter (mm)", 176, 42, 88, 46);
+  label(bars, "Short Span :", 4, 14, 50);
   shortBars_ = AddList(bars, IDC_SLAB_SHORT_BARS, {});
-  shortBars_->setGeometry(DluRect(48, 12, 28, 12));
-  label(bars, "Long Span :", 4, 30, 44);
+  shortBars_->setGeometry(DluRect(55, 12, 28, 12));
+  label(bars, "Long Span :", 4, 30, 50);
   longBars_ = AddList(bars, IDC_SLAB_LONG_BARS, {});
-  longBars_->setGeometry(DluRect(48, 28, 28, 12));
+  longBars_->setGeometry(DluRect(55, 28, 28, 12));
 
   // Loads: three rows of two.
-  QGroupBox* load = group(0, "Slab Load", 6, 90, 256, 62);
+  QGroupBox* load = group(0, "Slab Load", 6, 90, 258, 56);
   struct LoadSpec {
     const char* text;
     int id;
@@ -142,24 +144,26 @@ void CSlabPage::BuildInputs(QGroupBox* input) {
                {"Floor Finish :", IDC_SLAB_FLOOR_FINISH}, {"Extra :", IDC_SLAB_EXTRA},
                {"Partition :", IDC_SLAB_PARTITION}, {"Self Weight :", IDC_SLAB_SELF_WEIGHT}};
   for (int i = 0; i < 6; ++i) {
-    const int x = 4 + (i % 2) * 126, y = 12 + (i / 2) * 16;
-    label(load, loads[i].text, x, y + 2, 50);
-    Place(loads[i].id, load, DluRect(x + 52, y, 70, 12));
+    const int x = 4 + (i % 2) * 128, y = 12 + (i / 2) * 14;
+    label(load, loads[i].text, x, y + 2, 52);
+    Place(loads[i].id, load, DluRect(x + 54, y, 68, 12));
   }
 
   deflection_ = new QCheckBox(QStringLiteral("Check for deflection"), input);
   platform::SetControlId(deflection_, IDC_SLAB_DEFLECTION);
-  deflection_->setGeometry(DluRect(8, 156, 100, 12));
-  label(input, "Partial Safety Factor :", 116, 158, 84);
-  Place(IDC_SLAB_PSF, input, DluRect(202, 156, 60, 12));
+  deflection_->setGeometry(DluRect(8, 149, 100, 12));
+  label(input, "Partial Safety Factor :", 114, 151, 88);
+  Place(IDC_SLAB_PSF, input, DluRect(204, 149, 60, 12));
 
   // The IS 456 Table 26 panel cases.
-  QGroupBox* panel = group(IDC_SLAB_PANEL_GROUP, "Slab Panel Type", 6, 172, 256, 86);
+  QGroupBox* panel = group(IDC_SLAB_PANEL_GROUP, "Slab Panel Type", 6, 164, 258, 96);
   auto* buttons = new QButtonGroup(panel);
   for (int i = 0; i < kSlabPanelCount; ++i) {
     panels_[i] = new QRadioButton(QString::fromLatin1(kSlabPanelNames[i]), panel);
     platform::SetControlId(panels_[i], IDC_SLAB_PANEL_FIRST + i);
-    panels_[i]->setGeometry(DluRect(6, 10 + i * 8, 248, 9));
+    // A fixed pixel pitch: rounded dialog units would let neighbours overlap by a pixel.
+    panels_[i]->setGeometry(platform::DluX(6), platform::DluY(10) + i * platform::DluY(9), platform::DluX(248),
+                            platform::DluY(9));
     buttons->addButton(panels_[i], i);
   }
 }
@@ -167,13 +171,14 @@ void CSlabPage::BuildInputs(QGroupBox* input) {
 void CSlabPage::BuildResults() {
   using platform::DluRect;
   QGroupBox* result = AddGroup(this, 0, QStringLiteral("Design Result (mm)"));
-  result->setGeometry(DluRect(5, 267, 268, 86));
+  result->setGeometry(DluRect(5, 269, 268, 84));
   static const char* const kSpans[2] = {"Short Span Steel - Design", "Long Span Steel - Design"};
   for (int s = 0; s < 2; ++s) {
     QGroupBox* group = AddGroup(result, 0, QString::fromLatin1(kSpans[s]));
-    group->setGeometry(DluRect(6, 10 + s * 38, 256, 36));
-    AddLabel(group, QStringLiteral("Actual"))->setGeometry(DluRect(128, 2, 40, 9));
-    AddLabel(group, QStringLiteral("Spacing"))->setGeometry(DluRect(192, 2, 40, 9));
+    group->setGeometry(DluRect(6, 9 + s * 37, 258, 35));
+    // Column heads beside the caption, clear of the first row of edits.
+    AddLabel(group, QStringLiteral("Actual"))->setGeometry(DluRect(128, 0, 40, 9));
+    AddLabel(group, QStringLiteral("Spacing"))->setGeometry(DluRect(190, 0, 40, 9));
     static const char* const kRows[2] = {"Negative Ast:", "Positive Ast:"};
     for (int k = 0; k < 2; ++k) {
       const int i = 2 * s + k, y = 10 + k * 12;

@@ -17,7 +17,7 @@ constexpr int kReportNameLength = 150;
 
 CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialog(page, QStringLiteral("Slab Settings")), page_(page) {
   using platform::DluRect;
-  setFixedSize(platform::DluX(300), platform::DluY(236));
+  setFixedSize(platform::DluX(310), platform::DluY(236));
   auto group = [&](const char* caption, int x, int y, int w, int h) {
     auto* g = new QGroupBox(QString::fromLatin1(caption), this);
     g->setGeometry(DluRect(x, y, w, h));
@@ -33,14 +33,14 @@ CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialog(page, QStringLiter
     return combo;
   };
 
-  units_ = list(group("Units", 6, 4, 140, 30), IDC_SLAB_SET_UNITS, DluRect(6, 12, 128, 12));
+  units_ = list(group("Units", 6, 4, 156, 30), IDC_SLAB_SET_UNITS, DluRect(6, 12, 144, 12));
   for (const char* name : UnitNames) units_->addItem(QString::fromLatin1(name));
 
-  QGroupBox* output = group("Output File Name", 152, 4, 142, 30);
+  QGroupBox* output = group("Output File Name", 166, 4, 138, 30);
   report_ = Edits().Create(EditKind::Name, output, IDC_SLAB_SET_REPORT, shell::EditRange{0, 0, kReportNameLength});
-  report_->setGeometry(DluRect(6, 12, 130, 12));
+  report_->setGeometry(DluRect(6, 12, 126, 12));
 
-  QGroupBox* colour = group("Drawing Color", 6, 36, 140, 30);
+  QGroupBox* colour = group("Drawing Color", 6, 36, 156, 30);
   black_ = new QRadioButton(QStringLiteral("Black"), colour);
   platform::SetControlId(black_, IDC_SLAB_SET_BLACK);
   black_->setGeometry(DluRect(8, 13, 50, 10));
@@ -51,15 +51,15 @@ CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialog(page, QStringLiter
   colours->addButton(black_, 0);
   colours->addButton(colour_, 1);
 
-  QGroupBox* bars = group("Bar Diameter", 152, 36, 142, 92);
+  QGroupBox* bars = group("Bar Diameter", 166, 36, 138, 92);
   label(bars, "All", 8, 10, 40);
-  label(bars, "Use", 92, 10, 40);
+  label(bars, "Use", 90, 10, 40);
   auto* all = new QListWidget(bars);
   platform::SetControlId(all, IDC_SLAB_SET_ALL);
   all->setGeometry(DluRect(8, 20, 42, 66));
   auto* use = new QListWidget(bars);
   platform::SetControlId(use, IDC_SLAB_SET_USE);
-  use->setGeometry(DluRect(92, 20, 42, 66));
+  use->setGeometry(DluRect(90, 20, 42, 66));
   auto* add = new QPushButton(QStringLiteral(">"), bars);
   platform::SetControlId(add, IDC_SLAB_SET_ADD);
   add->setGeometry(DluRect(56, 32, 30, 14));
@@ -67,10 +67,10 @@ CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialog(page, QStringLiter
   platform::SetControlId(remove, IDC_SLAB_SET_REMOVE);
   remove->setGeometry(DluRect(56, 54, 30, 14));
 
-  QGroupBox* rules = group("Detailing Rules", 6, 130, 288, 62);
+  QGroupBox* rules = group("Detailing Rules", 6, 130, 298, 62);
   auto rule = [&](const char* text, int id, int y) {
     label(rules, text, 8, y + 2, 210);
-    return list(rules, id, DluRect(222, y, 58, 12));
+    return list(rules, id, DluRect(232, y, 58, 12));
   };
   distBar_ = rule("Slab distribution/secondary bar diameter (mm) :", IDC_SLAB_SET_DIST_BAR, 12);
   round_ = rule("Roundoff slab bar spacing to nearest (mm) :", IDC_SLAB_SET_ROUND, 28);
@@ -78,11 +78,11 @@ CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialog(page, QStringLiter
   curtail_ = rule("Slab top bar curtailment length to span ratio :", IDC_SLAB_SET_CURTAIL, 44);
   for (const char* ratio : {"0.30", "0.33", "0.40"}) curtail_->addItem(QString::fromLatin1(ratio));
 
-  AddHintLine(DluRect(6, 196, 288, 10), QStringLiteral("Modify settings and click OK."));
-  AddOkCancel(DluRect(100, 214, 60, 14), DluRect(166, 214, 60, 14));
+  AddHintLine(DluRect(6, 196, 298, 10), QStringLiteral("Modify settings and click OK."));
+  AddOkCancel(DluRect(110, 214, 60, 14), DluRect(176, 214, 60, 14));
   auto* read = new QPushButton(QStringLiteral("Read..."), this);
   platform::SetControlId(read, IDC_SLAB_SET_READ);
-  read->setGeometry(DluRect(234, 214, 60, 14));
+  read->setGeometry(DluRect(244, 214, 60, 14));
   read->setAutoDefault(false);
 
   SetHint(units_, "Pick the units for design data input and results.");

@@ -10,6 +10,10 @@
 #include "about_dialog.h"
 #include "beam/beam_page.h"
 #include "beam/beam_setting.h"
+#include "column/column_page.h"
+#include "column/column_setting.h"
+#include "combined_footing/combined_footing_page.h"
+#include "combined_footing/combined_footing_setting.h"
 #include "footing/footing_page.h"
 #include "footing/footing_setting.h"
 #include "layout_check.h"
@@ -19,6 +23,8 @@
 #include "services.h"
 #include "sheet.h"
 #include "sheet_pages.h"
+#include "slab/slab_page.h"
+#include "slab/slab_setting.h"
 #include "splash.h"
 
 namespace {
@@ -97,12 +103,24 @@ TEST_F(Layout, EveryStepOfTheNewProjectWizard) {
 TEST_F(Layout, SettingsAndNomenclatureDialogs) {
   pages::CBeamPage beam;
   beam.InitDialog();
+  pages::CColumnPage column;
+  column.InitDialog();
+  pages::CSlabPage slab;
+  slab.InitDialog();
+  pages::CCombinedFootingPage combined;
+  combined.InitDialog();
   pages::CFootingPage footing;
   struct Dialog {
     const char* name;
     std::function<std::unique_ptr<QWidget>()> make;
   } dialogs[] = {
       {"beam-settings", [&] { return std::make_unique<pages::CBeamSetting>(&beam); }},
+      {"column-settings",
+       [&] {
+         return std::make_unique<pages::CColumnSetting>(&column, [](shell::SessionReader&) { return false; });
+       }},
+      {"slab-settings", [&] { return std::make_unique<pages::CSlabSetting>(&slab); }},
+      {"combined-footing-settings", [&] { return std::make_unique<pages::CCombinedFootingSetting>(&combined); }},
       {"footing-settings", [&] { return std::make_unique<pages::CFootSetting>(&footing); }},
       {"beam-nomenclature", [&] { return std::make_unique<pages::CBeamNomenDlg>(&beam); }},
       {"column-nomenclature", [&] { return std::make_unique<pages::CColumnNomemDlg>(&beam); }},
