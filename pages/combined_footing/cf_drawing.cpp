@@ -500,7 +500,8 @@ void DrawCombinedFooting(DeviceContext& dc, const RECT& frame, const CombinedFoo
       DrawFootingElevation(dc, frame, d);
       break;
   }
-  DrawWindowText(&dc, 12, DrawColours[0], frame.right - 5, frame.bottom - 5, 1, "Calvor Durivovuzu", 1, TA_LEFT);
+  // Upright text reading upwards: its 12 px cell lies right of x, inside the frame.
+  DrawWindowText(&dc, 12, DrawColours[0], frame.right - 17, frame.bottom - 10, 1, "Calvor Durivovuzu", 1, TA_LEFT);
 }
 
 }  // namespace pages
