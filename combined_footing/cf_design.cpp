@@ -111,8 +111,11 @@ DesignOutcome DesignCombinedFooting(const CCombinedFootings& footings, int index
   const platform::ProcessResult run = RunSolver(*job, timeoutMs);
   out.ran = run.started;
   out.consoleText = SolverRunText(run, timeoutMs);
-  platform::ShowMessage(out.consoleText, MB_OK | MB_ICONINFORMATION);
-  if (!JudgeSolverRun(run)) return out;
+  // A finished run's text says what its results do not cover.
+  const bool finished = JudgeSolverRun(run);
+  platform::ShowMessage(finished ? out.consoleText + "\n" + kNoPunchingCheckNote : out.consoleText,
+                        MB_OK | MB_ICONINFORMATION);
+  if (!finished) return out;
   if (!store.ReadSolverResults(job->Result().string(), *model)) return out;
   store.SetDesignedOf(index, 1);
   out.succeeded = true;

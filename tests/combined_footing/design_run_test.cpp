@@ -62,6 +62,8 @@ TEST_F(DesignRunTest, TwoEqualDownwardLoadsPressTheSoilAndBendTheSlabBothWays) {
   // The run was shown, then the bars were chosen for the view.
   ASSERT_FALSE(Messages().empty());
   EXPECT_NE(Messages()[0].find(cfoot::kSuccessLine), std::string::npos);
+  // The results say what they do not cover: no punching check without column sizes.
+  EXPECT_NE(Messages()[0].find(cfoot::kNoPunchingCheckNote), std::string::npos);
   EXPECT_EQ(store.IsDetailed(), 1);
   EXPECT_GT(store.Bars().longBottomDia, 0);
   EXPECT_GT(store.Bars().longTopDia, 0);
