@@ -45,6 +45,55 @@ double LittleEndianDouble(const unsigned char* p) {
 
 bool Hogging(double moment, double ast) { return moment < 0 || ast < 0; }
 
+// What a strip of the footing slab is given to choose its bars from.
+struct StripBarRequest {
+  int count;          // usable bars, ascending
+  const int* usable;
+  int start;          // index of the bar the settings name
+  int area;           // mm2 per metre; 0 for distribution steel
+  int depth, cover, fy, step;
+  int minClear;       // least clear gap between bars, mm
+};
+
+// Bar and spacing of one strip. The strip helper's own choice comes first
+// (the named bar, or one two, four places smaller where the named bar is
+// thicker than an eighth of the slab); where its bars crowd closer than the
+// clear gap IS 456 clause 26.3.2 asks for (the larger of the bar diameter and
+// the minimum clear distance), each larger usable bar is tried in turn. The
+// helper is asked without round-off so that it never meets a spacing rounded
+// to nothing (and tells the user so mid-search); the round-off step is
+// applied here, as the helper would apply it last. False when no usable bar
+// fits: diameter and spacing are then 0.
+bool ChooseStripBars(const StripBarRequest& r, int* diameter, int* spacing) {
+  *diameter = *spacing = 0;
+  if (r.count < 1 || !r.usable || r.depth <= 0) return false;
+  int first = std::clamp(r.start, 0, r.count - 1);
+  while (first >= 0 && r.usable[first] > r.depth / 8) first -= 2;
+  if (first < 0) return false;
+  // The most steel the helper may be asked for per metre: the area given or
+  // its minimum, whichever is larger (0.15 per cent covers both grades).
+  const double need = std::max(static_cast<double>(r.area), 0.0015 * 1000.0 * r.depth);
+  for (int i = first; i < r.count; ++i) {
+    const int phi = r.usable[i];
+    if (phi > r.depth / 8 || r.depth - phi / 2 - r.cover <= 0) break;
+    // A bar whose spacing would fall to a millimetre or less never fits.
+    if (need >= 990.0 * 3.1415927 / 4 * phi * phi) continue;
+    int s = 0, dia = 0;
+    const int found = r.area > 0 ? GetSlabBarDiaAndSpacingForSteelArea(1, &r.usable[i], 0, r.area, r.depth, r.cover,
+                                                                      r.fy, 0, &s, &dia)
+                                 : GetSlabDistributionBarSpacing(1, &r.usable[i], 0, r.depth, r.cover, r.fy, 0, &s,
+                                                                 &dia);
+    if (!found) continue;
+    if (r.step > 0) s = s / r.step * r.step;
+    if (s > 0 && s - phi >= std::max(phi, r.minClear)) {
+      *diameter = phi;
+      *spacing = s;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool DecodeResultRecords(const std::string& bytes, std::vector<SolverResultRecord>* records) {
@@ -218,30 +267,28 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
   const int fy = platform::SaturatingInt(m.fy);
   const int slabDepth = platform::SaturatingInt(static_cast<double>(m.D) * 1000.0 + 0.5);
   const int cover = platform::SaturatingInt(m.bottomCover);
-  const int count = st.UsableCount;
-  const int* usable = st.UsableDiameters;
-  const int step = st.SpacingRound;
+  const int minClear = std::isfinite(st.MinSpacing) ? platform::SaturatingInt(st.MinSpacing) : 0;
   FootingBars b;
+  bool allFit = true;
+  const auto strip = [&](int start, int area, int* diameter, int* spacing) {
+    const StripBarRequest r{st.UsableCount, st.UsableDiameters, start, area, slabDepth, cover, fy, st.SpacingRound,
+                            minClear};
+    if (!ChooseStripBars(r, diameter, spacing)) allFit = false;
+  };
 
   b.transverseArea = roundoffF(GetMaxTransverseSteel());
-  if (b.transverseArea > 0)
-    GetSlabBarDiaAndSpacingForSteelArea(count, usable, st.TransverseBarIndex, b.transverseArea, slabDepth, cover,
-                                        fy, step, &b.transverseSpacing, &b.transverseDia);
-  GetSlabDistributionBarSpacing(count, usable, st.DistributionBarIndex, slabDepth, cover, fy, step,
-                                &b.distributionSpacing, &b.distributionDia);
+  if (b.transverseArea > 0) strip(st.TransverseBarIndex, b.transverseArea, &b.transverseDia, &b.transverseSpacing);
+  strip(st.DistributionBarIndex, 0, &b.distributionDia, &b.distributionSpacing);
 
   if (m.type == 0) {
     // The solver's areas are totals over the footing's width; the strip
     // helper wants them per metre of width.
     const double width = m.b > 0 ? static_cast<double>(m.b) : 1.0;
     b.slabBottomArea = roundoffD(GetBottomSteelArea() / width);
-    if (b.slabBottomArea > 0)
-      GetSlabBarDiaAndSpacingForSteelArea(count, usable, st.LongBarIndex, b.slabBottomArea, slabDepth, cover, fy,
-                                          step, &b.longBottomSpacing, &b.longBottomDia);
+    if (b.slabBottomArea > 0) strip(st.LongBarIndex, b.slabBottomArea, &b.longBottomDia, &b.longBottomSpacing);
     b.slabTopArea = roundoffD(GetTopSteelArea() / width);
     if (b.slabTopArea > 0) {
-      GetSlabBarDiaAndSpacingForSteelArea(count, usable, st.LongBarIndex, b.slabTopArea, slabDepth, cover, fy, step,
-                                          &b.longTopSpacing, &b.longTopDia);
+      strip(st.LongBarIndex, b.slabTopArea, &b.longTopDia, &b.longTopSpacing);
     } else {
       b.longTopDia = b.distributionDia;
       b.longTopSpacing = b.distributionSpacing;
@@ -260,6 +307,9 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
     }
     b.stirrupSpacing = GetShearSpacingFromVsu(b.beamShear, st.BeamShearDia, st.Legs, fy, platform::SaturatingInt(d));
   }
+  // A set no usable bar fits is left out of the drawing (diameter and
+  // spacing 0); the user is told once.
+  if (!allFit) platform::ShowMessage(kNoSlabBars, MB_OK);
   bars_ = b;
   detailed_ = 1;
   return detailed_;

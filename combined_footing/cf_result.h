@@ -73,6 +73,11 @@ struct FootingBars {
   int stirrupSpacing = 0;                   // connecting beam, mm, not rounded
 };
 
+// Told once by the bar choice when some set of slab bars finds no usable bar
+// that leaves the clear gap between bars; that set is left out (0, 0).
+inline constexpr const char* kNoSlabBars =
+    "Bars cannot be provided due to available bar restriction.\nPlease add more bars to available list and redesign.";
+
 // Shear of the designed section at its worst station.
 struct ShearFindings {
   double tauV = 0;         // N/mm2, factored shear over b d
@@ -126,7 +131,11 @@ class CCombinedFootingResult {
   bool ReadResultRecords(std::istream& in, int elementCount, const double* elementLengths);
 
   // Chooses the slab bars (and the beam's areas and stirrup spacing) from the
-  // loaded results with the combined-footing settings. Does nothing and
+  // loaded results with the combined-footing settings. Each slab set takes
+  // the bar the settings name unless its bars would crowd closer than the
+  // clear gap of IS 456 clause 26.3.2 (the larger of the bar diameter and
+  // MinSpacing); then the next larger usable bar that leaves it. A set no bar
+  // fits keeps diameter and spacing 0 and kNoSlabBars is told. Does nothing and
   // returns 0 while nothing is loaded, or after its message when the beam's
   // effective depth is not above 0; else the detailed flag (1).
   int SelectFootingBars(const CFootSettingsRecord& settings);

@@ -163,6 +163,57 @@ TEST_F(CombinedFootingTest, FlatSlabBarsAreChosenPerMetreOfWidth) {
   EXPECT_FALSE(store.Shear().slabNeedsStirrups);
 }
 
+// Where no usable bar leaves the clear gap between bars, that set is left
+// out (never a spacing of 0) and the user is told once; the other sets keep
+// their bars. The bar never grows beyond an eighth of the slab's depth.
+TEST_F(CombinedFootingTest, ASetNoUsableBarFitsIsToldAndLeftOut) {
+  struct Case {
+    const char* name;
+    int onlyBar;     // the one bar in use (table index), -1 for the usual list
+    float depth;     // m
+    double topAstL;  // total over the 0.8 m width at the hogging stations
+    int longIndex;
+    int bottom[2], top[2], transverse[2], distribution[2];
+  };
+  // Per metre: transverse 110 / 0.1 = 1100, bottom 900 / 0.8 = 1125.
+  //  8 mm only, 500 slab: 1100 and 1125 need 23 bars, 43 -> 25 (17 clear);
+  //    top 1875, 38 bars; the distribution 600 takes 13 bars, 76 -> 75.
+  //  150 slab, 20 mm named: 20 > 150 div 8 = 18, so 16 mm two below. Bottom
+  //    1125: 6 bars, 166 -> 150; top 8000: 16 mm 40 bars (25), 18 mm 32 bars
+  //    (25), 20 mm too thick: none. Transverse from 8 mm: 8 mm at 25, 10 mm
+  //    14 bars, 71 -> 50 (40 clear). Distribution 180: 8 mm 4 bars, 250.
+  const Case cases[] = {
+      {"8 mm only", 0, 0.5f, -1500, 1, {0, 0}, {0, 0}, {0, 0}, {8, 75}},
+      {"thin slab, heavy top steel", -1, 0.15f, -6400, 5, {16, 150}, {0, 0}, {10, 50}, {8, 250}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestServices().messages.shown.clear();
+    for (int i = 0; i < BAR_COUNT; ++i)
+      CFootSettings.BarInUse[i] = c.onlyBar >= 0 ? (i == c.onlyBar) : BarDiameters[i] <= 28;
+    CFootSettings.LongBarIndex = c.longIndex;
+    cfoot::CCombinedFootingResult store;
+    std::vector<SolverResultRecord> r = Records(2);
+    for (SolverResultRecord& s : r) {
+      if (s.AstL < 0) s.AstL = c.topAstL;
+      s.Vus = 0;
+    }
+    cfoot::SolverModel m = Model(0);
+    m.D = c.depth;
+    ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", r, m));
+    const cfoot::FootingBars& b = store.Bars();
+    EXPECT_EQ(b.longBottomDia, c.bottom[0]);
+    EXPECT_EQ(b.longBottomSpacing, c.bottom[1]);
+    EXPECT_EQ(b.longTopDia, c.top[0]);
+    EXPECT_EQ(b.longTopSpacing, c.top[1]);
+    EXPECT_EQ(b.transverseDia, c.transverse[0]);
+    EXPECT_EQ(b.transverseSpacing, c.transverse[1]);
+    EXPECT_EQ(b.distributionDia, c.distribution[0]);
+    EXPECT_EQ(b.distributionSpacing, c.distribution[1]);
+    EXPECT_EQ(Messages(), std::vector<std::string>{cfoot::kNoSlabBars});
+  }
+}
+
 TEST_F(CombinedFootingTest, ShearFindingsOfTheWorstStation) {
   cfoot::CCombinedFootingResult store;
   std::vector<SolverResultRecord> r = Records(2);
