@@ -30,8 +30,9 @@ bool HasSuccessLine(const std::string& text) {
 }
 
 bool ReadFileBytes(const fs::path& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  // Only a regular file is read (a FIFO planted here would block).
+  platform::InputFile in(path.string());
+  if (!in.is_open()) return false;
   std::ostringstream ss;
   ss << in.rdbuf();
   bytes = ss.str();

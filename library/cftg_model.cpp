@@ -1,5 +1,9 @@
 #include "cftg_model.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -158,9 +162,34 @@ std::string WithCrlf(const std::string& text) {
 
 }  // namespace engine
 
+namespace {
+
+// A file opened for reading only when it is a regular file (or a link to
+// one): a FIFO would block the program and a device such as /dev/zero would
+// never end. The descriptor is opened without waiting, checked, then handed
+// to the stream.
+FILE* OpenRegularForReading(const char* path, const char* mode) {
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  FILE* f = ::fdopen(fd, mode);
+  if (!f) ::close(fd);
+  return f;
+}
+
+}  // namespace
+
 int Open_File(FILE** file, const char* path, const char* mode) {
   if (!file) return 0;
-  FILE* opened = (path && mode) ? std::fopen(path, mode) : nullptr;
+  FILE* opened = nullptr;
+  if (path && mode) opened = mode[0] == 'r' && mode[1] != '+' && (mode[1] == '\0' || mode[2] != '+')
+                                 ? OpenRegularForReading(path, mode)
+                                 : std::fopen(path, mode);
   *file = opened;
   if (!opened) {
     platform::ShowMessage("Unable to open file!", MB_OK);
@@ -316,7 +345,7 @@ int RestoreCftg(void) {
   FILE* probe = nullptr;
   if (!Open_File(&probe, path.c_str(), "rb")) return -1;
   std::fclose(probe);
-  std::ifstream in(path, std::ios::binary);
+  platform::InputFile in(path);
 
   CftgModelData* filling = nullptr;  // nullptr while the lines belong to a model not taken
   std::string line;

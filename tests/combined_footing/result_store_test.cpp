@@ -1,6 +1,9 @@
 // The result store: what makes a result file complete, the signs kept, the
 // face steel from each station's sign, and the bars chosen from the areas.
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
 #include <cstring>
 #include <limits>
 #include <sstream>
@@ -318,3 +321,17 @@ TEST_F(CombinedFootingTest, WithoutStirrupFileTheMainBarsAreStillLaidOut) {
 }
 
 }  // namespace
+
+// A FIFO or a folder planted at the result file's name is refused at once,
+// without waiting for a writer: the read fails and the store stays empty.
+TEST_F(CombinedFootingTest, AResultFileThatIsNoRegularFileIsRefusedAtOnce) {
+  const std::string fifo = dir / "fifo.cff";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = dir / "folder.cff";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  for (const std::string& path : {fifo, folder}) {
+    cfoot::CCombinedFootingResult store;
+    EXPECT_EQ(store.ReadSolverResults(path, Model(0)), 0) << path;
+    EXPECT_EQ(store.IsLoaded(), 0) << path;
+  }
+}
