@@ -15,6 +15,7 @@
 #include "project_record.h"
 #include "services.h"
 #include "tables.h"
+#include "page_bench_main.h"
 
 namespace {
 
@@ -65,13 +66,4 @@ BENCHMARK(BM_CombinedFootingDesignAndForcesRepaint)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  const char* folder = std::getenv("VAREK_APP_DIR");
-  platform::SetAppFolderOverride(std::string(folder ? folder : VAREK_BENCH_APP_DIR) + "/");
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+VAREK_PAGE_BENCHMARK_MAIN()

@@ -19,6 +19,7 @@
 #include "qpainter_dc.h"
 #include "services.h"
 #include "tables.h"
+#include "page_bench_main.h"
 
 namespace {
 
@@ -84,13 +85,4 @@ BENCHMARK(BM_FootingDesignAndRepaint)->Unit(benchmark::kMillisecond)->Repetition
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  const char* folder = std::getenv("VAREK_APP_DIR");
-  platform::SetAppFolderOverride(std::string(folder ? folder : VAREK_BENCH_APP_DIR) + "/");
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+VAREK_PAGE_BENCHMARK_MAIN()

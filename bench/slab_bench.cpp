@@ -15,6 +15,7 @@
 #include "slab/slab_page.h"
 #include "slab/slab_run.h"
 #include "tables.h"
+#include "page_bench_main.h"
 
 namespace {
 
@@ -82,12 +83,4 @@ BENCHMARK(BM_SlabRunAndDrawing)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // The page needs a GUI application; offscreen, so no display is needed.
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+VAREK_PAGE_BENCHMARK_MAIN()
