@@ -10,12 +10,14 @@
 #include <string>
 
 #include "services.h"
+#include "widgets.h"
 
 namespace bench {
 
 inline int RunPageBenchmarks(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  platform::UseProgramFont();
   const char* folder = std::getenv("VAREK_APP_DIR");
   platform::SetAppFolderOverride(std::string(folder ? folder : VAREK_BENCH_APP_DIR) + "/");
   benchmark::Initialize(&argc, argv);

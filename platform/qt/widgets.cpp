@@ -1,6 +1,8 @@
 #include "widgets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFont>
 #include <QCheckBox>
 #include <QEvent>
 #include <QRadioButton>
@@ -10,6 +12,14 @@
 #include <unordered_map>
 
 namespace platform {
+
+void UseProgramFont() {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(12);
+  QApplication::setFont(font);
+}
+
 
 namespace {
 constexpr const char* kControlId = "varekControlId";

@@ -20,6 +20,12 @@ T* FindControlAs(QWidget* root, int id) {
   return qobject_cast<T*>(FindControl(root, id));
 }
 
+// The program's own font for every page and dialog: Liberation Sans (metric-
+// compatible with Arial, which the drawings use) at 12 pixels, whatever the
+// desktop's default, so that the layouts, given in dialog units, hold their
+// texts on every machine. Called once after the application object exists.
+void UseProgramFont();
+
 // A fixed dialog-unit conversion: one unit is 1.5 px across and 1.625 px down.
 int DluX(int units);
 int DluY(int units);

@@ -4,6 +4,7 @@
 #include <clocale>
 
 #include "printer_provider.h"
+#include "widgets.h"
 
 namespace testing_support {
 void InstallCleanState();
@@ -40,6 +41,7 @@ class InstallPrinters : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
+  platform::UseProgramFont();
   // Qt adopts the user's locale; files must be written with a decimal point.
   std::setlocale(LC_NUMERIC, "C");
   ::testing::InitGoogleTest(&argc, argv);
