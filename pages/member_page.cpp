@@ -154,6 +154,15 @@ void CMemberPage::SetHintLine(QLabel* line) {
   hints_ = new platform::HintLine(line, this);
 }
 
+QLabel* CMemberPage::AddHintLine(int id, const QRect& geometry) {
+  auto* line =
+      new QLabel(QStringLiteral("Enter design input values and click Result button for design details."), this);
+  platform::SetControlId(line, id);
+  line->setGeometry(geometry);
+  SetHintLine(line);
+  return line;
+}
+
 void CMemberPage::SetHint(QWidget* control, const QString& hint) {
   if (hints_) hints_->SetHint(control, hint);
 }
@@ -171,6 +180,14 @@ void CMemberPage::SetDrawingFrame(QGroupBox* frame, const QString& hint) {
   drawingFrameHint_ = hint;
   // The frame is painted over by the page; it must not hide the drawing.
   frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QGroupBox* CMemberPage::AddDrawingFrame(int id, const QString& caption, const QRect& geometry,
+                                        const QString& hint) {
+  QGroupBox* frame = AddGroup(this, id, caption);
+  frame->setGeometry(geometry);
+  SetDrawingFrame(frame, hint);
+  return frame;
 }
 
 void CMemberPage::UpdateDesignButton() {
@@ -192,6 +209,14 @@ void CMemberPage::ShowText(int id, const QString& text) {
 void CMemberPage::ShowValue(int id, float value) { ShowText(id, FormatValue(value)); }
 
 // ---- Design --------------------------------------------------------------------
+
+void CMemberPage::FinishReportSave(bool written, const char* failure) {
+  if (!written) {
+    platform::ShowMessage(failure ? failure : "");
+    return;
+  }
+  WithdrawSave();
+}
 
 void CMemberPage::WithdrawSave() {
   if (saveButton_) saveButton_->setEnabled(false);

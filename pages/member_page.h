@@ -227,9 +227,14 @@ class CMemberPage : public shell::CPropertyPage {
   QLabel* AddLabel(QWidget* parent, const QString& text);
   void SetHint(QWidget* control, const QString& hint);
   void SetHintLine(QLabel* line);
+  // The page's hint line, showing the start text until a control takes the focus.
+  QLabel* AddHintLine(int id, const QRect& geometry);
   void SetCommandButtons(QPushButton* design, QPushButton* save, QPushButton* redraw);
   void SetInputFrame(QGroupBox* frame) { inputFrame_ = frame; }
   void SetDrawingFrame(QGroupBox* frame, const QString& hint);
+  // The drawing frame: a group box the member is drawn into; hint is its text
+  // on the hint line.
+  QGroupBox* AddDrawingFrame(int id, const QString& caption, const QRect& geometry, const QString& hint);
   void SetDrawingPlacement(const DrawingPlacement& placement) { placement_ = placement; }
 
   // Value of a floating edit as committed (single precision) and shown.
@@ -244,6 +249,9 @@ class CMemberPage : public shell::CPropertyPage {
   bool FinishDesign(const RunStatus& status, RunMessage (*message)(int id));
   // Withdraws Save (an input changed, or a Design began).
   void WithdrawSave();
+  // After a report write: a written report withdraws Save; otherwise the user
+  // is told why and Save stays available (nothing was completely written).
+  void FinishReportSave(bool written, const char* failure);
 
   // ---- hooks for the member pages ----------------------------------------
   virtual int UnitSystem() const = 0;

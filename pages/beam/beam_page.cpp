@@ -221,13 +221,8 @@ void CBeamPage::BuildCommands() {
   }
   SetCommandButtons(design_, save_, redraw_);
 
-  auto* hint = new QLabel(QStringLiteral("Enter design input values and click Result button for design details."), this);
-  platform::SetControlId(hint, IDC_BEAM_HINT);
-  hint->setGeometry(DluRect(5, 224, 590, 10));
-  SetHintLine(hint);
-  QGroupBox* frame = AddGroup(this, IDC_BEAM_FRAME, QStringLiteral("Design Drawing"));
-  frame->setGeometry(DluRect(5, 235, 590, 163));
-  SetDrawingFrame(frame, QStringLiteral("Shows beam nomenclaute/design drawing details."));
+  AddHintLine(IDC_BEAM_HINT, DluRect(5, 224, 590, 10));
+  AddDrawingFrame(IDC_BEAM_FRAME, QStringLiteral("Design Drawing"), DluRect(5, 235, 590, 163), QStringLiteral("Shows beam nomenclaute/design drawing details."));
   SetDrawingPlacement(DrawingPlacement{POINT{10, 370}, POINT{0, 0}});
 }
 
@@ -407,12 +402,7 @@ void CBeamPage::OnSave() {
 }
 
 void CBeamPage::SaveBeamReport() {
-  if (!WriteBeamReport(inputs_, outcome_)) {
-    // Save stays available: nothing was (completely) written.
-    platform::ShowMessage("File could not be opened for save operation!");
-    return;
-  }
-  WithdrawSave();
+  FinishReportSave(WriteBeamReport(inputs_, outcome_), "File could not be opened for save operation!");
 }
 
 void CBeamPage::OpenBeamReport() { pages::OpenBeamReport(); }

@@ -181,15 +181,8 @@ void CColumnPage::BuildCommands() {
   SetCommandButtons(design_, save_, redraw_);
 
   AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 354, 42, 10));
-  auto* hint =
-      new QLabel(QStringLiteral("Enter design input values and click Result button for design details."), this);
-  platform::SetControlId(hint, IDC_COLUMN_HINT);
-  hint->setWordWrap(true);
-  hint->setGeometry(DluRect(48, 354, 189, 40));
-  SetHintLine(hint);
-  QGroupBox* frame = AddGroup(this, IDC_COLUMN_FRAME, QStringLiteral("Design Drawing"));
-  frame->setGeometry(DluRect(240, 3, 355, 394));
-  SetDrawingFrame(frame, QStringLiteral("Shows column design drawing details."));
+  AddHintLine(IDC_COLUMN_HINT, DluRect(48, 354, 189, 40))->setWordWrap(true);
+  AddDrawingFrame(IDC_COLUMN_FRAME, QStringLiteral("Design Drawing"), DluRect(240, 3, 355, 394), QStringLiteral("Shows column design drawing details."));
   // The drawing is laid out for a frame at (360, 10); a double-click is
   // judged 10 pixels lower than the drawing stands.
   SetDrawingPlacement(DrawingPlacement{kColumnDrawingOrigin, POINT{0, -10}});
@@ -317,12 +310,7 @@ void CColumnPage::OnSave() {
 
 void CColumnPage::SaveColumnReport() {
   const ColumnReportResult result = WriteColumnReport();
-  if (result != ColumnReportResult::Written) {
-    // Save stays available: nothing was (completely) written.
-    platform::ShowMessage(ColumnReportMessage(result));
-    return;
-  }
-  WithdrawSave();
+  FinishReportSave(result == ColumnReportResult::Written, ColumnReportMessage(result));
 }
 
 void CColumnPage::OpenColumnReport() { pages::OpenColumnReport(); }

@@ -196,14 +196,8 @@ void CCombinedFootingPage::BuildCommands() {
   SetCommandButtons(design_, nullptr, redraw_);
 
   AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 174, 42, 10));
-  auto* hint =
-      new QLabel(QStringLiteral("Enter design input values and click Result button for design details."), this);
-  platform::SetControlId(hint, IDC_CF_HINT);
-  hint->setGeometry(DluRect(48, 174, 547, 10));
-  SetHintLine(hint);
-  QGroupBox* frame = AddGroup(this, IDC_CF_FRAME, QStringLiteral("Design Drawing"));
-  frame->setGeometry(DluRect(5, 185, 590, 213));
-  SetDrawingFrame(frame, QStringLiteral("Double click in the middle of the drawing to print the page."));
+  AddHintLine(IDC_CF_HINT, DluRect(48, 174, 547, 10));
+  AddDrawingFrame(IDC_CF_FRAME, QStringLiteral("Design Drawing"), DluRect(5, 185, 590, 213), QStringLiteral("Double click in the middle of the drawing to print the page."));
   SetDrawingPlacement(DrawingPlacement{POINT{0, 0}, POINT{0, 0}});
 }
 

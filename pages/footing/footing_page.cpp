@@ -18,7 +18,6 @@ namespace {
 
 constexpr double kMax = 3.4e38;
 
-constexpr const char* kStartHint = "Enter design input values and click Result button for design details.";
 constexpr const char* kPressureHint = "Shows the soil pressure under the footing.";
 constexpr const char* kThicknessHint =
     "Shows the effective thickness of footing for Bending Moment/Punching Shear/Beam Shear.";
@@ -240,13 +239,8 @@ void CFootingPage::BuildCommands() {
   }
   SetCommandButtons(design_, save_, redraw_);
 
-  auto* hint = new QLabel(QString::fromLatin1(kStartHint), this);
-  platform::SetControlId(hint, IDC_FOOT_HINT);
-  hint->setGeometry(DluRect(5, 380, 590, 10));
-  SetHintLine(hint);
-  QGroupBox* frame = AddGroup(this, IDC_FOOT_FRAME, QString());
-  frame->setGeometry(DluRect(310, 3, 284, 372));
-  SetDrawingFrame(frame, QStringLiteral("Shows footing design drawing details."));
+  AddHintLine(IDC_FOOT_HINT, DluRect(5, 380, 590, 10));
+  AddDrawingFrame(IDC_FOOT_FRAME, QString(), DluRect(310, 3, 284, 372), QStringLiteral("Shows footing design drawing details."));
   SetDrawingPlacement(DrawingPlacement{kFootingDrawingOrigin, POINT{0, 0}});
 }
 
@@ -477,12 +471,7 @@ void CFootingPage::OnSave() {
 
 void CFootingPage::SaveFootReport() {
   const FootingSave result = WriteFootingReport();
-  if (result != FootingSave::Saved) {
-    // Save stays available: nothing was (completely) written.
-    platform::ShowMessage(FootingSaveMessage(result));
-    return;
-  }
-  WithdrawSave();
+  FinishReportSave(result == FootingSave::Saved, FootingSaveMessage(result));
 }
 
 void CFootingPage::OpenFootReport() { OpenFootingReport(); }

@@ -207,13 +207,8 @@ void CSlabPage::BuildCommands() {
   }
   SetCommandButtons(design_, save_, redraw_);
 
-  auto* hint = new QLabel(QStringLiteral("Enter design input values and click Result button for design details."), this);
-  platform::SetControlId(hint, IDC_SLAB_HINT);
-  hint->setGeometry(DluRect(5, 389, 590, 10));
-  SetHintLine(hint);
-  QGroupBox* frame = AddGroup(this, IDC_SLAB_FRAME, QStringLiteral("Design Drawing"));
-  frame->setGeometry(DluRect(278, 3, 317, 383));
-  SetDrawingFrame(frame, QStringLiteral("Shows slab design drawing details."));
+  AddHintLine(IDC_SLAB_HINT, DluRect(5, 389, 590, 10));
+  AddDrawingFrame(IDC_SLAB_FRAME, QStringLiteral("Design Drawing"), DluRect(278, 3, 317, 383), QStringLiteral("Shows slab design drawing details."));
   // The drawing is laid out in the frame's own coordinates.
   SetDrawingPlacement(DrawingPlacement{POINT{0, 0}, POINT{0, 0}});
 }
@@ -387,12 +382,7 @@ void CSlabPage::OnSave() {
 
 void CSlabPage::SaveSlabReport() {
   const SlabSaveResult result = pages::SaveSlabReport();
-  if (result != SlabSaveResult::Saved) {
-    // Save stays available: nothing was (completely) written.
-    platform::ShowMessage(SlabSaveMessage(result));
-    return;
-  }
-  WithdrawSave();
+  FinishReportSave(result == SlabSaveResult::Saved, SlabSaveMessage(result));
 }
 
 void CSlabPage::OpenSlabReport() { pages::OpenSlabReport(); }
