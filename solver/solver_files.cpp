@@ -100,7 +100,13 @@ class OutputFile {
         break;
       }
       bytes.remove_prefix(static_cast<size_t>(n));
+      written_ += static_cast<off_t>(n);
     }
+  }
+  // Cuts the file at what this run wrote: an earlier, longer text written
+  // over in place leaves nothing of its own behind.
+  void EndHere() {
+    if (fd_ >= 0 && ftruncate(fd_, written_) != 0) ok_ = false;
   }
   // Closes the file; true when every write and the close succeeded.
   bool Close() {
@@ -114,12 +120,17 @@ class OutputFile {
  private:
   int fd_;
   bool ok_ = true;
+  off_t written_ = 0;
 };
 
 // The report is written in place, but never through a link planted under its
-// name and never into anything that is not a regular file.
+// name and never into anything that is not a regular file. An earlier report
+// is written over from its start and cut at the end of this run's text
+// (OutputFile::EndHere) rather than truncated first: the file system then
+// reuses its cached pages instead of freeing them and forcing the new text
+// out to disk at close, which costs more than the whole analysis.
 int OpenReport(const std::string& path) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return -1;
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -140,28 +151,48 @@ bool RemoveEarlierResult(const std::string& path) {
   return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
-// Writes the records to `path` through a temporary file beside it, renamed
-// into place only once complete, so that `path` is either whole or absent.
-// The temporary file has a unique name and is created exclusively: a file or
-// link planted in the folder is never opened.
-bool WriteReplacing(const std::string& path, const std::vector<SolverResultRecord>& records) {
-  std::string name = path + ".XXXXXX";
-  OutputFile out(mkstemp(name.data()));
-  if (!out.IsOpen()) return false;
-  // mkstemp makes the file private; the result gets the usual permissions.
-  const mode_t mask = umask(0);
-  umask(mask);
-  bool ok = fchmod(out.Descriptor(), 0666 & ~mask) == 0;
-  constexpr size_t kBlock = 1024;
-  for (size_t at = 0; ok && at < records.size(); at += kBlock) {
-    const size_t n = std::min(kBlock, records.size() - at);
-    out.Write(EncodeResults({records.begin() + at, records.begin() + at + n}));
+// The result file, written through a temporary file beside it as the run
+// hands the records over, and renamed into place only once the run has
+// completed and every write succeeded, so that `path` is either whole or
+// absent. The temporary file has a unique name and is created exclusively: a
+// file or link planted in the folder is never opened. A run that does not
+// complete removes it.
+class ResultFile {
+ public:
+  explicit ResultFile(std::string path) : path_(std::move(path)), temp_(path_ + ".XXXXXX"), out_(mkstemp(temp_.data())) {
+    removed_ = !out_.IsOpen();  // nothing of ours to remove
+    if (!out_.IsOpen()) return;
+    // mkstemp makes the file private; the result gets the usual permissions.
+    const mode_t mask = umask(0);
+    umask(mask);
+    ok_ = fchmod(out_.Descriptor(), 0666 & ~mask) == 0;
   }
-  ok = out.Close() && ok;
-  if (ok) ok = std::rename(name.c_str(), path.c_str()) == 0;
-  if (!ok) unlink(name.c_str());
-  return ok;
-}
+  ~ResultFile() { Discard(); }
+  ResultFile(const ResultFile&) = delete;
+  ResultFile& operator=(const ResultFile&) = delete;
+
+  bool IsOpen() const { return out_.IsOpen(); }
+  void Write(std::string_view bytes) { out_.Write(bytes); }
+  // Puts the complete file in place; false (and nothing in place) on any failure.
+  bool Commit() {
+    if (!out_.IsOpen()) return false;
+    bool ok = out_.Close() && ok_;
+    if (ok) ok = std::rename(temp_.c_str(), path_.c_str()) == 0;
+    if (ok) placed_ = true;
+    Discard();
+    return ok;
+  }
+  void Discard() {
+    out_.Close();
+    if (!placed_ && !removed_) unlink(temp_.c_str());
+    removed_ = true;
+  }
+
+ private:
+  std::string path_, temp_;
+  OutputFile out_;
+  bool ok_ = false, placed_ = false, removed_ = false;
+};
 
 void Say(std::string& console, const std::string& text) {
   console += text;
@@ -210,15 +241,19 @@ int SOLVMAIN(int argc, const char* const* argv, std::string& console) {
     return 1;
   }
 
-  RunOutput run = Analyse(input, RunStamp(), [&report](std::string_view piece) { report.Write(piece); });
+  ResultFile result(names->result);
+  RunOutput run = Analyse(
+      input, RunStamp(), [&report](std::string_view piece) { report.Write(piece); },
+      [&result](std::string_view piece) { result.Write(piece); });
   console += run.console;
   report.Write(run.report);
+  report.EndHere();
   if (!report.Close()) {
     Say(console, " * * * ERROR OUTPUT file cannot be written");
     return 1;
   }
   if (!run.complete) return 1;
-  if (!WriteReplacing(names->result, run.results)) {
+  if (!result.Commit()) {
     Say(console, " * * * ERROR RESULT file cannot be written");
     return 1;
   }

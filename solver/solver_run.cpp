@@ -27,8 +27,13 @@ struct Stop {};
 
 class Run {
  public:
-  Run(std::string_view input, const std::string& stamp, const std::function<void(std::string_view)>& sink)
-      : in_(input), stamp_(stamp), sink_(sink) {}
+  Run(std::string_view input, const std::string& stamp, const std::function<void(std::string_view)>& sink,
+      const std::function<void(std::string_view)>& resultSink)
+      : in_(input), stamp_(stamp), sink_(sink), resultSink_(resultSink) {
+    // Pieces are handed over from one buffer that is never regrown: fresh
+    // memory costs more to touch than the text costs to format.
+    if (sink_) out_.report.reserve(kChunk + kChunkSlack);
+  }
 
   RunOutput Go() {
     try {
@@ -58,6 +63,25 @@ class Run {
     }
   }
   static constexpr size_t kChunk = 1 << 16;
+  // More than the longest statement the report writes (the headings of the
+  // station table), so that a piece never outgrows its buffer.
+  static constexpr size_t kChunkSlack = 1 << 12;
+  // The result records, straight to the caller's sink in pieces, or kept.
+  void Result(const SolverResultRecord& r) {
+    if (!resultSink_) {
+      out_.results.push_back(r);
+      return;
+    }
+    const size_t at = resultBytes_.size();
+    resultBytes_.resize(at + kResultBytes);
+    EncodeResult(r, resultBytes_.data() + at);
+    if (resultBytes_.size() >= kChunk) FlushResults();
+  }
+  void FlushResults() {
+    if (resultSink_ && !resultBytes_.empty()) resultSink_(resultBytes_);
+    resultBytes_.clear();
+  }
+  static constexpr size_t kResultBytes = 64;
   void Console(const std::string& text) {
     out_.console += text;
     out_.console += '\n';
@@ -400,7 +424,10 @@ class Run {
     Write("(' Beam Depth   = ',F8.2,'     Slab Depth   = ',F8.2)", {m_.materials[1].D, dd.footingDepth});
     int inadequate = 0;
     if (!sink_) out_.report.reserve(out_.report.size() + static_cast<size_t>(m_.NMEMB) * 13 * 140 + 4096);
-    out_.results.reserve(static_cast<size_t>(m_.NMEMB) * 11);
+    if (resultSink_)
+      resultBytes_.reserve(kChunk);
+    else
+      out_.results.reserve(static_cast<size_t>(m_.NMEMB) * 11);
     for (int e = 1; e <= m_.NMEMB; ++e) {
       const Element& el = m_.elements[e];
       const ElementQuantities q = ElementProps(m_, e);
@@ -430,13 +457,14 @@ class Run {
                                  s.sbc,      s.MT,      L.pt,    T.Ast,        T.pt,   s.tauc, s.tauv};
         for (double v : values)
           if (!std::isfinite(v)) finite_ = false;
-        out_.results.push_back(r);
+        Result(r);
       }
     }
     if (!finite_) Error("The analysis gave values that are not finite numbers; no results are written");
     if (inadequate > 0)
       Error("Section inadequate at" + I5(inadequate) +
             " station(s): compression steel cannot be designed; revise the section or the covers");
+    FlushResults();
   }
 
   void TIMELOG() {
@@ -452,6 +480,8 @@ class Run {
   ListInput in_;
   std::string stamp_;
   const std::function<void(std::string_view)>& sink_;
+  const std::function<void(std::string_view)>& resultSink_;
+  std::string resultBytes_;
   Model m_;
   RunOutput out_;
   int restrained_ = 0;
@@ -461,20 +491,22 @@ class Run {
 }  // namespace
 
 RunOutput Analyse(std::string_view input, const std::string& runStamp,
-                  const std::function<void(std::string_view)>& reportSink) {
-  return Run(input, runStamp, reportSink).Go();
+                  const std::function<void(std::string_view)>& reportSink,
+                  const std::function<void(std::string_view)>& resultSink) {
+  return Run(input, runStamp, reportSink, resultSink).Go();
+}
+
+void EncodeResult(const SolverResultRecord& r, char* p) {
+  const double v[8] = {r.Pressure, r.MomentL, r.Shear, r.Deflection, r.AstL, r.AscL, r.AstT, r.Vus};
+  for (double d : v) {
+    const std::uint64_t u = std::bit_cast<std::uint64_t>(d);
+    for (int b = 0; b < 8; ++b) *p++ = static_cast<char>((u >> (8 * b)) & 0xFF);
+  }
 }
 
 std::string EncodeResults(const std::vector<SolverResultRecord>& records) {
   std::string bytes(records.size() * 64, '\0');
-  char* p = bytes.data();
-  for (const SolverResultRecord& r : records) {
-    const double v[8] = {r.Pressure, r.MomentL, r.Shear, r.Deflection, r.AstL, r.AscL, r.AstT, r.Vus};
-    for (double d : v) {
-      const std::uint64_t u = std::bit_cast<std::uint64_t>(d);
-      for (int b = 0; b < 8; ++b) *p++ = static_cast<char>((u >> (8 * b)) & 0xFF);
-    }
-  }
+  for (size_t k = 0; k < records.size(); ++k) EncodeResult(records[k], bytes.data() + 64 * k);
   return bytes;
 }
 

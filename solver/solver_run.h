@@ -22,12 +22,18 @@ struct RunOutput {
 // `runStamp` is the date and time shown in the report's opening block. With a
 // `reportSink`, the report is handed to it in pieces as it grows (and
 // RunOutput::report keeps only what was not yet handed over), so that a large
-// report is never held whole.
+// report is never held whole. With a `resultSink`, the result records are
+// handed to it in pieces, encoded as the result file holds them, instead of
+// being kept in RunOutput::results; a run that does not complete may have
+// handed over some of them, which the caller then discards.
 RunOutput Analyse(std::string_view input, const std::string& runStamp,
-                  const std::function<void(std::string_view)>& reportSink = {});
+                  const std::function<void(std::string_view)>& reportSink = {},
+                  const std::function<void(std::string_view)>& resultSink = {});
 
 // Result records as the file holds them: eight little-endian doubles each.
 std::string EncodeResults(const std::vector<SolverResultRecord>& records);
+// One record's 64 bytes at `to`.
+void EncodeResult(const SolverResultRecord& record, char* to);
 std::vector<SolverResultRecord> DecodeResults(std::string_view bytes);
 
 }  // namespace padsolve

@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 
+#include "footing_model.h"
 #include "solver_run.h"
 #include "test_support.h"
 
@@ -287,6 +288,37 @@ TEST(SolverProtocol, SpecialAndEndlessInputsAreRefused) {
 
 std::string WithoutRunDate(std::string report) {
   return std::regex_replace(report, std::regex(" Run on [0-9: -]+\r\n"), " Run on <date>\r\n");
+}
+
+// A run writes its report over an earlier, longer one in the same folder:
+// nothing of the earlier report is left behind it, whether the run completes
+// or stops with an error.
+TEST(SolverProtocol, ARunLeavesNothingOfALongerEarlierReport) {
+  TempDir dir;
+  const std::string base = dir / "Project_F1";
+  const std::string fresh = dir / "Fresh_F1";
+  struct Step {
+    const char* name;
+    std::string input;
+  };
+  const Step steps[] = {
+      {"complete run", Fixture("two_columns.cfi")},
+      {"run stopped by the model", WithInput("1.50   8.000", "1.50   0.000")},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    WriteFile(base + ".cfi", solver_test::LargestModel());
+    ASSERT_EQ(RunPadsolve({base + ".#$@"}).status, 0);
+    ASSERT_GT(fs::file_size(base + ".cfo"), 1000000u);
+    WriteFile(base + ".cfi", step.input);
+    WriteFile(fresh + ".cfi", step.input);
+    const int status = RunPadsolve({base + ".#$@"}).status;
+    EXPECT_EQ(RunPadsolve({fresh + ".#$@"}).status, status);
+    EXPECT_EQ(WithoutRunDate(ReadFile(base + ".cfo")), WithoutRunDate(ReadFile(fresh + ".cfo")));
+    EXPECT_EQ(fs::exists(base + ".cff"), status == 0);
+  }
+  EXPECT_EQ(testing_support::NamesUnder(dir.path()),
+            (std::vector<std::string>{"Fresh_F1.cfi", "Fresh_F1.cfo", "Project_F1.cfi", "Project_F1.cfo"}));
 }
 
 TEST(SolverProtocol, ReportMatchesGoldenFixture) {

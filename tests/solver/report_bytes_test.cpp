@@ -150,14 +150,18 @@ TEST(SolverReportBytes, RunsWriteTheSameBytes) {
     SCOPED_TRACE(c.name);
     const std::string input = c.input();
     const padsolve::RunOutput whole = padsolve::Analyse(input, "05-03-2014 09:07:45");
-    // The program hands the report over in pieces as it grows: the pieces
-    // make the same report.
-    std::string pieces;
+    // The program hands the report and the result records over in pieces as
+    // they grow: the pieces make the same report and the same result file.
+    std::string pieces, resultPieces;
     const padsolve::RunOutput streamed = padsolve::Analyse(
-        input, "05-03-2014 09:07:45", [&](std::string_view piece) { pieces.append(piece); });
+        input, "05-03-2014 09:07:45", [&](std::string_view piece) { pieces.append(piece); },
+        [&](std::string_view piece) { resultPieces.append(piece); });
     pieces += streamed.report;
     EXPECT_EQ(pieces, whole.report);
+    EXPECT_TRUE(streamed.results.empty());
+    EXPECT_EQ(streamed.complete, whole.complete);
     const std::string results = padsolve::EncodeResults(whole.results);
+    if (whole.complete) EXPECT_EQ(resultPieces, results);
     if (print) {
       std::printf("{\"%s\", %zu, 0x%016llxull, %zu, 0x%016llxull},\n", c.name, whole.report.size(),
                   static_cast<unsigned long long>(Fnv1a(whole.report)), results.size(),
