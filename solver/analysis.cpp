@@ -73,7 +73,13 @@ void BANDWID(Model& m) {
 }
 
 void ZEROBAND(Model& m) {
-  m.BANDA.assign(static_cast<size_t>(m.NEQNS) * m.NBAND + m.NEQNS, 0.0);
+  m.rowStart.assign(static_cast<size_t>(m.NEQNS), 0);
+  size_t at = 0;
+  for (int r = 1; r <= m.NEQNS; ++r) {
+    m.rowStart[static_cast<size_t>(r - 1)] = at;
+    at += static_cast<size_t>(std::min(m.NBAND + 1, m.NEQNS - r + 1));
+  }
+  m.BANDA.assign(at, 0.0);
 }
 
 ElementQuantities ElementProps(const Model& m, int e) {
@@ -161,9 +167,8 @@ void FIXDIAG(Model& m) {
 
 int GAUSRED(Model& m) {
   const int n = m.NEQNS, nb = m.NBAND;
-  const std::size_t width = static_cast<std::size_t>(nb) + 1;
   for (int N = 1; N <= n; ++N) {
-    const double* rowN = &m.BANDA[(N - 1) * width];  // rowN[t - 1] = (N, t)
+    const double* rowN = &m.Band(N, 1);  // rowN[t - 1] = (N, t)
     const double P = rowN[0];
     if (!(std::fabs(P) >= kSingular)) return N;
     if (N == n) break;
@@ -173,10 +178,10 @@ int GAUSRED(Model& m) {
       const double bnt = rowN[t - 1];
       if (bnt == 0.0) continue;
       const double r = bnt / P;
-      // Equation I takes up unknowns I .. n only: the entries of the band past
-      // the last unknown stay untouched (they are never read).
+      // Equation I takes up unknowns I .. n only: the band stores nothing past
+      // the last unknown.
       const int last = std::min(nb + 2 - t, n - I + 1);
-      double* rowI = &m.BANDA[(I - 1) * width];
+      double* rowI = &m.Band(I, 1);
       const double* from = rowN + (t - 1);
       for (int u = 0; u < last; ++u) rowI[u] -= r * from[u];
     }
@@ -244,6 +249,16 @@ ElementLoadResultants LoadResultants(const ElementQuantities& q, const ElementLo
 }
 
 void ApplyElementLoads(Model& m) {
+  // A footing carries up to 400 load records on up to 1000 elements: each
+  // element's records are listed once instead of searched for every element.
+  m.firstLoad.assign(static_cast<size_t>(m.NMEMB) + 1, -1);
+  m.nextLoad.assign(m.elementLoads.size(), -1);
+  for (int k = static_cast<int>(m.elementLoads.size()) - 1; k >= 0; --k) {
+    const int e = m.elementLoads[static_cast<size_t>(k)].element;
+    if (e < 1 || e > m.NMEMB) continue;
+    m.nextLoad[static_cast<size_t>(k)] = m.firstLoad[static_cast<size_t>(e)];
+    m.firstLoad[static_cast<size_t>(e)] = k;
+  }
   for (const ElementLoad& load : m.elementLoads) {
     const ElementQuantities q = ElementProps(m, load.element);
     const ElementLoadResultants r = LoadResultants(q, load);
@@ -257,9 +272,9 @@ void ApplyElementLoads(Model& m) {
 
 ElementLoadResultants ElementLoadsOn(const Model& m, const ElementQuantities& q, int e) {
   ElementLoadResultants sum;
-  for (const ElementLoad& load : m.elementLoads) {
-    if (load.element != e) continue;
-    const ElementLoadResultants r = LoadResultants(q, load);
+  if (e < 1 || static_cast<size_t>(e) >= m.firstLoad.size()) return sum;
+  for (int k = m.firstLoad[static_cast<size_t>(e)]; k >= 0; k = m.nextLoad[static_cast<size_t>(k)]) {
+    const ElementLoadResultants r = LoadResultants(q, m.elementLoads[static_cast<size_t>(k)]);
     sum.Q += r.Q;
     sum.P += r.P;
     sum.N += r.N;

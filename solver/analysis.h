@@ -59,19 +59,20 @@ struct Model {
   std::vector<std::array<int, 3>> IDEQ;
   int NEQNS = 0, NBAND = 0;
   // Equation by equation: (r, t), the coefficient of equation r and unknown
-  // r + t - 1, at (r - 1) * (NBAND + 1) + t - 1, so that the reduction runs
-  // along contiguous memory.
+  // r + t - 1, at rowStart[r - 1] + t - 1, so that the reduction runs along
+  // contiguous memory. A row holds only the unknowns up to the last one: a
+  // wide band is then stored as a triangle, not a square half of zeros.
   std::vector<double> BANDA;
+  std::vector<std::size_t> rowStart;
   std::vector<double> LOADV, DISPV;  // equation r at r - 1
   std::vector<ElementLoad> elementLoads;
+  // The element-load records of each element in record order: the first at
+  // firstLoad[e], each next at nextLoad[k]; -1 ends the list.
+  std::vector<int> firstLoad, nextLoad;
 
   void Size(int nodes, int members, int materials);
-  double& Band(int r, int t) {
-    return BANDA[static_cast<std::size_t>(r - 1) * (NBAND + 1) + (t - 1)];
-  }
-  double Band(int r, int t) const {
-    return BANDA[static_cast<std::size_t>(r - 1) * (NBAND + 1) + (t - 1)];
-  }
+  double& Band(int r, int t) { return BANDA[rowStart[static_cast<std::size_t>(r - 1)] + (t - 1)]; }
+  double Band(int r, int t) const { return BANDA[rowStart[static_cast<std::size_t>(r - 1)] + (t - 1)]; }
 };
 
 // The derived quantities of one element.
@@ -110,9 +111,11 @@ void BKSUB(Model& m);
 // Nodal load into the load vector (replacing what was there).
 void ApplyNodalLoad(Model& m, int node, const double load[3]);
 ElementLoadResultants LoadResultants(const ElementQuantities& q, const ElementLoad& load);
-// Every element-load record into the load vector.
+// Every element-load record into the load vector; also lists each element's
+// records (firstLoad, nextLoad).
 void ApplyElementLoads(Model& m);
-// Sum of the resultants of every load record on element e.
+// Sum of the resultants of every load record on element e, in record order
+// (after ApplyElementLoads).
 ElementLoadResultants ElementLoadsOn(const Model& m, const ElementQuantities& q, int e);
 // End forces of element e in local axes: axial, shear, moment at i, then at j.
 std::array<double, 6> MemberForces(const Model& m, int e);

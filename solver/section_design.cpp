@@ -119,7 +119,10 @@ double ZeroSmall(double v) { return std::fabs(v) < F(0.001f) ? 0.0 : v; }
 }  // namespace
 
 std::array<StationResult, 11> ElementStations(const Model& m, int e) {
-  const ElementQuantities q = ElementProps(m, e);
+  return ElementStations(m, ElementProps(m, e), e);
+}
+
+std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuantities& q, int e) {
   const Element& el = m.elements[e];
   const Material& mat = m.materials[el.mat];
   const DesignData& dd = m.design;
@@ -169,19 +172,23 @@ std::array<StationResult, 11> ElementStations(const Model& m, int e) {
   const double side = std::max(dd.side1, dd.side2);
 
   std::array<StationResult, 11> out;
+  // The basis at the stations up to mid-span, kept for the mirrored points.
+  std::array<BasisAt, 6> firstHalf{BasisAt(0.0), BasisAt(0.0), BasisAt(0.0),
+                                   BasisAt(0.0), BasisAt(0.0), BasisAt(0.0)};
   for (int n = 1; n <= 11; ++n) {
     StationResult& r = out[n - 1];
     r.xl = static_cast<float>(n - 1) * 0.1f;
     const double xi = Lam * static_cast<double>(r.xl);
     const BasisAt at(xi);
+    if (n <= 6) firstHalf[static_cast<size_t>(n - 1)] = at;
     const Derivs a = Evaluate(Nwi, at), b = Evaluate(Nti, at), c = Evaluate(Nwj, at), d = Evaluate(Ntj, at),
                  u = Evaluate(Yu, at);
     // The mid-span solution is symmetric: beyond the middle it is taken at the
-    // mirrored point, with the sign of its shear reversed.
+    // mirrored point (station 12 - n, whose X/L is formed the same way), with
+    // the sign of its shear reversed.
     Derivs pm;
     if (n >= 7) {
-      const float mirrored = static_cast<float>(11 - n) * 0.1f;
-      pm = Evaluate(Yp, BasisAt(Lam * static_cast<double>(mirrored)));
+      pm = Evaluate(Yp, firstHalf[static_cast<size_t>(11 - n)]);
       pm.d3 = -pm.d3;
     } else {
       pm = Evaluate(Yp, at);

@@ -37,6 +37,8 @@ struct SolverResultRecord {
 };
 
 std::array<StationResult, 11> ElementStations(const Model& m, int e);
+// The same with the element's quantities already formed (ElementProps(m, e)).
+std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuantities& q, int e);
 SolverResultRecord ResultRecord(const StationResult& s);
 
 }  // namespace padsolve

@@ -435,7 +435,7 @@ class Run {
       Write(
           "(/,' X/L  Pressure    SBC     Moment(L)','   Moment(T)  Shear  AstL(cm2) PtL AscL(cm2)',' PcL "
           "AstT(cm2) PtT AscT(cm2) PcT tauc  tauv  ','  Vus',/)");
-      const auto stations = ElementStations(m_, e);
+      const auto stations = ElementStations(m_, q, e);
       for (const StationResult& s : stations) {
         const double nan = std::nan("");
         const SectionSteel& L = s.longitudinal;
