@@ -35,16 +35,26 @@ double TAUCRJ(double pt, double fck) {
   return std::sqrt(F(0.8f) * fck) * F(0.85f) * (std::sqrt(1.0 + 5.0 * beta) - 1.0) / (6.0 * beta);
 }
 
-SectionSteel SECDESGN(double M, const Material& mat, const DesignData& dd, double L, int type) {
-  SectionSteel r;
-  double b = (type == 2) ? F(0.1f) * L : mat.B;
-  b *= 1000.0;
+SectionDesigner::SectionDesigner(const Material& mat, const DesignData& dd, double L, int type) : dd_(dd) {
+  b_ = (type == 2) ? F(0.1f) * L : mat.B;
+  b_ *= 1000.0;
   // The transverse strip belongs to the footing slab: under a connecting beam it
   // takes the slab's depth; a flat slab's section depth is the slab's own.
   const double depth = (type == 2 && dd.ftgType == 1) ? dd.footingDepth : mat.D;
-  const double d = depth * 1000.0 - dd.bottomCover;
-  double Amin = F(0.0012f) * b * d;
-  if (dd.ftgType == 1 && type == 1) Amin = F(0.85f) * b * d / dd.fy;
+  d_ = depth * 1000.0 - dd.bottomCover;
+  Amin_ = F(0.0012f) * b_ * d_;
+  if (dd.ftgType == 1 && type == 1) Amin_ = F(0.85f) * b_ * d_ / dd.fy;
+  k_ = (dd.fy == 250.0) ? F(0.53f) : (dd.fy == 500.0) ? F(0.46f) : F(0.48f);
+  Mulim_ = k_ * F(0.36f) * (1.0 - F(0.42f) * k_) * b_ * d_ * d_ * dd.fck;
+  bdd_ = b_ * d_ * d_;
+  qa_ = F(8.7435E-5f) * dd.fy * dd.fy / dd.fck;
+  qb_ = -F(0.0087f) * dd.fy;
+}
+
+SectionSteel SectionDesigner::Design(double M) const {
+  const DesignData& dd = dd_;
+  const double b = b_, d = d_, k = k_, Mulim = Mulim_, Amin = Amin_;
+  SectionSteel r;
   const auto AtLeastMinimum = [&] {
     if (r.Ast < Amin) {
       r.Ast = Amin;
@@ -52,11 +62,9 @@ SectionSteel SECDESGN(double M, const Material& mat, const DesignData& dd, doubl
     }
   };
   const double Mu = std::fabs(M) * 1000000.0 * dd.sf;
-  const double k = (dd.fy == 250.0) ? F(0.53f) : (dd.fy == 500.0) ? F(0.46f) : F(0.48f);
-  const double Mulim = k * F(0.36f) * (1.0 - F(0.42f) * k) * b * d * d * dd.fck;
   if (Mu > Mulim) {
     const double fyd = F(0.87f) * dd.fy;
-    const double p2 = ((Mu - Mulim) / (b * d * d)) / ((fyd / 100.0) * (1.0 - dd.topCover / d));
+    const double p2 = ((Mu - Mulim) / bdd_) / ((fyd / 100.0) * (1.0 - dd.topCover / d));
     const double esc = std::fabs((1.0 - dd.topCover / (k * d)) * F(0.0035f));
     const double fsc = FSTEEL(esc, dd.fy);
     const double pc = fyd / (fsc - F(0.446f) * dd.fck) * p2;
@@ -73,13 +81,15 @@ SectionSteel SECDESGN(double M, const Material& mat, const DesignData& dd, doubl
     }
     return r;
   }
-  const double qa = F(8.7435E-5f) * dd.fy * dd.fy / dd.fck;
-  const double qb = -F(0.0087f) * dd.fy;
-  const double m = Mu / (b * d * d);
-  r.pt = (-qb - std::sqrt(qb * qb - 4.0 * qa * m)) / (2.0 * qa);
+  const double m = Mu / bdd_;
+  r.pt = (-qb_ - std::sqrt(qb_ * qb_ - 4.0 * qa_ * m)) / (2.0 * qa_);
   r.Ast = b * r.pt * d / 100.0;
   AtLeastMinimum();
   return r;
+}
+
+SectionSteel SECDESGN(double M, const Material& mat, const DesignData& dd, double L, int type) {
+  return SectionDesigner(mat, dd, L, type).Design(M);
 }
 
 namespace {
@@ -171,6 +181,8 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
   const double w = (dd.ftgType == 1) ? dd.footingBreadth : B;
   const double side = std::max(dd.side1, dd.side2);
 
+  const SectionDesigner longitudinal(mat, dd, q.L, 1), transverse(mat, dd, q.L, 2);
+
   std::array<StationResult, 11> out;
   // The basis at the stations up to mid-span, kept for the mirrored points.
   std::array<BasisAt, 6> firstHalf{BasisAt(0.0), BasisAt(0.0), BasisAt(0.0),
@@ -201,12 +213,12 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
     const double M = q.EI * lam * lam * y2;
     const double V = q.EI * lam * lam * lam * y3;
 
-    r.longitudinal = SECDESGN(M, mat, dd, q.L, 1);
+    r.longitudinal = longitudinal.Design(M);
     r.tauc = TAUCRJ(r.longitudinal.pt, dd.fck);
     r.tauv = std::fabs(V * dd.sf) * 1000.0 / shearArea;
     r.Vus = (r.tauv > r.tauc) ? (std::fabs(V) * 1000.0 * dd.sf - r.tauc * shearArea) / 1000.0 : 0.0;
     const double MT = (p / w) * F(0.05f) * side * side * q.L;
-    r.transverse = SECDESGN(MT, mat, dd, q.L, 2);
+    r.transverse = transverse.Design(MT);
     const double sbc = std::fabs(p / w);
 
     r.p = ZeroSmall(p);

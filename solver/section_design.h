@@ -20,6 +20,18 @@ struct SectionSteel {
 // type 2: the transverse slab strip, 0.1 L wide, of the footing slab's depth
 // under a connecting beam, of the section depth D for a flat slab.
 SectionSteel SECDESGN(double M, const Material& mat, const DesignData& dd, double L, int type);
+
+// SECDESGN for one section under many moments: what depends only on the
+// section is formed once.
+class SectionDesigner {
+ public:
+  SectionDesigner(const Material& mat, const DesignData& dd, double L, int type);
+  SectionSteel Design(double M) const;
+
+ private:
+  const DesignData& dd_;
+  double b_ = 0, d_ = 0, Amin_ = 0, k_ = 0, Mulim_ = 0, bdd_ = 0, qa_ = 0, qb_ = 0;
+};
 double TAUCRJ(double pt, double fck);
 double FSTEEL(double strain, double fy);
 
