@@ -24,7 +24,7 @@ shell::CValidatedEdit* EditTable::Create(EditKind kind, QWidget* parent, int id,
 
 void EditTable::Add(shell::CValidatedEdit* edit, const shell::EditRange& range, bool gates) {
   edit->SetHost(this);
-  entries_.push_back({edit, range, gates});
+  entries_.push_back({edit, range, gates, edit->ControlId()});
   QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
     if (changed) changed();
   });
@@ -36,16 +36,20 @@ const EditTable::Entry* EditTable::Find(const shell::CValidatedEdit* edit) const
   return nullptr;
 }
 
-shell::CValidatedEdit* EditTable::Edit(int id) const {
+const EditTable::Entry* EditTable::Find(int id) const {
   for (const auto& e : entries_)
-    if (e.edit->ControlId() == id) return e.edit;
+    if (e.id == id) return &e;
   return nullptr;
 }
 
+shell::CValidatedEdit* EditTable::Edit(int id) const {
+  const Entry* e = Find(id);
+  return e ? e->edit : nullptr;
+}
+
 const shell::EditRange* EditTable::Range(int id) const {
-  for (const auto& e : entries_)
-    if (e.edit->ControlId() == id) return &e.range;
-  return nullptr;
+  const Entry* e = Find(id);
+  return e ? &e->range : nullptr;
 }
 
 int EditTable::CheckValue(shell::CValidatedEdit* edit) {
@@ -66,9 +70,9 @@ bool EditTable::AllUsable() const {
 
 int EditTable::ToolTipId() const {
   for (int id : order_) {
-    shell::CValidatedEdit* edit = Edit(id);
-    if (!edit) continue;
-    int message = edit->RangeMessageId(*Range(id), 1);
+    const Entry* e = Find(id);
+    if (!e) continue;
+    const int message = e->edit->RangeMessageId(e->range, 1);
     if (message != shell::IDS_OK_TO_PROCEED) return message;
   }
   return shell::IDS_OK_TO_PROCEED;

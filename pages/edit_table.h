@@ -52,8 +52,10 @@ class EditTable : public shell::ValidationHost {
     shell::CValidatedEdit* edit;
     shell::EditRange range;
     bool gates;
+    int id;  // the edit's control id, read once: ids are fixed at creation
   };
   const Entry* Find(const shell::CValidatedEdit* edit) const;
+  const Entry* Find(int id) const;
   std::vector<Entry> entries_;
   std::vector<int> order_;
 };
