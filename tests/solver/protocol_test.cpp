@@ -292,7 +292,8 @@ std::string WithoutRunDate(std::string report) {
 
 // A run writes its report over an earlier, longer one in the same folder:
 // nothing of the earlier report is left behind it, whether the run completes
-// or stops with an error.
+// or stops with an error; a stopped run leaves no result file, whole or
+// partial, under any name.
 TEST(SolverProtocol, ARunLeavesNothingOfALongerEarlierReport) {
   TempDir dir;
   const std::string base = dir / "Project_F1";
@@ -301,9 +302,18 @@ TEST(SolverProtocol, ARunLeavesNothingOfALongerEarlierReport) {
     const char* name;
     std::string input;
   };
+  // A section whose compression steel cannot be designed stops the run after
+  // every station's result has been formed and handed over.
+  solver_test::FootingModel inadequate;
+  inadequate.x = {0.0, 0.5, 4.5, 5.0};
+  inadequate.B = 0.3;
+  inadequate.D = 0.4;
+  inadequate.topCover = 0.48 * (400 - 75);
+  inadequate.loads = {{2, 3000.0, 0.0}, {3, 3000.0, 0.0}};
   const Step steps[] = {
       {"complete run", Fixture("two_columns.cfi")},
       {"run stopped by the model", WithInput("1.50   8.000", "1.50   0.000")},
+      {"run stopped after its results were formed", inadequate.Text()},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
@@ -316,6 +326,7 @@ TEST(SolverProtocol, ARunLeavesNothingOfALongerEarlierReport) {
     EXPECT_EQ(RunPadsolve({fresh + ".#$@"}).status, status);
     EXPECT_EQ(WithoutRunDate(ReadFile(base + ".cfo")), WithoutRunDate(ReadFile(fresh + ".cfo")));
     EXPECT_EQ(fs::exists(base + ".cff"), status == 0);
+    if (step.input == inadequate.Text()) EXPECT_EQ(status, 1);
   }
   EXPECT_EQ(testing_support::NamesUnder(dir.path()),
             (std::vector<std::string>{"Fresh_F1.cfi", "Fresh_F1.cfo", "Project_F1.cfi", "Project_F1.cfo"}));
