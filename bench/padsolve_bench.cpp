@@ -117,30 +117,32 @@ const char* const kStationHeading =
 const char* const kStationRow =
     "(F3.1,2(1X,F9.2),2(1X,F10.3),1X,F9.2,1X,2(F7.2,2X,F4.2,1X),2(F7.2,2X,F4.2),2(1X,F5.3),1X,F8.2)";
 
+// What a footing gives along one element, as the station rows are made from.
+struct ElementRun {
+  double p, sbc, m, dm, mt, v, dv, ast, astT, tauc, asc, pc;
+  bool inadequate;
+};
+
 void BM_FormatStationRows(benchmark::State& state) {
   using padsolve::FortranValue;
   constexpr int kElements = 1000, kStations = 11;
   std::mt19937_64 random(7);
   auto in = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
-  const double nan = std::nan("");
-  std::vector<std::vector<FortranValue>> rows;
+  std::vector<ElementRun> runs;
   for (int e = 0; e < kElements; ++e) {
-    const double p = in(2, 300), sbc = in(1, 150), m = in(-500, 100), dm = in(5, 60), mt = in(0, 2);
-    const double v = in(-400, 400), dv = in(-10, 10), ast = in(5, 40), astT = in(0.1, 5), tauc = in(0.2, 0.8);
-    const bool compression = e % 7 == 0, inadequate = e % 97 == 0;
-    for (int k = 0; k < kStations; ++k) {
-      const double asc = compression ? in(0, 20) : 0.0, pc = compression ? in(0, 1) : 0.0;
-      rows.push_back({k / 10.0, p - 0.01 * k, sbc - 0.004 * k, m + dm * k, mt, v + dv * k, ast, ast / 70, asc, pc,
-                      astT, astT / 2, inadequate ? nan : asc, inadequate ? nan : pc, tauc, std::fabs(v) / 450,
-                      std::max(0.0, std::fabs(v + dv * k) - 100)});
-    }
+    const bool compression = e % 7 == 0;
+    runs.push_back({in(2, 300), in(1, 150), in(-500, 100), in(5, 60), in(0, 2), in(-400, 400), in(-10, 10),
+                    in(5, 40), in(0.1, 5), in(0.2, 0.8), compression ? in(0, 20) : 0.0, compression ? in(0, 1) : 0.0,
+                    e % 97 == 0});
   }
   const bool compiled = state.range(0) != 0;
   const padsolve::RecordFormat element(kElementHeading), heading(kStationHeading), station(kStationRow);
+  const double nan = std::nan("");
   std::string out;
   for (auto _ : state) {
     out.clear();
     for (int e = 0; e < kElements; ++e) {
+      const ElementRun& r = runs[static_cast<size_t>(e)];
       const FortranValue head[] = {e + 1, e + 1, e + 2, 0.004 * (e + 1)};
       if (compiled) {
         element.Append(out, head, "\r\n");
@@ -149,8 +151,12 @@ void BM_FormatStationRows(benchmark::State& state) {
         padsolve::AppendRecords(out, kElementHeading, head, "\r\n");
         padsolve::AppendRecords(out, kStationHeading, {}, "\r\n");
       }
-      for (int s = 0; s < kStations; ++s) {
-        const auto& row = rows[static_cast<size_t>(e * kStations + s)];
+      for (int k = 0; k < kStations; ++k) {
+        const double shear = r.v + r.dv * k;
+        const FortranValue row[] = {k / 10.0, r.p - 0.01 * k, r.sbc - 0.004 * k, r.m + r.dm * k, r.mt, shear, r.ast,
+                                    r.ast / 70, r.asc * (1 + 0.01 * k), r.pc, r.astT, r.astT / 2,
+                                    r.inadequate ? nan : r.asc, r.inadequate ? nan : r.pc, r.tauc, std::fabs(r.v) / 450,
+                                    std::max(0.0, std::fabs(shear) - 100)};
         if (compiled)
           station.Append(out, row, "\r\n");
         else

@@ -170,22 +170,6 @@ template <int D>
   return true;
 }
 
-[[gnu::always_inline]] inline bool FastFixed(char* f, const FixedField& field, double value) {
-  switch (field.d) {
-    case 0: return FastFixed<0>(f, field, value);
-    case 1: return FastFixed<1>(f, field, value);
-    case 2: return FastFixed<2>(f, field, value);
-    case 3: return FastFixed<3>(f, field, value);
-    case 4: return FastFixed<4>(f, field, value);
-    case 5: return FastFixed<5>(f, field, value);
-    case 6: return FastFixed<6>(f, field, value);
-    case 7: return FastFixed<7>(f, field, value);
-    case 8: return FastFixed<8>(f, field, value);
-    case 9: return FastFixed<9>(f, field, value);
-    default: return false;
-  }
-}
-
 // Fw.d by the exact conversion: any d, and values the fast path leaves.
 [[gnu::noinline]] void ExactFixed(char* f, int w, double value, int d) {
   if (!std::isfinite(value) || d < 0 || d > 30) return PutStars(f, w);
@@ -207,9 +191,26 @@ template <int D>
   PutField(f, w, s, n);
 }
 
+template <int D>
+[[gnu::always_inline]] inline void PutFixed(char* f, const FixedField& field, double value) {
+  if (!FastFixed<D>(f, field, value)) ExactFixed(f, field.w, value, D);
+}
+
 void PutF(char* f, int w, double value, int d) {
-  if (d >= 0 && d <= 9 && FastFixed(f, MakeFixed(w, d), value)) return;
-  ExactFixed(f, w, value, d);
+  if (d < 0 || d > 9) return ExactFixed(f, w, value, d);
+  const FixedField field = MakeFixed(w, d);
+  switch (d) {
+    case 0: return PutFixed<0>(f, field, value);
+    case 1: return PutFixed<1>(f, field, value);
+    case 2: return PutFixed<2>(f, field, value);
+    case 3: return PutFixed<3>(f, field, value);
+    case 4: return PutFixed<4>(f, field, value);
+    case 5: return PutFixed<5>(f, field, value);
+    case 6: return PutFixed<6>(f, field, value);
+    case 7: return PutFixed<7>(f, field, value);
+    case 8: return PutFixed<8>(f, field, value);
+    default: return PutFixed<9>(f, field, value);
+  }
 }
 
 // The d significant digits of a > 0 (finite), correctly rounded, and the
@@ -431,14 +432,15 @@ class Compiler {
 // and fills in its fields; a write with k values ends at the k-th edit
 // descriptor (or runs to the end).
 struct CompiledFormat {
-  enum Kind : unsigned char { Empty, EditI, EditF, EditE };  // Empty: a field of no width
+  // What a field holds: F0 to F9 an F field with d = 0 to 9 (the fast path
+  // first), then the other edits. A field of no width writes nothing.
+  enum Kind : unsigned char { F0, F1, F2, F3, F4, F5, F6, F7, F8, F9, EditF, EditE, EditI, Empty };
   struct Field {
     Kind kind;
     int w, d;
     std::uint32_t at;    // its first character in `chars`
     std::uint32_t ends;  // the record ends before it
-    bool fast;           // an F field the fast path takes (d <= 9)
-    FixedField fixed;
+    FixedField fixed;    // for F0 to F9
   };
   std::string chars;
   std::vector<std::uint32_t> recordEnds;  // where each record end stands in `chars`
@@ -457,9 +459,11 @@ struct CompiledFormat {
           chars.append(static_cast<size_t>(std::max(op.w, 0)), ' ');
           break;
         default: {
-          const Kind kind = op.w <= 0 ? Empty : op.kind == Op::EditI ? EditI : op.kind == Op::EditF ? EditF : EditE;
+          Kind kind = op.kind == Op::EditI ? EditI : op.kind == Op::EditE ? EditE : EditF;
+          if (op.w <= 0) kind = Empty;
           const bool fast = kind == EditF && op.d <= 9;
-          fields.push_back({kind, op.w, op.d, Size(), static_cast<std::uint32_t>(recordEnds.size()), fast,
+          if (fast) kind = static_cast<Kind>(F0 + op.d);
+          fields.push_back({kind, op.w, op.d, Size(), static_cast<std::uint32_t>(recordEnds.size()),
                             fast ? MakeFixed(op.w, op.d) : FixedField{}});
           chars.append(static_cast<size_t>(std::max(op.w, 0)), ' ');
           break;
@@ -468,7 +472,10 @@ struct CompiledFormat {
     }
   }
 
-  std::uint32_t Size() const { return static_cast<std::uint32_t>(chars.size()); }
+  std::uint32_t Size() const {
+    if (chars.size() > UINT32_MAX) throw std::logic_error("format too long");
+    return static_cast<std::uint32_t>(chars.size());
+  }
 
   void Append(std::string& out, std::span<const FortranValue> values, std::string_view eol) const {
     if (values.size() > fields.size()) throw std::logic_error("more values than the format takes");
@@ -491,14 +498,23 @@ struct CompiledFormat {
       const Field& field = fields[k];
       const FortranValue& v = values[k];
       char* const f = record + field.at + field.ends * eol.size();
+      const double x = v.isInt ? static_cast<double>(v.i) : v.d;
       switch (field.kind) {
-        case EditF: {
-          const double x = v.isInt ? static_cast<double>(v.i) : v.d;
-          if (!field.fast || !FastFixed(f, field.fixed, x)) ExactFixed(f, field.w, x, field.d);
+        case F0: PutFixed<0>(f, field.fixed, x); break;
+        case F1: PutFixed<1>(f, field.fixed, x); break;
+        case F2: PutFixed<2>(f, field.fixed, x); break;
+        case F3: PutFixed<3>(f, field.fixed, x); break;
+        case F4: PutFixed<4>(f, field.fixed, x); break;
+        case F5: PutFixed<5>(f, field.fixed, x); break;
+        case F6: PutFixed<6>(f, field.fixed, x); break;
+        case F7: PutFixed<7>(f, field.fixed, x); break;
+        case F8: PutFixed<8>(f, field.fixed, x); break;
+        case F9: PutFixed<9>(f, field.fixed, x); break;
+        case EditF:
+          ExactFixed(f, field.w, x, field.d);
           break;
-        }
         case EditE:
-          PutE(f, field.w, v.isInt ? static_cast<double>(v.i) : v.d, field.d);
+          PutE(f, field.w, x, field.d);
           break;
         case EditI:
           if (v.isInt)
