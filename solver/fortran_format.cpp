@@ -493,11 +493,14 @@ struct CompiledFormat {
     }
     out.append(chars.data() + from, stop - from);
     out.append(eol);
+    // Local copies: the writes through char pointers could otherwise alias
+    // them and make every field load them again.
     char* const record = out.data() + start;
-    for (size_t k = 0; k < values.size(); ++k) {
-      const Field& field = fields[k];
-      const FortranValue& v = values[k];
-      char* const f = record + field.at + field.ends * eol.size();
+    const size_t eolSize = eol.size();
+    const Field* fieldAt = fields.data();
+    for (const FortranValue& v : values) {
+      const Field& field = *fieldAt++;
+      char* const f = record + field.at + field.ends * eolSize;
       const double x = v.isInt ? static_cast<double>(v.i) : v.d;
       switch (field.kind) {
         case F0: PutFixed<0>(f, field.fixed, x); break;
