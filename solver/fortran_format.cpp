@@ -502,6 +502,21 @@ struct CompiledFormat {
       const Field& field = *fieldAt++;
       char* const f = record + field.at + field.ends * eolSize;
       const double x = v.isInt ? static_cast<double>(v.i) : v.d;
+      // The usual report fields, two, three and one decimals, are told
+      // apart by plain tests, which the processor foresees better than the
+      // jump through the table of the switch.
+      if (field.kind == F2) {
+        PutFixed<2>(f, field.fixed, x);
+        continue;
+      }
+      if (field.kind == F3) {
+        PutFixed<3>(f, field.fixed, x);
+        continue;
+      }
+      if (field.kind == F1) {
+        PutFixed<1>(f, field.fixed, x);
+        continue;
+      }
       switch (field.kind) {
         case F0: PutFixed<0>(f, field.fixed, x); break;
         case F1: PutFixed<1>(f, field.fixed, x); break;
