@@ -153,10 +153,12 @@ char* PutDecimals(char* p, std::uint32_t n) {
 // infinities included).
 template <int D>
 [[gnu::always_inline]] inline bool FastFixed(char* f, const FixedField& field, double value) {
-  // Out of range, NaN and infinities make the cast give 2^63 or more.
-  const std::uint64_t units = static_cast<std::uint64_t>(static_cast<std::int64_t>(std::fabs(value) * field.scale));
+  // |x|·10^d below 2^30, in units of 2^-32 below 2^62; NaN fails the test.
+  const double scaled = std::fabs(value) * field.scale;
   std::uint32_t v = 0;
-  if ((units >> 62) != 0 || !RoundUnits(units, v)) return false;
+  if (!(scaled < 4611686018427387904.0) ||
+      !RoundUnits(static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled)), v))
+    return false;
   // A value that rounds to zero has no sign.
   const unsigned sign = static_cast<unsigned>(std::bit_cast<std::uint64_t>(value) >> 63) & (v != 0 ? 1u : 0u);
   if (v >= field.limit[sign]) {
