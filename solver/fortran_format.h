@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,21 @@ std::vector<std::string> FormatRecords(std::string_view format, const std::vecto
 // The same, appending each record to `out` followed by `eol`.
 void AppendRecords(std::string& out, std::string_view format, std::span<const FortranValue> values,
                    std::string_view eol);
+
+struct CompiledFormat;
+
+// A format text compiled once, for a table written row after row: Append
+// writes what AppendRecords writes with that text, without looking the text
+// up for every row. A malformed text throws std::logic_error here. Copies
+// share the compiled form, which never changes once built.
+class RecordFormat {
+ public:
+  explicit RecordFormat(std::string_view format);
+  void Append(std::string& out, std::span<const FortranValue> values, std::string_view eol) const;
+
+ private:
+  std::shared_ptr<const CompiledFormat> compiled_;
+};
 
 // Single edit descriptors; a value too wide for its field (or not finite) is
 // written as w asterisks.
