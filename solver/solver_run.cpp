@@ -57,6 +57,14 @@ class Run {
   }
   void Write(std::string_view fmt, std::initializer_list<FortranValue> values = {}) {
     AppendRecords(out_.report, fmt, std::span<const FortranValue>(values.begin(), values.size()), "\r\n");
+    Handover();
+  }
+  // A table's rows, through a format compiled once.
+  void Write(const RecordFormat& fmt, std::initializer_list<FortranValue> values) {
+    fmt.Append(out_.report, std::span<const FortranValue>(values.begin(), values.size()), "\r\n");
+    Handover();
+  }
+  void Handover() {
     if (sink_ && out_.report.size() >= kChunk) {
       sink_(out_.report);
       out_.report.clear();
@@ -440,11 +448,12 @@ class Run {
         const double nan = std::nan("");
         const SectionSteel& L = s.longitudinal;
         const SectionSteel& T = s.transverse;
-        Write(
-            "(F3.1,2(1X,F9.2),2(1X,F10.3),1X,F9.2,1X,2(F7.2,2X,F4.2,1X),2(F7.2,2X,F4.2),2(1X,F5.3),1X,F8.2)",
-            {static_cast<double>(s.xl), s.p, s.sbc, s.M, s.MT, s.V, L.Ast / 100.0, L.pt,
-             L.inadequate ? nan : L.Asc / 100.0, L.inadequate ? nan : L.pc, T.Ast / 100.0, T.pt,
-             T.inadequate ? nan : T.Asc / 100.0, T.inadequate ? nan : T.pc, s.tauc, s.tauv, s.Vus});
+        static const RecordFormat kStationRow(
+            "(F3.1,2(1X,F9.2),2(1X,F10.3),1X,F9.2,1X,2(F7.2,2X,F4.2,1X),2(F7.2,2X,F4.2),2(1X,F5.3),1X,F8.2)");
+        Write(kStationRow,
+              {static_cast<double>(s.xl), s.p, s.sbc, s.M, s.MT, s.V, L.Ast / 100.0, L.pt,
+               L.inadequate ? nan : L.Asc / 100.0, L.inadequate ? nan : L.pc, T.Ast / 100.0, T.pt,
+               T.inadequate ? nan : T.Asc / 100.0, T.inadequate ? nan : T.pc, s.tauc, s.tauv, s.Vus});
         for (const SectionSteel* sec : {&L, &T}) {
           if (!sec->inadequate) continue;
           ++inadequate;
