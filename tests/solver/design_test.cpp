@@ -123,12 +123,7 @@ TEST(SolverDesign, TransverseStripUsesSlabDepth) {
 
 // A run whose section cannot be designed reports the stations and ends without results.
 TEST(SolverDesign, InadequateSectionEndsTheRunWithoutResults) {
-  solver_test::FootingModel m;
-  m.x = {0.0, 0.5, 4.5, 5.0};
-  m.B = 0.3;
-  m.D = 0.4;
-  m.topCover = 0.48 * (400 - 75);
-  m.loads = {{2, 3000.0, 0.0}, {3, 3000.0, 0.0}};
+  const solver_test::FootingModel m = solver_test::InadequateSection();
   const auto r = solver_test::Solve(m);
   EXPECT_FALSE(r.complete);
   EXPECT_TRUE(r.results.empty());

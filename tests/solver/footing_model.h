@@ -117,6 +117,19 @@ inline std::string LargestModel(int elements = 1000) {
   return t;
 }
 
+// A short connecting beam under two heavy columns whose top cover is so deep
+// that its compression steel cannot be designed: the run forms every
+// station's result and then stops.
+inline FootingModel InadequateSection() {
+  FootingModel m;
+  m.x = {0.0, 0.5, 4.5, 5.0};
+  m.B = 0.3;
+  m.D = 0.4;
+  m.topCover = 0.48 * (400 - 75);
+  m.loads = {{2, 3000.0, 0.0}, {3, 3000.0, 0.0}};
+  return m;
+}
+
 inline padsolve::RunOutput Solve(const FootingModel& m) { return padsolve::Analyse(m.Text(), "05-03-2014 09:07:45"); }
 
 }  // namespace solver_test

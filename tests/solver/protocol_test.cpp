@@ -304,12 +304,7 @@ TEST(SolverProtocol, ARunLeavesNothingOfALongerEarlierReport) {
   };
   // A section whose compression steel cannot be designed stops the run after
   // every station's result has been formed and handed over.
-  solver_test::FootingModel inadequate;
-  inadequate.x = {0.0, 0.5, 4.5, 5.0};
-  inadequate.B = 0.3;
-  inadequate.D = 0.4;
-  inadequate.topCover = 0.48 * (400 - 75);
-  inadequate.loads = {{2, 3000.0, 0.0}, {3, 3000.0, 0.0}};
+  const solver_test::FootingModel inadequate = solver_test::InadequateSection();
   const Step steps[] = {
       {"complete run", Fixture("two_columns.cfi")},
       {"run stopped by the model", WithInput("1.50   8.000", "1.50   0.000")},

@@ -128,16 +128,7 @@ std::vector<Case> Cases() {
        10812, 0xbf1c15fb82edc258ull, 2816, 0xecc6e00779f0aa57ull},
       {"loads past the report's fields", [] { return Loaded(12.0, 6, 4.0e7).Text(); }, 14554,
        0x850cfc9a9b8c1995ull, 4224, 0xd83a3e09e4792d0cull},
-      {"section inadequate: the run ends without results",
-       [] {
-         FootingModel m;
-         m.x = {0.0, 0.5, 4.5, 5.0};
-         m.B = 0.3;
-         m.D = 0.4;
-         m.topCover = 0.48 * (400 - 75);
-         m.loads = {{2, 3000.0, 0.0}, {3, 3000.0, 0.0}};
-         return m.Text();
-       },
+      {"section inadequate: the run ends without results", [] { return solver_test::InadequateSection().Text(); },
        9602, 0xf9e2690a13256e5full, 0, 0x14650fb0739d0383ull},
   };
 }
