@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QShowEvent>
+#include <algorithm>
 #include <filesystem>
 
 #include "cf_design.h"
@@ -73,6 +74,10 @@ constexpr ScalarEdit kScalarEdits[] = {
 std::string Text7(const std::string& s) { return s.substr(0, kCfNameLength); }
 
 QString Cell(double v) { return QString::fromStdString(platform::Format("%f", v)); }
+
+// The column list's widths in dialog units: the four headings side by side
+// within the table's width. A column widens to its longest value.
+constexpr int kColumnListWidths[4] = {20, 38, 38, 58};
 
 }  // namespace
 
@@ -151,9 +156,7 @@ void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
   columns_->setSelectionMode(QAbstractItemView::SingleSelection);
   columns_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   columns_->verticalHeader()->hide();
-  // The four headings side by side within the table's width.
-  const int widths[4] = {20, 38, 38, 58};
-  for (int c = 0; c < 4; ++c) columns_->setColumnWidth(c, platform::DluX(widths[c]));
+  for (int c = 0; c < 4; ++c) columns_->setColumnWidth(c, platform::DluX(kColumnListWidths[c]));
   columns_->setGeometry(DluRect(6, 12, 160, 116));
   label(cols, "Id :", 172, 14, 58);
   Place(IDC_CF_COLUMN_ID, cols, DluRect(230, 12, 44, 12));
@@ -335,6 +338,12 @@ void CCombinedFootingPage::FillColumnTable() {
       columns_->setItem(j, k, item);
     }
     sections_->addItem(QString::fromStdString(platform::Format("%s - Section%d", c.Id.c_str(), j + 1)));
+  }
+  // Values show whole, never cut short with an ellipsis: a wider column
+  // makes the list scroll sideways.
+  for (int k = 0; k < 4; ++k) {
+    columns_->resizeColumnToContents(k);
+    columns_->setColumnWidth(k, std::max(platform::DluX(kColumnListWidths[k]), columns_->columnWidth(k)));
   }
   if (sections_->count() > 0) sections_->setCurrentIndex(0);
 }

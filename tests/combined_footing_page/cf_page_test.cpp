@@ -4,6 +4,7 @@
 // dialog's working copies.
 #include <QComboBox>
 #include <QGroupBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <cmath>
 #include <sstream>
@@ -142,6 +143,28 @@ TEST_F(CfPageTest, ColumnsWithTheSameIdAreTakenByRow) {
   EXPECT_FALSE(Button(IDC_CF_UPDATE)->isEnabled());
   page->OnDeleteColumn();  // no row selected: nothing but a refill
   EXPECT_EQ(f.ColumnCount, 2);
+}
+
+// Every value in the column list shows whole: a load of 1500000 N is never
+// cut to "1500000.0..." (the list scrolls sideways instead).
+TEST_F(CfPageTest, ColumnListShowsEveryValueWhole) {
+  AddColumn("Column-A1", 12500.25, 1.5e6, -2.5e8);
+  AddColumn("C2", 500, 10);
+  auto* table = page->Control<QTableWidget>(IDC_CF_COLUMNS);
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->rowCount(), 2);
+  const QFontMetrics metrics(table->font());
+  // A cell's text stands inside the style's text margin on either side.
+  const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+  for (int row = 0; row < table->rowCount(); ++row)
+    for (int col = 0; col < table->columnCount(); ++col) {
+      const QString text = table->item(row, col)->text();
+      EXPECT_GE(table->columnWidth(col), metrics.horizontalAdvance(text) + 2 * margin) << text.toStdString();
+    }
+  for (int col = 0; col < table->columnCount(); ++col) {
+    const QString heading = table->horizontalHeaderItem(col)->text();
+    EXPECT_GE(table->columnWidth(col), metrics.horizontalAdvance(heading)) << heading.toStdString();
+  }
 }
 
 TEST_F(CfPageTest, TheColumnIdFieldIsTheFootingsOwn) {
