@@ -1,9 +1,11 @@
 #include "member_core.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -27,26 +29,52 @@ bool IsReportFileName(std::string_view name) { return shell::IsPlainFileName(nam
 
 std::string ReportPath(const char* outputFile) { return theProject.ProjectDirectory + "/" + outputFile; }
 
+namespace {
+
+// Opens the report for appending, creating it when absent (`created` says
+// which). Only a regular file is written: a link planted under the report's
+// name in a shared project folder is never followed, and a FIFO or a device
+// there is refused at once instead of blocking the Save.
+std::FILE* OpenForAppend(const std::string& path, bool& created) {
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+  created = fd >= 0;
+  if (fd < 0 && errno == EEXIST) fd = open(path.c_str(), kFlags);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = fdopen(fd, "a");
+  if (!file) close(fd);
+  return file;
+}
+
+}  // namespace
+
 bool AppendReport(const std::string& path, const std::function<void(std::FILE*)>& banner,
                   const std::function<bool(std::FILE*)>& body) {
-  std::error_code ec;
-  bool exists = std::filesystem::exists(path, ec);
-  std::FILE* file = std::fopen(path.c_str(), exists ? "a" : "w");
+  bool created = false;
+  std::FILE* file = OpenForAppend(path, created);
   if (!file) return false;
   struct stat before {};
   const bool sized = fstat(fileno(file), &before) == 0;
-  if (!exists && banner) banner(file);
+  if (created && banner) banner(file);
   bool ok = body ? body(file) : true;
   if (std::ferror(file)) ok = false;
+  const int kept = dup(fileno(file));  // to cut the file back once closed
   if (std::fclose(file) != 0) ok = false;
   // A failed save leaves no fragment: the report goes back to what it was
   // (a new one is removed, so that the next save writes its banner).
   if (!ok) {
-    if (!exists)
+    if (created)
       std::remove(path.c_str());
-    else if (sized && truncate(path.c_str(), before.st_size) != 0)
+    else if (sized && kept >= 0 && ftruncate(kept, before.st_size) != 0)
       ok = false;
   }
+  if (kept >= 0) close(kept);
   return ok;
 }
 

@@ -2,6 +2,7 @@
 // the program's own files, and non-ASCII identifiers through session and
 // report.
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QPushButton>
 #include <csignal>
@@ -86,6 +87,32 @@ TEST_F(BeamPageTest, FailedSaveLeavesTheReportAsItWas) {
   EXPECT_EQ(report.compare(0, before.size(), before), 0);
   EXPECT_EQ(Count(report, " Beam ID - B1"), 2);
   EXPECT_EQ(Count(report, BeamReportTitle), 1);
+}
+
+// Another user of a shared project folder plants a link, or a FIFO, under the
+// report's name: Save writes nothing through the link and does not wait on the
+// FIFO; it says the report could not be written and stays available.
+TEST_F(BeamPageTest, SaveNeverWritesThroughALinkOrIntoAFifo) {
+  testing_support::TempDir dir;
+  theProject.ProjectDirectory = dir.str();
+  const std::string path = dir / "BeamOutput.txt";
+  const std::string victim = dir / "victim.txt";
+  testing_support::WriteFile(victim, "precious");
+  TypeWorkedBeam();
+  for (const char* planted : {"link", "dangling link", "fifo"}) {
+    SCOPED_TRACE(planted);
+    testing_support::TestServices().messages.shown.clear();
+    std::filesystem::remove(path);
+    if (std::string(planted) == "link") std::filesystem::create_symlink(victim, path);
+    if (std::string(planted) == "dangling link") std::filesystem::create_symlink(dir / "new.txt", path);
+    if (std::string(planted) == "fifo") ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    page->OnDesign();
+    page->OnSave();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"File could not be opened for save operation!"});
+    EXPECT_TRUE(page->SaveButton()->isEnabled());
+    EXPECT_EQ(testing_support::ReadFile(victim), "precious");
+    EXPECT_FALSE(std::filesystem::exists(dir / "new.txt"));
+  }
 }
 
 // A non-ASCII identifier comes back from the session into the page as typed,
