@@ -169,14 +169,8 @@ namespace {
 // never end. The descriptor is opened without waiting, checked, then handed
 // to the stream.
 FILE* OpenRegularForReading(const char* path, const char* mode) {
-  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = platform::OpenRegularFile(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return nullptr;
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   FILE* f = ::fdopen(fd, mode);
   if (!f) ::close(fd);
   return f;

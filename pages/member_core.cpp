@@ -14,6 +14,7 @@
 #include "services.h"
 #include "session_block.h"
 #include "tables.h"
+#include "textfile.h"
 
 namespace pages {
 
@@ -36,17 +37,11 @@ namespace {
 // name in a shared project folder is never followed, and a FIFO or a device
 // there is refused at once instead of blocking the Save.
 std::FILE* OpenForAppend(const std::string& path, bool& created) {
-  constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  int fd = open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
+  int fd = platform::OpenRegularFile(path, kFlags | O_CREAT | O_EXCL);
   created = fd >= 0;
-  if (fd < 0 && errno == EEXIST) fd = open(path.c_str(), kFlags);
+  if (fd < 0 && errno == EEXIST) fd = platform::OpenRegularFile(path, kFlags);
   if (fd < 0) return nullptr;
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return nullptr;
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::FILE* file = fdopen(fd, "a");
   if (!file) close(fd);
   return file;

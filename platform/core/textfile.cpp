@@ -86,6 +86,20 @@ InputFile::~InputFile() {
   if (buffer_.fd >= 0) close(buffer_.fd);
 }
 
+int OpenRegularFile(const std::string& path, int flags, unsigned mode) {
+  // Not blocking while opening: a FIFO would otherwise wait for its other end.
+  const int fd = open(path.c_str(), flags | O_NONBLOCK, static_cast<mode_t>(mode));
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 bool InputFile::Open(const std::string& path) {
   if (buffer_.fd >= 0) {
     close(buffer_.fd);
@@ -93,15 +107,8 @@ bool InputFile::Open(const std::string& path) {
   }
   rdbuf(nullptr);
   setstate(std::ios::failbit);
-  // Not blocking: opening a FIFO would otherwise wait for a writer.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = OpenRegularFile(path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return false;
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   buffer_.fd = fd;
   rdbuf(&buffer_);
   clear();

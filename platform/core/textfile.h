@@ -35,6 +35,12 @@ std::string FormatV(const char* fmt, va_list args, bool* ok = nullptr);
 // a character boundary (a character is never cut in two).
 std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
 
+// Opens `path` with the open(2) `flags` (and `mode` when it creates) only when
+// what stands there is a regular file: a FIFO or a device is refused at once
+// instead of blocking the program, and anything but a regular file is closed
+// again. The descriptor blocks as usual once returned; -1 on refusal.
+int OpenRegularFile(const std::string& path, int flags, unsigned mode = 0666);
+
 // An input file that is opened only when it is a regular file (a link is
 // followed to its target). A folder, a FIFO or a device is refused at once,
 // without waiting for a writer and without reading from it.

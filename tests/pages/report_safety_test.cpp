@@ -1,11 +1,9 @@
 // The member pages' reports under faults: a full disk during Save, names of
 // the program's own files, and non-ASCII identifiers through session and
 // report.
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QPushButton>
-#include <csignal>
 #include <filesystem>
 #include <sstream>
 
@@ -18,29 +16,7 @@ using namespace pages;
 namespace {
 
 using testing_support::Count;
-
-// Files of this process may grow to `bytes` and no further while the object
-// lives: a write beyond fails as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  bool active() const { return active_; }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-  bool active_ = false;
-};
+using testing_support::FileSizeLimit;
 
 }  // namespace
 

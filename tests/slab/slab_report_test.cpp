@@ -54,13 +54,15 @@ TEST(SlabReport, FailuresAreTold) {
   std::snprintf(SlabSettings.OutputFile, sizeof SlabSettings.OutputFile, "%s", "../x.txt");
   EXPECT_EQ(SaveSlabReport(), SlabSaveResult::OpenFailed);
   EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "x.txt"));
-  // A device that takes no data: opened, but nothing can be written.
-  if (std::filesystem::exists("/dev/full")) {
-    theProject.ProjectDirectory = "/dev";
-    std::snprintf(SlabSettings.OutputFile, sizeof SlabSettings.OutputFile, "%s", "full");
+  // A full disk: opened, but nothing can be written.
+  theProject.ProjectDirectory = dir.str();
+  std::snprintf(SlabSettings.OutputFile, sizeof SlabSettings.OutputFile, "%s", "SlabOutput.txt");
+  {
+    testing_support::FileSizeLimit full(0);
+    ASSERT_TRUE(full.active());
     EXPECT_EQ(SaveSlabReport(), SlabSaveResult::WriteFailed);
-    EXPECT_STRNE(SlabSaveMessage(SlabSaveResult::WriteFailed), "");
   }
+  EXPECT_STRNE(SlabSaveMessage(SlabSaveResult::WriteFailed), "");
 }
 
 TEST(SlabReport, OutputOpensTheReportOrSaysItIsMissing) {

@@ -33,6 +33,22 @@ int Count(const std::string& text, const std::string& what);
 // The repository's folder. Tests read nothing outside it.
 std::string SourceDir();
 
+// Files of this process may grow to `bytes` and no further while the object
+// lives: a write beyond fails as on a full disk (SIGXFSZ is ignored meanwhile).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool active() const { return active_; }
+
+ private:
+  unsigned long long oldSoft_ = 0;
+  void (*oldHandler_)(int) = nullptr;
+  bool active_ = false;
+};
+
 // The services that every test starts with: recorded messages, scripted file
 // dialogs, recorded help and editor, a fixed clock. Installed before each test.
 struct Services {

@@ -63,12 +63,19 @@ TEST_F(ColumnReportTest, FailuresAreReported) {
   theProject.ProjectDirectory = dir / "missing";
   EXPECT_EQ(WriteColumnReport(), ColumnReportResult::NotOpened);
   EXPECT_STREQ(ColumnReportMessage(ColumnReportResult::NotOpened), "File open failed!");
-  // A device that takes no data: the file opens, the writes fail.
+  // A full disk: the file opens, the writes fail.
+  theProject.ProjectDirectory = dir.str();
+  {
+    testing_support::FileSizeLimit full(0);
+    ASSERT_TRUE(full.active());
+    EXPECT_EQ(WriteColumnReport(), ColumnReportResult::Failed);
+  }
+  EXPECT_NE(ColumnReportMessage(ColumnReportResult::Failed), nullptr);
+  // A device under the report's name is no report: it is not opened.
   if (std::filesystem::exists("/dev/full")) {
     theProject.ProjectDirectory = "/dev";
     std::snprintf(ColumnSettings.OutputFile, sizeof ColumnSettings.OutputFile, "full");
-    EXPECT_EQ(WriteColumnReport(), ColumnReportResult::Failed);
-    EXPECT_NE(ColumnReportMessage(ColumnReportResult::Failed), nullptr);
+    EXPECT_EQ(WriteColumnReport(), ColumnReportResult::NotOpened);
   }
 }
 

@@ -294,15 +294,16 @@ TEST(FootingReport, SaveAppendsOneRowAndChecksTheWrite) {
   theProject.ProjectDirectory = dir.str();
   std::strcpy(FootSettings.OutputFile, "../x.txt");
   EXPECT_EQ(WriteFootingReport(), FootingSave::OpenFailed);
-#ifdef __linux__
   // A full disk: the write fails and Save says so.
-  if (std::filesystem::exists("/dev/full")) {
-    theProject.ProjectDirectory = "/dev";
-    std::strcpy(FootSettings.OutputFile, "full");
+  std::strcpy(FootSettings.OutputFile, "FootOutput.txt");
+  std::filesystem::remove(dir / "FootOutput.txt");
+  {
+    testing_support::FileSizeLimit full(0);
+    ASSERT_TRUE(full.active());
     EXPECT_EQ(WriteFootingReport(), FootingSave::WriteFailed);
-    EXPECT_NE(FootingSaveMessage(FootingSave::WriteFailed), nullptr);
   }
-#endif
+  EXPECT_NE(FootingSaveMessage(FootingSave::WriteFailed), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(dir / "FootOutput.txt"));
   EXPECT_EQ(FootingSaveMessage(FootingSave::Saved), nullptr);
 }
 
