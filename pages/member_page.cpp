@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +34,17 @@ CMemberPage::CMemberPage(int sheetIndex, QWidget* parent)
 }
 
 CMemberPage::~CMemberPage() = default;
+
+void CMemberPage::InitDialog() {
+  if (initialised_) return;
+  initialised_ = true;
+  OnInitDialog();
+}
+
+void CMemberPage::showEvent(QShowEvent* event) {
+  InitDialog();
+  shell::CPropertyPage::showEvent(event);
+}
 
 // ---- the field table -----------------------------------------------------------
 
@@ -139,6 +151,17 @@ QPushButton* CMemberPage::AddButton(QWidget* parent, int id, const QString& text
   platform::SetControlId(button, id);
   button->setAutoDefault(false);
   return button;
+}
+
+void CMemberPage::AddCommandButtons(std::initializer_list<CommandButton> buttons,
+                                    const std::function<QRect(int index, int id)>& place) {
+  int index = 0;
+  for (const CommandButton& b : buttons) {
+    QPushButton* button = AddButton(this, b.id, QString::fromLatin1(b.text));
+    button->setGeometry(place(index++, b.id));
+    connect(button, &QPushButton::clicked, this, [command = b.command] { command(); });
+    *b.slot = button;
+  }
 }
 
 QGroupBox* CMemberPage::AddGroup(QWidget* parent, int id, const QString& caption) {

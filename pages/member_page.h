@@ -36,6 +36,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,12 @@ class CMemberPage : public shell::CPropertyPage {
   explicit CMemberPage(int sheetIndex, QWidget* parent = nullptr);
   ~CMemberPage() override;
 
+  // Dialog initialisation (OnInitDialog): runs once, when the page is first
+  // shown (the design session has been read by then) or when a caller asks
+  // for it earlier.
+  void InitDialog();
+  bool IsInitialised() const { return initialised_; }
+
   // ---- validation --------------------------------------------------------
   EditTable& Edits() { return edits_; }
   bool AllEditsUsable() const { return edits_.AllUsable(); }
@@ -223,6 +230,17 @@ class CMemberPage : public shell::CPropertyPage {
   // ---- building the page -------------------------------------------------
   QComboBox* AddList(QWidget* parent, int id, const QStringList& items);
   QPushButton* AddButton(QWidget* parent, int id, const QString& text);
+  // The page's command buttons: each created under the page with its text,
+  // stored in its slot, placed at place(index in the list, id) (called in list
+  // order) and connected to its command.
+  struct CommandButton {
+    QPushButton** slot;
+    int id;
+    const char* text;
+    std::function<void()> command;
+  };
+  void AddCommandButtons(std::initializer_list<CommandButton> buttons,
+                         const std::function<QRect(int index, int id)>& place);
   QGroupBox* AddGroup(QWidget* parent, int id, const QString& caption);
   QLabel* AddLabel(QWidget* parent, const QString& text);
   void SetHint(QWidget* control, const QString& hint);
@@ -254,6 +272,8 @@ class CMemberPage : public shell::CPropertyPage {
   void FinishReportSave(bool written, const char* failure);
 
   // ---- hooks for the member pages ----------------------------------------
+  // The page's own part of InitDialog.
+  virtual void OnInitDialog() {}
   virtual int UnitSystem() const = 0;
   virtual int ColourSetting() const = 0;
   // Colour slots the page's drawing uses: 9, or up to 17 for the combined footing.
@@ -273,6 +293,7 @@ class CMemberPage : public shell::CPropertyPage {
     bool was;
   };
 
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -305,6 +326,7 @@ class CMemberPage : public shell::CPropertyPage {
   QGroupBox* inputFrame_ = nullptr;
   QGroupBox* drawingFrame_ = nullptr;
   QString drawingFrameHint_;
+  bool initialised_ = false;
 };
 
 template <class Inputs>

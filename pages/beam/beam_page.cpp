@@ -205,20 +205,13 @@ void CBeamPage::BuildResults() {
 
 void CBeamPage::BuildCommands() {
   using platform::DluRect;
-  struct ButtonSpec {
-    QPushButton** slot;
-    int id;
-    const char* text;
-  } buttons[] = {{&design_, IDC_BEAM_DESIGN, "&Design"},       {&save_, IDC_BEAM_SAVE, "S&ave"},
-                 {&output_, IDC_BEAM_OUTPUT, "&Output..."},     {&redraw_, IDC_BEAM_REDRAW, "&Redraw"},
-                 {&settings_, IDC_BEAM_SETTINGS, "&Settings..."},
-                 {&nomenclatureButton_, IDC_BEAM_NOMENCLATURE, "&Nomenclature"}};
-  int x = 5;
-  for (auto& b : buttons) {
-    *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
-    (*b.slot)->setGeometry(DluRect(x, 208, 68, 14));
-    x += 72;
-  }
+  AddCommandButtons({{&design_, IDC_BEAM_DESIGN, "&Design", [this] { OnDesign(); }},
+                     {&save_, IDC_BEAM_SAVE, "S&ave", [this] { OnSave(); }},
+                     {&output_, IDC_BEAM_OUTPUT, "&Output...", [this] { OnOutput(); }},
+                     {&redraw_, IDC_BEAM_REDRAW, "&Redraw", [this] { OnRedraw(); }},
+                     {&settings_, IDC_BEAM_SETTINGS, "&Settings...", [this] { OnSettings(); }},
+                     {&nomenclatureButton_, IDC_BEAM_NOMENCLATURE, "&Nomenclature", [this] { OnNomenclature(); }}},
+                    [](int k, int) { return DluRect(5 + 72 * k, 208, 68, 14); });
   SetCommandButtons(design_, save_, redraw_);
 
   AddHintLine(IDC_BEAM_HINT, DluRect(5, 224, 590, 10));
@@ -227,12 +220,6 @@ void CBeamPage::BuildCommands() {
 }
 
 void CBeamPage::WireCommands() {
-  connect(design_, &QPushButton::clicked, this, &CBeamPage::OnDesign);
-  connect(save_, &QPushButton::clicked, this, &CBeamPage::OnSave);
-  connect(output_, &QPushButton::clicked, this, &CBeamPage::OnOutput);
-  connect(redraw_, &QPushButton::clicked, this, &CBeamPage::OnRedraw);
-  connect(settings_, &QPushButton::clicked, this, &CBeamPage::OnSettings);
-  connect(nomenclatureButton_, &QPushButton::clicked, this, &CBeamPage::OnNomenclature);
   for (QComboBox* list : {concrete_, mainSteel_, shearSteel_, mainBars_, shearBars_, layers_, legs_})
     connect(list, &QComboBox::activated, this, &CBeamPage::OnListCloseUp);
 }
@@ -240,14 +227,7 @@ void CBeamPage::WireCommands() {
 int CBeamPage::UnitSystem() const { return UnitsIndex[MEMBER_BEAM]; }
 int CBeamPage::ColourSetting() const { return BeamSettings.Colour; }
 
-void CBeamPage::showEvent(QShowEvent* event) {
-  if (!initialised_) InitDialog();
-  CMemberPage::showEvent(event);
-}
-
-void CBeamPage::InitDialog() {
-  if (initialised_) return;
-  initialised_ = true;
+void CBeamPage::OnInitDialog() {
   stirrups_.LoadOrTell();
   ShowBeamSettings();
   WithdrawSave();
@@ -311,7 +291,7 @@ void CBeamPage::OnSetActive() {
   // What the user typed before switching away stays on the page: the inputs
   // take the controls' texts (nothing else changes them while the page is
   // hidden), and the Design button follows them.
-  if (initialised_) {
+  if (IsInitialised()) {
     CommitFields();
     UpdateDesignButton();
   }
@@ -422,17 +402,17 @@ void CBeamPage::OnNomenclature() { ShowNomenclature<CBeamNomenDlg>(); }
 
 void CBeamPage::WriteBlock(shell::SessionWriter& out) {
   // The inputs on the page as they stand now, not those of an earlier Design.
-  if (initialised_) CommitFields();
+  if (IsInitialised()) CommitFields();
   WriteBeamBlock(out, inputs_, BeamSettings, UnitsIndex[MEMBER_BEAM]);
 }
 
 bool CBeamPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
   // Typed values that the block does not replace stay as typed.
-  if (initialised_) CommitFields();
+  if (IsInitialised()) CommitFields();
   bool memberRead = false;
   const bool ok = ReadBeamBlock(in, settingsOnly, inputs_, BeamSettings, UnitsIndex[MEMBER_BEAM], &memberRead);
   // A page already on screen shows what was read; Save waits for a new Design.
-  if (initialised_) {
+  if (IsInitialised()) {
     ShowBeamSettings();
     ShowControls();
     UpdateCaptions();

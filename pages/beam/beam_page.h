@@ -91,11 +91,6 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   explicit CBeamPage(QWidget* parent = nullptr);
   ~CBeamPage() override;
 
-  // Dialog initialisation: runs once, before the page is first shown (the
-  // design session has been read by then).
-  void InitDialog();
-  bool IsInitialised() const { return initialised_; }
-
   // ---- commands ----------------------------------------------------------
   // Commit, run, show the outcome's messages, enable the buttons, show results.
   void OnDesign();
@@ -148,7 +143,7 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   int ColourSetting() const override;
   void RebuildLists() override;
   void ClearResults() override;
-  void showEvent(QShowEvent* event) override;
+  void OnInitDialog() override;
 
  private:
   void BuildInputs(QGroupBox* input);
@@ -163,7 +158,6 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   BeamOutcome outcome_;  // of the last Design
 
   int viewFlag_ = 1;
-  bool initialised_ = false;
   bool hasDesign_ = false;
 
   CBeamSteelDetail detail_;

@@ -162,22 +162,13 @@ void CColumnPage::BuildResults() {
 
 void CColumnPage::BuildCommands() {
   using platform::DluRect;
-  struct ButtonSpec {
-    QPushButton** slot;
-    int id;
-    const char* text;
-  } buttons[] = {{&design_, IDC_COLUMN_DESIGN, "&Design"},
-                 {&save_, IDC_COLUMN_SAVE, "S&ave"},
-                 {&output_, IDC_COLUMN_OUTPUT, "&Output..."},
-                 {&settings_, IDC_COLUMN_SETTINGS, "&Settings..."},
-                 {&nomenclatureButton_, IDC_COLUMN_NOMENCLATURE, "&Nomenclature"},
-                 {&redraw_, IDC_COLUMN_REDRAW, "&Redraw"}};
-  int k = 0;
-  for (auto& b : buttons) {
-    *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
-    (*b.slot)->setGeometry(DluRect(5 + (k % 3) * 78, 318 + (k / 3) * 17, 74, 14));
-    ++k;
-  }
+  AddCommandButtons({{&design_, IDC_COLUMN_DESIGN, "&Design", [this] { OnDesign(); }},
+                     {&save_, IDC_COLUMN_SAVE, "S&ave", [this] { OnSave(); }},
+                     {&output_, IDC_COLUMN_OUTPUT, "&Output...", [this] { OnOutput(); }},
+                     {&settings_, IDC_COLUMN_SETTINGS, "&Settings...", [this] { OnSettings(); }},
+                     {&nomenclatureButton_, IDC_COLUMN_NOMENCLATURE, "&Nomenclature", [this] { OnNomenclature(); }},
+                     {&redraw_, IDC_COLUMN_REDRAW, "&Redraw", [this] { OnRedraw(); }}},
+                    [](int k, int) { return DluRect(5 + (k % 3) * 78, 318 + (k / 3) * 17, 74, 14); });
   SetCommandButtons(design_, save_, redraw_);
 
   AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 354, 42, 10));
@@ -189,26 +180,13 @@ void CColumnPage::BuildCommands() {
 }
 
 void CColumnPage::WireCommands() {
-  connect(design_, &QPushButton::clicked, this, &CColumnPage::OnDesign);
-  connect(save_, &QPushButton::clicked, this, &CColumnPage::OnSave);
-  connect(output_, &QPushButton::clicked, this, &CColumnPage::OnOutput);
-  connect(redraw_, &QPushButton::clicked, this, &CColumnPage::OnRedraw);
-  connect(settings_, &QPushButton::clicked, this, &CColumnPage::OnSettings);
-  connect(nomenclatureButton_, &QPushButton::clicked, this, &CColumnPage::OnNomenclature);
   for (QComboBox* list : {concrete_, steel_}) connect(list, &QComboBox::activated, this, &CColumnPage::OnListCloseUp);
 }
 
 int CColumnPage::UnitSystem() const { return UnitsIndex[MEMBER_COLUMN]; }
 int CColumnPage::ColourSetting() const { return ColumnSettings.Colour; }
 
-void CColumnPage::showEvent(QShowEvent* event) {
-  if (!initialised_) InitDialog();
-  CMemberPage::showEvent(event);
-}
-
-void CColumnPage::InitDialog() {
-  if (initialised_) return;
-  initialised_ = true;
+void CColumnPage::OnInitDialog() {
   if (!stirrups_.IsLoaded()) {
     if (const char* message = CColumnStirrupTable::MessageOf(stirrups_.Load())) platform::ShowMessage(message);
   }
@@ -237,7 +215,7 @@ void CColumnPage::SelectGradeLists() {
 
 void CColumnPage::OnSetActive() {
   CMemberPage::OnSetActive();
-  if (initialised_) {
+  if (IsInitialised()) {
     CommitFields();
     UpdateDesignButton();
   }
@@ -332,14 +310,14 @@ void CColumnPage::OnNomenclature() { ShowNomenclature<CColumnNomemDlg>(); }
 // ---- the session block ------------------------------------------------------------
 
 void CColumnPage::WriteBlock(shell::SessionWriter& out) {
-  if (initialised_) CommitFields();
+  if (IsInitialised()) CommitFields();
   WriteColumnBlock(out, inputs_, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
 }
 
 bool CColumnPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
-  if (initialised_) CommitFields();
+  if (IsInitialised()) CommitFields();
   const bool ok = ReadColumnBlock(in, settingsOnly, inputs_, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
-  if (initialised_) {
+  if (IsInitialised()) {
     RebuildLists();
     SelectGradeLists();
     ShowControls();

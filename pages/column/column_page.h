@@ -62,9 +62,6 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
   explicit CColumnPage(QWidget* parent = nullptr);
   ~CColumnPage() override;
 
-  // Dialog initialisation: runs once, before the page is first shown.
-  void InitDialog();
-  bool IsInitialised() const { return initialised_; }
 
   // ---- commands ----------------------------------------------------------
   void OnDesign();
@@ -105,7 +102,7 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
   int ColourSetting() const override;
   void RebuildLists() override;
   void ClearResults() override;
-  void showEvent(QShowEvent* event) override;
+  void OnInitDialog() override;
 
  private:
   void BuildInputs(QGroupBox* input);
@@ -117,7 +114,6 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
 
   ColumnInputs inputs_;    // as typed, as last committed
   ColumnOutcome outcome_;  // of the last Design
-  bool initialised_ = false;
   bool hasDesign_ = false;
 
   CColumnSteelDetail detail_;

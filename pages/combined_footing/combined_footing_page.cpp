@@ -176,22 +176,21 @@ void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
 
 void CCombinedFootingPage::BuildCommands() {
   using platform::DluRect;
-  struct ButtonSpec {
-    QPushButton** slot;
-    int id;
-    const char* text;
-  } buttons[] = {{&settings_, IDC_CF_SETTINGS, "&Settings..."},   {&design_, IDC_CF_DESIGN, "&Design"},
-                 {&output_, IDC_CF_OUTPUT, "&Output..."},         {&redraw_, IDC_CF_REDRAW, "&Redraw"},
-                 {&nomenclatureButton_, IDC_CF_NOMENCLATURE, "&Nomenclature"},
-                 {&viewButtons_[0], IDC_CF_DRAWING_VIEW, "&Drawing"}, {&viewButtons_[1], IDC_CF_FORCES_VIEW, "&Forces"},
-                 {&viewButtons_[2], IDC_CF_STEEL_VIEW, "S&teel"},     {&viewButtons_[3], IDC_CF_DETAIL_VIEW, "Detail"}};
   int x = 5;
-  for (auto& b : buttons) {
-    const int w = b.id == IDC_CF_NOMENCLATURE ? 64 : b.id == IDC_CF_SETTINGS ? 48 : 44;
-    *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
-    (*b.slot)->setGeometry(DluRect(x, 156, w, 14));
-    x += w + 2;
-  }
+  AddCommandButtons({{&settings_, IDC_CF_SETTINGS, "&Settings...", [this] { OnSettings(); }},
+                     {&design_, IDC_CF_DESIGN, "&Design", [this] { OnDesign(); }},
+                     {&output_, IDC_CF_OUTPUT, "&Output...", [this] { OnOutput(); }},
+                     {&redraw_, IDC_CF_REDRAW, "&Redraw", [this] { OnRedraw(); }},
+                     {&nomenclatureButton_, IDC_CF_NOMENCLATURE, "&Nomenclature", [this] { OnNomenclature(); }},
+                     {&viewButtons_[0], IDC_CF_DRAWING_VIEW, "&Drawing", [this] { OnDrawingView(); }},
+                     {&viewButtons_[1], IDC_CF_FORCES_VIEW, "&Forces", [this] { OnForcesView(); }},
+                     {&viewButtons_[2], IDC_CF_STEEL_VIEW, "S&teel", [this] { OnSteelView(); }},
+                     {&viewButtons_[3], IDC_CF_DETAIL_VIEW, "Detail", [this] { OnDetailView(); }}},
+                    [&x](int, int id) {
+                      const int w = id == IDC_CF_NOMENCLATURE ? 64 : id == IDC_CF_SETTINGS ? 48 : 44;
+                      x += w + 2;
+                      return DluRect(x - w - 2, 156, w, 14);
+                    });
   AddLabel(this, QStringLiteral("Cross Section:"))->setGeometry(DluRect(x + 2, 158, 58, 10));
   sections_ = new QComboBox(this);
   platform::SetControlId(sections_, IDC_CF_SECTIONS);
@@ -205,18 +204,9 @@ void CCombinedFootingPage::BuildCommands() {
 }
 
 void CCombinedFootingPage::Wire() {
-  connect(design_, &QPushButton::clicked, this, &CCombinedFootingPage::OnDesign);
   connect(add_, &QPushButton::clicked, this, &CCombinedFootingPage::OnAddColumn);
   connect(update_, &QPushButton::clicked, this, &CCombinedFootingPage::OnUpdateColumn);
   connect(delete_, &QPushButton::clicked, this, &CCombinedFootingPage::OnDeleteColumn);
-  connect(output_, &QPushButton::clicked, this, &CCombinedFootingPage::OnOutput);
-  connect(redraw_, &QPushButton::clicked, this, &CCombinedFootingPage::OnRedraw);
-  connect(settings_, &QPushButton::clicked, this, &CCombinedFootingPage::OnSettings);
-  connect(nomenclatureButton_, &QPushButton::clicked, this, &CCombinedFootingPage::OnNomenclature);
-  connect(viewButtons_[0], &QPushButton::clicked, this, &CCombinedFootingPage::OnDrawingView);
-  connect(viewButtons_[1], &QPushButton::clicked, this, &CCombinedFootingPage::OnForcesView);
-  connect(viewButtons_[2], &QPushButton::clicked, this, &CCombinedFootingPage::OnSteelView);
-  connect(viewButtons_[3], &QPushButton::clicked, this, &CCombinedFootingPage::OnDetailView);
   connect(columns_, &QTableWidget::cellClicked, this, [this](int row, int) { OnColumnRowClick(row); });
   connect(footingList_, &QComboBox::activated, this, &CCombinedFootingPage::OnFootingSelChange);
   connect(type_, &QComboBox::activated, this, &CCombinedFootingPage::OnFootingTypeChange);
@@ -237,14 +227,7 @@ void CCombinedFootingPage::Wire() {
 int CCombinedFootingPage::UnitSystem() const { return cfoot::FootingUnits(CFootCurrentIndex()); }
 int CCombinedFootingPage::ColourSetting() const { return CFootSettings.Colour; }
 
-void CCombinedFootingPage::showEvent(QShowEvent* event) {
-  if (!initialised_) InitDialog();
-  CMemberPage::showEvent(event);
-}
-
-void CCombinedFootingPage::InitDialog() {
-  if (initialised_) return;
-  initialised_ = true;
+void CCombinedFootingPage::OnInitDialog() {
   CurrentCFoot = CFootCurrentIndex();
   LoadFooting(CurrentCFoot);
   sections_->setEnabled(false);
@@ -257,7 +240,7 @@ void CCombinedFootingPage::OnSetActive() {
   // What was typed before the user went to another page stays in the edits
   // (nothing else changes them while the page is hidden); the buttons follow
   // the edits and the files on disk.
-  if (initialised_) {
+  if (IsInitialised()) {
     UpdateButtons();
     RefreshResultButtons();
   }
@@ -571,18 +554,18 @@ void CCombinedFootingPage::OpenCombinedFootingReport() const {
 // ---- the session block ------------------------------------------------------------------
 
 void CCombinedFootingPage::WriteBlock(shell::SessionWriter& out) {
-  if (initialised_) StoreFooting(CFootCurrentIndex());
+  if (IsInitialised()) StoreFooting(CFootCurrentIndex());
   cfoot::WriteCombinedFootingData(out, footings_, store_);
 }
 
 bool CCombinedFootingPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
-  if (initialised_) StoreFooting(CFootCurrentIndex());
+  if (IsInitialised()) StoreFooting(CFootCurrentIndex());
   // Results in the store belong to no footing of the session read.
   store_.SetLoaded(0);
   store_.SetDetailed(0);
   const bool ok = cfoot::ReadCombinedFootingData(in, footings_, store_, settingsOnly);
   LoadWorking(footings_.Current(), inputs_);
-  if (initialised_) {
+  if (IsInitialised()) {
     FillFootingList();
     LoadFooting(CFootCurrentIndex());
   }

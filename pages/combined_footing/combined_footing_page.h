@@ -66,7 +66,6 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   explicit CCombinedFootingPage(QWidget* parent = nullptr);
   ~CCombinedFootingPage() override;
 
-  void InitDialog();
 
   // ---- commands ----------------------------------------------------------
   void OnDesign();
@@ -118,7 +117,7 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   int ColourSlots() const override { return DRAW_COLOUR_COUNT; }
   void RebuildLists() override { CFootRebuildBarList(); }
   void ClearResults() override;
-  void showEvent(QShowEvent* event) override;
+  void OnInitDialog() override;
 
  private:
   void BuildInputs(QGroupBox* input);
@@ -143,7 +142,6 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   CfInputs inputs_;
   int selectedRow_ = -1;
   int view_ = CF_VIEW_DRAWING;
-  bool initialised_ = false;
 
   QComboBox* concrete_ = nullptr;
   QComboBox* steel_ = nullptr;

@@ -218,25 +218,23 @@ void CFootingPage::BuildResults(QGroupBox* result) {
 
 void CFootingPage::BuildCommands() {
   using platform::DluRect;
-  struct ButtonSpec {
-    QPushButton** slot;
-    int id;
-    const char* text;
-  } buttons[] = {{&settings_, IDC_FOOT_SETTINGS, "&Settings..."}, {&design_, IDC_FOOT_DESIGN, "&Design"},
-                 {&save_, IDC_FOOT_SAVE, "S&ave"},                {&output_, IDC_FOOT_OUTPUT, "&Output..."},
-                 {&redraw_, IDC_FOOT_REDRAW, "&Redraw"},          {&nomenclatureButton_, IDC_FOOT_NOMENCLATURE, "&Nomenclature"}};
   int x = 5;
-  for (auto& b : buttons) {
-    // Each as wide as its text needs; the six fit under the input frames.
-    const int w = b.id == IDC_FOOT_NOMENCLATURE ? 64
-                  : b.id == IDC_FOOT_SETTINGS  ? 50
-                  : b.id == IDC_FOOT_OUTPUT    ? 46
-                  : b.id == IDC_FOOT_SAVE      ? 38
-                                               : 42;
-    *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
-    (*b.slot)->setGeometry(DluRect(x, 360, w, 14));
-    x += w + 3;
-  }
+  AddCommandButtons({{&settings_, IDC_FOOT_SETTINGS, "&Settings...", [this] { OnSettings(); }},
+                     {&design_, IDC_FOOT_DESIGN, "&Design", [this] { OnDesign(); }},
+                     {&save_, IDC_FOOT_SAVE, "S&ave", [this] { OnSave(); }},
+                     {&output_, IDC_FOOT_OUTPUT, "&Output...", [this] { OnOutput(); }},
+                     {&redraw_, IDC_FOOT_REDRAW, "&Redraw", [this] { OnRedraw(); }},
+                     {&nomenclatureButton_, IDC_FOOT_NOMENCLATURE, "&Nomenclature", [this] { OnNomenclature(); }}},
+                    [&x](int, int id) {
+                      // Each as wide as its text needs; the six fit under the input frames.
+                      const int w = id == IDC_FOOT_NOMENCLATURE ? 64
+                                    : id == IDC_FOOT_SETTINGS  ? 50
+                                    : id == IDC_FOOT_OUTPUT    ? 46
+                                    : id == IDC_FOOT_SAVE      ? 38
+                                                               : 42;
+                      x += w + 3;
+                      return DluRect(x - w - 3, 360, w, 14);
+                    });
   SetCommandButtons(design_, save_, redraw_);
 
   AddHintLine(IDC_FOOT_HINT, DluRect(5, 380, 590, 10));
@@ -245,12 +243,6 @@ void CFootingPage::BuildCommands() {
 }
 
 void CFootingPage::WireCommands() {
-  connect(design_, &QPushButton::clicked, this, &CFootingPage::OnDesign);
-  connect(save_, &QPushButton::clicked, this, &CFootingPage::OnSave);
-  connect(output_, &QPushButton::clicked, this, &CFootingPage::OnOutput);
-  connect(redraw_, &QPushButton::clicked, this, &CFootingPage::OnRedraw);
-  connect(settings_, &QPushButton::clicked, this, &CFootingPage::OnSettings);
-  connect(nomenclatureButton_, &QPushButton::clicked, this, &CFootingPage::OnNomenclature);
   connect(newDesignBox_, &QCheckBox::clicked, this, &CFootingPage::OnNewDesign);
   for (QComboBox* list : {concrete_, steel_, bottomBars_, topBars_})
     connect(list, &QComboBox::activated, this, &CFootingPage::OnListCloseUp);
@@ -258,11 +250,6 @@ void CFootingPage::WireCommands() {
 
 int CFootingPage::UnitSystem() const { return UnitsIndex[MEMBER_FOOTING]; }
 int CFootingPage::ColourSetting() const { return FootSettings.Colour; }
-
-void CFootingPage::showEvent(QShowEvent* event) {
-  if (!initialised_) InitDialog();
-  CMemberPage::showEvent(event);
-}
 
 bool CFootingPage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress && HintLabel()) {
@@ -272,9 +259,7 @@ bool CFootingPage::eventFilter(QObject* watched, QEvent* event) {
   return CMemberPage::eventFilter(watched, event);
 }
 
-void CFootingPage::InitDialog() {
-  if (initialised_) return;
-  initialised_ = true;
+void CFootingPage::OnInitDialog() {
   ShowFootData();
   FillBarCombos();
   SelectGradeLists();
@@ -343,7 +328,7 @@ void CFootingPage::RebuildLists() { FillBarCombos(); }
 
 void CFootingPage::OnSetActive() {
   CMemberPage::OnSetActive();
-  if (initialised_) {
+  if (IsInitialised()) {
     CommitFields();
     UpdateDesignButton();
   }
@@ -495,7 +480,7 @@ bool CFootingPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
   bool memberRead = false;
   const bool ok =
       ReadFootingBlock(in, settingsOnly, committed_, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING], &memberRead);
-  if (initialised_) {
+  if (IsInitialised()) {
     if (memberRead) ShowFootData();
     FillBarCombos();
     SelectGradeLists();
@@ -511,7 +496,7 @@ void CFootingPage::SessionLoaded() {
   newSession_ = false;
   newDesign_ = true;
   drawn_ = false;
-  if (initialised_) {
+  if (IsInitialised()) {
     ShowFootData();
     update();
   }

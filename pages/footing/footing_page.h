@@ -90,9 +90,6 @@ class CFootingPage : public CMemberPage, public shell::SessionBlock {
   explicit CFootingPage(QWidget* parent = nullptr);
   ~CFootingPage() override;
 
-  // Dialog initialisation: runs once, before the page is first shown.
-  void InitDialog();
-  bool IsInitialised() const { return initialised_; }
 
   // ---- commands ----------------------------------------------------------
   void OnDesign();
@@ -140,7 +137,7 @@ class CFootingPage : public CMemberPage, public shell::SessionBlock {
   int ColourSetting() const override;
   void RebuildLists() override;
   void ClearResults() override;
-  void showEvent(QShowEvent* event) override;
+  void OnInitDialog() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -156,7 +153,6 @@ class CFootingPage : public CMemberPage, public shell::SessionBlock {
   FootingInputs committed_;  // the inputs of the last Design (the session keeps them)
   FootingOutcome outcome_;   // of the last Design
 
-  bool initialised_ = false;
   bool newDesign_ = true;   // the next Design is a new design; nothing is drawn
   bool newSession_ = true;  // no session has been read
   bool drawn_ = false;      // the last Design stands and may be drawn

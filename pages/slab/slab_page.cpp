@@ -192,19 +192,13 @@ void CSlabPage::BuildResults() {
 
 void CSlabPage::BuildCommands() {
   using platform::DluRect;
-  struct ButtonSpec {
-    QPushButton** slot;
-    int id;
-    const char* text;
-  } buttons[] = {{&settings_, IDC_SLAB_SETTINGS, "&Settings..."}, {&design_, IDC_SLAB_DESIGN, "&Design"},
-                 {&save_, IDC_SLAB_SAVE, "S&ave"},              {&output_, IDC_SLAB_OUTPUT, "&Output..."},
-                 {&redraw_, IDC_SLAB_REDRAW, "&Redraw"},        {&nomenclature_, IDC_SLAB_NOMENCLATURE, "&Nomenclature"}};
-  int i = 0;
-  for (auto& b : buttons) {
-    *b.slot = AddButton(this, b.id, QString::fromLatin1(b.text));
-    (*b.slot)->setGeometry(DluRect(5 + (i % 3) * 91, 356 + (i / 3) * 16, 86, 14));
-    ++i;
-  }
+  AddCommandButtons({{&settings_, IDC_SLAB_SETTINGS, "&Settings...", [this] { OnSettings(); }},
+                     {&design_, IDC_SLAB_DESIGN, "&Design", [this] { OnDesign(); }},
+                     {&save_, IDC_SLAB_SAVE, "S&ave", [this] { OnSave(); }},
+                     {&output_, IDC_SLAB_OUTPUT, "&Output...", [this] { OnOutput(); }},
+                     {&redraw_, IDC_SLAB_REDRAW, "&Redraw", [this] { OnRedraw(); }},
+                     {&nomenclature_, IDC_SLAB_NOMENCLATURE, "&Nomenclature", [this] { OnNomenclature(); }}},
+                    [](int k, int) { return DluRect(5 + (k % 3) * 91, 356 + (k / 3) * 16, 86, 14); });
   SetCommandButtons(design_, save_, redraw_);
 
   AddHintLine(IDC_SLAB_HINT, DluRect(5, 389, 590, 10));
@@ -214,12 +208,6 @@ void CSlabPage::BuildCommands() {
 }
 
 void CSlabPage::WireCommands() {
-  connect(design_, &QPushButton::clicked, this, &CSlabPage::OnDesign);
-  connect(save_, &QPushButton::clicked, this, &CSlabPage::OnSave);
-  connect(output_, &QPushButton::clicked, this, &CSlabPage::OnOutput);
-  connect(redraw_, &QPushButton::clicked, this, &CSlabPage::OnRedraw);
-  connect(settings_, &QPushButton::clicked, this, &CSlabPage::OnSettings);
-  connect(nomenclature_, &QPushButton::clicked, this, &CSlabPage::OnNomenclature);
   for (QComboBox* list : {concrete_, steel_, shortBars_, longBars_})
     connect(list, &QComboBox::activated, this, &CSlabPage::OnListCloseUp);
   // A changed panel case or deflection choice is a changed input.
@@ -235,14 +223,7 @@ void CSlabPage::WireCommands() {
 int CSlabPage::UnitSystem() const { return UnitsIndex[MEMBER_SLAB]; }
 int CSlabPage::ColourSetting() const { return SlabSettings.Colour; }
 
-void CSlabPage::showEvent(QShowEvent* event) {
-  if (!initialised_) InitDialog();
-  CMemberPage::showEvent(event);
-}
-
-void CSlabPage::InitDialog() {
-  if (initialised_) return;
-  initialised_ = true;
+void CSlabPage::OnInitDialog() {
   FillBarCombos();
   SelectGradeLists();
   WithdrawSave();
@@ -286,7 +267,7 @@ void CSlabPage::FillBarCombos() {
 
 void CSlabPage::OnSetActive() {
   CMemberPage::OnSetActive();
-  if (initialised_) {
+  if (IsInitialised()) {
     CommitFields();
     UpdateDesignButton();
   }
@@ -405,18 +386,18 @@ void CSlabPage::OnNomenclature() { RunNomenclature<CSlabNomenDlg>(); }
 // ---- the session block ------------------------------------------------------------
 
 void CSlabPage::WriteBlock(shell::SessionWriter& out) {
-  if (initialised_) CommitControls();
+  if (IsInitialised()) CommitControls();
   WriteSlabBlock(out, inputs_, CurrentSlabSettings());
 }
 
 bool CSlabPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
-  if (initialised_) CommitControls();
+  if (IsInitialised()) CommitControls();
   SlabSettingsSet settings = CurrentSlabSettings();
   bool memberRead = false;
   const bool ok = ReadSlabBlock(in, settingsOnly, inputs_, settings, &memberRead);
   StoreSlabSettings(settings);
   if (memberRead) std::snprintf(SlabId, sizeof SlabId, "%s", inputs_.id.c_str());
-  if (initialised_) {
+  if (IsInitialised()) {
     FillBarCombos();
     SelectGradeLists();
     ShowControls();

@@ -73,11 +73,6 @@ class CSlabPage : public CMemberPage, public shell::SessionBlock {
   explicit CSlabPage(QWidget* parent = nullptr);
   ~CSlabPage() override;
 
-  // Dialog initialisation: runs once, before the page is first shown (the
-  // design session has been read by then).
-  void InitDialog();
-  bool IsInitialised() const { return initialised_; }
-
   // ---- commands ----------------------------------------------------------
   void OnDesign();
   void OnSave();
@@ -119,7 +114,7 @@ class CSlabPage : public CMemberPage, public shell::SessionBlock {
   int ColourSetting() const override;
   void RebuildLists() override { FillBarCombos(); }
   void ClearResults() override;
-  void showEvent(QShowEvent* event) override;
+  void OnInitDialog() override;
 
  private:
   void BuildInputs(QGroupBox* input);
@@ -131,7 +126,6 @@ class CSlabPage : public CMemberPage, public shell::SessionBlock {
 
   SlabInputs inputs_;    // as typed, as last committed
   SlabOutcome outcome_;  // of the last Design
-  bool initialised_ = false;
   bool drawingEmpty_ = true;
 
   QComboBox* concrete_ = nullptr;
