@@ -20,31 +20,42 @@ using namespace pages;
 namespace {
 
 TEST_F(CfPageTest, ControlTable) {
-  struct Row {
-    int id;
-    const char* kind;
-  } const rows[] = {
-      {IDC_CF_CONCRETE, "list"},     {IDC_CF_STEEL, "list"},         {IDC_CF_FOOTINGS, "list"},
-      {IDC_CF_TYPE, "list"},         {IDC_CF_SECTIONS, "list"},      {IDC_CF_NAME, "edit"},
-      {IDC_CF_RIGHT, "edit"},        {IDC_CF_WIDTH, "edit"},         {IDC_CF_DEPTH, "edit"},
-      {IDC_CF_BEAM_BREADTH, "edit"}, {IDC_CF_BEAM_DEPTH, "edit"},    {IDC_CF_COLUMN_ID, "edit"},
-      {IDC_CF_DISTANCE, "edit"},     {IDC_CF_LOAD, "edit"},          {IDC_CF_MOMENT, "edit"},
-      {IDC_CF_SOIL, "edit"},         {IDC_CF_PSF, "edit"},           {IDC_CF_ADD, "button"},
-      {IDC_CF_UPDATE, "button"},     {IDC_CF_DELETE, "button"},      {IDC_CF_SETTINGS, "button"},
-      {IDC_CF_DESIGN, "button"},     {IDC_CF_OUTPUT, "button"},      {IDC_CF_REDRAW, "button"},
-      {IDC_CF_DRAWING_VIEW, "button"}, {IDC_CF_FORCES_VIEW, "button"}, {IDC_CF_STEEL_VIEW, "button"},
-      {IDC_CF_DETAIL_VIEW, "button"}, {IDC_CF_NOMENCLATURE, "button"}, {IDC_CF_FRAME, "group"},
-      {IDC_CF_INPUT_FRAME, "group"}, {IDC_CF_COLUMNS, "table"},
-  };
-  for (const Row& r : rows) {
-    QWidget* w = platform::FindControl(page.get(), r.id);
-    ASSERT_NE(w, nullptr) << r.id;
-    const std::string kind = r.kind;
-    if (kind == "list") EXPECT_NE(qobject_cast<QComboBox*>(w), nullptr) << r.id;
-    if (kind == "edit") EXPECT_NE(qobject_cast<QLineEdit*>(w), nullptr) << r.id;
-    if (kind == "button") EXPECT_NE(qobject_cast<QPushButton*>(w), nullptr) << r.id;
-    if (kind == "group") EXPECT_NE(qobject_cast<QGroupBox*>(w), nullptr) << r.id;
-    if (kind == "table") EXPECT_NE(qobject_cast<QTableWidget*>(w), nullptr) << r.id;
+  {  // the kinds by their plain names, within this block only
+    using enum ControlKind;
+    ExpectControls({
+        {IDC_CF_CONCRETE, List},
+        {IDC_CF_STEEL, List},
+        {IDC_CF_FOOTINGS, List},
+        {IDC_CF_TYPE, List},
+        {IDC_CF_SECTIONS, List},
+        {IDC_CF_NAME, Edit},
+        {IDC_CF_RIGHT, Edit},
+        {IDC_CF_WIDTH, Edit},
+        {IDC_CF_DEPTH, Edit},
+        {IDC_CF_BEAM_BREADTH, Edit},
+        {IDC_CF_BEAM_DEPTH, Edit},
+        {IDC_CF_COLUMN_ID, Edit},
+        {IDC_CF_DISTANCE, Edit},
+        {IDC_CF_LOAD, Edit},
+        {IDC_CF_MOMENT, Edit},
+        {IDC_CF_SOIL, Edit},
+        {IDC_CF_PSF, Edit},
+        {IDC_CF_ADD, Button},
+        {IDC_CF_UPDATE, Button},
+        {IDC_CF_DELETE, Button},
+        {IDC_CF_SETTINGS, Button},
+        {IDC_CF_DESIGN, Button},
+        {IDC_CF_OUTPUT, Button},
+        {IDC_CF_REDRAW, Button},
+        {IDC_CF_DRAWING_VIEW, Button},
+        {IDC_CF_FORCES_VIEW, Button},
+        {IDC_CF_STEEL_VIEW, Button},
+        {IDC_CF_DETAIL_VIEW, Button},
+        {IDC_CF_NOMENCLATURE, Button},
+        {IDC_CF_FRAME, Frame},
+        {IDC_CF_INPUT_FRAME, Frame},
+        {IDC_CF_COLUMNS, Table},
+    });
   }
   // A new project: the first footing, no columns, soil value 8000, load factor 1.5.
   EXPECT_EQ(Text(IDC_CF_NAME), "NEW_CF1");

@@ -62,101 +62,62 @@ class FootingPageTest : public PageTest<CFootingPage> {
 };
 
 TEST_F(FootingPageTest, ControlsHaveTheirIdsKindsAndHints) {
-  enum Kind { Float, Whole, Name, ReadOnly, Combo, Check, Button, Frame, Label };
-  struct Case {
-    int id;
-    Kind kind;
-    const char* hint;  // nullptr: none
-  } cases[] = {
-      {IDC_FOOT_ID, Name, "Enter alpha numeric footing identifier."},
-      {IDC_FOOT_CONCRETE, Combo, "Pick the conrete grade from the pick list."},
-      {IDC_FOOT_STEEL, Combo, "Pick the steel grade from the pick list."},
-      {IDC_FOOT_BOTTOM_BAR, Combo, "Pick the bottom bar diameter from the pick list."},
-      {IDC_FOOT_TOP_BAR, Combo, "Pick the top bar diameter from the pick list."},
-      {IDC_FOOT_P, Float, "Enter the axial load on the footing."},
-      {IDC_FOOT_MZ, Float, "Enter the bending moment in the Z direction."},
-      {IDC_FOOT_MY, Float, "Enter the bending moment in the Y direction."},
-      {IDC_FOOT_COLUMN_Z, Float, "Enter the column/pedestal dimension in the Z direction."},
-      {IDC_FOOT_COLUMN_Y, Float, "Enter the column/pedestal dimension in the Y direction."},
-      {IDC_FOOT_OFFSET_Z, Float, "Enter the column/pedestal offset in the Z direction."},
-      {IDC_FOOT_OFFSET_Y, Float, "Enter the column/pedestal offset in the Y direction."},
-      {IDC_FOOT_EZ, ReadOnly, "Shows the eccentricity of axial load due to moment in the Z direction."},
-      {IDC_FOOT_EY, ReadOnly, "Shows the eccentricity of axial load due to moment in the Y direction."},
-      {IDC_FOOT_FOUNDING_DEPTH, Float, "Enter the founding depth of the footing."},
-      {IDC_FOOT_UNIT_WEIGHT, Float, "Enter the unit weight of the overburden soil."},
-      {IDC_FOOT_SBC, Float, "Enter the safe bearing capacity of the soil for design."},
-      {IDC_FOOT_MIN_STEEL, Float, "Enter the mimimum percent of steel to be provided."},
-      {IDC_FOOT_PSF, Float, "Enter partial safety factor for design."},
-      {IDC_FOOT_EDGE, Float, "Enter the edge thickness of the footing."},
-      {IDC_FOOT_NEW_DESIGN, Check, "Check/Uncheck to indicate new/update footing design."},
-      {IDC_FOOT_LZ, Float, "Shows/Modify the length of the footing in Z direction."},
-      {IDC_FOOT_LY, Float, "Shows/Modify the length of the footing in Y direction."},
-      {IDC_FOOT_DEPTH_REQUIRED, ReadOnly, "Shows the design thickness of the footing."},
-      {IDC_FOOT_EFF_DEPTH_REQUIRED, ReadOnly, "Shows the design thickness of the footing."},
-      {IDC_FOOT_DEPTH_PROVIDED, ReadOnly, "Shows the actual thickness of the footing."},
-      {IDC_FOOT_EFF_DEPTH_PROVIDED, ReadOnly, "Shows the actual effective thickness of the footing."},
-      {IDC_FOOT_AST_Z, ReadOnly, "Shows the area of design steel in Z direction."},
-      {IDC_FOOT_AST_Y, ReadOnly, "Shows the area of design steel in Y direction."},
-      {IDC_FOOT_STEEL_Z, ReadOnly, "Shows the area of actual steel provided in Z direction."},
-      {IDC_FOOT_STEEL_Y, ReadOnly, "Shows the area of actual steel provided in Y direction."},
-      {IDC_FOOT_BARS_Z, Whole, "Shows/Modify the Z direction steel spacing."},
-      {IDC_FOOT_BARS_Y, Whole, "Shows/Modify the Y direction steel spacing."},
-      {IDC_FOOT_SETTINGS, Button, nullptr},
-      {IDC_FOOT_DESIGN, Button, nullptr},
-      {IDC_FOOT_SAVE, Button, nullptr},
-      {IDC_FOOT_OUTPUT, Button, nullptr},
-      {IDC_FOOT_REDRAW, Button, nullptr},
-      {IDC_FOOT_NOMENCLATURE, Button, nullptr},
-      {IDC_FOOT_FRAME, Frame, nullptr},
-      {IDC_FOOT_INPUT_FRAME, Frame, nullptr},
-      {IDC_FOOT_PRESSURE_GROUP, Frame, nullptr},
-      {IDC_FOOT_THICKNESS_GROUP, Frame, nullptr},
-      {IDC_FOOT_Q1, Label, nullptr},
-      {IDC_FOOT_Q2, Label, nullptr},
-      {IDC_FOOT_Q3, Label, nullptr},
-      {IDC_FOOT_Q4, Label, nullptr},
-      {IDC_FOOT_QAV, Label, nullptr},
-      {IDC_FOOT_BM_DEPTH, Label, nullptr},
-      {IDC_FOOT_PS_DEPTH, Label, nullptr},
-      {IDC_FOOT_BS_DEPTH, Label, nullptr},
-      {IDC_FOOT_HINT, Label, nullptr},
-  };
-  for (const auto& c : cases) {
-    QWidget* w = platform::FindControl(page.get(), c.id);
-    ASSERT_NE(w, nullptr) << c.id;
-    switch (c.kind) {
-      case Float:
-        EXPECT_NE(dynamic_cast<shell::CFloatingEdit*>(w), nullptr) << c.id;
-        break;
-      case Whole:
-        EXPECT_NE(dynamic_cast<shell::CIntegerEdit*>(w), nullptr) << c.id;
-        break;
-      case Name:
-        EXPECT_NE(dynamic_cast<shell::CStringEdit*>(w), nullptr) << c.id;
-        break;
-      case ReadOnly:
-        ASSERT_NE(dynamic_cast<QLineEdit*>(w), nullptr) << c.id;
-        EXPECT_TRUE(static_cast<QLineEdit*>(w)->isReadOnly()) << c.id;
-        break;
-      case Combo:
-        EXPECT_NE(dynamic_cast<QComboBox*>(w), nullptr) << c.id;
-        break;
-      case Check:
-        EXPECT_NE(dynamic_cast<QCheckBox*>(w), nullptr) << c.id;
-        break;
-      case Button:
-        EXPECT_NE(dynamic_cast<QPushButton*>(w), nullptr) << c.id;
-        break;
-      case Frame:
-        EXPECT_NE(dynamic_cast<QGroupBox*>(w), nullptr) << c.id;
-        break;
-      case Label:
-        EXPECT_NE(dynamic_cast<QLabel*>(w), nullptr) << c.id;
-        break;
-    }
-    if (c.hint) {
-      EXPECT_EQ(page->Hints()->HintOf(w).toStdString(), c.hint) << c.id;
-    }
+  {  // the kinds by their plain names, within this block only
+    using enum ControlKind;
+    ExpectControls({
+        {IDC_FOOT_ID, Name, "Enter alpha numeric footing identifier."},
+        {IDC_FOOT_CONCRETE, List, "Pick the conrete grade from the pick list."},
+        {IDC_FOOT_STEEL, List, "Pick the steel grade from the pick list."},
+        {IDC_FOOT_BOTTOM_BAR, List, "Pick the bottom bar diameter from the pick list."},
+        {IDC_FOOT_TOP_BAR, List, "Pick the top bar diameter from the pick list."},
+        {IDC_FOOT_P, Float, "Enter the axial load on the footing."},
+        {IDC_FOOT_MZ, Float, "Enter the bending moment in the Z direction."},
+        {IDC_FOOT_MY, Float, "Enter the bending moment in the Y direction."},
+        {IDC_FOOT_COLUMN_Z, Float, "Enter the column/pedestal dimension in the Z direction."},
+        {IDC_FOOT_COLUMN_Y, Float, "Enter the column/pedestal dimension in the Y direction."},
+        {IDC_FOOT_OFFSET_Z, Float, "Enter the column/pedestal offset in the Z direction."},
+        {IDC_FOOT_OFFSET_Y, Float, "Enter the column/pedestal offset in the Y direction."},
+        {IDC_FOOT_EZ, ReadOnly, "Shows the eccentricity of axial load due to moment in the Z direction."},
+        {IDC_FOOT_EY, ReadOnly, "Shows the eccentricity of axial load due to moment in the Y direction."},
+        {IDC_FOOT_FOUNDING_DEPTH, Float, "Enter the founding depth of the footing."},
+        {IDC_FOOT_UNIT_WEIGHT, Float, "Enter the unit weight of the overburden soil."},
+        {IDC_FOOT_SBC, Float, "Enter the safe bearing capacity of the soil for design."},
+        {IDC_FOOT_MIN_STEEL, Float, "Enter the mimimum percent of steel to be provided."},
+        {IDC_FOOT_PSF, Float, "Enter partial safety factor for design."},
+        {IDC_FOOT_EDGE, Float, "Enter the edge thickness of the footing."},
+        {IDC_FOOT_NEW_DESIGN, Check, "Check/Uncheck to indicate new/update footing design."},
+        {IDC_FOOT_LZ, Float, "Shows/Modify the length of the footing in Z direction."},
+        {IDC_FOOT_LY, Float, "Shows/Modify the length of the footing in Y direction."},
+        {IDC_FOOT_DEPTH_REQUIRED, ReadOnly, "Shows the design thickness of the footing."},
+        {IDC_FOOT_EFF_DEPTH_REQUIRED, ReadOnly, "Shows the design thickness of the footing."},
+        {IDC_FOOT_DEPTH_PROVIDED, ReadOnly, "Shows the actual thickness of the footing."},
+        {IDC_FOOT_EFF_DEPTH_PROVIDED, ReadOnly, "Shows the actual effective thickness of the footing."},
+        {IDC_FOOT_AST_Z, ReadOnly, "Shows the area of design steel in Z direction."},
+        {IDC_FOOT_AST_Y, ReadOnly, "Shows the area of design steel in Y direction."},
+        {IDC_FOOT_STEEL_Z, ReadOnly, "Shows the area of actual steel provided in Z direction."},
+        {IDC_FOOT_STEEL_Y, ReadOnly, "Shows the area of actual steel provided in Y direction."},
+        {IDC_FOOT_BARS_Z, Whole, "Shows/Modify the Z direction steel spacing."},
+        {IDC_FOOT_BARS_Y, Whole, "Shows/Modify the Y direction steel spacing."},
+        {IDC_FOOT_SETTINGS, Button, nullptr},
+        {IDC_FOOT_DESIGN, Button, nullptr},
+        {IDC_FOOT_SAVE, Button, nullptr},
+        {IDC_FOOT_OUTPUT, Button, nullptr},
+        {IDC_FOOT_REDRAW, Button, nullptr},
+        {IDC_FOOT_NOMENCLATURE, Button, nullptr},
+        {IDC_FOOT_FRAME, Frame, nullptr},
+        {IDC_FOOT_INPUT_FRAME, Frame, nullptr},
+        {IDC_FOOT_PRESSURE_GROUP, Frame, nullptr},
+        {IDC_FOOT_THICKNESS_GROUP, Frame, nullptr},
+        {IDC_FOOT_Q1, Label, nullptr},
+        {IDC_FOOT_Q2, Label, nullptr},
+        {IDC_FOOT_Q3, Label, nullptr},
+        {IDC_FOOT_Q4, Label, nullptr},
+        {IDC_FOOT_QAV, Label, nullptr},
+        {IDC_FOOT_BM_DEPTH, Label, nullptr},
+        {IDC_FOOT_PS_DEPTH, Label, nullptr},
+        {IDC_FOOT_BS_DEPTH, Label, nullptr},
+        {IDC_FOOT_HINT, Label, nullptr},
+    });
   }
   EXPECT_EQ(Static(IDC_FOOT_HINT), "Enter design input values and click Result button for design details.");
   EXPECT_EQ(List(IDC_FOOT_CONCRETE)->count(), 6);

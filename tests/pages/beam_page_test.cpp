@@ -12,66 +12,38 @@
 using namespace pages;
 
 TEST_F(BeamPageTest, ControlsHaveTheirIdsKindsAndHints) {
-  enum Kind { Float, Name, Result, List, Button, Frame };
-  struct Case {
-    int id;
-    Kind kind;
-    const char* hint;  // nullptr: none
-  } cases[] = {
-      {IDC_BEAM_ID, Name, "Enter alpha numberic beam identifier."},
-      {IDC_BEAM_SPAN, Float, "Enter the span of the beam. This is used only for drawing."},
-      {IDC_BEAM_BREADTH, Float, "Enter the breadth of the beam."},
-      {IDC_BEAM_DEPTH, Float, "Enter the depth of the beam."},
-      {IDC_BEAM_EFF_DEPTH, Result, "Shows the effective depth of the beam."},
-      {IDC_BEAM_CONCRETE, List, "Pick the conrete grade from the pick list."},
-      {IDC_BEAM_MAIN_STEEL, List, "Pick the main steel grade from the pick list."},
-      {IDC_BEAM_SHEAR_STEEL, List, "Pick the shear steel grade from the pick list."},
-      {IDC_BEAM_MAIN_BARS, List, "Pick the main steel diameter from the pick list."},
-      {IDC_BEAM_SHEAR_BARS, List, "Pick the shear steel diameter from the pick list."},
-      {IDC_BEAM_LAYERS, List, "Enter number of layers of main steel bars."},
-      {IDC_BEAM_LEGS, List, "Enter number of shear steel legs."},
-      {IDC_BEAM_LEFT_HOGGING, Float, "Enter the left span unfactored hogging (+ve)bending moment."},
-      {IDC_BEAM_MID_SAGGING, Float, "Enter the mid span unfactored sagging (-ve) bending moment."},
-      {IDC_BEAM_RIGHT_TORSION, Float, "Enter the right span unfactored torsion moment."},
-      {IDC_BEAM_RIGHT_SHEAR, Float, "Enter the right span unfactored shear force."},
-      {IDC_BEAM_LEFT_DESIGN_SPACING, Result, "Shows the left span design main shear steel spacing."},
-      {IDC_BEAM_RIGHT_DESIGN_SPACING, Result, "Shows the right span design shear steel spacing."},
-      {IDC_BEAM_LEFT_ACTUAL_BOTTOM, Float, "Shows the left span actual main compress steel provided."},
-      {IDC_BEAM_MID_ACTUAL_SPACING, Float, "Shows the mid span actual shear steel spacing."},
-      {IDC_BEAM_DESIGN, Button, nullptr},
-      {IDC_BEAM_SAVE, Button, nullptr},
-      {IDC_BEAM_OUTPUT, Button, nullptr},
-      {IDC_BEAM_REDRAW, Button, nullptr},
-      {IDC_BEAM_SETTINGS, Button, nullptr},
-      {IDC_BEAM_NOMENCLATURE, Button, nullptr},
-      {IDC_BEAM_FRAME, Frame, nullptr},
-      {IDC_BEAM_INPUT_FRAME, Frame, nullptr},
-  };
-  for (const auto& c : cases) {
-    QWidget* w = platform::FindControl(page.get(), c.id);
-    ASSERT_NE(w, nullptr) << c.id;
-    switch (c.kind) {
-      case Float:
-        EXPECT_NE(dynamic_cast<shell::CFloatingEdit*>(w), nullptr) << c.id;
-        break;
-      case Name:
-        EXPECT_NE(dynamic_cast<shell::CStringEdit*>(w), nullptr) << c.id;
-        break;
-      case Result:
-        EXPECT_TRUE(qobject_cast<QLineEdit*>(w) && qobject_cast<QLineEdit*>(w)->isReadOnly()) << c.id;
-        EXPECT_EQ(dynamic_cast<shell::CValidatedEdit*>(w), nullptr) << c.id;
-        break;
-      case List:
-        EXPECT_NE(qobject_cast<QComboBox*>(w), nullptr) << c.id;
-        break;
-      case Button:
-        EXPECT_NE(qobject_cast<QPushButton*>(w), nullptr) << c.id;
-        break;
-      case Frame:
-        EXPECT_NE(qobject_cast<QGroupBox*>(w), nullptr) << c.id;
-        break;
-    }
-    if (c.hint) EXPECT_EQ(page->Hints()->HintOf(w).toStdString(), c.hint) << c.id;
+  {  // the kinds by their plain names, within this block only
+    using enum ControlKind;
+    ExpectControls({
+        {IDC_BEAM_ID, Name, "Enter alpha numberic beam identifier."},
+        {IDC_BEAM_SPAN, Float, "Enter the span of the beam. This is used only for drawing."},
+        {IDC_BEAM_BREADTH, Float, "Enter the breadth of the beam."},
+        {IDC_BEAM_DEPTH, Float, "Enter the depth of the beam."},
+        {IDC_BEAM_EFF_DEPTH, Result, "Shows the effective depth of the beam."},
+        {IDC_BEAM_CONCRETE, List, "Pick the conrete grade from the pick list."},
+        {IDC_BEAM_MAIN_STEEL, List, "Pick the main steel grade from the pick list."},
+        {IDC_BEAM_SHEAR_STEEL, List, "Pick the shear steel grade from the pick list."},
+        {IDC_BEAM_MAIN_BARS, List, "Pick the main steel diameter from the pick list."},
+        {IDC_BEAM_SHEAR_BARS, List, "Pick the shear steel diameter from the pick list."},
+        {IDC_BEAM_LAYERS, List, "Enter number of layers of main steel bars."},
+        {IDC_BEAM_LEGS, List, "Enter number of shear steel legs."},
+        {IDC_BEAM_LEFT_HOGGING, Float, "Enter the left span unfactored hogging (+ve)bending moment."},
+        {IDC_BEAM_MID_SAGGING, Float, "Enter the mid span unfactored sagging (-ve) bending moment."},
+        {IDC_BEAM_RIGHT_TORSION, Float, "Enter the right span unfactored torsion moment."},
+        {IDC_BEAM_RIGHT_SHEAR, Float, "Enter the right span unfactored shear force."},
+        {IDC_BEAM_LEFT_DESIGN_SPACING, Result, "Shows the left span design main shear steel spacing."},
+        {IDC_BEAM_RIGHT_DESIGN_SPACING, Result, "Shows the right span design shear steel spacing."},
+        {IDC_BEAM_LEFT_ACTUAL_BOTTOM, Float, "Shows the left span actual main compress steel provided."},
+        {IDC_BEAM_MID_ACTUAL_SPACING, Float, "Shows the mid span actual shear steel spacing."},
+        {IDC_BEAM_DESIGN, Button, nullptr},
+        {IDC_BEAM_SAVE, Button, nullptr},
+        {IDC_BEAM_OUTPUT, Button, nullptr},
+        {IDC_BEAM_REDRAW, Button, nullptr},
+        {IDC_BEAM_SETTINGS, Button, nullptr},
+        {IDC_BEAM_NOMENCLATURE, Button, nullptr},
+        {IDC_BEAM_FRAME, Frame, nullptr},
+        {IDC_BEAM_INPUT_FRAME, Frame, nullptr},
+    });
   }
   EXPECT_EQ(page->HintLabel()->text().toStdString(),
             "Enter design input values and click Result button for design details.");

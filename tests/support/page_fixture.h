@@ -9,9 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -22,6 +28,22 @@
 #include "session_block.h"
 #include "state.h"
 #include "test_support.h"
+#include "validated_edits.h"
+#include "widgets.h"
+
+// What a control of a page's control table is:
+// Float: a floating edit; Input / Shown: one the user types into / one that
+// only shows; Whole: an integer edit; Name: a string edit; Result: a
+// read-only line edit outside validation; ReadOnly: any read-only line edit;
+// Edit: any line edit; List, Check, Button (a push button), AnyButton (push
+// button or check box), Frame (a group box), Label, Table.
+enum class ControlKind { Float, Input, Shown, Whole, Name, Result, ReadOnly, Edit, List, Check, Button, AnyButton, Frame, Label, Table };
+
+struct ControlCase {
+  int id;
+  ControlKind kind;
+  const char* hint = nullptr;  // its text on the hint line; nullptr: not checked
+};
 
 template <class Page>
 class PageTest : public ::testing::Test {
@@ -89,6 +111,66 @@ class PageTest : public ::testing::Test {
     for (const auto& c : dc.Of(DrawCall::Text))
       if (c.text == text) return true;
     return false;
+  }
+
+  // Every control of the table is on the page under its id, of its kind,
+  // with its hint.
+  void ExpectControls(std::initializer_list<ControlCase> cases) {
+    for (const ControlCase& c : cases) {
+      QWidget* w = platform::FindControl(page.get(), c.id);
+      ASSERT_NE(w, nullptr) << c.id;
+      auto* line = qobject_cast<QLineEdit*>(w);
+      auto* real = dynamic_cast<shell::CFloatingEdit*>(w);
+      switch (c.kind) {
+        case ControlKind::Float:
+          EXPECT_NE(real, nullptr) << c.id;
+          break;
+        case ControlKind::Input:
+        case ControlKind::Shown:
+          ASSERT_NE(real, nullptr) << c.id;
+          EXPECT_EQ(real->isReadOnly(), c.kind == ControlKind::Shown) << c.id;
+          break;
+        case ControlKind::Whole:
+          EXPECT_NE(dynamic_cast<shell::CIntegerEdit*>(w), nullptr) << c.id;
+          break;
+        case ControlKind::Name:
+          EXPECT_NE(dynamic_cast<shell::CStringEdit*>(w), nullptr) << c.id;
+          break;
+        case ControlKind::Result:
+          EXPECT_TRUE(line && line->isReadOnly()) << c.id;
+          EXPECT_EQ(dynamic_cast<shell::CValidatedEdit*>(w), nullptr) << c.id;
+          break;
+        case ControlKind::ReadOnly:
+          ASSERT_NE(line, nullptr) << c.id;
+          EXPECT_TRUE(line->isReadOnly()) << c.id;
+          break;
+        case ControlKind::Edit:
+          EXPECT_NE(line, nullptr) << c.id;
+          break;
+        case ControlKind::List:
+          EXPECT_NE(qobject_cast<QComboBox*>(w), nullptr) << c.id;
+          break;
+        case ControlKind::Check:
+          EXPECT_NE(qobject_cast<QCheckBox*>(w), nullptr) << c.id;
+          break;
+        case ControlKind::Button:
+          EXPECT_NE(qobject_cast<QPushButton*>(w), nullptr) << c.id;
+          break;
+        case ControlKind::AnyButton:
+          EXPECT_NE(qobject_cast<QAbstractButton*>(w), nullptr) << c.id;
+          break;
+        case ControlKind::Frame:
+          EXPECT_NE(qobject_cast<QGroupBox*>(w), nullptr) << c.id;
+          break;
+        case ControlKind::Label:
+          EXPECT_NE(qobject_cast<QLabel*>(w), nullptr) << c.id;
+          break;
+        case ControlKind::Table:
+          EXPECT_NE(qobject_cast<QTableWidget*>(w), nullptr) << c.id;
+          break;
+      }
+      if (c.hint) EXPECT_EQ(page->Hints()->HintOf(w).toStdString(), c.hint) << c.id;
+    }
   }
 
   std::unique_ptr<Page> page;

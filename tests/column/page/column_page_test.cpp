@@ -71,70 +71,42 @@ class ColumnSettingTest : public DialogTest {
 };
 
 TEST_F(ColumnPageTest, ControlsHaveTheirIdsKindsAndHints) {
-  enum Kind { Float, Name, Result, Pick, Button, Frame };
-  struct Case {
-    int id;
-    Kind kind;
-    const char* hint;
-  } cases[] = {
-      {IDC_COLUMN_CONCRETE, Pick, "Pick the conrete grade from the pick list."},
-      {IDC_COLUMN_STEEL, Pick, "Pick the steel grade from the pick list."},
-      {IDC_COLUMN_ID, Name, "Enter alpha numeric column identifier."},
-      {IDC_COLUMN_BREADTH, Float, "Enter the breadth of the column."},
-      {IDC_COLUMN_DEPTH, Float, "Enter the depth of the column."},
-      {IDC_COLUMN_COVER_B, Float, "Enter the effective concrete cover in breadth direction."},
-      {IDC_COLUMN_COVER_D, Float, "Enter the effective concrete cover in depth direction."},
-      {IDC_COLUMN_LENGTH, Float, "Enter the unsupported length of the column."},
-      {IDC_COLUMN_P, Float, "Enter the axial load on the column."},
-      {IDC_COLUMN_MZ, Float, "Enter the bending moment in the Z direction."},
-      {IDC_COLUMN_MY, Float, "Enter the bending moment in the Y direction."},
-      {IDC_COLUMN_LEFF_B, Float, "Enter the effective length of the column in breadth direction."},
-      {IDC_COLUMN_LEFF_D, Float, "Enter the effective length of the column in depth direction."},
-      {IDC_COLUMN_PSF, Float, "Enter the partial safety factor for design."},
-      {IDC_COLUMN_MAX_PERCENT, Float, "Enter the maximum percent of steel allowed."},
-      {IDC_COLUMN_SLENDER_MZ, Result, "Shows the slenderness moment in the Z direction."},
-      {IDC_COLUMN_SLENDER_MY, Result, "Shows the slenderness moment in the Y direction."},
-      {IDC_COLUMN_ECCENTRIC_MZ, Result, "Shows the minimum eccentric moment in the Z direction."},
-      {IDC_COLUMN_ECCENTRIC_MY, Result, "Shows the minimum eccentric moment in the Y direction."},
-      {IDC_COLUMN_DESIGN_AREA, Result, "Shows the area of design steel."},
-      {IDC_COLUMN_DESIGN_PERCENT, Result, "Shows the percentage of design steel."},
-      {IDC_COLUMN_ACTUAL_AREA, Float, "Shows the actual area of steel provided."},
-      {IDC_COLUMN_ACTUAL_PERCENT, Result, "Shows the actual percentage of steel provided."},
-      {IDC_COLUMN_DESIGN, Button, nullptr},
-      {IDC_COLUMN_SAVE, Button, nullptr},
-      {IDC_COLUMN_OUTPUT, Button, nullptr},
-      {IDC_COLUMN_SETTINGS, Button, nullptr},
-      {IDC_COLUMN_NOMENCLATURE, Button, nullptr},
-      {IDC_COLUMN_REDRAW, Button, nullptr},
-      {IDC_COLUMN_FRAME, Frame, nullptr},
-      {IDC_COLUMN_INPUT_FRAME, Frame, nullptr},
-      {IDC_COLUMN_RESULT_FRAME, Frame, nullptr},
-  };
-  for (const auto& c : cases) {
-    QWidget* w = platform::FindControl(page.get(), c.id);
-    ASSERT_NE(w, nullptr) << c.id;
-    switch (c.kind) {
-      case Float:
-        EXPECT_NE(dynamic_cast<shell::CFloatingEdit*>(w), nullptr) << c.id;
-        break;
-      case Name:
-        EXPECT_NE(dynamic_cast<shell::CStringEdit*>(w), nullptr) << c.id;
-        break;
-      case Result:
-        EXPECT_TRUE(qobject_cast<QLineEdit*>(w) && qobject_cast<QLineEdit*>(w)->isReadOnly()) << c.id;
-        EXPECT_EQ(dynamic_cast<shell::CValidatedEdit*>(w), nullptr) << c.id;
-        break;
-      case Pick:
-        EXPECT_NE(qobject_cast<QComboBox*>(w), nullptr) << c.id;
-        break;
-      case Button:
-        EXPECT_NE(qobject_cast<QPushButton*>(w), nullptr) << c.id;
-        break;
-      case Frame:
-        EXPECT_NE(qobject_cast<QGroupBox*>(w), nullptr) << c.id;
-        break;
-    }
-    if (c.hint) EXPECT_EQ(page->Hints()->HintOf(w).toStdString(), c.hint) << c.id;
+  {  // the kinds by their plain names, within this block only
+    using enum ControlKind;
+    ExpectControls({
+        {IDC_COLUMN_CONCRETE, List, "Pick the conrete grade from the pick list."},
+        {IDC_COLUMN_STEEL, List, "Pick the steel grade from the pick list."},
+        {IDC_COLUMN_ID, Name, "Enter alpha numeric column identifier."},
+        {IDC_COLUMN_BREADTH, Float, "Enter the breadth of the column."},
+        {IDC_COLUMN_DEPTH, Float, "Enter the depth of the column."},
+        {IDC_COLUMN_COVER_B, Float, "Enter the effective concrete cover in breadth direction."},
+        {IDC_COLUMN_COVER_D, Float, "Enter the effective concrete cover in depth direction."},
+        {IDC_COLUMN_LENGTH, Float, "Enter the unsupported length of the column."},
+        {IDC_COLUMN_P, Float, "Enter the axial load on the column."},
+        {IDC_COLUMN_MZ, Float, "Enter the bending moment in the Z direction."},
+        {IDC_COLUMN_MY, Float, "Enter the bending moment in the Y direction."},
+        {IDC_COLUMN_LEFF_B, Float, "Enter the effective length of the column in breadth direction."},
+        {IDC_COLUMN_LEFF_D, Float, "Enter the effective length of the column in depth direction."},
+        {IDC_COLUMN_PSF, Float, "Enter the partial safety factor for design."},
+        {IDC_COLUMN_MAX_PERCENT, Float, "Enter the maximum percent of steel allowed."},
+        {IDC_COLUMN_SLENDER_MZ, Result, "Shows the slenderness moment in the Z direction."},
+        {IDC_COLUMN_SLENDER_MY, Result, "Shows the slenderness moment in the Y direction."},
+        {IDC_COLUMN_ECCENTRIC_MZ, Result, "Shows the minimum eccentric moment in the Z direction."},
+        {IDC_COLUMN_ECCENTRIC_MY, Result, "Shows the minimum eccentric moment in the Y direction."},
+        {IDC_COLUMN_DESIGN_AREA, Result, "Shows the area of design steel."},
+        {IDC_COLUMN_DESIGN_PERCENT, Result, "Shows the percentage of design steel."},
+        {IDC_COLUMN_ACTUAL_AREA, Float, "Shows the actual area of steel provided."},
+        {IDC_COLUMN_ACTUAL_PERCENT, Result, "Shows the actual percentage of steel provided."},
+        {IDC_COLUMN_DESIGN, Button, nullptr},
+        {IDC_COLUMN_SAVE, Button, nullptr},
+        {IDC_COLUMN_OUTPUT, Button, nullptr},
+        {IDC_COLUMN_SETTINGS, Button, nullptr},
+        {IDC_COLUMN_NOMENCLATURE, Button, nullptr},
+        {IDC_COLUMN_REDRAW, Button, nullptr},
+        {IDC_COLUMN_FRAME, Frame, nullptr},
+        {IDC_COLUMN_INPUT_FRAME, Frame, nullptr},
+        {IDC_COLUMN_RESULT_FRAME, Frame, nullptr},
+    });
   }
   EXPECT_TRUE(Edit(IDC_COLUMN_ACTUAL_AREA)->isReadOnly());
   EXPECT_EQ(page->HintLabel()->text().toStdString(),

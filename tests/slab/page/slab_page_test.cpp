@@ -18,81 +18,48 @@
 using namespace pages;
 
 TEST_F(SlabPageTest, ControlsHaveTheirIdsKindsAndHints) {
-  enum Kind { Float, Name, Result, Shown, List, Button, Frame };
-  struct Case {
-    int id;
-    Kind kind;
-    const char* hint;
-  } cases[] = {
-      {IDC_SLAB_CONCRETE, List, "Pick the conrete grade from the pick list."},
-      {IDC_SLAB_STEEL, List, "Pick the steel grade from the pick list."},
-      {IDC_SLAB_SHORT_BARS, List, "Pick the short span steel diameter from the pick list."},
-      {IDC_SLAB_LONG_BARS, List, "Pick the long span steel diameter from the pick list."},
-      {IDC_SLAB_ID, Name, "Enter alpha numeric slab identifier."},
-      {IDC_SLAB_SHORT_SPAN, Float, "Enter slab shor span."},
-      {IDC_SLAB_LONG_SPAN, Float, "Enter slab long span."},
-      {IDC_SLAB_THICKNESS, Float, "Enter total thickness of slab."},
-      {IDC_SLAB_COVER, Float, "Enter clear concrete cover for reinforcement."},
-      {IDC_SLAB_LIVE, Float, "Enter load on slab due to live load."},
-      {IDC_SLAB_FLOOR_FINISH, Float, "Enter load on slab due to floor finish."},
-      {IDC_SLAB_PARTITION, Float, "Enter load on slab due to partition walls."},
-      {IDC_SLAB_WPC, Float, "Enter load on slab due to weather proof course."},
-      {IDC_SLAB_EXTRA, Float, "Enter any extra load on slab."},
-      {IDC_SLAB_SELF_WEIGHT, Result, "Shows load on slab due to self weight of slab."},
-      {IDC_SLAB_PSF, Float, "Enter the partial safety factor for design."},
-      {IDC_SLAB_SHORT_NEG_AST, Result, "Shows the short span design negative steel area."},
-      {IDC_SLAB_SHORT_POS_AST, Result, "Shows the short span design positive steel area."},
-      {IDC_SLAB_LONG_NEG_AST, Result, "Shows the long span design negative steel area."},
-      {IDC_SLAB_LONG_POS_AST, Result, "Shows the long span design positive steel area."},
-      {IDC_SLAB_SHORT_NEG_ACTUAL, Result, "Shows the short span actual negative steel area provided."},
-      {IDC_SLAB_SHORT_POS_ACTUAL, Result, "Shows the short span actual positive steel area provided."},
-      {IDC_SLAB_LONG_NEG_ACTUAL, Result, "Shows the long span actual negative steel area provided."},
-      {IDC_SLAB_LONG_POS_ACTUAL, Result, "Shows the long span actual positive steel area provided."},
-      {IDC_SLAB_SHORT_NEG_SPACING, Shown, "Shows the short span negative steel spacing."},
-      {IDC_SLAB_SHORT_POS_SPACING, Shown, "Shows the short span positive steel spacing."},
-      {IDC_SLAB_LONG_NEG_SPACING, Shown, "Shows the long span negative steel spacing."},
-      {IDC_SLAB_LONG_POS_SPACING, Shown, "Shows the long span positive steel spacing."},
-      {IDC_SLAB_DEFLECTION, Button, "Enables/Disables checking for slab deflection."},
-      {IDC_SLAB_DESIGN, Button, nullptr},
-      {IDC_SLAB_SAVE, Button, nullptr},
-      {IDC_SLAB_OUTPUT, Button, nullptr},
-      {IDC_SLAB_REDRAW, Button, nullptr},
-      {IDC_SLAB_SETTINGS, Button, nullptr},
-      {IDC_SLAB_NOMENCLATURE, Button, nullptr},
-      {IDC_SLAB_FRAME, Frame, nullptr},
-      {IDC_SLAB_INPUT_FRAME, Frame, nullptr},
-      {IDC_SLAB_PANEL_GROUP, Frame, nullptr},
-  };
-  for (const auto& c : cases) {
-    QWidget* w = platform::FindControl(page.get(), c.id);
-    ASSERT_NE(w, nullptr) << c.id;
-    switch (c.kind) {
-      case Float:
-        EXPECT_NE(dynamic_cast<shell::CFloatingEdit*>(w), nullptr) << c.id;
-        EXPECT_FALSE(qobject_cast<QLineEdit*>(w)->isReadOnly()) << c.id;
-        break;
-      case Name:
-        EXPECT_NE(dynamic_cast<shell::CStringEdit*>(w), nullptr) << c.id;
-        break;
-      case Result:
-        EXPECT_TRUE(qobject_cast<QLineEdit*>(w) && qobject_cast<QLineEdit*>(w)->isReadOnly()) << c.id;
-        EXPECT_EQ(dynamic_cast<shell::CValidatedEdit*>(w), nullptr) << c.id;
-        break;
-      case Shown:
-        EXPECT_NE(dynamic_cast<shell::CFloatingEdit*>(w), nullptr) << c.id;
-        EXPECT_TRUE(qobject_cast<QLineEdit*>(w)->isReadOnly()) << c.id;
-        break;
-      case List:
-        EXPECT_NE(qobject_cast<QComboBox*>(w), nullptr) << c.id;
-        break;
-      case Button:
-        EXPECT_NE(qobject_cast<QAbstractButton*>(w), nullptr) << c.id;
-        break;
-      case Frame:
-        EXPECT_NE(qobject_cast<QGroupBox*>(w), nullptr) << c.id;
-        break;
-    }
-    if (c.hint) EXPECT_EQ(page->Hints()->HintOf(w).toStdString(), c.hint) << c.id;
+  {  // the kinds by their plain names, within this block only
+    using enum ControlKind;
+    ExpectControls({
+        {IDC_SLAB_CONCRETE, List, "Pick the conrete grade from the pick list."},
+        {IDC_SLAB_STEEL, List, "Pick the steel grade from the pick list."},
+        {IDC_SLAB_SHORT_BARS, List, "Pick the short span steel diameter from the pick list."},
+        {IDC_SLAB_LONG_BARS, List, "Pick the long span steel diameter from the pick list."},
+        {IDC_SLAB_ID, Name, "Enter alpha numeric slab identifier."},
+        {IDC_SLAB_SHORT_SPAN, Input, "Enter slab shor span."},
+        {IDC_SLAB_LONG_SPAN, Input, "Enter slab long span."},
+        {IDC_SLAB_THICKNESS, Input, "Enter total thickness of slab."},
+        {IDC_SLAB_COVER, Input, "Enter clear concrete cover for reinforcement."},
+        {IDC_SLAB_LIVE, Input, "Enter load on slab due to live load."},
+        {IDC_SLAB_FLOOR_FINISH, Input, "Enter load on slab due to floor finish."},
+        {IDC_SLAB_PARTITION, Input, "Enter load on slab due to partition walls."},
+        {IDC_SLAB_WPC, Input, "Enter load on slab due to weather proof course."},
+        {IDC_SLAB_EXTRA, Input, "Enter any extra load on slab."},
+        {IDC_SLAB_SELF_WEIGHT, Result, "Shows load on slab due to self weight of slab."},
+        {IDC_SLAB_PSF, Input, "Enter the partial safety factor for design."},
+        {IDC_SLAB_SHORT_NEG_AST, Result, "Shows the short span design negative steel area."},
+        {IDC_SLAB_SHORT_POS_AST, Result, "Shows the short span design positive steel area."},
+        {IDC_SLAB_LONG_NEG_AST, Result, "Shows the long span design negative steel area."},
+        {IDC_SLAB_LONG_POS_AST, Result, "Shows the long span design positive steel area."},
+        {IDC_SLAB_SHORT_NEG_ACTUAL, Result, "Shows the short span actual negative steel area provided."},
+        {IDC_SLAB_SHORT_POS_ACTUAL, Result, "Shows the short span actual positive steel area provided."},
+        {IDC_SLAB_LONG_NEG_ACTUAL, Result, "Shows the long span actual negative steel area provided."},
+        {IDC_SLAB_LONG_POS_ACTUAL, Result, "Shows the long span actual positive steel area provided."},
+        {IDC_SLAB_SHORT_NEG_SPACING, Shown, "Shows the short span negative steel spacing."},
+        {IDC_SLAB_SHORT_POS_SPACING, Shown, "Shows the short span positive steel spacing."},
+        {IDC_SLAB_LONG_NEG_SPACING, Shown, "Shows the long span negative steel spacing."},
+        {IDC_SLAB_LONG_POS_SPACING, Shown, "Shows the long span positive steel spacing."},
+        {IDC_SLAB_DEFLECTION, AnyButton, "Enables/Disables checking for slab deflection."},
+        {IDC_SLAB_DESIGN, AnyButton, nullptr},
+        {IDC_SLAB_SAVE, AnyButton, nullptr},
+        {IDC_SLAB_OUTPUT, AnyButton, nullptr},
+        {IDC_SLAB_REDRAW, AnyButton, nullptr},
+        {IDC_SLAB_SETTINGS, AnyButton, nullptr},
+        {IDC_SLAB_NOMENCLATURE, AnyButton, nullptr},
+        {IDC_SLAB_FRAME, Frame, nullptr},
+        {IDC_SLAB_INPUT_FRAME, Frame, nullptr},
+        {IDC_SLAB_PANEL_GROUP, Frame, nullptr},
+    });
   }
   EXPECT_EQ(page->HintLabel()->text().toStdString(),
             "Enter design input values and click Result button for design details.");
