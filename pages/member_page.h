@@ -209,6 +209,14 @@ class CMemberPage : public shell::CPropertyPage {
   // Selects index in list, or fallback when index is outside the list;
   // returns the index selected (a stored index is corrected with it).
   static int SelectGuarded(QComboBox* list, int index, int fallback);
+  // Fills each bar list with the `count` usable diameters and selects its
+  // stored index, set to 0 first when it lies outside them; with no usable
+  // diameter the lists are empty and nothing is selected.
+  struct BarList {
+    QComboBox* list;
+    int* index;
+  };
+  static void FillBarLists(const int* diameters, int count, std::initializer_list<BarList> lists);
 
  protected:
   // ---- the field table -----------------------------------------------------

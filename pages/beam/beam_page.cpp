@@ -264,18 +264,8 @@ void CBeamPage::SelectGradeLists() {
 void CBeamPage::FillBarCombos() {
   BeamSettingsRecord& st = BeamSettings;
   Updating guard(*this);
-  mainBars_->clear();
-  shearBars_->clear();
   st.UsableCount = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
-  for (int i = 0; i < st.UsableCount; ++i) {
-    QString text = QString::number(st.UsableDiameters[i]);
-    mainBars_->addItem(text);
-    shearBars_->addItem(text);
-  }
-  if (st.MainDiaIndex < 0 || st.MainDiaIndex > st.UsableCount - 1) st.MainDiaIndex = 0;
-  if (st.ShearDiaIndex < 0 || st.ShearDiaIndex > st.UsableCount - 1) st.ShearDiaIndex = 0;
-  mainBars_->setCurrentIndex(st.UsableCount ? st.MainDiaIndex : -1);
-  shearBars_->setCurrentIndex(st.UsableCount ? st.ShearDiaIndex : -1);
+  FillBarLists(st.UsableDiameters, st.UsableCount, {{mainBars_, &st.MainDiaIndex}, {shearBars_, &st.ShearDiaIndex}});
   if (st.UsableCount) {
     BeamData.MainDia = st.UsableDiameters[st.MainDiaIndex];
     BeamData.ShearDia = st.UsableDiameters[st.ShearDiaIndex];

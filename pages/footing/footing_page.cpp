@@ -305,18 +305,8 @@ void CFootingPage::SelectGradeLists() {
 void CFootingPage::FillBarCombos() {
   FootSettingsRecord& st = FootSettings;
   Updating guard(*this);
-  bottomBars_->clear();
-  topBars_->clear();
   const int n = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
-  for (int i = 0; i < n; ++i) {
-    const QString text = QString::number(st.UsableDiameters[i]);
-    bottomBars_->addItem(text);
-    topBars_->addItem(text);
-  }
-  if (st.BottomBarIndex < 0 || st.BottomBarIndex >= n) st.BottomBarIndex = 0;
-  if (st.TopBarIndex < 0 || st.TopBarIndex >= n) st.TopBarIndex = 0;
-  bottomBars_->setCurrentIndex(n ? st.BottomBarIndex : -1);
-  topBars_->setCurrentIndex(n ? st.TopBarIndex : -1);
+  FillBarLists(st.UsableDiameters, n, {{bottomBars_, &st.BottomBarIndex}, {topBars_, &st.TopBarIndex}});
   if (n) {
     FootData.BottomBarDia = static_cast<float>(st.UsableDiameters[st.BottomBarIndex]);
     FootData.TopBarDia = static_cast<float>(st.UsableDiameters[st.TopBarIndex]);

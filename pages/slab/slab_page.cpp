@@ -245,18 +245,8 @@ void CSlabPage::SelectGradeLists() {
 void CSlabPage::FillBarCombos() {
   SlabSettingsRecord& st = SlabSettings;
   Updating guard(*this);
-  shortBars_->clear();
-  longBars_->clear();
   const int n = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
-  for (int i = 0; i < n; ++i) {
-    const QString text = QString::number(st.UsableDiameters[i]);
-    shortBars_->addItem(text);
-    longBars_->addItem(text);
-  }
-  if (st.LongBarIndex < 0 || st.LongBarIndex > n - 1) st.LongBarIndex = 0;
-  if (st.ShortBarIndex < 0 || st.ShortBarIndex > n - 1) st.ShortBarIndex = 0;
-  longBars_->setCurrentIndex(n ? st.LongBarIndex : -1);
-  shortBars_->setCurrentIndex(n ? st.ShortBarIndex : -1);
+  FillBarLists(st.UsableDiameters, n, {{shortBars_, &st.ShortBarIndex}, {longBars_, &st.LongBarIndex}});
   if (n) {
     SlabData.LongBarDia = static_cast<float>(st.UsableDiameters[st.LongBarIndex]);
     SlabData.ShortBarDia = static_cast<float>(st.UsableDiameters[st.ShortBarIndex]);
