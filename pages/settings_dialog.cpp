@@ -28,11 +28,18 @@ QLabel* CSettingsDialog::AddHintLine(const QRect& rect, const QString& text) {
   platform::SetControlId(hintLabel_, 1006);
   hintLabel_->setGeometry(rect);
   hints_ = new platform::HintLine(hintLabel_, this);
+  for (const auto& [control, hint] : earlyHints_) hints_->SetHint(control, QString::fromLatin1(hint));
+  earlyHints_.clear();
   return hintLabel_;
 }
 
 void CSettingsDialog::SetHint(QWidget* control, const char* hint) {
-  if (hints_ && control) hints_->SetHint(control, QString::fromLatin1(hint));
+  if (!control) return;
+  // A hint given before the hint line is built waits for it.
+  if (!hints_)
+    earlyHints_.emplace_back(control, hint);
+  else
+    hints_->SetHint(control, QString::fromLatin1(hint));
 }
 
 void CSettingsDialog::AddOkCancel(const QRect& ok, const QRect& cancel) {
@@ -75,6 +82,29 @@ void CSettingsDialog::SetBarLists(const BarLists& lists) {
     bars_.use->setCurrentItem(item);
     OnRemoveBar();
   });
+}
+
+CSettingsDialog::BarLists CSettingsDialog::AddBarLists(QWidget* parent, const BarListPlaces& places, int* barInUse,
+                                                       std::function<void()> changed) {
+  BarLists lists;
+  lists.all = new QListWidget(parent);
+  platform::SetControlId(lists.all, places.allId);
+  lists.all->setGeometry(places.all);
+  lists.use = new QListWidget(parent);
+  platform::SetControlId(lists.use, places.useId);
+  lists.use->setGeometry(places.use);
+  lists.add = new QPushButton(QStringLiteral(">"), parent);
+  platform::SetControlId(lists.add, places.addId);
+  lists.add->setGeometry(places.add);
+  lists.remove = new QPushButton(QStringLiteral("<"), parent);
+  platform::SetControlId(lists.remove, places.removeId);
+  lists.remove->setGeometry(places.remove);
+  lists.barInUse = barInUse;
+  lists.changed = std::move(changed);
+  SetHint(lists.all, "Double click or Pick bar diameter and click > button to add to available list.");
+  SetHint(lists.use, "Double click or Pick bar diameter and click < button to remove from available list.");
+  SetBarLists(lists);
+  return lists;
 }
 
 void CSettingsDialog::FillBarLists() {

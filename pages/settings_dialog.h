@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "edit_table.h"
 #include "session_block.h"
@@ -73,6 +75,19 @@ class CSettingsDialog : public QDialog {
     std::function<void()> changed;
   };
   void SetBarLists(const BarLists& lists);
+  // Builds the two lists and the two buttons under parent, with their ids,
+  // places and hints, and takes them as the bar lists (SetBarLists).
+  struct BarListPlaces {
+    int allId;
+    QRect all;
+    int useId;
+    QRect use;
+    int addId;
+    QRect add;
+    int removeId;
+    QRect remove;
+  };
+  BarLists AddBarLists(QWidget* parent, const BarListPlaces& places, int* barInUse, std::function<void()> changed);
   void FillBarLists();
   void OnAddBar();
   void OnRemoveBar();
@@ -110,6 +125,7 @@ class CSettingsDialog : public QDialog {
   QPushButton* cancel_ = nullptr;
   QLabel* hintLabel_ = nullptr;
   platform::HintLine* hints_ = nullptr;
+  std::vector<std::pair<QWidget*, const char*>> earlyHints_;
 };
 
 }  // namespace pages

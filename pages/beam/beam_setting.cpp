@@ -44,13 +44,6 @@ QComboBox* List(QWidget* parent, int id, const QRect& rect, const QStringList& i
   return list;
 }
 
-QListWidget* BarList(QWidget* parent, int id, const QRect& rect) {
-  auto* list = new QListWidget(parent);
-  platform::SetControlId(list, id);
-  list->setGeometry(rect);
-  return list;
-}
-
 }  // namespace
 
 CBeamSetting::CBeamSetting(CBeamPage* page) : CSettingsDialog(page, QStringLiteral("Beam Settings")), page_(page) {
@@ -131,21 +124,16 @@ void CBeamSetting::BuildBars() {
   group->setGeometry(DluRect(8, 110, 140, 86));
   Label(group, "All", DluRect(8, 10, 40, 10));
   Label(group, "Use", DluRect(88, 10, 40, 10));
-  BarLists lists;
-  lists.all = BarList(group, IDC_BSET_ALL_BARS, DluRect(8, 22, 44, 58));
-  lists.use = BarList(group, IDC_BSET_USE_BARS, DluRect(88, 22, 44, 58));
-  lists.add = Make<QPushButton>(group, IDC_BSET_ADD_BAR, ">", DluRect(58, 32, 24, 14));
-  lists.remove = Make<QPushButton>(group, IDC_BSET_REMOVE_BAR, "<", DluRect(58, 52, 24, 14));
+  const BarLists lists = AddBarLists(group,
+                                     {IDC_BSET_ALL_BARS, DluRect(8, 22, 44, 58), IDC_BSET_USE_BARS,
+                                      DluRect(88, 22, 44, 58), IDC_BSET_ADD_BAR, DluRect(58, 32, 24, 14),
+                                      IDC_BSET_REMOVE_BAR, DluRect(58, 52, 24, 14)},
+                                     BeamSettings.BarInUse, [this] {
+                                       FillMinDiaList(0);
+                                       if (page_) page_->FillBarCombos();
+                                     });
   lists.add->setAutoDefault(false);
   lists.remove->setAutoDefault(false);
-  lists.barInUse = BeamSettings.BarInUse;
-  lists.changed = [this] {
-    FillMinDiaList(0);
-    if (page_) page_->FillBarCombos();
-  };
-  SetHint(lists.all, "Double click or Pick bar diameter and click > button to add to available list.");
-  SetHint(lists.use, "Double click or Pick bar diameter and click < button to remove from available list.");
-  SetBarLists(lists);
 }
 
 void CBeamSetting::BuildDetailing() {

@@ -79,18 +79,10 @@ CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::Sessio
   QGroupBox* bars = group("Bar Diameters (mm)", DluRect(6, 76, 156, 124));
   label(bars, "All", DluRect(8, 10, 50, 10));
   label(bars, "Use", DluRect(92, 10, 50, 10));
-  auto* all = new QListWidget(bars);
-  platform::SetControlId(all, IDC_CS_ALL);
-  all->setGeometry(DluRect(8, 22, 50, 96));
-  auto* use = new QListWidget(bars);
-  platform::SetControlId(use, IDC_CS_USE);
-  use->setGeometry(DluRect(92, 22, 50, 96));
-  auto* add = new QPushButton(QStringLiteral(">"), bars);
-  platform::SetControlId(add, IDC_CS_ADD);
-  add->setGeometry(DluRect(64, 46, 22, 14));
-  auto* remove = new QPushButton(QStringLiteral("<"), bars);
-  platform::SetControlId(remove, IDC_CS_REMOVE);
-  remove->setGeometry(DluRect(64, 70, 22, 14));
+  AddBarLists(bars,
+              {IDC_CS_ALL, DluRect(8, 22, 50, 96), IDC_CS_USE, DluRect(92, 22, 50, 96), IDC_CS_ADD,
+               DluRect(64, 46, 22, 14), IDC_CS_REMOVE, DluRect(64, 70, 22, 14)},
+              ColumnSettings.BarInUse, [this] { FillDiameterLists(false); });
 
   QGroupBox* rules = group("Detailing", DluRect(166, 76, 188, 124));
   label(rules, "Recommended column main bar diameter (mm) :", DluRect(6, 10, 142, 18));
@@ -121,8 +113,6 @@ CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::Sessio
   SetHint(proof, "Outputs proof check design details on save.");
   SetHint(black, "Draws the design details in black color.");
   SetHint(color, "Draws the design details in blue color.");
-  SetHint(all, "Double click or Pick bar diameter and click > button to add to available list.");
-  SetHint(use, "Double click or Pick bar diameter and click < button to remove from available list.");
   SetHint(mainBar_, "Pick the diameter of the column main bars to be used.");
   SetHint(linkBar_, "Pick the diameter of the column link/stirrup bars to be used.");
   SetHint(roundOff_, "Pick the percentage area of the bar to be used to round off bars while detailing.");
@@ -130,7 +120,6 @@ CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::Sessio
   SetHint(linkStep_, "Pick the nearest distance to which the lateral/link bar spacing needs to be rounded off to.");
   Edits().SetToolTipOrder({IDC_CS_FILE, IDC_CS_SPACING});
 
-  SetBarLists(BarLists{all, use, add, remove, ColumnSettings.BarInUse, [this] { FillDiameterLists(false); }});
   // The unit system is stored as soon as the list closes up.
   connect(units_, &QComboBox::activated, this, [](int index) {
     if (index >= 0 && index < 3) UnitsIndex[MEMBER_COLUMN] = index;

@@ -101,19 +101,13 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
   QGroupBox* bars = group("Bar Diameter", 6, 36, 156, 80);
   label(bars, "All", 6, 10, 40);
   label(bars, "Use", 90, 10, 40);
-  all_ = new QListWidget(bars);
-  platform::SetControlId(all_, IDC_CFS_ALL);
-  all_->setGeometry(DluRect(6, 20, 50, 54));
-  use_ = new QListWidget(bars);
-  platform::SetControlId(use_, IDC_CFS_USE);
-  use_->setGeometry(DluRect(90, 20, 50, 54));
-  auto* add = new QPushButton(QStringLiteral(">"), bars);
-  platform::SetControlId(add, IDC_CFS_ADD);
-  add->setGeometry(DluRect(62, 28, 22, 14));
-  auto* remove = new QPushButton(QStringLiteral("<"), bars);
-  platform::SetControlId(remove, IDC_CFS_REMOVE);
-  remove->setGeometry(DluRect(62, 48, 22, 14));
-  SetBarLists({all_, use_, add, remove, work_.BarInUse, [this] { FillBarCombos(false); }});
+  const BarLists lists =
+      AddBarLists(bars,
+                  {IDC_CFS_ALL, DluRect(6, 20, 50, 54), IDC_CFS_USE, DluRect(90, 20, 50, 54), IDC_CFS_ADD,
+                   DluRect(62, 28, 22, 14), IDC_CFS_REMOVE, DluRect(62, 48, 22, 14)},
+                  work_.BarInUse, [this] { FillBarCombos(false); });
+  all_ = lists.all;
+  use_ = lists.use;
 
   const QStringList steps = Numbers(kCFootSpacingSteps, 6);
   QGroupBox* footing = group("Footing Detailing Rules", 166, 52, 248, 72);
@@ -162,8 +156,6 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
   SetHint(unitList_, "Pick the units for design data input and results.");
   SetHint(top, "Enter combined footing concrete top cover.");
   SetHint(bottom, "Enter combined footing concrete bottom cover.");
-  SetHint(all_, "Double click or Pick bar diameter and click > button to add to available list.");
-  SetHint(use_, "Double click or Pick bar diameter and click < button to remove from available list.");
   SetHint(black, "Draws the design details in black color.");
   SetHint(col, "Draws the design details in blue color.");
   for (int k = 0; k < 6; ++k)

@@ -39,8 +39,6 @@ constexpr ControlHint kHints[] = {
     {IDC_FSET_COVER, "Enter clear cover to reinforcement."},
     {IDC_FSET_MIN_PROJECTION, "Enter minimum footing projection."},
     {IDC_FSET_REPORT, "Enter file name for saving design results."},
-    {IDC_FSET_ALL, "Double click or Pick bar diameter and click > button to add to available list."},
-    {IDC_FSET_USE, "Double click or Pick bar diameter and click < button to remove from available list."},
     {IDC_FSET_ROUND_OFF, "Pick the distance to which footing dimensions are to be rounded off to."},
     {IDC_FSET_BEND_LENGTH, "Enter length of column bar to bent and extended horizontally."},
     {IDC_FSET_TAPER_OFFSET, "Pick the distance by which the pedestal is to be extended from column face."},
@@ -130,28 +128,14 @@ CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLi
   taperOffset_ = list("Taper offset distance from column face (mm) :", IDC_FSET_TAPER_OFFSET,
                       {"50", "75", "100", "125", "150"}, 166);
 
-  BarLists bars;
   label(this, "All", DluRect(288, 86, 30, 10));
   label(this, "Use", DluRect(344, 86, 30, 10));
-  bars.all = new QListWidget(this);
-  platform::SetControlId(bars.all, IDC_FSET_ALL);
-  bars.all->setGeometry(DluRect(288, 96, 30, 90));
-  bars.use = new QListWidget(this);
-  platform::SetControlId(bars.use, IDC_FSET_USE);
-  bars.use->setGeometry(DluRect(344, 96, 30, 90));
-  bars.add = new QPushButton(QStringLiteral(">"), this);
-  platform::SetControlId(bars.add, IDC_FSET_ADD);
-  bars.add->setGeometry(DluRect(322, 116, 18, 12));
-  bars.remove = new QPushButton(QStringLiteral("<"), this);
-  platform::SetControlId(bars.remove, IDC_FSET_REMOVE);
-  bars.remove->setGeometry(DluRect(322, 132, 18, 12));
-  bars.barInUse = FootSettings.BarInUse;
-  bars.changed = [this] {
-    if (page_) page_->FillBarCombos();
-  };
-  hint(bars.all, IDC_FSET_ALL);
-  hint(bars.use, IDC_FSET_USE);
-  SetBarLists(bars);
+  AddBarLists(this,
+              {IDC_FSET_ALL, DluRect(288, 96, 30, 90), IDC_FSET_USE, DluRect(344, 96, 30, 90), IDC_FSET_ADD,
+               DluRect(322, 116, 18, 12), IDC_FSET_REMOVE, DluRect(322, 132, 18, 12)},
+              FootSettings.BarInUse, [this] {
+                if (page_) page_->FillBarCombos();
+              });
 
   auto* read = new QPushButton(QStringLiteral("Read..."), this);
   platform::SetControlId(read, IDC_FSET_READ);

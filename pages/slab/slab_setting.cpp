@@ -54,18 +54,10 @@ CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialog(page, QStringLiter
   QGroupBox* bars = group("Bar Diameter", 166, 36, 138, 92);
   label(bars, "All", 8, 10, 40);
   label(bars, "Use", 90, 10, 40);
-  auto* all = new QListWidget(bars);
-  platform::SetControlId(all, IDC_SLAB_SET_ALL);
-  all->setGeometry(DluRect(8, 20, 42, 66));
-  auto* use = new QListWidget(bars);
-  platform::SetControlId(use, IDC_SLAB_SET_USE);
-  use->setGeometry(DluRect(90, 20, 42, 66));
-  auto* add = new QPushButton(QStringLiteral(">"), bars);
-  platform::SetControlId(add, IDC_SLAB_SET_ADD);
-  add->setGeometry(DluRect(56, 32, 30, 14));
-  auto* remove = new QPushButton(QStringLiteral("<"), bars);
-  platform::SetControlId(remove, IDC_SLAB_SET_REMOVE);
-  remove->setGeometry(DluRect(56, 54, 30, 14));
+  AddBarLists(bars,
+              {IDC_SLAB_SET_ALL, DluRect(8, 20, 42, 66), IDC_SLAB_SET_USE, DluRect(90, 20, 42, 66), IDC_SLAB_SET_ADD,
+               DluRect(56, 32, 30, 14), IDC_SLAB_SET_REMOVE, DluRect(56, 54, 30, 14)},
+              SlabSettings.BarInUse, [this] { FillDistributionBars(false); });
 
   QGroupBox* rules = group("Detailing Rules", 6, 130, 298, 62);
   auto rule = [&](const char* text, int id, int y) {
@@ -87,8 +79,6 @@ CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialog(page, QStringLiter
 
   SetHint(units_, "Pick the units for design data input and results.");
   SetHint(report_, "Enter file name for saving design results.");
-  SetHint(all, "Double click or Pick bar diameter and click > button to add to available list.");
-  SetHint(use, "Double click or Pick bar diameter and click < button to remove from available list.");
   SetHint(curtail_, "Pick the curtailment length to span ratio for slab top bars.");
   SetHint(round_, "Pick the nearest distance to which the slab bar spacing needs to be rounded off to.");
   SetHint(distBar_, "Pick the diameter of the slab distribution bars to be used.");
@@ -105,7 +95,6 @@ CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialog(page, QStringLiter
     if (i >= 0) SlabSettings.DistributionBarIndex = i;
   });
   connect(read, &QPushButton::clicked, this, &CSlabSetting::LoadSettingsFromProject);
-  SetBarLists({all, use, add, remove, SlabSettings.BarInUse, [this] { FillDistributionBars(false); }});
   Init();
 }
 
