@@ -81,6 +81,8 @@ TEST_F(FootSettingTest, ShowsTheSettingsWithTheirHints) {
         {IDC_FSET_BEND_LENGTH, "Enter length of column bar to bent and extended horizontally."},
         {IDC_FSET_TAPER_OFFSET, "Pick the distance by which the pedestal is to be extended from column face."},
         {IDC_FSET_ROUND_OFF, "Pick the distance to which footing dimensions are to be rounded off to."},
+        {IDC_FSET_ALL, "Double click or Pick bar diameter and click > button to add to available list."},
+        {IDC_FSET_USE, "Double click or Pick bar diameter and click < button to remove from available list."},
     };
     for (const auto& h : hints)
       EXPECT_EQ(d.Hints()->HintOf(platform::FindControl(&d, h.id)).toStdString(), h.text) << h.id;

@@ -80,6 +80,11 @@ TEST_F(SlabSettingTest, BarListsAndReportName) {
   Answer(
       [](CSlabSetting& d) {
         auto* all = d.Control<QListWidget>(IDC_SLAB_SET_ALL);
+        // The lists' hints, given before the hint line was built.
+        EXPECT_EQ(d.Hints()->HintOf(all).toStdString(),
+                  "Double click or Pick bar diameter and click > button to add to available list.");
+        EXPECT_EQ(d.Hints()->HintOf(d.Control<QListWidget>(IDC_SLAB_SET_USE)).toStdString(),
+                  "Double click or Pick bar diameter and click < button to remove from available list.");
         ASSERT_EQ(all->item(0)->text().toStdString(), "32");
         all->setCurrentRow(0);
         d.Control<QPushButton>(IDC_SLAB_SET_ADD)->click();
