@@ -23,6 +23,33 @@ void CSettingsDialog::Init() {
   UpdateOkButton();
 }
 
+QGroupBox* CSettingsDialog::AddGroup(QWidget* parent, const char* caption, const QRect& rect) {
+  auto* group = new QGroupBox(QString::fromLatin1(caption), parent);
+  group->setGeometry(rect);
+  return group;
+}
+
+QLabel* CSettingsDialog::AddLabel(QWidget* parent, const char* text, const QRect& rect, int id) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  if (id) platform::SetControlId(label, id);
+  label->setGeometry(rect);
+  return label;
+}
+
+QComboBox* CSettingsDialog::AddList(QWidget* parent, int id, const QRect& rect, const QStringList& items) {
+  auto* list = new QComboBox(parent);
+  platform::SetControlId(list, id);
+  list->addItems(items);
+  list->setGeometry(rect);
+  return list;
+}
+
+QStringList CSettingsDialog::UnitListItems() {
+  QStringList items;
+  for (const char* name : UnitNames) items << QString::fromLatin1(name);
+  return items;
+}
+
 QLabel* CSettingsDialog::AddHintLine(const QRect& rect, const QString& text) {
   hintLabel_ = new QLabel(text, this);
   platform::SetControlId(hintLabel_, 1006);

@@ -16,7 +16,9 @@
 //   project's session, the member's block reader in settings-only mode).
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -110,6 +112,22 @@ class CSettingsDialog : public QDialog {
   bool ReadSettingsFromProject(const std::function<bool(shell::SessionReader&)>& read);
 
  protected:
+  // ---- building the dialog -------------------------------------------------------
+  // Controls under parent at rect (dialog units are the caller's business);
+  // a label's id is given only where it is a control of its own.
+  static QGroupBox* AddGroup(QWidget* parent, const char* caption, const QRect& rect);
+  static QLabel* AddLabel(QWidget* parent, const char* text, const QRect& rect, int id = 0);
+  static QComboBox* AddList(QWidget* parent, int id, const QRect& rect, const QStringList& items = {});
+  // A push button, radio button or check box with its text.
+  template <class Button>
+  static Button* AddButton(QWidget* parent, int id, const char* text, const QRect& rect) {
+    auto* b = new Button(QString::fromLatin1(text), parent);
+    platform::SetControlId(b, id);
+    b->setGeometry(rect);
+    return b;
+  }
+  // The names of the unit systems, as the Units lists show them.
+  static QStringList UnitListItems();
   // Builds the hint line at rect (static control 1006) with its first text.
   QLabel* AddHintLine(const QRect& rect, const QString& text);
   void SetHint(QWidget* control, const char* hint);

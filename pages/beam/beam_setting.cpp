@@ -21,29 +21,6 @@ constexpr double kExchangeLimit = 100000000;
 
 using platform::DluRect;
 
-QLabel* Label(QWidget* parent, const char* text, const QRect& rect, int id = 0) {
-  auto* label = new QLabel(QString::fromLatin1(text), parent);
-  if (id) platform::SetControlId(label, id);
-  label->setGeometry(rect);
-  return label;
-}
-
-template <class Button>
-Button* Make(QWidget* parent, int id, const char* text, const QRect& rect) {
-  auto* b = new Button(QString::fromLatin1(text), parent);
-  platform::SetControlId(b, id);
-  b->setGeometry(rect);
-  return b;
-}
-
-QComboBox* List(QWidget* parent, int id, const QRect& rect, const QStringList& items = {}) {
-  auto* list = new QComboBox(parent);
-  platform::SetControlId(list, id);
-  list->addItems(items);
-  list->setGeometry(rect);
-  return list;
-}
-
 }  // namespace
 
 CBeamSetting::CBeamSetting(CBeamPage* page) : CSettingsDialog(page, QStringLiteral("Beam Settings")), page_(page) {
@@ -54,7 +31,7 @@ CBeamSetting::CBeamSetting(CBeamPage* page) : CSettingsDialog(page, QStringLiter
   BuildBars();
   BuildDetailing();
   BuildDuctile();
-  auto* read = Make<QPushButton>(this, IDC_BSET_READ, "Read...", DluRect(320, 180, 50, 14));
+  auto* read = AddButton<QPushButton>(this, IDC_BSET_READ, "Read...", DluRect(320, 180, 50, 14));
   read->setAutoDefault(false);
   connect(read, &QPushButton::clicked, this, &CBeamSetting::LoadSettingsFromProject);
   AddOkCancel(DluRect(378, 180, 50, 14), DluRect(434, 180, 50, 14));
@@ -65,25 +42,23 @@ CBeamSetting::CBeamSetting(CBeamPage* page) : CSettingsDialog(page, QStringLiter
 }
 
 void CBeamSetting::BuildGeneral() {
-  Label(this, "Units", DluRect(8, 10, 26, 10));
-  QStringList names;
-  for (const char* name : UnitNames) names << QString::fromLatin1(name);
-  units_ = List(this, IDC_BSET_UNITS, DluRect(36, 8, 142, 12), names);
+  AddLabel(this, "Units", DluRect(8, 10, 26, 10));
+  units_ = AddList(this, IDC_BSET_UNITS, DluRect(36, 8, 142, 12), UnitListItems());
   connect(units_, &QComboBox::activated, this, &CBeamSetting::OnUnitsCloseUp);
   SetHint(units_, "Pick the units for design data input and results.");
 
   colour_ = new QButtonGroup(this);
-  colour_->addButton(Make<QRadioButton>(this, IDC_BSET_BLACK, "Black", DluRect(184, 9, 42, 10)), 0);
-  colour_->addButton(Make<QRadioButton>(this, IDC_BSET_COLOUR, "Color", DluRect(228, 9, 40, 10)), 1);
+  colour_->addButton(AddButton<QRadioButton>(this, IDC_BSET_BLACK, "Black", DluRect(184, 9, 42, 10)), 0);
+  colour_->addButton(AddButton<QRadioButton>(this, IDC_BSET_COLOUR, "Color", DluRect(228, 9, 40, 10)), 1);
   SetHint(colour_->button(0), "Draws the design details in black color.");
   SetHint(colour_->button(1), "Draws the design details in blue color.");
 
-  Label(this, "Output File Name", DluRect(276, 10, 72, 10));
+  AddLabel(this, "Output File Name", DluRect(276, 10, 72, 10));
   auto* name = Edits().Create(EditKind::Name, this, IDC_BSET_OUTPUT, {0, 0, 150});
   name->setGeometry(DluRect(350, 8, 134, 12));
   SetHint(name, "Enter file name for saving design results.");
 
-  Label(this, "Clear Cover (mm) :", DluRect(8, 28, 80, 10));
+  AddLabel(this, "Clear Cover (mm) :", DluRect(8, 28, 80, 10));
   auto* cover = Edits().Create(EditKind::Floating, this, IDC_BSET_COVER, {0, kMax, 0});
   cover->setGeometry(DluRect(90, 26, 50, 12));
   SetHint(cover, "Enter the beam main steel concrete cover.");
@@ -93,9 +68,9 @@ void CBeamSetting::BuildFlange() {
   auto* group = new QGroupBox(QStringLiteral("Beam Type"), this);
   group->setGeometry(DluRect(8, 44, 222, 62));
   type_ = new QButtonGroup(this);
-  type_->addButton(Make<QRadioButton>(group, IDC_BSET_RECTANGULAR, "Rectangular Beam", DluRect(6, 12, 88, 10)), 0);
-  type_->addButton(Make<QRadioButton>(group, IDC_BSET_TEE, "Tee - Beam", DluRect(6, 26, 88, 10)), 1);
-  type_->addButton(Make<QRadioButton>(group, IDC_BSET_L_BEAM, "L - Beam", DluRect(6, 40, 88, 10)), 2);
+  type_->addButton(AddButton<QRadioButton>(group, IDC_BSET_RECTANGULAR, "Rectangular Beam", DluRect(6, 12, 88, 10)), 0);
+  type_->addButton(AddButton<QRadioButton>(group, IDC_BSET_TEE, "Tee - Beam", DluRect(6, 26, 88, 10)), 1);
+  type_->addButton(AddButton<QRadioButton>(group, IDC_BSET_L_BEAM, "L - Beam", DluRect(6, 40, 88, 10)), 2);
   SetHint(type_->button(0), "Designs the beam as rectangular beams.");
   SetHint(type_->button(1), "Designs the beam as Tee-beams. Please enter additional Tee-beam design data.");
   connect(type_, &QButtonGroup::idClicked, this, &CBeamSetting::OnBeamType);
@@ -112,7 +87,7 @@ void CBeamSetting::BuildFlange() {
       {IDC_BSET_SPAN_LABEL, IDC_BSET_TEE_SPAN, "Beam span :", "Enter the span of beams for Tee-Beam design.", 44},
   };
   for (const auto& f : flange) {
-    Label(group, f.text, DluRect(96, f.y + 2, 65, 10), f.label);
+    AddLabel(group, f.text, DluRect(96, f.y + 2, 65, 10), f.label);
     auto* edit = Edits().Create(EditKind::Floating, group, f.edit, {0, kMax, 0});
     edit->setGeometry(DluRect(162, f.y, 54, 12));
     SetHint(edit, f.hint);
@@ -122,8 +97,8 @@ void CBeamSetting::BuildFlange() {
 void CBeamSetting::BuildBars() {
   auto* group = new QGroupBox(QStringLiteral("Bar Diameters"), this);
   group->setGeometry(DluRect(8, 110, 140, 86));
-  Label(group, "All", DluRect(8, 10, 40, 10));
-  Label(group, "Use", DluRect(88, 10, 40, 10));
+  AddLabel(group, "All", DluRect(8, 10, 40, 10));
+  AddLabel(group, "Use", DluRect(88, 10, 40, 10));
   const BarLists lists = AddBarLists(group,
                                      {IDC_BSET_ALL_BARS, DluRect(8, 22, 44, 58), IDC_BSET_USE_BARS,
                                       DluRect(88, 22, 44, 58), IDC_BSET_ADD_BAR, DluRect(58, 32, 24, 14),
@@ -139,46 +114,46 @@ void CBeamSetting::BuildBars() {
 void CBeamSetting::BuildDetailing() {
   auto* group = new QGroupBox(QStringLiteral("Detailing"), this);
   group->setGeometry(DluRect(236, 26, 250, 110));
-  Label(group, "Minimum spacing between main bars (mm) :", DluRect(6, 12, 184, 10));
+  AddLabel(group, "Minimum spacing between main bars (mm) :", DluRect(6, 12, 184, 10));
   auto* spacing = Edits().Create(EditKind::Integer, group, IDC_BSET_MIN_SPACING,
                                  {double(kBeamMinSpacingRange.lo), double(kBeamMinSpacingRange.hi), 0});
   spacing->setGeometry(DluRect(192, 10, 52, 12));
   SetHint(spacing, "Enter the minimum distance to be used between main bars while detailing.");
-  Label(group, "Minimum bar diameter to be used (mm) :", DluRect(6, 28, 184, 10));
-  minDia_ = List(group, IDC_BSET_MIN_DIA, DluRect(192, 26, 52, 12));
+  AddLabel(group, "Minimum bar diameter to be used (mm) :", DluRect(6, 28, 184, 10));
+  minDia_ = AddList(group, IDC_BSET_MIN_DIA, DluRect(192, 26, 52, 12));
   SetHint(minDia_, "Pick the minimum bar diameter to be used while detailing from the availalbe list.");
-  Label(group, "Roundoff shear bar spacing to nearest (mm) :", DluRect(6, 44, 184, 10));
+  AddLabel(group, "Roundoff shear bar spacing to nearest (mm) :", DluRect(6, 44, 184, 10));
   QStringList steps, percents;
   for (int v : BeamShearRoundSteps) steps << QString::number(v);
   for (int v : BeamRoundOffPercents) percents << QString::number(v);
-  shearRound_ = List(group, IDC_BSET_SHEAR_ROUND, DluRect(192, 42, 52, 12), steps);
+  shearRound_ = AddList(group, IDC_BSET_SHEAR_ROUND, DluRect(192, 42, 52, 12), steps);
   SetHint(shearRound_, "Pick the nearest distance to which the shear bar spacing needs to be rounded off to.");
-  Label(group, "Round off bars when percent of bar used is :", DluRect(6, 60, 184, 10));
-  roundOff_ = List(group, IDC_BSET_ROUND_OFF, DluRect(192, 58, 52, 12), percents);
+  AddLabel(group, "Round off bars when percent of bar used is :", DluRect(6, 60, 184, 10));
+  roundOff_ = AddList(group, IDC_BSET_ROUND_OFF, DluRect(192, 58, 52, 12), percents);
   roundOff_->setEditable(true);
   SetHint(roundOff_, "Pick the percentage area of the bar to be used to round off bars while detailing.");
-  match_ = Make<QCheckBox>(group, IDC_BSET_MATCH, "Match steel bars across sections", DluRect(6, 76, 200, 10));
+  match_ = AddButton<QCheckBox>(group, IDC_BSET_MATCH, "Match steel bars across sections", DluRect(6, 76, 200, 10));
   SetHint(match_, "Checking this will match the bar diamters used across adjacent design sections.");
   sideFace_ =
-      Make<QCheckBox>(group, IDC_BSET_SIDE_FACE, "Provide side face bars per requirements", DluRect(6, 92, 200, 10));
+      AddButton<QCheckBox>(group, IDC_BSET_SIDE_FACE, "Provide side face bars per requirements", DluRect(6, 92, 200, 10));
   SetHint(sideFace_, "Checking this will provide side face bars per IS-456 requirements.");
 }
 
 void CBeamSetting::BuildDuctile() {
   auto* group = new QGroupBox(QStringLiteral("Ductile Detailing"), this);
   group->setGeometry(DluRect(154, 138, 330, 38));
-  ductile_ = Make<QCheckBox>(group, IDC_BSET_DUCTILE, "Enable ductile/seismic detailing", DluRect(6, 10, 170, 10));
+  ductile_ = AddButton<QCheckBox>(group, IDC_BSET_DUCTILE, "Enable ductile/seismic detailing", DluRect(6, 10, 170, 10));
   SetHint(ductile_,
           "Checking this will provide ductile detailing as per IS-13920 requirements. Needs DL+LL to be entered.");
   connect(ductile_, &QCheckBox::clicked, this, &CBeamSetting::OnDuctile);
-  Label(group, "DL + LL", DluRect(6, 24, 33, 10), IDC_BSET_GRAVITY_LABEL);
+  AddLabel(group, "DL + LL", DluRect(6, 24, 33, 10), IDC_BSET_GRAVITY_LABEL);
   // Judged and coloured, but OK does not wait for it.
   auto* load = Edits().Create(EditKind::Floating, group, IDC_BSET_GRAVITY, {0, kMax, 0}, false);
   load->setGeometry(DluRect(42, 22, 60, 12));
   SetHint(load, "Enter the imposed sum of DL and LL on the beam to be considered for ductile design shear.");
   loadMode_ = new QButtonGroup(this);
-  loadMode_->addButton(Make<QRadioButton>(group, IDC_BSET_TOTAL, "Total", DluRect(110, 24, 40, 10)), 0);
-  loadMode_->addButton(Make<QRadioButton>(group, IDC_BSET_PER_SPAN, "Per unit span :", DluRect(154, 24, 76, 10)), 1);
+  loadMode_->addButton(AddButton<QRadioButton>(group, IDC_BSET_TOTAL, "Total", DluRect(110, 24, 40, 10)), 0);
+  loadMode_->addButton(AddButton<QRadioButton>(group, IDC_BSET_PER_SPAN, "Per unit span :", DluRect(154, 24, 76, 10)), 1);
   SetHint(loadMode_->button(0), "Enter the total imposed sum of DL and LL on the beam for the whole span.");
   SetHint(loadMode_->button(1), "Enter the total imposed sum of DL and LL on the beam per unit length of span (UDL).");
 }

@@ -34,35 +34,20 @@ CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::Sessio
     : CSettingsDialog(parent, QStringLiteral("Column Settings")), readBlock_(std::move(readBlock)) {
   using platform::DluRect;
   setFixedSize(platform::DluX(360), platform::DluY(250));
-  auto group = [&](const char* caption, const QRect& r) {
-    auto* g = new QGroupBox(QString::fromLatin1(caption), this);
-    g->setGeometry(r);
-    return g;
-  };
-  auto label = [&](QWidget* parent, const char* text, const QRect& r) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setWordWrap(true);
-    l->setGeometry(r);
-  };
+  auto group = [&](const char* caption, const QRect& r) { return AddGroup(this, caption, r); };
+  // The rules' labels run over two lines.
+  auto label = [&](QWidget* parent, const char* text, const QRect& r) { AddLabel(parent, text, r)->setWordWrap(true); };
   auto list = [&](QWidget* parent, int id, const QStringList& items, const QRect& r) {
-    auto* c = new QComboBox(parent);
-    platform::SetControlId(c, id);
-    c->addItems(items);
-    c->setGeometry(r);
-    return c;
+    return AddList(parent, id, r, items);
   };
   auto radio = [&](QWidget* parent, QButtonGroup* g, int id, int value, const char* text, const QRect& r) {
-    auto* b = new QRadioButton(QString::fromLatin1(text), parent);
-    platform::SetControlId(b, id);
-    b->setGeometry(r);
+    auto* b = AddButton<QRadioButton>(parent, id, text, r);
     g->addButton(b, value);
     return b;
   };
 
   QGroupBox* units = group("Units", DluRect(6, 4, 156, 30));
-  QStringList unitNames;
-  for (const char* name : UnitNames) unitNames << QString::fromLatin1(name);
-  units_ = list(units, IDC_CS_UNITS, unitNames, DluRect(6, 12, 144, 12));
+  units_ = list(units, IDC_CS_UNITS, UnitListItems(), DluRect(6, 12, 144, 12));
   QGroupBox* file = group("Output File Name", DluRect(166, 4, 188, 30));
   QWidget* name = Edits().Create(EditKind::Name, file, IDC_CS_FILE, {0, 0, kReportNameLength});
   name->setGeometry(DluRect(6, 12, 176, 12));

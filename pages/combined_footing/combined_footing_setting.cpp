@@ -58,35 +58,19 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
       units_(cfoot::FootingUnits(CFootCurrentIndex())) {
   using platform::DluRect;
   setFixedSize(platform::DluX(420), platform::DluY(300));
-  auto group = [&](const char* caption, int x, int y, int w, int h) {
-    auto* g = new QGroupBox(QString::fromLatin1(caption), this);
-    g->setGeometry(DluRect(x, y, w, h));
-    return g;
-  };
-  auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
-    (new QLabel(QString::fromLatin1(text), parent))->setGeometry(DluRect(x, y, w, 10));
-  };
+  auto group = [&](const char* caption, int x, int y, int w, int h) { return AddGroup(this, caption, DluRect(x, y, w, h)); };
+  auto label = [&](QWidget* parent, const char* text, int x, int y, int w) { AddLabel(parent, text, DluRect(x, y, w, 10)); };
   auto combo = [&](QWidget* parent, int id, const QStringList& items, int x, int y, int w) {
-    auto* c = new QComboBox(parent);
-    platform::SetControlId(c, id);
-    c->addItems(items);
-    c->setGeometry(DluRect(x, y, w, 12));
-    return c;
+    return AddList(parent, id, DluRect(x, y, w, 12), items);
   };
 
   QGroupBox* units = group("Units", 6, 4, 156, 28);
-  QStringList unitItems;
-  for (const char* u : UnitNames) unitItems << QString::fromLatin1(u);
-  unitList_ = combo(units, IDC_CFS_UNITS, unitItems, 6, 12, 144);
+  unitList_ = combo(units, IDC_CFS_UNITS, UnitListItems(), 6, 12, 144);
 
   QGroupBox* colour = group("Drawing Color", 166, 4, 96, 28);
   colour_ = new QButtonGroup(this);
-  auto* black = new QRadioButton(QStringLiteral("Black"), colour);
-  platform::SetControlId(black, IDC_CFS_BLACK);
-  black->setGeometry(DluRect(6, 12, 40, 12));
-  auto* col = new QRadioButton(QStringLiteral("Color"), colour);
-  platform::SetControlId(col, IDC_CFS_COLOUR);
-  col->setGeometry(DluRect(50, 12, 40, 12));
+  auto* black = AddButton<QRadioButton>(colour, IDC_CFS_BLACK, "Black", DluRect(6, 12, 40, 12));
+  auto* col = AddButton<QRadioButton>(colour, IDC_CFS_COLOUR, "Color", DluRect(50, 12, 40, 12));
   colour_->addButton(black, 0);
   colour_->addButton(col, 1);
 

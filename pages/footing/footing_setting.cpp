@@ -56,29 +56,18 @@ CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLi
   setFixedSize(platform::DluX(380), platform::DluY(250));
   // The hint line first: every control registers its hint with it.
   AddHintLine(DluRect(8, 194, 364, 10), QStringLiteral("Modify settings and click OK."));
-  auto label = [&](QWidget* parent, const char* text, const QRect& r) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setGeometry(r);
-  };
+  auto label = [&](QWidget* parent, const char* text, const QRect& r) { AddLabel(parent, text, r); };
   auto hint = [&](QWidget* w, int id) { SetHint(w, HintOf(id)); };
 
   label(this, "Units", DluRect(8, 10, 30, 10));
-  units_ = new QComboBox(this);
-  platform::SetControlId(units_, IDC_FSET_UNITS);
-  for (const char* name : UnitNames) units_->addItem(QString::fromLatin1(name));
-  units_->setGeometry(DluRect(40, 8, 142, 12));
+  units_ = AddList(this, IDC_FSET_UNITS, DluRect(40, 8, 142, 12), UnitListItems());
   hint(units_, IDC_FSET_UNITS);
 
   auto radios = [&](const char* caption, int x, QRadioButton*& first, int firstId, const char* firstText,
                     QRadioButton*& second, int secondId, const char* secondText) {
-    auto* group = new QGroupBox(QString::fromLatin1(caption), this);
-    group->setGeometry(DluRect(x, 26, 116, 38));
-    first = new QRadioButton(QString::fromLatin1(firstText), group);
-    platform::SetControlId(first, firstId);
-    first->setGeometry(DluRect(6, 10, 88, 10));
-    second = new QRadioButton(QString::fromLatin1(secondText), group);
-    platform::SetControlId(second, secondId);
-    second->setGeometry(DluRect(6, 22, 88, 10));
+    QGroupBox* group = AddGroup(this, caption, DluRect(x, 26, 116, 38));
+    first = AddButton<QRadioButton>(group, firstId, firstText, DluRect(6, 10, 88, 10));
+    second = AddButton<QRadioButton>(group, secondId, secondText, DluRect(6, 22, 88, 10));
     hint(first, firstId);
     hint(second, secondId);
   };
@@ -87,13 +76,11 @@ CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLi
   radios("Footing Shape:", 252, rectangular_, IDC_FSET_RECTANGULAR, "Rectangular", square_, IDC_FSET_SQUARE,
          "Square");
 
-  equalProjection_ = new QCheckBox(QStringLiteral("Equal projection on both sides"), this);
-  platform::SetControlId(equalProjection_, IDC_FSET_EQUAL_PROJECTION);
-  equalProjection_->setGeometry(DluRect(8, 70, 150, 10));
+  equalProjection_ =
+      AddButton<QCheckBox>(this, IDC_FSET_EQUAL_PROJECTION, "Equal projection on both sides", DluRect(8, 70, 150, 10));
   hint(equalProjection_, IDC_FSET_EQUAL_PROJECTION);
-  concreteShear_ = new QCheckBox(QStringLiteral("Use concrete shear capacity"), this);
-  platform::SetControlId(concreteShear_, IDC_FSET_CONCRETE_SHEAR);
-  concreteShear_->setGeometry(DluRect(180, 70, 150, 10));
+  concreteShear_ =
+      AddButton<QCheckBox>(this, IDC_FSET_CONCRETE_SHEAR, "Use concrete shear capacity", DluRect(180, 70, 150, 10));
   hint(concreteShear_, IDC_FSET_CONCRETE_SHEAR);
 
   auto edit = [&](const char* text, EditKind kind, int id, const shell::EditRange& range, int y) {
@@ -116,10 +103,7 @@ CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLi
 
   auto list = [&](const char* text, int id, const QStringList& items, int y) {
     label(this, text, DluRect(8, y + 2, 200, 10));
-    auto* box = new QComboBox(this);
-    platform::SetControlId(box, id);
-    box->addItems(items);
-    box->setGeometry(DluRect(210, y, 60, 12));
+    QComboBox* box = AddList(this, id, DluRect(210, y, 60, 12), items);
     hint(box, id);
     return box;
   };

@@ -18,35 +18,18 @@ constexpr int kReportNameLength = 150;
 CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialog(page, QStringLiteral("Slab Settings")), page_(page) {
   using platform::DluRect;
   setFixedSize(platform::DluX(310), platform::DluY(236));
-  auto group = [&](const char* caption, int x, int y, int w, int h) {
-    auto* g = new QGroupBox(QString::fromLatin1(caption), this);
-    g->setGeometry(DluRect(x, y, w, h));
-    return g;
-  };
-  auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
-    (new QLabel(QString::fromLatin1(text), parent))->setGeometry(DluRect(x, y, w, 10));
-  };
-  auto list = [&](QWidget* parent, int id, const QRect& rect) {
-    auto* combo = new QComboBox(parent);
-    platform::SetControlId(combo, id);
-    combo->setGeometry(rect);
-    return combo;
-  };
+  auto group = [&](const char* caption, int x, int y, int w, int h) { return AddGroup(this, caption, DluRect(x, y, w, h)); };
+  auto label = [&](QWidget* parent, const char* text, int x, int y, int w) { AddLabel(parent, text, DluRect(x, y, w, 10)); };
 
-  units_ = list(group("Units", 6, 4, 156, 30), IDC_SLAB_SET_UNITS, DluRect(6, 12, 144, 12));
-  for (const char* name : UnitNames) units_->addItem(QString::fromLatin1(name));
+  units_ = AddList(group("Units", 6, 4, 156, 30), IDC_SLAB_SET_UNITS, DluRect(6, 12, 144, 12), UnitListItems());
 
   QGroupBox* output = group("Output File Name", 166, 4, 138, 30);
   report_ = Edits().Create(EditKind::Name, output, IDC_SLAB_SET_REPORT, shell::EditRange{0, 0, kReportNameLength});
   report_->setGeometry(DluRect(6, 12, 126, 12));
 
   QGroupBox* colour = group("Drawing Color", 6, 36, 156, 30);
-  black_ = new QRadioButton(QStringLiteral("Black"), colour);
-  platform::SetControlId(black_, IDC_SLAB_SET_BLACK);
-  black_->setGeometry(DluRect(8, 13, 50, 10));
-  colour_ = new QRadioButton(QStringLiteral("Color"), colour);
-  platform::SetControlId(colour_, IDC_SLAB_SET_COLOUR);
-  colour_->setGeometry(DluRect(70, 13, 50, 10));
+  black_ = AddButton<QRadioButton>(colour, IDC_SLAB_SET_BLACK, "Black", DluRect(8, 13, 50, 10));
+  colour_ = AddButton<QRadioButton>(colour, IDC_SLAB_SET_COLOUR, "Color", DluRect(70, 13, 50, 10));
   auto* colours = new QButtonGroup(colour);
   colours->addButton(black_, 0);
   colours->addButton(colour_, 1);
@@ -62,7 +45,7 @@ CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialog(page, QStringLiter
   QGroupBox* rules = group("Detailing Rules", 6, 130, 298, 62);
   auto rule = [&](const char* text, int id, int y) {
     label(rules, text, 8, y + 2, 210);
-    return list(rules, id, DluRect(232, y, 58, 12));
+    return AddList(rules, id, DluRect(232, y, 58, 12));
   };
   distBar_ = rule("Slab distribution/secondary bar diameter (mm) :", IDC_SLAB_SET_DIST_BAR, 12);
   round_ = rule("Roundoff slab bar spacing to nearest (mm) :", IDC_SLAB_SET_ROUND, 28);
