@@ -31,6 +31,8 @@ CMemberPage::CMemberPage(int sheetIndex, QWidget* parent)
     : shell::CPropertyPage(QString::fromLatin1(SheetPage(sheetIndex).caption), SheetPage(sheetIndex).helpId,
                            parent) {
   edits_.changed = [this] { UpdateDesignButton(); };
+  // Every member page has the sheet's page size.
+  setFixedSize(platform::DluX(600), platform::DluY(401));
 }
 
 CMemberPage::~CMemberPage() = default;
@@ -171,6 +173,12 @@ void CMemberPage::AddCommandButtons(std::initializer_list<CommandButton> buttons
     connect(button, &QPushButton::clicked, this, [command = b.command] { command(); });
     *b.slot = button;
   }
+}
+
+QGroupBox* CMemberPage::AddInputFrame(int id, const QRect& rect) {
+  inputFrame_ = AddGroup(this, id, QStringLiteral("Design Input"));
+  inputFrame_->setGeometry(rect);
+  return inputFrame_;
 }
 
 QGroupBox* CMemberPage::AddGroup(QWidget* parent, int id, const QString& caption) {

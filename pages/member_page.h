@@ -256,7 +256,8 @@ class CMemberPage : public shell::CPropertyPage {
   // The page's hint line, showing the start text until a control takes the focus.
   QLabel* AddHintLine(int id, const QRect& geometry);
   void SetCommandButtons(QPushButton* design, QPushButton* save, QPushButton* redraw);
-  void SetInputFrame(QGroupBox* frame) { inputFrame_ = frame; }
+  // The "Design Input" frame at rect, with its id.
+  QGroupBox* AddInputFrame(int id, const QRect& rect);
   void SetDrawingFrame(QGroupBox* frame, const QString& hint);
   // The drawing frame: a group box the member is drawn into; hint is its text
   // on the hint line.

@@ -128,10 +128,7 @@ CBeamPage::CBeamPage(QWidget* parent) : CMemberPage(kBeamSheetIndex, parent) {
   SetFields(kBeamFields, std::size(kBeamFields), &inputs_);
 
   using platform::DluRect;
-  setFixedSize(platform::DluX(600), platform::DluY(401));
-  QGroupBox* input = AddGroup(this, IDC_BEAM_INPUT_FRAME, QStringLiteral("Design Input"));
-  input->setGeometry(DluRect(5, 3, 590, 138));
-  SetInputFrame(input);
+  QGroupBox* input = AddInputFrame(IDC_BEAM_INPUT_FRAME, DluRect(5, 3, 590, 138));
   BuildInputs(input);
   BuildResults();
   BuildCommands();

@@ -77,10 +77,7 @@ CColumnPage::CColumnPage(QWidget* parent) : CMemberPage(kColumnSheetIndex, paren
   SetFields(kColumnFields, std::size(kColumnFields), &inputs_);
 
   using platform::DluRect;
-  setFixedSize(platform::DluX(600), platform::DluY(401));
-  QGroupBox* input = AddGroup(this, IDC_COLUMN_INPUT_FRAME, QStringLiteral("Design Input"));
-  input->setGeometry(DluRect(5, 3, 232, 216));
-  SetInputFrame(input);
+  QGroupBox* input = AddInputFrame(IDC_COLUMN_INPUT_FRAME, DluRect(5, 3, 232, 216));
   BuildInputs(input);
   BuildResults();
   BuildCommands();

@@ -87,10 +87,7 @@ CCombinedFootingPage::CCombinedFootingPage(QWidget* parent) : CMemberPage(kCfShe
   SetFields(kCfFields, std::size(kCfFields), &inputs_);
 
   using platform::DluRect;
-  setFixedSize(platform::DluX(600), platform::DluY(401));
-  QGroupBox* input = AddGroup(this, IDC_CF_INPUT_FRAME, QStringLiteral("Design Input"));
-  input->setGeometry(DluRect(5, 3, 590, 150));
-  SetInputFrame(input);
+  QGroupBox* input = AddInputFrame(IDC_CF_INPUT_FRAME, DluRect(5, 3, 590, 150));
   BuildInputs(input);
   BuildCommands();
   FinishControls();

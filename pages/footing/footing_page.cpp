@@ -105,10 +105,7 @@ CFootingPage::CFootingPage(QWidget* parent) : CMemberPage(kFootingSheetIndex, pa
   SetFields(kFootingPageFields, std::size(kFootingPageFields), &typed_);
 
   using platform::DluRect;
-  setFixedSize(platform::DluX(600), platform::DluY(401));
-  QGroupBox* input = AddGroup(this, IDC_FOOT_INPUT_FRAME, QStringLiteral("Design Input"));
-  input->setGeometry(DluRect(5, 3, 300, 186));
-  SetInputFrame(input);
+  QGroupBox* input = AddInputFrame(IDC_FOOT_INPUT_FRAME, DluRect(5, 3, 300, 186));
   BuildInputs(input);
   QGroupBox* result = AddGroup(this, 0, QStringLiteral("Design Result (mm)"));
   result->setGeometry(DluRect(5, 191, 300, 164));

@@ -82,10 +82,7 @@ CSlabPage::CSlabPage(QWidget* parent) : CMemberPage(kSlabSheetIndex, parent) {
   SetFields(kSlabFields, std::size(kSlabFields), &inputs_);
 
   using platform::DluRect;
-  setFixedSize(platform::DluX(600), platform::DluY(401));
-  QGroupBox* input = AddGroup(this, IDC_SLAB_INPUT_FRAME, QStringLiteral("Design Input"));
-  input->setGeometry(DluRect(5, 3, 268, 264));
-  SetInputFrame(input);
+  QGroupBox* input = AddInputFrame(IDC_SLAB_INPUT_FRAME, DluRect(5, 3, 268, 264));
   BuildInputs(input);
   BuildResults();
   BuildCommands();
