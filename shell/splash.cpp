@@ -104,10 +104,13 @@ void ShowSplashScreen(QWidget* parent, const char* status, int closeMs) {
   if (status) g_status = QString::fromUtf8(status);
   g_closeMs = closeMs;
   if (!g_splash) g_splash = new CSplashWindow(parent);
-  if (g_closeMs != 0) g_splash->Timer().start(g_closeMs);
   g_splash->show();
-  // Painted now: the caller may block the thread next.
-  g_splash->repaint();
+  // Painted now: the caller may block the thread next. Showing and painting may deliver
+  // events, and any of them may hide the splash, so it is looked at again each time.
+  if (g_splash) g_splash->repaint();
+  // The closing timer starts only once the splash is up, so a slow first paint cannot
+  // close it before it was seen.
+  if (g_splash && g_closeMs != 0) g_splash->Timer().start(g_closeMs);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
