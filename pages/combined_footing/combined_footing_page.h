@@ -2,7 +2,7 @@
 // one shown at a time with its type, grades, dimensions, soil value, load
 // factor, connecting beam and table of up to ten columns; Design runs Padsolve
 // (cfoot::DesignCombinedFooting), the four views draw the results
-// (cf_drawing.h), Output opens the solver's report. The page is also the
+// (combined_footing_drawing.h), Output opens the solver's report. The page is also the
 // combined footings' block of the design session.
 #pragma once
 
@@ -11,10 +11,10 @@
 #include <QTableWidget>
 
 #include "beam_detailing.h"
-#include "cf_drawing.h"
+#include "combined_footing_drawing.h"
 #include "cf_footings.h"
 #include "cf_result.h"
-#include "cf_run.h"
+#include "combined_footing_run.h"
 #include "member_page.h"
 #include "session_block.h"
 #include "stirrup_table.h"

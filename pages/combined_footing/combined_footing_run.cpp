@@ -1,4 +1,4 @@
-#include "cf_run.h"
+#include "combined_footing_run.h"
 
 #include <cmath>
 
