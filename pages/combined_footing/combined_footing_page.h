@@ -79,7 +79,9 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   void OnGradeChange();
   void OnSettings();
   void OnNomenclature();
-  void OnOutput() { OpenCombinedFootingReport(); }
+  // Opens the report while it belongs to the inputs as they stand (the
+  // rule of the views); otherwise does nothing.
+  void OnOutput();
   void OnDrawingView();
   void OnForcesView();
   void OnSteelView();
@@ -124,12 +126,29 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   void BuildCommands();
   void Wire();
   void LoadFooting(int index);
-  void StoreFooting(int index);
+  // Commits the working fields, the lists and the typed name into footing
+  // index; returns the footing the name field names when it is another
+  // footing's (its name is then not stored), else -1.
+  int StoreFooting(int index);
+  // The name field's text judged and stored for footing index
+  // (TakeTypedFootingName); the same return as StoreFooting.
+  int StoreTypedName(int index);
+  // A command's commit of the footing shown: false when the name field named
+  // another footing, which is then shown instead and the command stops.
+  bool StoreShown();
   // The working fields from the controls, keeping the footing's value for any
   // edit that does not hold a usable value.
   void CommitUsable(int index);
+  // The lists' selections into the inputs and through them into the records
+  // (StoreCombinedFootingSelections): at a list's close-up and every commit.
+  void CommitLists();
+  // The connecting beam's edits follow the type selected.
+  void EnableBeamEdits();
   void FillFootingList();
   void FillColumnTable();
+  // The shown footing's results on disk belong to its inputs as they stand:
+  // what enables the views and Output.
+  bool ResultsShowable() const;
   void RefreshResultButtons();
   void UpdateButtons();
   void SwitchTo(int index);
