@@ -70,6 +70,19 @@ constexpr ScalarEdit kScalarEdits[] = {
     {IDC_CF_BEAM_DEPTH, &CfInputs::beamDepth},
 };
 
+// The lists whose selections are inputs: where each index lives and the
+// entry shown for a stored index outside the list.
+struct ListRow {
+  int id;
+  int CfInputs::*index;
+  int fallback;
+};
+constexpr ListRow kCfLists[] = {
+    {IDC_CF_CONCRETE, &CfInputs::concrete, 1},
+    {IDC_CF_STEEL, &CfInputs::steel, 0},
+    {IDC_CF_TYPE, &CfInputs::type, 0},
+};
+
 QString Cell(double v) { return QString::fromStdString(platform::Format("%f", v)); }
 
 // The column list's widths in dialog units: the four headings side by side
@@ -258,9 +271,8 @@ void CCombinedFootingPage::LoadFooting(int index) {
   {
     // A stored selection outside its list is corrected with the one shown.
     Updating guard(*this);
-    inputs_.concrete = SelectGuarded(concrete_, inputs_.concrete, 1);
-    inputs_.steel = SelectGuarded(steel_, inputs_.steel, 0);
-    inputs_.type = SelectGuarded(type_, inputs_.type, 0);
+    for (const ListRow& l : kCfLists)
+      inputs_.*l.index = SelectGuarded(Control<QComboBox>(l.id), inputs_.*l.index, l.fallback);
   }
   StoreCombinedFootingSelections(inputs_);
   EnableBeamEdits();
@@ -392,12 +404,8 @@ void CCombinedFootingPage::OnGradeChange() {
 }
 
 void CCombinedFootingPage::CommitLists() {
-  auto pick = [](const QComboBox* list, int& slot) {
-    if (list->currentIndex() >= 0) slot = list->currentIndex();
-  };
-  pick(concrete_, inputs_.concrete);
-  pick(steel_, inputs_.steel);
-  pick(type_, inputs_.type);
+  for (const ListRow& l : kCfLists)
+    if (const int picked = Control<QComboBox>(l.id)->currentIndex(); picked >= 0) inputs_.*l.index = picked;
   StoreCombinedFootingSelections(inputs_);
 }
 
