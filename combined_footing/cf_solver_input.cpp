@@ -12,9 +12,9 @@ namespace cfoot {
 
 namespace {
 
-// A dimension the solver can use: above 0 and not 0 within the tolerance of
-// the page's inputs.
-bool Positive(double v) { return v > 0 && std::isfinite(v) && !AppEqual(static_cast<float>(v), 0.0f); }
+// A dimension the solver can take: a finite number above 0, however small
+// (the run's own checks judge a positive value that makes no footing).
+bool Positive(double v) { return v > 0 && std::isfinite(v); }
 
 // A fixed-point number of three decimals that never reads "-0.000".
 std::string Fixed3(double v) {

@@ -5,27 +5,30 @@
 #include "state.h"
 
 namespace {
+// Every index names its value in its list (the bar indices in the start
+// usable list 8, 10, 12, 16, 18, 20, 22, 25, 28), so a new project designs
+// with what its settings dialog shows.
 CFootSettingsRecord StartCFootSettings() {
   CFootSettingsRecord s{};
   s.Colour = 0;
   s.TopCover = 40;
   s.BottomCover = 60;
   s.MinSpacing = 25;
-  s.LongBarIndex = 1;
+  s.LongBarIndex = 3;
   s.LongBarDia = 16;
-  s.TransverseBarIndex = 0;
+  s.TransverseBarIndex = 2;
   s.TransverseBarDia = 12;
-  s.DistributionBarIndex = 0;
+  s.DistributionBarIndex = 1;
   s.DistributionBarDia = 10;
-  s.SpacingRoundIndex = 1;
+  s.SpacingRoundIndex = 2;
   s.SpacingRound = 25;
-  s.MinDiaIndex = 0;
+  s.MinDiaIndex = 2;
   s.MinDia = 12;
-  s.RoundOffIndex = 1;
+  s.RoundOffIndex = 0;
   s.RoundOffPercent = 20;
-  s.ShearRoundIndex = 1;
+  s.ShearRoundIndex = 2;
   s.ShearRound = 25;
-  s.BeamMainIndex = 3;
+  s.BeamMainIndex = 5;
   s.BeamMainDia = 20;
   s.BeamShearIndex = 1;
   s.BeamShearDia = 10;

@@ -70,8 +70,18 @@ constexpr ScalarEdit kScalarEdits[] = {
     {IDC_CF_BEAM_DEPTH, &CfInputs::beamDepth},
 };
 
-// The first seven characters, by which the footing-id field names a footing.
-std::string Text7(const std::string& s) { return s.substr(0, kCfNameLength); }
+// The lists whose selections are inputs: where each index lives and the
+// entry shown for a stored index outside the list.
+struct ListRow {
+  int id;
+  int CfInputs::*index;
+  int fallback;
+};
+constexpr ListRow kCfLists[] = {
+    {IDC_CF_CONCRETE, &CfInputs::concrete, 1},
+    {IDC_CF_STEEL, &CfInputs::steel, 0},
+    {IDC_CF_TYPE, &CfInputs::type, 0},
+};
 
 QString Cell(double v) { return QString::fromStdString(platform::Format("%f", v)); }
 
@@ -83,6 +93,7 @@ constexpr int kColumnListWidths[4] = {20, 38, 38, 58};
 
 CCombinedFootingPage::CCombinedFootingPage(QWidget* parent) : CMemberPage(kCfSheetIndex, parent) {
   LoadWorking(footings_.Current(), inputs_);
+  CombinedFootingSelectionsOf(CFootCurrentIndex(), inputs_);
   inputs_.columnId = "C0";
   SetFields(kCfFields, std::size(kCfFields), &inputs_);
 
@@ -125,24 +136,30 @@ void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
   steel_ = AddList(input, IDC_CF_STEEL, GradeNames("F", MainSteelFy));
   steel_->setGeometry(DluRect(262, 30, 38, 12));
 
-  // Groups of labelled edits, one row per edit.
+  // Groups of labelled edits, one row per edit; a unit, where given, stands
+  // after its edit.
   struct Labelled {
     const char* label;
     int id;
+    const char* unit = nullptr;
   };
+  constexpr int kUnitWidth = 24;
   auto edits = [&](const char* caption, int x, int y, int w, int labelWidth, std::initializer_list<Labelled> rows) {
     QGroupBox* g = group(caption, x, y, w, 16 + 14 * static_cast<int>(rows.size()));
     int row = 0;
     for (const Labelled& r : rows) {
       label(g, r.label, 6, 14 + 14 * row, labelWidth);
-      Place(r.id, g, DluRect(8 + labelWidth, 12 + 14 * row, w - 14 - labelWidth, 12));
+      const int width = w - 14 - labelWidth - (r.unit ? kUnitWidth + 2 : 0);
+      Place(r.id, g, DluRect(8 + labelWidth, 12 + 14 * row, width, 12));
+      if (r.unit)
+        AddLabel(g, QString::fromUtf8(r.unit))->setGeometry(DluRect(10 + labelWidth + width, 14 + 14 * row, kUnitWidth, 10));
       ++row;
     }
   };
   edits("Footing Section", 6, 60, 84, 30, {{"Width :", IDC_CF_WIDTH}, {"Depth :", IDC_CF_DEPTH}});
   edits("Beam Section", 94, 60, 92, 36, {{"Breadth:", IDC_CF_BEAM_BREADTH}, {"Depth :", IDC_CF_BEAM_DEPTH}});
   edits("Projections", 6, 106, 84, 30, {{"Right :", IDC_CF_RIGHT}});
-  edits("Design Parameters", 192, 60, 108, 30, {{"S G M :", IDC_CF_SOIL}, {"P S F :", IDC_CF_PSF}});
+  edits("Design Parameters", 192, 60, 108, 30, {{"S G M :", IDC_CF_SOIL, cfoot::kSubgradeUnit}, {"P S F :", IDC_CF_PSF}});
 
   QGroupBox* cols = group("Columns", 306, 10, 280, 134);
   columns_ = new QTableWidget(0, 4, cols);
@@ -225,8 +242,7 @@ int CCombinedFootingPage::UnitSystem() const { return cfoot::FootingUnits(CFootC
 int CCombinedFootingPage::ColourSetting() const { return CFootSettings.Colour; }
 
 void CCombinedFootingPage::OnInitDialog() {
-  CurrentCFoot = CFootCurrentIndex();
-  LoadFooting(CurrentCFoot);
+  LoadFooting(CFootCurrentIndex());
   sections_->setEnabled(false);
   FillFootingList();
   UpdateCaptions();
@@ -251,14 +267,15 @@ void CCombinedFootingPage::LoadFooting(int index) {
   LoadWorking(footings_[index], inputs_);
   inputs_.columnId = columnId;  // the column being typed stays
   CFootRebuildBarList();
+  CombinedFootingSelectionsOf(index, inputs_);
   {
+    // A stored selection outside its list is corrected with the one shown.
     Updating guard(*this);
-    CFootConcreteIndex[index] = SelectGuarded(concrete_, CFootConcreteIndex[index], 1);
-    CFootSteelIndex[index] = SelectGuarded(steel_, CFootSteelIndex[index], 0);
-    CFootType[index] = SelectGuarded(type_, CFootType[index], 0);
+    for (const ListRow& l : kCfLists)
+      inputs_.*l.index = SelectGuarded(Control<QComboBox>(l.id), inputs_.*l.index, l.fallback);
   }
-  Control<QLineEdit>(IDC_CF_BEAM_BREADTH)->setEnabled(CFootType[index] != 0);
-  Control<QLineEdit>(IDC_CF_BEAM_DEPTH)->setEnabled(CFootType[index] != 0);
+  StoreCombinedFootingSelections(inputs_);
+  EnableBeamEdits();
   selectedRow_ = -1;
   update_->setEnabled(false);
   delete_->setEnabled(false);
@@ -281,17 +298,32 @@ void CCombinedFootingPage::CommitUsable(int index) {
   }
 }
 
-void CCombinedFootingPage::StoreFooting(int index) {
+int CCombinedFootingPage::StoreFooting(int index) {
   index = cfoot::CCombinedFootings::Index(index);
   CommitUsable(index);
   cfoot::CFootData& f = footings_[index];
   StoreWorking(inputs_, f);
-  const shell::CValidatedEdit* name = Edits().Edit(IDC_CF_NAME);
-  if (!name || !name->IsUsable() || !TakeFootingName(inputs_.name, f)) inputs_.name = f.Name;
-  if (concrete_->currentIndex() >= 0) CFootConcreteIndex[index] = concrete_->currentIndex();
-  if (steel_->currentIndex() >= 0) CFootSteelIndex[index] = steel_->currentIndex();
-  if (type_->currentIndex() >= 0) CFootType[index] = type_->currentIndex();
+  inputs_.footing = index;
+  CommitLists();
+  const int other = StoreTypedName(index);
   FillFootingList();
+  return other;
+}
+
+int CCombinedFootingPage::StoreTypedName(int index) {
+  const TypedFootingName typed =
+      TakeTypedFootingName(footings_, index, Control<QLineEdit>(IDC_CF_NAME)->text().toStdString());
+  inputs_.name = footings_[index].Name;
+  // A renamed footing's results on disk are those of its old name.
+  if (typed.kind == TypedFootingName::Taken) OnInputChanged();
+  return typed.kind == TypedFootingName::Other ? typed.other : -1;
+}
+
+bool CCombinedFootingPage::StoreShown() {
+  const int other = StoreFooting(CFootCurrentIndex());
+  if (other < 0) return true;
+  SwitchTo(other);
+  return false;
 }
 
 void CCombinedFootingPage::FillFootingList() {
@@ -330,9 +362,9 @@ void CCombinedFootingPage::FillColumnTable() {
 
 void CCombinedFootingPage::SwitchTo(int index) {
   index = cfoot::CCombinedFootings::Index(index);
-  PreviousCFoot = CFootCurrentIndex();
-  StoreFooting(PreviousCFoot);
-  CurrentCFoot = index;
+  StoreFooting(CFootCurrentIndex());
+  CombinedFootingSelectionsOf(index, inputs_);
+  StoreCombinedFootingSelections(inputs_);
   // The results in the store belong to the footing left: the new one shows
   // "no results" until it is designed.
   store_.SetLoaded(0);
@@ -348,42 +380,38 @@ void CCombinedFootingPage::OnFootingSelChange(int index) {
 
 void CCombinedFootingPage::OnFootingIdKillFocus() {
   if (updating_) return;
-  const std::string typed = Text7(Control<QLineEdit>(IDC_CF_NAME)->text().toStdString());
-  cfoot::CFootData& current = footings_.Current();
-  if (typed == Text7(current.Name)) return;
-  for (int i = 0; i < CFOOT_COUNT; ++i)
-    if (i != CFootCurrentIndex() && Text7(footings_[i].Name) == typed) {
-      ShowText(IDC_CF_NAME, QString::fromStdString(current.Name));  // the footing left keeps its name
-      SwitchTo(i);
-      return;
-    }
-  // A new name for the footing shown; an empty or unusable one is refused
-  // and the footing keeps its name.
-  if (!TakeFootingName(typed, current)) {
-    ShowText(IDC_CF_NAME, QString::fromStdString(current.Name));
-    return;
-  }
-  inputs_.name = current.Name;
-  OnInputChanged();
-  FillFootingList();
+  // Another footing's name shows that footing; the footing left keeps its
+  // name. A new usable name renames the footing shown; any other is refused.
+  const int other = StoreTypedName(CFootCurrentIndex());
+  if (other >= 0)
+    SwitchTo(other);
+  else
+    FillFootingList();
 }
 
 void CCombinedFootingPage::OnFootingTypeChange(int type) {
-  const int i = CFootCurrentIndex();
   if (type < 0 || type > 1) return;
-  CFootType[i] = type;
-  Control<QLineEdit>(IDC_CF_BEAM_BREADTH)->setEnabled(type != 0);
-  Control<QLineEdit>(IDC_CF_BEAM_DEPTH)->setEnabled(type != 0);
+  CommitLists();
+  EnableBeamEdits();
   if (store_.IsDesigned()) platform::ShowMessage(kCfTypeChangeMessage);
   OnInputChanged();
 }
 
 void CCombinedFootingPage::OnGradeChange() {
-  const int i = CFootCurrentIndex();
-  if (concrete_->currentIndex() >= 0) CFootConcreteIndex[i] = concrete_->currentIndex();
-  if (steel_->currentIndex() >= 0) CFootSteelIndex[i] = steel_->currentIndex();
+  CommitLists();
   // The bars would be detailed from the other steel's areas.
   OnInputChanged();
+}
+
+void CCombinedFootingPage::CommitLists() {
+  for (const ListRow& l : kCfLists)
+    if (const int picked = Control<QComboBox>(l.id)->currentIndex(); picked >= 0) inputs_.*l.index = picked;
+  StoreCombinedFootingSelections(inputs_);
+}
+
+void CCombinedFootingPage::EnableBeamEdits() {
+  Control<QLineEdit>(IDC_CF_BEAM_BREADTH)->setEnabled(inputs_.type != 0);
+  Control<QLineEdit>(IDC_CF_BEAM_DEPTH)->setEnabled(inputs_.type != 0);
 }
 
 void CCombinedFootingPage::OnInputChanged() {
@@ -398,7 +426,7 @@ void CCombinedFootingPage::OnInputChanged() {
 // ---- columns --------------------------------------------------------------------
 
 void CCombinedFootingPage::OnAddColumn() {
-  StoreFooting(CFootCurrentIndex());
+  if (!StoreShown()) return;
   const ColumnEdit r = AddColumn(footings_.Current(), inputs_);
   if (r == ColumnEdit::ZeroDistance) {
     platform::ShowMessage(kCfZeroDistance);
@@ -411,7 +439,7 @@ void CCombinedFootingPage::OnAddColumn() {
 }
 
 void CCombinedFootingPage::OnColumnRowClick(int row) {
-  StoreFooting(CFootCurrentIndex());
+  if (!StoreShown()) return;
   selectedRow_ = row;
   if (!LoadColumn(footings_.Current(), row, inputs_)) {
     selectedRow_ = -1;
@@ -423,7 +451,7 @@ void CCombinedFootingPage::OnColumnRowClick(int row) {
 }
 
 void CCombinedFootingPage::OnUpdateColumn() {
-  StoreFooting(CFootCurrentIndex());
+  if (!StoreShown()) return;
   const ColumnEdit r = UpdateColumn(footings_.Current(), selectedRow_, inputs_);
   if (r == ColumnEdit::ZeroDistance) {
     platform::ShowMessage(kCfZeroDistance);
@@ -458,24 +486,28 @@ void CCombinedFootingPage::UpdateButtons() {
 // ---- Design and the views ---------------------------------------------------------
 
 void CCombinedFootingPage::OnDesign() {
-  const int i = CFootCurrentIndex();
-  StoreFooting(i);
-  CurrentCFoot = i;
-  // The results shown go first: a Design that stops (a refused input, a
-  // failed run) leaves no results of other inputs on the page.
-  MarkResultsStale(store_);
-  cfoot::DesignCombinedFooting(footings_, i, store_, detail_, stirrups_);
-  if (store_.IsLoaded() && !CfBeamLayersDrawable(detail_)) platform::ShowMessage(kCfTooManyBarTypes);
+  // A name of another footing in the name field shows that footing, as the
+  // field's focus-out does, and nothing is designed.
+  if (!StoreShown()) return;
+  const CombinedFootingOutcome outcome =
+      RunCombinedFootingDesign(footings_, CFootCurrentIndex(), store_, detail_, stirrups_);
+  FinishDesign(outcome.status, CombinedFootingRunMessage);
   RefreshResultButtons();
-  redraw_->setEnabled(store_.IsLoaded() != 0);
   update();
 }
 
+bool CCombinedFootingPage::ResultsShowable() const {
+  return store_.IsDesigned() && cfoot::ResultsCurrent(footings_, CFootCurrentIndex());
+}
+
 void CCombinedFootingPage::RefreshResultButtons() {
+  const bool views = ResultsShowable();
+  // The report on disk is offered only while it belongs to the inputs as they
+  // stand, as the views are: after a refused or failed Design, or a change,
+  // it is the report of other inputs.
   const std::string report = ReportPath();
   std::error_code ec;
-  output_->setEnabled(!report.empty() && std::filesystem::exists(report, ec));
-  const bool views = store_.IsDesigned() && cfoot::ResultsCurrent(footings_, CFootCurrentIndex());
+  output_->setEnabled(views && !report.empty() && std::filesystem::exists(report, ec));
   for (QPushButton* b : viewButtons_) b->setEnabled(views);
   sections_->setEnabled(views && view_ == CF_VIEW_DETAIL);
 }
@@ -510,22 +542,20 @@ void CCombinedFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& fra
   // an edit is not usable), the results as the store holds them.
   cfoot::CFootData shown = footings_.Current();
   StoreWorking(inputs_, shown);
-  const int i = CFootCurrentIndex();
-  CombinedFootingDrawing d{shown, UnitSystem(), CFootType[i], store_, detail_, stirrups_, view_};
+  CombinedFootingDrawing d{shown, UnitSystem(), inputs_.type, store_, detail_, stirrups_, view_};
   DrawCombinedFooting(dc, frame.rect, d);
 }
 
 // ---- settings, nomenclature, report ---------------------------------------------------
 
 void CCombinedFootingPage::OnSettings() {
-  const int oldUnits = UnitSystem();
+  // The dialog's OK stores the settings and calls SettingsApplied.
   CCombinedFootingSetting dialog(this);
-  if (platform::RunModal(dialog) == QDialog::Accepted) SettingsApplied(oldUnits);
-  CFootRebuildBarList();
-  UpdateCaptions();
+  platform::RunModal(dialog);
 }
 
 void CCombinedFootingPage::SettingsApplied(int oldUnits) {
+  UpdateCaptions();
   // Another unit system reads the same numbers as other sizes and loads; a
   // change of covers changes the solver's input.
   if (UnitSystem() != oldUnits || !cfoot::ResultsCurrent(footings_, CFootCurrentIndex())) {
@@ -537,6 +567,10 @@ void CCombinedFootingPage::SettingsApplied(int oldUnits) {
   }
   RefreshResultButtons();
   update();
+}
+
+void CCombinedFootingPage::OnOutput() {
+  if (ResultsShowable()) OpenCombinedFootingReport();
 }
 
 void CCombinedFootingPage::OnNomenclature() { ShowNomenclature<CCombinedFootingNomenDlg>(); }
@@ -562,6 +596,7 @@ bool CCombinedFootingPage::ReadBlock(shell::SessionReader& in, int settingsOnly)
   store_.SetDetailed(0);
   const bool ok = cfoot::ReadCombinedFootingData(in, footings_, store_, settingsOnly);
   LoadWorking(footings_.Current(), inputs_);
+  CombinedFootingSelectionsOf(CFootCurrentIndex(), inputs_);
   if (IsInitialised()) {
     FillFootingList();
     LoadFooting(CFootCurrentIndex());

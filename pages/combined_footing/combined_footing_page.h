@@ -2,7 +2,7 @@
 // one shown at a time with its type, grades, dimensions, soil value, load
 // factor, connecting beam and table of up to ten columns; Design runs Padsolve
 // (cfoot::DesignCombinedFooting), the four views draw the results
-// (cf_drawing.h), Output opens the solver's report. The page is also the
+// (combined_footing_drawing.h), Output opens the solver's report. The page is also the
 // combined footings' block of the design session.
 #pragma once
 
@@ -11,10 +11,10 @@
 #include <QTableWidget>
 
 #include "beam_detailing.h"
-#include "cf_drawing.h"
+#include "combined_footing_drawing.h"
 #include "cf_footings.h"
 #include "cf_result.h"
-#include "cf_run.h"
+#include "combined_footing_run.h"
 #include "member_page.h"
 #include "session_block.h"
 #include "stirrup_table.h"
@@ -79,7 +79,9 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   void OnGradeChange();
   void OnSettings();
   void OnNomenclature();
-  void OnOutput() { OpenCombinedFootingReport(); }
+  // Opens the report while it belongs to the inputs as they stand (the
+  // rule of the views); otherwise does nothing.
+  void OnOutput();
   void OnDrawingView();
   void OnForcesView();
   void OnSteelView();
@@ -124,12 +126,29 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   void BuildCommands();
   void Wire();
   void LoadFooting(int index);
-  void StoreFooting(int index);
+  // Commits the working fields, the lists and the typed name into footing
+  // index; returns the footing the name field names when it is another
+  // footing's (its name is then not stored), else -1.
+  int StoreFooting(int index);
+  // The name field's text judged and stored for footing index
+  // (TakeTypedFootingName); the same return as StoreFooting.
+  int StoreTypedName(int index);
+  // A command's commit of the footing shown: false when the name field named
+  // another footing, which is then shown instead and the command stops.
+  bool StoreShown();
   // The working fields from the controls, keeping the footing's value for any
   // edit that does not hold a usable value.
   void CommitUsable(int index);
+  // The lists' selections into the inputs and through them into the records
+  // (StoreCombinedFootingSelections): at a list's close-up and every commit.
+  void CommitLists();
+  // The connecting beam's edits follow the type selected.
+  void EnableBeamEdits();
   void FillFootingList();
   void FillColumnTable();
+  // The shown footing's results on disk belong to its inputs as they stand:
+  // what enables the views and Output.
+  bool ResultsShowable() const;
   void RefreshResultButtons();
   void UpdateButtons();
   void SwitchTo(int index);

@@ -9,7 +9,7 @@
 #include "cf_footings.h"
 #include "cf_result.h"
 #include "cf_session.h"
-#include "helpers.h"
+#include "combined_footing_page.h"
 #include "member_core.h"
 #include "services.h"
 #include "tables.h"
@@ -34,28 +34,14 @@ QStringList Numbers(const int* values, int count) {
   return items;
 }
 
-// The (index, value) pairs of the six bar combos in the settings record.
-struct BarPair {
-  int CFootSettingsRecord::*index;
-  int CFootSettingsRecord::*value;
-};
-constexpr BarPair kBarPairs[6] = {
-    {&CFootSettingsRecord::LongBarIndex, &CFootSettingsRecord::LongBarDia},
-    {&CFootSettingsRecord::TransverseBarIndex, &CFootSettingsRecord::TransverseBarDia},
-    {&CFootSettingsRecord::DistributionBarIndex, &CFootSettingsRecord::DistributionBarDia},
-    {&CFootSettingsRecord::MinDiaIndex, &CFootSettingsRecord::MinDia},
-    {&CFootSettingsRecord::BeamMainIndex, &CFootSettingsRecord::BeamMainDia},
-    {&CFootSettingsRecord::BeamShearIndex, &CFootSettingsRecord::BeamShearDia},
-};
-
 int Selected(const QComboBox* list) { return list->currentIndex() < 0 ? 0 : list->currentIndex(); }
 
 }  // namespace
 
-CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
-    : CSettingsDialog(parent, QStringLiteral("Combined Footing Settings")),
-      work_(CFootSettings),
-      units_(cfoot::FootingUnits(CFootCurrentIndex())) {
+CCombinedFootingSetting::CCombinedFootingSetting(CCombinedFootingPage* page)
+    : CSettingsDialog(page, QStringLiteral("Combined Footing Settings")),
+      page_(page),
+      values_(CombinedFootingSettingsOf(CFootSettings, cfoot::FootingUnits(CFootCurrentIndex()))) {
   using platform::DluRect;
   setFixedSize(platform::DluX(420), platform::DluY(300));
   auto group = [&](const char* caption, int x, int y, int w, int h) { return AddGroup(this, caption, DluRect(x, y, w, h)); };
@@ -85,13 +71,11 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
   QGroupBox* bars = group("Bar Diameter", 6, 36, 156, 80);
   label(bars, "All", 6, 10, 40);
   label(bars, "Use", 90, 10, 40);
-  const BarLists lists =
-      AddBarLists(bars,
-                  {IDC_CFS_ALL, DluRect(6, 20, 50, 54), IDC_CFS_USE, DluRect(90, 20, 50, 54), IDC_CFS_ADD,
-                   DluRect(62, 28, 22, 14), IDC_CFS_REMOVE, DluRect(62, 48, 22, 14)},
-                  work_.BarInUse, [this] { FillBarCombos(false); });
-  all_ = lists.all;
-  use_ = lists.use;
+  // ">" and "<" move the copy's flags; the records follow only at OK.
+  AddBarLists(bars,
+              {IDC_CFS_ALL, DluRect(6, 20, 50, 54), IDC_CFS_USE, DluRect(90, 20, 50, 54), IDC_CFS_ADD,
+               DluRect(62, 28, 22, 14), IDC_CFS_REMOVE, DluRect(62, 48, 22, 14)},
+              values_.barInUse, [this] { FillBarCombos(false); });
 
   const QStringList steps = Numbers(kCFootSpacingSteps, 6);
   QGroupBox* footing = group("Footing Detailing Rules", 166, 52, 248, 72);
@@ -101,7 +85,7 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
   const int footingIds[3] = {IDC_CFS_LONG_BAR, IDC_CFS_TRANSVERSE_BAR, IDC_CFS_DISTRIBUTION_BAR};
   for (int k = 0; k < 3; ++k) {
     label(footing, footingLabels[k], 6, 12 + 14 * k, 192);
-    barCombos_[k] = combo(footing, footingIds[k], {}, 198, 10 + 14 * k, 44);
+    barCombos_[kCfLongBarList + k] = combo(footing, footingIds[k], {}, 198, 10 + 14 * k, 44);
   }
   label(footing, "Roundoff footing bar spacing to nearest (mm) :", 6, 54, 192);
   spacingRound_ = combo(footing, IDC_CFS_SPACING_ROUND, steps, 198, 52, 44);
@@ -109,16 +93,16 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
   // One column of rules, each value beside its label, the two choices below.
   QGroupBox* beam = group("Beam Detailing Rules", 6, 128, 408, 122);
   label(beam, "Beam main bar diameter (mm) :", 6, 12, 192);
-  barCombos_[4] = combo(beam, IDC_CFS_BEAM_MAIN, {}, 198, 10, 44);
+  barCombos_[kCfBeamMainList] = combo(beam, IDC_CFS_BEAM_MAIN, {}, 198, 10, 44);
   label(beam, "Beam shear bar diameter (mm) :", 6, 26, 192);
-  barCombos_[5] = combo(beam, IDC_CFS_BEAM_SHEAR, {}, 198, 24, 44);
+  barCombos_[kCfBeamShearList] = combo(beam, IDC_CFS_BEAM_SHEAR, {}, 198, 24, 44);
   label(beam, "Beam number of shear bar legs :", 6, 40, 192);
   legs_ = combo(beam, IDC_CFS_LEGS, {"2", "3", "4", "5", "6", "7", "8"}, 198, 38, 44);
   label(beam, "Minimum spacing between main bars (mm) :", 6, 54, 192);
   QLineEdit* minSpacing = Edits().Create(EditKind::Floating, beam, IDC_CFS_MIN_SPACING, {0, kMax, 0});
   minSpacing->setGeometry(DluRect(198, 52, 44, 12));
   label(beam, "Minimum bar diameter to be used (mm) :", 6, 68, 192);
-  barCombos_[3] = combo(beam, IDC_CFS_MIN_DIA, {}, 198, 66, 44);
+  barCombos_[kCfMinDiaList] = combo(beam, IDC_CFS_MIN_DIA, {}, 198, 66, 44);
   label(beam, "Roundoff shear bar spacing to nearest (mm) :", 6, 82, 192);
   shearRound_ = combo(beam, IDC_CFS_SHEAR_ROUND, steps, 198, 80, 44);
   label(beam, "Round off bars when percent of bar used is :", 6, 96, 192);
@@ -131,7 +115,7 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
   sideFace_->setGeometry(DluRect(198, 108, 200, 12));
   // The beam's rules mean something only for a footing with a connecting beam.
   const bool hasBeam = CFootType[CFootCurrentIndex()] == 1;
-  for (QWidget* w : std::initializer_list<QWidget*>{barCombos_[3], barCombos_[4], barCombos_[5], legs_, minSpacing,
+  for (QWidget* w : std::initializer_list<QWidget*>{barCombos_[kCfMinDiaList], barCombos_[kCfBeamMainList], barCombos_[kCfBeamShearList], legs_, minSpacing,
                                                     shearRound_, roundOff_, match_, sideFace_})
     w->setEnabled(hasBeam);
 
@@ -142,7 +126,7 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
   SetHint(bottom, "Enter combined footing concrete bottom cover.");
   SetHint(black, "Draws the design details in black color.");
   SetHint(col, "Draws the design details in blue color.");
-  for (int k = 0; k < 6; ++k)
+  for (int k = 0; k < kCfBarListCount; ++k)
     if (kBarHints[k]) SetHint(barCombos_[k], kBarHints[k]);
   SetHint(spacingRound_, "Pick the nearest distance to which footing bar spacing needs to be rounded off to.");
   SetHint(minSpacing, "Enter the minimum distance between beam main bars.");
@@ -150,9 +134,6 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
   SetHint(roundOff_, "Pick the percentage area of the bar to be used to round off bars while detailing.");
 
   AddOkCancel(DluRect(252, 274, 50, 14), DluRect(308, 274, 50, 14));
-  // OK checks the covers and the spacing before the kit applies them.
-  disconnect(OkButton(), &QPushButton::clicked, this, nullptr);
-  connect(OkButton(), &QPushButton::clicked, this, &CCombinedFootingSetting::OnOKChecked);
   auto* read = new QPushButton(QStringLiteral("Read..."), this);
   platform::SetControlId(read, IDC_CFS_READ);
   read->setGeometry(DluRect(364, 274, 50, 14));
@@ -163,84 +144,69 @@ CCombinedFootingSetting::CCombinedFootingSetting(QWidget* parent)
 
 void CCombinedFootingSetting::FillBarCombos(bool keep) {
   int usable[BAR_COUNT];
-  const int count = BuildUsableDiameters(work_.BarInUse, usable);
+  const int count = BuildUsableDiameters(values_.barInUse, usable);
   const QStringList items = Numbers(usable, count);
-  for (int k = 0; k < 6; ++k) {
+  for (int k = 0; k < kCfBarListCount; ++k) {
     barCombos_[k]->clear();
     barCombos_[k]->addItems(items);
-    const int index = keep ? work_.*kBarPairs[k].index : 0;
+    const int index = keep ? values_.bars[k] : 0;
     barCombos_[k]->setCurrentIndex(index >= 0 && index < count ? index : 0);
   }
 }
 
 void CCombinedFootingSetting::Reset() {
-  unitList_->setCurrentIndex(std::clamp(units_, 0, 2));
-  colour_->button(work_.Colour ? 1 : 0)->setChecked(true);
-  auto show = [&](int id, float v) {
-    if (auto* e = Control<QLineEdit>(id)) e->setText(QString::fromStdString(FormatReal(v)));
+  const CombinedFootingSettingsValues& v = values_;
+  unitList_->setCurrentIndex(std::clamp(v.units, 0, 2));
+  colour_->button(v.colour ? 1 : 0)->setChecked(true);
+  auto show = [&](int id, double value) {
+    if (auto* e = Control<QLineEdit>(id)) e->setText(QString::fromStdString(FormatReal(static_cast<float>(value))));
   };
-  show(IDC_CFS_TOP_COVER, work_.TopCover);
-  show(IDC_CFS_BOTTOM_COVER, work_.BottomCover);
-  show(IDC_CFS_MIN_SPACING, work_.MinSpacing);
-  match_->setChecked(work_.MatchBars != 0);
-  sideFace_->setChecked(work_.SideFaceBars != 0);
-  spacingRound_->setCurrentIndex(std::clamp(work_.SpacingRoundIndex, 0, 5));
-  shearRound_->setCurrentIndex(std::clamp(work_.ShearRoundIndex, 0, 5));
-  roundOff_->setCurrentIndex(std::clamp(work_.RoundOffIndex, 0, 7));
-  legs_->setCurrentIndex(std::clamp(work_.LegsIndex, 0, 6));
+  show(IDC_CFS_TOP_COVER, v.topCover);
+  show(IDC_CFS_BOTTOM_COVER, v.bottomCover);
+  show(IDC_CFS_MIN_SPACING, v.minSpacing);
+  match_->setChecked(v.matchBars != 0);
+  sideFace_->setChecked(v.sideFaceBars != 0);
+  spacingRound_->setCurrentIndex(std::clamp(v.spacingRoundIndex, 0, 5));
+  shearRound_->setCurrentIndex(std::clamp(v.shearRoundIndex, 0, 5));
+  roundOff_->setCurrentIndex(std::clamp(v.roundOffIndex, 0, 7));
+  legs_->setCurrentIndex(std::clamp(v.legsIndex, 0, 6));
   FillBarLists();
   FillBarCombos(true);
 }
 
-void CCombinedFootingSetting::OnOKChecked() {
-  if (!Edits().AllUsable()) return;
+CombinedFootingSettingsValues CCombinedFootingSetting::Values() const {
+  CombinedFootingSettingsValues v = values_;  // the bar flags as the lists moved them
   auto value = [&](int id) { return ParseReal(Control<QLineEdit>(id)->text().toStdString()); };
-  struct Check {
-    int id;
-    const char* message;
-  } const checks[] = {
-      {IDC_CFS_TOP_COVER, "Footing top cover must be greater than zero.\n\nReivse top cover and try again."},
-      {IDC_CFS_BOTTOM_COVER, "Footing bottom cover must be greater than zero.\n\nReivse bottom cover and try again."},
-      {IDC_CFS_MIN_SPACING,
-       "Minimum distance between beam main bars must be greater than zero.\n\nReivse minimum distance and try "
-       "again."},
-  };
-  for (const Check& c : checks)
-    if (AppEqual(value(c.id), 0.0f)) {
-      platform::ShowMessage(c.message);
-      return;
-    }
-  OnOK();
+  v.units = Selected(unitList_);
+  v.colour = colour_->checkedId() == 1 ? 1 : 0;
+  v.topCover = value(IDC_CFS_TOP_COVER);
+  v.bottomCover = value(IDC_CFS_BOTTOM_COVER);
+  v.minSpacing = value(IDC_CFS_MIN_SPACING);
+  v.matchBars = match_->isChecked() ? 1 : 0;
+  v.sideFaceBars = sideFace_->isChecked() ? 1 : 0;
+  for (int k = 0; k < kCfBarListCount; ++k) v.bars[k] = Selected(barCombos_[k]);
+  v.spacingRoundIndex = Selected(spacingRound_);
+  v.shearRoundIndex = Selected(shearRound_);
+  v.roundOffIndex = Selected(roundOff_);
+  v.legsIndex = Selected(legs_);
+  return v;
+}
+
+bool CCombinedFootingSetting::CanApply() {
+  const CombinedFootingSettingsCheck check = CheckCombinedFootingSettings(Values());
+  if (check == CombinedFootingSettingsCheck::Ok) return true;
+  platform::ShowMessage(CombinedFootingSettingsMessage(check));
+  return false;
 }
 
 void CCombinedFootingSetting::Apply() {
-  auto value = [&](int id) { return ParseReal(Control<QLineEdit>(id)->text().toStdString()); };
-  work_.Colour = colour_->checkedId() == 1 ? 1 : 0;
-  work_.TopCover = value(IDC_CFS_TOP_COVER);
-  work_.BottomCover = value(IDC_CFS_BOTTOM_COVER);
-  work_.MinSpacing = value(IDC_CFS_MIN_SPACING);
-  work_.MatchBars = match_->isChecked() ? 1 : 0;
-  work_.SideFaceBars = sideFace_->isChecked() ? 1 : 0;
-  for (int k = 0; k < 6; ++k) {
-    work_.*kBarPairs[k].index = Selected(barCombos_[k]);
-    work_.*kBarPairs[k].value = barCombos_[k]->currentText().toInt();
-  }
-  work_.SpacingRoundIndex = Selected(spacingRound_);
-  work_.SpacingRound = kCFootSpacingSteps[work_.SpacingRoundIndex];
-  work_.ShearRoundIndex = Selected(shearRound_);
-  work_.ShearRound = kCFootSpacingSteps[work_.ShearRoundIndex];
-  work_.RoundOffIndex = Selected(roundOff_);
-  work_.RoundOffPercent = static_cast<float>(kCFootRoundOffPercents[work_.RoundOffIndex]);
-  work_.LegsIndex = Selected(legs_);
-  work_.Legs = work_.LegsIndex + 2;
-  units_ = Selected(unitList_);
-  CFootSettings = work_;
-  CFootRebuildBarList();
-  UnitsIndex[MEMBER_CFOOT_FIRST + CFootCurrentIndex()] = units_;
+  const int oldUnits = cfoot::FootingUnits(CFootCurrentIndex());
+  StoreCombinedFootingSettings(Values(), CFootSettings, UnitsIndex[MEMBER_CFOOT_FIRST + CFootCurrentIndex()]);
+  if (page_) page_->SettingsApplied(oldUnits);
 }
 
 void CCombinedFootingSetting::OnRead() {
-  // The project's block is read in settings-only mode into the working copy:
+  // The project's block is read in settings-only mode into the dialog's copy:
   // the settings in force, the footings and the current footing stay.
   ReadSettingsFromProject([this](shell::SessionReader& r) {
     const CFootSettingsRecord kept = CFootSettings;
@@ -248,7 +214,7 @@ void CCombinedFootingSetting::OnRead() {
     cfoot::CCombinedFootings footings;
     cfoot::CCombinedFootingResult store;
     const bool ok = cfoot::ReadCombinedFootingData(r, footings, store, 1);
-    work_ = CFootSettings;
+    values_ = CombinedFootingSettingsOf(CFootSettings, values_.units);
     CFootSettings = kept;
     CurrentCFoot = current;
     CFootCount = count;

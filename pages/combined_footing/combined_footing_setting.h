@@ -1,9 +1,11 @@
 // "Combined Footing Settings": units of the footing shown, drawing colour,
 // covers, the bars available for combined footings, the footing's bar
 // diameters and spacing round-off, and the connecting beam's detailing rules.
-// The dialog edits working copies; OK stores them (and the unit system of the
-// footing shown), Cancel keeps nothing. "Read..." fills the working copies
-// from another project's settings, never its footing count or current footing.
+// The dialog edits a copy of the settings (combined_footing_settings_core.h,
+// the bar lists included); OK checks and stores them all, with the unit system
+// of the footing shown, and lets the page follow; Cancel keeps nothing.
+// "Read..." fills the copy from another project's settings, never its footing
+// count or current footing.
 #pragma once
 
 #include <QButtonGroup>
@@ -12,6 +14,7 @@
 #include <QListWidget>
 
 #include "combined_footing_records.h"
+#include "combined_footing_settings_core.h"
 #include "settings_dialog.h"
 
 namespace pages {
@@ -42,36 +45,38 @@ enum CombinedFootingSettingControl {
   IDC_CFS_READ = 1221,
 };
 
+class CCombinedFootingPage;
+
 class CCombinedFootingSetting : public CSettingsDialog {
   Q_OBJECT
  public:
-  explicit CCombinedFootingSetting(QWidget* parent = nullptr);
+  explicit CCombinedFootingSetting(CCombinedFootingPage* page = nullptr);
 
+  // Shows the dialog's copy of the values.
   void Reset() override;
+  // OK: the covers and the minimum spacing checked before anything is stored;
+  // a refusal keeps the dialog open (the user is told).
+  bool CanApply() override;
+  // Stores every value and lets the page follow the new settings.
   void Apply() override;
-  // OK with the checks of the covers and the minimum spacing.
-  void OnOKChecked();
   void OnRead();
 
-  const CFootSettingsRecord& Working() const { return work_; }
-  int WorkingUnits() const { return units_; }
-
  private:
+  // The dialog's values as the controls hold them.
+  CombinedFootingSettingsValues Values() const;
   void FillBarCombos(bool keep);
 
-  CFootSettingsRecord work_;
-  int units_ = 1;
+  CCombinedFootingPage* page_;
+  CombinedFootingSettingsValues values_;
   QComboBox* unitList_ = nullptr;
   QButtonGroup* colour_ = nullptr;
-  QComboBox* barCombos_[6] = {};  // long, transverse, distribution, min dia, beam main, beam shear
+  QComboBox* barCombos_[kCfBarListCount] = {};
   QComboBox* spacingRound_ = nullptr;
   QComboBox* shearRound_ = nullptr;
   QComboBox* roundOff_ = nullptr;
   QComboBox* legs_ = nullptr;
   QCheckBox* match_ = nullptr;
   QCheckBox* sideFace_ = nullptr;
-  QListWidget* all_ = nullptr;
-  QListWidget* use_ = nullptr;
 };
 
 }  // namespace pages

@@ -188,6 +188,9 @@ TEST_F(DesignRunTest, ExampleFootingsGetTheHandWorkedBars) {
       {"beam and slab, step 50", 1, 50, 1978, 0, 0, {8, 100}, {8, 100}, {12, 50}, {8, 100}},
       {"beam and slab, step 75", 1, 75, 1978, 0, 0, {8, 75}, {8, 75}, {16, 75}, {8, 75}},
   };
+  // The hand work starts the longitudinal bars at 10 mm, the others at 8 mm.
+  CFootSettings.LongBarIndex = 1;
+  CFootSettings.TransverseBarIndex = CFootSettings.DistributionBarIndex = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CFootType[0] = c.type;

@@ -117,7 +117,7 @@ TEST_F(CombinedFootingTest, DesignChecksRefuseWhatTheSolverCannotUse) {
   const Case cases[] = {
       {"no right projection", [](cfoot::CFootData& f) { f.RightProjection = 0; }, "Footing righ projection"},
       {"no width", [](cfoot::CFootData& f) { f.Width = 0; }, "Footing width"},
-      {"no depth", [](cfoot::CFootData& f) { f.Depth = 0.0004f; }, "Footing depth must be greater than zero"},
+      {"no depth", [](cfoot::CFootData& f) { f.Depth = 0; }, "Footing depth must be greater than zero"},
       {"no subgrade", [](cfoot::CFootData& f) { f.SubgradeModulus = 0; }, "Modulus of subgrade reaction"},
       {"slab within covers", [](cfoot::CFootData& f) { f.Depth = 100; }, "Footing depth must be greater than the top"},
       {"one column", [](cfoot::CFootData& f) { f.ColumnCount = 1; }, "A combined footing needs"},

@@ -134,7 +134,7 @@ TEST_F(CombinedFootingTest, HostileBlocksAreRefusedWithoutStoringTheBadRecord) {
       {"a diameter not in the table", "\r\n   20    10     2\r\n", "\r\n   21    10     2\r\n"},
       {"nine legs", "\r\n   20    10     2\r\n", "\r\n   20    10     9\r\n"},
       {"a spacing step not in the list", "    16    12    10    25", "    16    12    10    30"},
-      {"a bar index beyond the table", "CFootParam\r\n    0     1", "CFootParam\r\n    0    13"},
+      {"a bar index beyond the table", "CFootParam\r\n    0     3", "CFootParam\r\n    0    13"},
       {"a missing end", "EndCFootData\r\n", ""},
   };
   for (const Case& c : cases) {
@@ -167,8 +167,10 @@ TEST_F(CombinedFootingTest, BarIndicesAreClampedIntoTheRebuiltListAndDiametersFo
   EXPECT_EQ(CFootSettings.BeamMainIndex, 1);
   EXPECT_EQ(CFootSettings.BeamMainDia, 20);
   EXPECT_EQ(CFootSettings.LongBarDia, 20);
-  EXPECT_EQ(CFootSettings.TransverseBarDia, 12);
-  EXPECT_EQ(CFootSettings.MinDia, 12);
+  // Their start indices (2) lie beyond the list too: the last diameter.
+  EXPECT_EQ(CFootSettings.TransverseBarDia, 20);
+  EXPECT_EQ(CFootSettings.MinDia, 20);
+  EXPECT_EQ(CFootSettings.DistributionBarDia, 20);
 }
 
 TEST_F(CombinedFootingTest, ReportPathIsTheShownFootingsSolverReport) {

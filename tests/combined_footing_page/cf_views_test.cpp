@@ -7,7 +7,7 @@
 
 #include "../combined_footing/cf_fixture.h"
 #include "cf_design.h"
-#include "combined_footing/cf_drawing.h"
+#include "combined_footing/combined_footing_drawing.h"
 #include "recording_dc.h"
 #include "tables.h"
 #include "textfile.h"

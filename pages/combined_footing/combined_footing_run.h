@@ -4,15 +4,18 @@
 // made stale by an input change, and the results read and detailed on demand
 // for the views.
 //
-// The Design itself is cfoot::DesignCombinedFooting (combined_footing/), run
-// by the page after it has committed its working fields.
+// The Design is RunCombinedFootingDesign, run by the page after it has
+// committed its working fields; its solver run is
+// cfoot::DesignCombinedFooting (combined_footing/).
 #pragma once
 
 #include <string>
 
 #include "beam_detailing.h"
+#include "cf_design.h"
 #include "cf_footings.h"
 #include "cf_result.h"
+#include "run_status.h"
 #include "stirrup_table.h"
 
 namespace pages {
@@ -30,7 +33,21 @@ struct CfInputs {
   // The column being typed: its own field, never another page's identifier.
   std::string columnId;
   float distance = 0, load = 0, moment = 0;
+  // The lists' selections: the footing shown (0 .. 4), and its concrete grade
+  // ("M15" .. "M40"), steel grade ("F415", "F500") and type (0 "Flat Slab",
+  // 1 "Beam and Slab").
+  int footing = 0;
+  int concrete = 1, steel = 0, type = 0;
 };
+
+// The selections of the inputs stored in the combined footings' records: the
+// footing shown (CurrentCFoot; the one it replaces becomes PreviousCFoot) and
+// that footing's grade and type selections. A selection outside its list
+// leaves its record as it is.
+void StoreCombinedFootingSelections(const CfInputs& in);
+// Footing index's selections from the records into the inputs, the footing
+// shown included (what the page's lists then show).
+void CombinedFootingSelectionsOf(int index, CfInputs& in);
 
 // Footing <-> working fields (the seven scalars; the name separately, see
 // TakeFootingName).
@@ -40,6 +57,21 @@ void StoreWorking(const CfInputs& in, cfoot::CFootData& footing);
 // The typed footing name is stored when it is a usable footing name;
 // otherwise the footing keeps its name. True when stored (or unchanged).
 bool TakeFootingName(const std::string& typed, cfoot::CFootData& footing);
+
+// The footing name typed for footing index, judged the same way on every path
+// that stores it (the name field's focus-out, and the commits before a
+// switch, a Design, a column edit or a session write). Names compare by
+// their first seven characters, the field's length:
+// - Kept: the footing's own name; nothing changes;
+// - Other: another footing's name; nothing is stored (two footings never
+//   share a name, and so never their solver files); `other` is that footing;
+// - Taken: a usable new name, stored;
+// - Refused: not a usable footing name; the footing keeps its name.
+struct TypedFootingName {
+  enum Kind { Kept, Other, Taken, Refused } kind = Kept;
+  int other = -1;
+};
+TypedFootingName TakeTypedFootingName(cfoot::CCombinedFootings& footings, int index, const std::string& typed);
 
 enum class ColumnEdit { Done, ZeroDistance, Full, NoRow };
 inline constexpr const char* kCfZeroDistance =
@@ -56,6 +88,27 @@ bool LoadColumn(const cfoot::CFootData& footing, int row, CfInputs& in);
 // An analysis input changed: the results shown no longer belong to the
 // footing. The store is emptied and the shown footing is no longer designed.
 void MarkResultsStale(cfoot::CCombinedFootingResult& store);
+
+// The messages of a Design that the page shows, by id. The checks', the
+// solver run's and the shear messages are shown by the solver client itself.
+enum CombinedFootingRunMessageId {
+  kCfTooManyBarTypesNote = 1,  // the connecting beam's bars do not fit the Detail view
+};
+RunMessage CombinedFootingRunMessage(int id);
+
+struct CombinedFootingOutcome {
+  // Stopped (without a message of its own) when no results were loaded: a
+  // refused input, a failed run or an incomplete read.
+  RunStatus status;
+  cfoot::DesignOutcome design;
+};
+
+// The Design of footing index: the results held go first (a Design that
+// stops leaves none of other inputs), then Padsolve's run, its results and
+// the bars (cfoot::DesignCombinedFooting).
+CombinedFootingOutcome RunCombinedFootingDesign(const cfoot::CCombinedFootings& footings, int index,
+                                                cfoot::CCombinedFootingResult& store, CBeamSteelDetail& detail,
+                                                CBeamStirrupTable& stirrups);
 
 // The views' on-demand read: while the shown footing is designed and its
 // store empty, its current results are read; while they are not detailed,

@@ -1,4 +1,4 @@
-#include "cf_drawing.h"
+#include "combined_footing_drawing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,12 @@
-#include "cf_run.h"
+#include "combined_footing_run.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "cf_beam_detail.h"
 #include "cf_design.h"
+#include "combined_footing_drawing.h"
 #include "combined_footing_records.h"
-#include "helpers.h"
 #include "numeric.h"
 
 namespace pages {
@@ -38,9 +39,41 @@ bool TakeFootingName(const std::string& typed, cfoot::CFootData& footing) {
   return true;
 }
 
+void StoreCombinedFootingSelections(const CfInputs& in) {
+  if (in.footing < 0 || in.footing >= CFOOT_COUNT) return;
+  const int i = in.footing;
+  if (i != CFootCurrentIndex()) {
+    PreviousCFoot = CFootCurrentIndex();
+    CurrentCFoot = i;
+  }
+  if (in.concrete >= 0 && in.concrete < static_cast<int>(std::size(ConcreteFck))) CFootConcreteIndex[i] = in.concrete;
+  if (in.steel == 0 || in.steel == 1) CFootSteelIndex[i] = in.steel;
+  if (in.type == 0 || in.type == 1) CFootType[i] = in.type;
+}
+
+void CombinedFootingSelectionsOf(int index, CfInputs& in) {
+  in.footing = cfoot::CCombinedFootings::Index(index);
+  in.concrete = CFootConcreteIndex[in.footing];
+  in.steel = CFootSteelIndex[in.footing];
+  in.type = CFootType[in.footing];
+}
+
+TypedFootingName TakeTypedFootingName(cfoot::CCombinedFootings& footings, int index, const std::string& typed) {
+  const auto first = [](const std::string& s) { return s.substr(0, kCfNameLength); };
+  index = cfoot::CCombinedFootings::Index(index);
+  const std::string name = first(typed);
+  if (name == first(footings[index].Name)) return {};
+  for (int i = 0; i < CFOOT_COUNT; ++i)
+    if (i != index && first(footings[i].Name) == name) return {TypedFootingName::Other, i};
+  if (!TakeFootingName(typed, footings[index])) return {TypedFootingName::Refused};
+  return {TypedFootingName::Taken};
+}
+
 namespace {
 
-bool ZeroDistance(float d) { return AppEqual(d, 0.0f) != 0 || !(d > 0); }
+// Zero, negative or not a number: a column distance must lie beyond the
+// previous column, by however little.
+bool ZeroDistance(float d) { return !(d > 0) || !std::isfinite(d); }
 
 cfoot::CFootColumn ColumnOf(const CfInputs& in) {
   cfoot::CFootColumn c;
@@ -92,6 +125,28 @@ void MarkResultsStale(cfoot::CCombinedFootingResult& store) {
   store.SetDesigned(0);
   store.SetLoaded(0);
   store.SetDetailed(0);
+}
+
+RunMessage CombinedFootingRunMessage(int id) {
+  switch (id) {
+    case kCfTooManyBarTypesNote:
+      return {kCfTooManyBarTypes, MB_OK};
+  }
+  return {};
+}
+
+CombinedFootingOutcome RunCombinedFootingDesign(const cfoot::CCombinedFootings& footings, int index,
+                                                cfoot::CCombinedFootingResult& store, CBeamSteelDetail& detail,
+                                                CBeamStirrupTable& stirrups) {
+  CombinedFootingOutcome out;
+  MarkResultsStale(store);
+  out.design = cfoot::DesignCombinedFooting(footings, index, store, detail, stirrups);
+  if (!store.IsLoaded()) {
+    out.status.Stop(0);
+    return out;
+  }
+  if (!CfBeamLayersDrawable(detail)) out.status.noteIds.push_back(kCfTooManyBarTypesNote);
+  return out;
 }
 
 bool PrepareResults(const cfoot::CCombinedFootings& footings, int index, cfoot::CCombinedFootingResult& store,

@@ -1,0 +1,329 @@
+// The combined-footing page's state and what stores it: the typed footing
+// name on every path, the settings a new project designs with, Output after a
+// refused Design, small positive inputs, the unit of the soil value, and the
+// settings dialog's all-or-nothing OK and keep-nothing Cancel beside the
+// page's list picks. Designs run the real Padsolve.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <cstring>
+#include <map>
+
+#include "cf_page_fixture.h"
+#include "cf_solver_input.h"
+#include "combined_footing/combined_footing_settings_core.h"
+#include "tables.h"
+#include "test_support.h"
+
+using namespace pages;
+
+namespace {
+
+// The texts the Detail view draws.
+std::vector<std::string> DrawnTexts(const RecordingDC& dc) {
+  std::vector<std::string> texts;
+  for (const DrawCall& c : dc.Of(DrawCall::Text)) texts.push_back(c.text);
+  return texts;
+}
+
+bool SameBars(const cfoot::FootingBars& a, const cfoot::FootingBars& b) {
+  return a.slabBottomArea == b.slabBottomArea && a.slabTopArea == b.slabTopArea && a.beamTopArea == b.beamTopArea &&
+         a.beamBottomArea == b.beamBottomArea && a.transverseArea == b.transverseArea &&
+         a.longTopDia == b.longTopDia && a.longTopSpacing == b.longTopSpacing &&
+         a.longBottomDia == b.longBottomDia && a.longBottomSpacing == b.longBottomSpacing &&
+         a.transverseDia == b.transverseDia && a.transverseSpacing == b.transverseSpacing &&
+         a.distributionDia == b.distributionDia && a.distributionSpacing == b.distributionSpacing &&
+         a.stirrupSpacing == b.stirrupSpacing;
+}
+
+// A new project designs with exactly the bars, steps and rules its settings
+// dialog shows: the slab's bars are the diameters the dialog's lists show,
+// spaced in its round-off step, and an OK without a change alters nothing
+// the Detail view draws, for either footing type.
+TEST_F(CfPageTest, NewProjectDesignsWithWhatItsSettingsShow) {
+  for (int type : {0, 1}) {
+    SCOPED_TRACE(type);
+    VarekResetState();
+    UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_N_MM;
+    NewPage();
+    if (type == 1) {
+      Pick(IDC_CF_TYPE, 1);
+      Type(IDC_CF_BEAM_BREADTH, 500);
+      Type(IDC_CF_BEAM_DEPTH, 1000);
+    }
+    TypeTwoColumns();
+    page->OnDesign();
+    ASSERT_EQ(page->Store().IsLoaded(), 1) << ::testing::PrintToString(Messages());
+    page->OnDetailView();
+    const cfoot::FootingBars before = page->Store().Bars();
+    const std::vector<std::string> drawnBefore = DrawnTexts(*Paint());
+
+    std::map<int, int> shown;
+    AnswerSettings([&](CCombinedFootingSetting& d) {
+      for (int id : {IDC_CFS_LONG_BAR, IDC_CFS_TRANSVERSE_BAR, IDC_CFS_DISTRIBUTION_BAR, IDC_CFS_SPACING_ROUND})
+        shown[id] = platform::FindControlAs<QComboBox>(&d, id)->currentText().toInt();
+      Click(d, 1);
+      return d.result();
+    });
+    page->OnSettings();
+    ASSERT_EQ(dialogRuns, 1);
+    page->OnDetailView();
+    EXPECT_TRUE(SameBars(page->Store().Bars(), before));
+    EXPECT_EQ(DrawnTexts(*Paint()), drawnBefore);
+
+    if (type == 0) {
+      EXPECT_EQ(before.longBottomDia, shown[IDC_CFS_LONG_BAR]);
+      EXPECT_EQ(before.transverseDia, shown[IDC_CFS_TRANSVERSE_BAR]);
+      EXPECT_EQ(before.distributionDia, shown[IDC_CFS_DISTRIBUTION_BAR]);
+      ASSERT_GT(shown[IDC_CFS_SPACING_ROUND], 0);
+      EXPECT_EQ(before.longBottomSpacing % shown[IDC_CFS_SPACING_ROUND], 0) << before.longBottomSpacing;
+    }
+    dialogRuns = 0;
+  }
+}
+
+// Storing the start settings' own values changes none of them: every index
+// names its value.
+TEST(CombinedFootingSettingsCore, StartValuesStoreUnchanged) {
+  VarekResetState();
+  CFootRebuildBarList();
+  const CFootSettingsRecord start = CFootSettings;
+  EXPECT_EQ(start.MinDia, 12);
+  CFootSettingsRecord stored = start;
+  int units = 1;
+  StoreCombinedFootingSettings(CombinedFootingSettingsOf(start, 1), stored, units);
+  EXPECT_EQ(std::memcmp(&stored, &start, sizeof start), 0);
+}
+
+// A refused value keeps every value out of the record, and the record's
+// values follow the indices in the lists of the diameters in use.
+TEST(CombinedFootingSettingsCore, ApplyStoresAllOrNothing) {
+  VarekResetState();
+  CFootRebuildBarList();
+  const CFootSettingsRecord start = CFootSettings;
+  CombinedFootingSettingsValues v = CombinedFootingSettingsOf(start, 1);
+  v.barInUse[0] = 0;  // 8 mm out: the lists start at 10
+  v.bars[kCfBeamMainList] = 4;
+  v.spacingRoundIndex = 4;
+  v.topCover = 55;
+  v.minSpacing = 0.0005;
+  int units = 1;
+  CFootSettingsRecord record = start;
+  EXPECT_EQ(ApplyCombinedFootingSettings(v, record, units), CombinedFootingSettingsCheck::MinSpacingZero);
+  EXPECT_EQ(std::memcmp(&record, &start, sizeof start), 0);
+
+  v.minSpacing = 30;
+  v.units = 2;
+  EXPECT_EQ(ApplyCombinedFootingSettings(v, record, units), CombinedFootingSettingsCheck::Ok);
+  EXPECT_EQ(units, 2);
+  EXPECT_EQ(record.TopCover, 55);
+  EXPECT_EQ(record.BeamMainIndex, 4);
+  EXPECT_EQ(record.BeamMainDia, 20);  // 10, 12, 16, 18, 20
+  EXPECT_EQ(record.SpacingRound, 50);
+  EXPECT_EQ(record.UsableDiameters[0], 10);
+}
+
+// A command reached from the keyboard while the name field still holds
+// another footing's name stores the name as the field's focus-out does: the
+// other footing is shown, no two footings share a name, and none of the
+// other footing's files changes.
+TEST_F(CfPageTest, AnotherFootingsNameInTheFocusedFieldTakesNoFiles) {
+  struct Command {
+    const char* what;
+    std::function<void(CfPageTest&)> act;
+    bool switches;
+  } const commands[] = {
+      {"Design", [](CfPageTest& t) { t.page->OnDesign(); }, true},
+      {"Add", [](CfPageTest& t) { t.AddColumn("C3", 700, 5); }, true},
+      {"session write", [](CfPageTest& t) { t.WriteBlock(); }, false},
+  };
+  for (const Command& c : commands) {
+    SCOPED_TRACE(c.what);
+    VarekResetState();
+    UnitsIndex[MEMBER_CFOOT_FIRST] = UnitsIndex[MEMBER_CFOOT_FIRST + 1] = UNITS_N_MM;
+    NewPage();
+    Pick(IDC_CF_FOOTINGS, 1);
+    TypeTwoColumns();
+    page->OnDesign();
+    ASSERT_EQ(page->Store().IsLoaded(), 1);
+    const std::string names[] = {dir / "Proj_NEW_CF2.cfi", dir / "Proj_NEW_CF2.cff", dir / "Proj_NEW_CF2.cfo"};
+    std::vector<std::string> before;
+    for (const std::string& n : names) before.push_back(testing_support::ReadFile(n));
+
+    Pick(IDC_CF_FOOTINGS, 0);
+    TypeTwoColumns(1, 2);
+    Edit(IDC_CF_NAME)->setText("NEW_CF2");  // typed, the field keeps the focus
+    c.act(*this);
+
+    EXPECT_EQ(page->Footings()[0].Name, "NEW_CF1");
+    EXPECT_EQ(page->Footings()[1].Name, "NEW_CF2");
+    EXPECT_EQ(CFootCurrentIndex(), c.switches ? 1 : 0);
+    EXPECT_EQ(Text(IDC_CF_NAME), c.switches ? "NEW_CF2" : "NEW_CF1");
+    for (std::size_t k = 0; k < std::size(names); ++k)
+      EXPECT_EQ(testing_support::ReadFile(names[k]), before[k]) << names[k];
+    EXPECT_FALSE(std::filesystem::exists(dir / "Proj_NEW_CF1.cfi"));
+  }
+}
+
+// After a refused Design the report on disk is of other inputs: Output is
+// disabled and does not open it, as the views are; Redraw goes with them.
+TEST_F(CfPageTest, OutputFollowsTheResultsAfterARefusedDesign) {
+  TypeTwoColumns();
+  page->OnDesign();
+  ASSERT_EQ(page->Store().IsLoaded(), 1);
+  EXPECT_TRUE(Button(IDC_CF_OUTPUT)->isEnabled());
+  EXPECT_TRUE(Button(IDC_CF_REDRAW)->isEnabled());
+  page->OnOutput();
+  EXPECT_EQ(testing_support::TestServices().editor.opened.size(), 1u);
+
+  Type(IDC_CF_WIDTH, 0);
+  ClearMessages();
+  page->OnDesign();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Footing width must be greater than zero.\n\nReivse footing width "
+                                                 "and try again."});
+  EXPECT_TRUE(std::filesystem::exists(page->ReportPath()));
+  EXPECT_FALSE(Button(IDC_CF_OUTPUT)->isEnabled());
+  EXPECT_FALSE(Button(IDC_CF_FORCES_VIEW)->isEnabled());
+  EXPECT_FALSE(Button(IDC_CF_REDRAW)->isEnabled());
+  page->OnOutput();
+  EXPECT_EQ(testing_support::TestServices().editor.opened.size(), 1u);
+
+  // The inputs of the report again: it is theirs once more.
+  Type(IDC_CF_WIDTH, 1500);
+  page->OnDesign();
+  EXPECT_TRUE(Button(IDC_CF_OUTPUT)->isEnabled());
+}
+
+// Zero and negative values are refused; a positive one, however small, is
+// left to the run's own checks.
+TEST_F(CfPageTest, SmallPositiveValuesAreNotTakenForZero) {
+  struct Case {
+    const char* what;
+    void (*set)(cfoot::CFootData&, float);
+  } const fields[] = {
+      {"modulus", [](cfoot::CFootData& f, float v) { f.SubgradeModulus = v; }},
+      {"width", [](cfoot::CFootData& f, float v) { f.Width = v; }},
+      {"depth", [](cfoot::CFootData& f, float v) { f.Depth = v; }},
+      {"projection", [](cfoot::CFootData& f, float v) { f.RightProjection = v; }},
+      {"distance", [](cfoot::CFootData& f, float v) { f.Columns[1].Distance = v; }},
+  };
+  cfoot::CFootData sound;
+  sound.Width = 1.5f, sound.Depth = 0.6f, sound.RightProjection = 0.5f;
+  sound.ColumnCount = 2;
+  sound.Columns[0].Distance = 0.5, sound.Columns[1].Distance = 3;
+  sound.Columns[0].P = sound.Columns[1].P = 1000;
+  UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_KN_M;
+  for (const Case& c : fields)
+    for (float v : {1e-6f, 0.0f, -1e-6f}) {
+      cfoot::CFootData f = sound;
+      c.set(f, v);
+      if (std::string(c.what) == "depth") CFootSettings.TopCover = CFootSettings.BottomCover = 1e-4f;
+      std::string message;
+      const bool taken = cfoot::MakeSolverModel(f, 0, &message).has_value();
+      EXPECT_EQ(taken, v > 0) << c.what << " " << v << " " << message;
+      if (!taken) {
+        EXPECT_NE(message.find("must be greater than zero"), std::string::npos) << c.what;
+      }
+      CFootSettings.TopCover = 40, CFootSettings.BottomCover = 60;
+    }
+  // The column list takes a small positive distance and refuses zero.
+  struct Distance {
+    const char* typed;
+    bool positive;
+  } const distances[] = {{"0.000001", true}, {"0", false}, {"-0.000001", false}};
+  for (const auto& [d, positive] : distances) {
+    const int count = page->Footings()[0].ColumnCount;
+    ClearMessages();
+    Type(IDC_CF_DISTANCE, QString::fromLatin1(d));
+    page->OnAddColumn();
+    EXPECT_EQ(page->Footings()[0].ColumnCount, count + (positive ? 1 : 0)) << d;
+    EXPECT_EQ(Messages().empty(), positive) << d;
+  }
+}
+
+// The soil value's unit stands beside its edit, in the edit's row.
+TEST_F(CfPageTest, SubgradeModulusShowsItsUnit) {
+  QLineEdit* soil = Edit(IDC_CF_SOIL);
+  QLabel* unit = nullptr;
+  for (QLabel* l : soil->parentWidget()->findChildren<QLabel*>())
+    if (l->text().toStdString() == cfoot::kSubgradeUnit) unit = l;
+  ASSERT_NE(unit, nullptr);
+  EXPECT_GE(unit->geometry().left(), soil->geometry().right());
+  EXPECT_LE(unit->geometry().right(), soil->parentWidget()->width());
+  EXPECT_EQ(unit->geometry().center().y() / 4, soil->geometry().center().y() / 4);
+}
+
+// The page's list picks survive the settings dialog whichever way it closes;
+// Cancel after changing every setting, and OK with one refused value, keep
+// every setting as it was.
+TEST_F(CfPageTest, PicksSurviveTheSettingsDialogAndCancelKeepsNothing) {
+  Pick(IDC_CF_CONCRETE, 3);
+  Pick(IDC_CF_STEEL, 1);
+  Pick(IDC_CF_TYPE, 1);
+  EXPECT_EQ(CFootConcreteIndex[0], 3);
+  const std::string block = WriteBlock();
+  const CFootSettingsRecord settings = CFootSettings;
+
+  auto changeEverything = [](CCombinedFootingSetting& d) {
+    platform::FindControlAs<QComboBox>(&d, IDC_CFS_UNITS)->setCurrentIndex(UNITS_KG_CM);
+    platform::FindControlAs<QRadioButton>(&d, IDC_CFS_COLOUR)->setChecked(true);
+    for (int id : {IDC_CFS_TOP_COVER, IDC_CFS_BOTTOM_COVER, IDC_CFS_MIN_SPACING})
+      platform::FindControlAs<QLineEdit>(&d, id)->setText("33");
+    platform::FindControlAs<QListWidget>(&d, IDC_CFS_ALL)->setCurrentRow(0);
+    Click(d, IDC_CFS_ADD);
+    platform::FindControlAs<QListWidget>(&d, IDC_CFS_USE)->setCurrentRow(0);
+    Click(d, IDC_CFS_REMOVE);
+    for (int id : {IDC_CFS_LONG_BAR, IDC_CFS_TRANSVERSE_BAR, IDC_CFS_DISTRIBUTION_BAR, IDC_CFS_SPACING_ROUND,
+                   IDC_CFS_MIN_DIA, IDC_CFS_SHEAR_ROUND, IDC_CFS_ROUND_OFF, IDC_CFS_BEAM_MAIN, IDC_CFS_BEAM_SHEAR,
+                   IDC_CFS_LEGS})
+      platform::FindControlAs<QComboBox>(&d, id)->setCurrentIndex(4);
+    for (int id : {IDC_CFS_MATCH, IDC_CFS_SIDE_FACE}) platform::FindControlAs<QCheckBox>(&d, id)->toggle();
+  };
+  struct Close {
+    const char* what;
+    std::function<int(CCombinedFootingSetting&)> act;
+  } const closes[] = {
+      {"cancel",
+       [&](CCombinedFootingSetting& d) {
+         changeEverything(d);
+         Click(d, 2);
+         return d.result();
+       }},
+      {"ok refused",
+       [&](CCombinedFootingSetting& d) {
+         changeEverything(d);
+         platform::FindControlAs<QLineEdit>(&d, IDC_CFS_BOTTOM_COVER)->setText("0");
+         ClearMessages();
+         Click(d, 1);
+         EXPECT_EQ(Messages(), std::vector<std::string>{CombinedFootingSettingsMessage(
+                                   CombinedFootingSettingsCheck::BottomCoverZero)});
+         Click(d, 2);
+         return d.result();
+       }},
+  };
+  for (const Close& c : closes) {
+    SCOPED_TRACE(c.what);
+    AnswerSettings(c.act);
+    page->OnSettings();
+    EXPECT_EQ(List(IDC_CF_CONCRETE)->currentIndex(), 3);
+    EXPECT_EQ(List(IDC_CF_STEEL)->currentIndex(), 1);
+    EXPECT_EQ(List(IDC_CF_TYPE)->currentIndex(), 1);
+    EXPECT_EQ(UnitsIndex[MEMBER_CFOOT_FIRST], UNITS_N_MM);
+    EXPECT_EQ(std::memcmp(&CFootSettings, &settings, sizeof settings), 0);
+    EXPECT_EQ(WriteBlock(), block);
+  }
+  // OK with the picks made: they stay too.
+  AnswerSettings([](CCombinedFootingSetting& d) {
+    Click(d, 1);
+    return d.result();
+  });
+  page->OnSettings();
+  EXPECT_EQ(CFootConcreteIndex[0], 3);
+  EXPECT_EQ(CFootSteelIndex[0], 1);
+  EXPECT_EQ(CFootType[0], 1);
+  EXPECT_EQ(WriteBlock(), block);
+}
+
+}  // namespace
