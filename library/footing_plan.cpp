@@ -172,11 +172,12 @@ void GetMinLxLy(FootDataRecord* f, double* minLz, double* minLy) {
 void Ftg_pressure(FootDataRecord* f, float* qA, float* qB, float* qC, float* qD) {
   const float z = 6 * f->Ez / f->Lz;
   const float y = 6 * f->Ey / f->Ly;
-  const float qf = f->P * f->Psf / (f->Lz * f->Ly);
-  *qA = qf * (1 + z - y);
-  *qB = qf * (1 - z - y);
-  *qC = qf * (1 - z + y);
-  *qD = qf * (1 + z + y);
+  float q[4];
+  footing::FactoredCorners(*f, q);
+  *qA = q[0];
+  *qB = q[1];
+  *qC = q[2];
+  *qD = q[3];
   const float qs = f->P * f->PressureLoadFactor / (f->Lz * f->Ly);
   f->CornerPressure[0] = qs * (1 + z - y);
   f->CornerPressure[1] = qs * (1 - z - y);

@@ -56,32 +56,24 @@ inline void FactoredCorners(const FootDataRecord& f, float q[4]) {
   q[3] = qf * (1 + z + y);
 }
 
-// The z direction (sections across Ly) from the -z edge.
-inline PressureStrip StripZ(const FootDataRecord& f) {
+// One direction of the footing: 'Z' (sections across Ly, from the -z edge,
+// which holds corners B and C) or 'Y' (sections across Lz, from the -y edge,
+// which holds A and B).
+inline PressureStrip StripOf(const FootDataRecord& f, char direction) {
   float q[4];
   FactoredCorners(f, q);
+  const bool z = direction == 'Z';
   PressureStrip s;
-  s.length = f.Lz;
-  s.width = f.Ly;
-  s.nearFace = f.ProjectionZ;
-  s.farFace = f.ProjectionZ + f.ColumnZ;
-  s.nearEdge = (q[1] + q[2]) / 2;  // B, C
-  s.farEdge = (q[0] + q[3]) / 2;   // A, D
+  s.length = z ? f.Lz : f.Ly;
+  s.width = z ? f.Ly : f.Lz;
+  s.nearFace = z ? f.ProjectionZ : f.ProjectionY;
+  s.farFace = s.nearFace + (z ? f.ColumnZ : f.ColumnY);
+  s.nearEdge = z ? (q[1] + q[2]) / 2 : (q[0] + q[1]) / 2;
+  s.farEdge = z ? (q[0] + q[3]) / 2 : (q[2] + q[3]) / 2;
   return s;
 }
 
-// The y direction (sections across Lz) from the -y edge.
-inline PressureStrip StripY(const FootDataRecord& f) {
-  float q[4];
-  FactoredCorners(f, q);
-  PressureStrip s;
-  s.length = f.Ly;
-  s.width = f.Lz;
-  s.nearFace = f.ProjectionY;
-  s.farFace = f.ProjectionY + f.ColumnY;
-  s.nearEdge = (q[0] + q[1]) / 2;  // A, B
-  s.farEdge = (q[2] + q[3]) / 2;   // C, D
-  return s;
-}
+inline PressureStrip StripZ(const FootDataRecord& f) { return StripOf(f, 'Z'); }
+inline PressureStrip StripY(const FootDataRecord& f) { return StripOf(f, 'Y'); }
 
 }  // namespace footing
