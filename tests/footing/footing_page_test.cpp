@@ -189,7 +189,8 @@ TEST_F(FootingPageTest, WorkedFootingsInEveryUnitSystem) {
     EXPECT_EQ(Text(IDC_FOOT_LZ), "2350") << u;
     EXPECT_EQ(Text(IDC_FOOT_LY), "2350");
     const std::string depth = Text(IDC_FOOT_DEPTH_PROVIDED);
-    EXPECT_TRUE(depth == "512" || depth == "513" || depth == "514") << depth;
+    // d 454 to 456, then 50 cover + 12 + 6 below it.
+    EXPECT_TRUE(depth == "522" || depth == "523" || depth == "524") << depth;
     EXPECT_EQ(Static(IDC_FOOT_Q1), "0.199185");
     EXPECT_EQ(Static(IDC_FOOT_Q4), "0.199185");
     EXPECT_EQ(Static(IDC_FOOT_BM_DEPTH).substr(0, 5), "216.0");

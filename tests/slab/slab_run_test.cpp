@@ -200,10 +200,11 @@ TEST(SlabRun, EveryStopHasItsMessage) {
     const SlabOutcome o = RunSlabDesign(in, set);
     EXPECT_FALSE(o.designed) << c.what;
     EXPECT_TRUE(o.status.stopped) << c.what;
-    if (c.message == kRefusedInput)
+    if (c.message == kRefusedInput) {
       EXPECT_GE(o.status.stopId, kInputRefused) << c.what;
-    else
+    } else {
       EXPECT_EQ(o.status.stopId, c.message) << c.what;
+    }
     EXPECT_EQ(o.errorCode, c.code) << c.what;
     if (c.text) {
       EXPECT_STREQ(SlabRunMessage(o.status.stopId).text, c.text) << c.what;

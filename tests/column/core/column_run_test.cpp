@@ -174,7 +174,9 @@ TEST(ColumnRun, AbsurdValuesStopWithTheirMessage) {
     ASSERT_TRUE(out.status.stopped);
     const RunMessage m = ColumnRunMessage(out.status.stopId);
     ASSERT_NE(m.text, nullptr) << out.status.stopId;
-    if (c.start) EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << m.text;
+    if (c.start) {
+      EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << m.text;
+    }
     EXPECT_EQ(detail.IsValid(), 0);
     for (float v : {out.designArea, out.designPercent, out.providedArea, out.slenderMz, out.eccentricMz})
       EXPECT_TRUE(std::isfinite(v));

@@ -449,11 +449,15 @@ TEST(FootingRun, AbsurdValuesStopWithTheirMessage) {
     ASSERT_TRUE(o.status.stopped) << c.what;
     const RunMessage m = FootingRunMessage(o.status.stopId);
     ASSERT_NE(m.text, nullptr) << c.what << " " << o.status.stopId;
-    if (c.start) EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << c.what << ": " << m.text;
+    if (c.start) {
+      EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << c.what << ": " << m.text;
+    }
     const FootingResults& r = o.results;
     for (float v : {r.lz, r.ly, r.depthRequired, r.depthProvided, r.astZ, r.astY, r.steelZ, r.steelY, r.qav})
       EXPECT_TRUE(std::isfinite(v)) << c.what;
-    if (!c.typed) EXPECT_EQ(std::memcmp(&before, &run.data, sizeof before), 0) << c.what;
+    if (!c.typed) {
+      EXPECT_EQ(std::memcmp(&before, &run.data, sizeof before), 0) << c.what;
+    }
   }
 }
 
