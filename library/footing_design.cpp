@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
+#include "footing_pressure.h"
 #include "helpers.h"
+#include "numeric.h"
 
 namespace {
 // Longest depth search, in 1 mm passes (200 m).
@@ -18,13 +21,8 @@ float NeutralAxisFactor(float fy) {
   return 0.0035f / (0.0055f + 0.87f * fy / 200000);  // IS 456 clause 38.1 for other grades
 }
 
-// Longer projection of each direction: an offset column's worse side.
-float LongerProjectionZ(const FootDataRecord* f) {
-  return std::max(f->ProjectionZ, f->Lz - f->ProjectionZ - f->ColumnZ);
-}
-float LongerProjectionY(const FootDataRecord* f) {
-  return std::max(f->ProjectionY, f->Ly - f->ProjectionY - f->ColumnY);
-}
+// Depth below the effective depth: cover, the lower layer and half the upper.
+float BelowEffectiveDepth(const FootDataRecord* f) { return f->Cover + f->BottomBarDia + f->TopBarDia / 2; }
 
 // One-way shear stress of a tapered footing at distance d from the face of a
 // projection u, for the shear V over the footing width `width` beside a
@@ -40,6 +38,11 @@ float TaperedShearStress(const FootDataRecord* f, float V, float d, float u, flo
   if (!(dz - T > 0) || !(b <= width)) b = width;
   return V / (dz * b);
 }
+
+// Steel of one direction for the moment M over the width b at the effective
+// depth d; the minimum is a share of the gross section b x D.
+void SteelOfDirection(FootDataRecord* f, float M, float b, float d, float D, char direction, float* Ast,
+                      float* pt, int* err);
 
 float FlatOrZero(float V, float area) { return V > 0 ? V / area : 0; }
 
@@ -116,15 +119,18 @@ void Ftg_shear(FootDataRecord* f, float pt) {
 }
 
 void Ftg_BmShrDpth(FootDataRecord* f, float d0, int* err) {
-  const float projZ = LongerProjectionZ(f);
-  const float projY = LongerProjectionY(f);
+  using footing::PressureStrip;
+  const PressureStrip sz = footing::StripZ(*f);
+  const PressureStrip sy = footing::StripY(*f);
+  constexpr PressureStrip::Side kSides[] = {PressureStrip::kNear, PressureStrip::kFar};
   float d = d0;
   bool done = false;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     d = std::max({d, f->MinEffDepth, 1.0f});
     float ptz, pty;
-    Ftg_steel(f, f->MomentZ, f->Ly, d, 'X', &f->AstZ, &ptz, err);
-    Ftg_steel(f, f->MomentY, f->Lz, d, 'Y', &f->AstY, &pty, err);
+    const float D = d + BelowEffectiveDepth(f);
+    SteelOfDirection(f, f->MomentZ, f->Ly, d, D, 'X', &f->AstZ, &ptz, err);
+    SteelOfDirection(f, f->MomentY, f->Lz, d, D, 'Y', &f->AstY, &pty, err);
     if (ptz < f->ShearSteelFloor[0]) {
       ptz = f->ShearSteelFloor[0];
       f->AstZ = ptz * f->Ly * d / 100;
@@ -134,20 +140,28 @@ void Ftg_BmShrDpth(FootDataRecord* f, float d0, int* err) {
       f->AstY = pty * f->Lz * d / 100;
     }
     if (f->Tapered && d < f->EdgeThickness) d = f->EdgeThickness + 5;
-    const float Vz = (projZ - d) * f->Ly * f->DesignPressure[0];
-    const float Vy = (projY - d) * f->Lz * f->DesignPressure[1];
     Ftg_shear(f, ptz);
     const float tcz = f->ShearStrengthZ = f->ShearStrength;
     Ftg_shear(f, pty);
     const float tcy = f->ShearStrengthY = f->ShearStrength;
-    // The full shear stress is compared with the concrete's strength
+    // The shear at d from each column face is the load of the linear
+    // pressure between the section and that side's edge; the heavier side
+    // governs. The full shear stress is compared with the concrete's strength
     // (IS 456 clause 34.2.4.1: tau_v <= tau_c), whatever UseConcreteShear says.
-    if (!f->Tapered) {
-      f->ShearStressZ = FlatOrZero(Vz, f->Ly * d);
-      f->ShearStressY = FlatOrZero(Vy, f->Lz * d);
-    } else {
-      f->ShearStressZ = Vz > 0 ? TaperedShearStress(f, Vz, d, projZ, f->Ly, f->ColumnY) : 0;
-      f->ShearStressY = Vy > 0 ? TaperedShearStress(f, Vy, d, projY, f->Lz, f->ColumnZ) : 0;
+    f->ShearStressZ = f->ShearStressY = 0;
+    for (PressureStrip::Side side : kSides) {
+      const float Vz = sz.Shear(side, d);
+      const float Vy = sy.Shear(side, d);
+      float tz, ty;
+      if (!f->Tapered) {
+        tz = FlatOrZero(Vz, f->Ly * d);
+        ty = FlatOrZero(Vy, f->Lz * d);
+      } else {
+        tz = Vz > 0 ? TaperedShearStress(f, Vz, d, sz.Projection(side), f->Ly, f->ColumnY) : 0;
+        ty = Vy > 0 ? TaperedShearStress(f, Vy, d, sy.Projection(side), f->Lz, f->ColumnZ) : 0;
+      }
+      f->ShearStressZ = std::max(f->ShearStressZ, tz);
+      f->ShearStressY = std::max(f->ShearStressY, ty);
     }
     const bool okZ = tcz > f->ShearStressZ;
     const bool okY = tcy > f->ShearStressY;
@@ -166,25 +180,32 @@ void Ftg_PsShrDpth(FootDataRecord* f, float d0) { PunchingSearch(f, d0); }
 
 int Ftg_GetEff_depth(FootDataRecord* f, float d) {
   f->EffDepthRequired = std::ceil(d);
-  const float below = f->Cover + f->BottomBarDia + f->TopBarDia / 2;
+  const float below = BelowEffectiveDepth(f);
   f->DepthRequired = f->EffDepthRequired + below;
   f->EffDepthProvided = f->EffDepthRequired;
   f->DepthProvided = f->DepthRequired;
   if (f->RoundOffStep <= 0) return f->RoundOffStep;
   const float step = static_cast<float>(f->RoundOffStep);
-  const int steps = static_cast<int>(f->DepthRequired / step) + 1;
-  f->DepthProvided = step * static_cast<float>(steps);
+  const float steps = std::trunc(f->DepthRequired / step) + 1;
+  f->DepthProvided = step * steps;
   f->EffDepthProvided = f->DepthProvided - below;
-  return steps;
+  return platform::SaturatingInt(steps);
 }
 
 void Ftg_steel(FootDataRecord* f, float M, float b, float d, char direction, float* Ast, float* pt,
                int* err) {
+  SteelOfDirection(f, M, b, d, d + BelowEffectiveDepth(f), direction, Ast, pt, err);
+}
+
+namespace {
+void SteelOfDirection(FootDataRecord* f, float M, float b, float d, float D, char direction, float* Ast,
+                      float* pt, int* err) {
   const float fck = f->Fck, fy = f->Fy;
-  // Minimum steel over the full width (IS 456 clause 26.5.2.1): never below
-  // 0.15 % with mild steel, whatever percentage was typed.
+  // Minimum steel on the gross section, width times overall depth (IS 456
+  // clause 26.5.2.1): never below 0.15 % with mild steel, whatever
+  // percentage was typed.
   const float minPercent = fy < 332.5f ? std::max(f->MinSteelPercent, 0.15f) : f->MinSteelPercent;
-  const float minAst = minPercent * b * d / 100;
+  const float minAst = minPercent * b * D / 100;
   if (f->Tapered) {
     const float bw = direction == 'X' ? f->ColumnY + (f->Ly - f->ColumnY) / 8
                                       : f->ColumnZ + (f->Lz - f->ColumnZ) / 8;
@@ -212,20 +233,51 @@ void Ftg_steel(FootDataRecord* f, float M, float b, float d, char direction, flo
   *pt = 100 * ast / (b * d);
   if (ast > 0.04f * b * d && err) *err = FTG_ERR_STEEL;
 }
+}  // namespace
+
+namespace {
+// Bars of area a for the steel ast, or -1 when the count is no whole number
+// of bars a footing could hold (not finite, or above the bar-count edits'
+// 32000).
+constexpr float kMaxBars = 32000;
+int BarsFor(float ast, float a) {
+  const float n = std::ceil(ast / a);
+  return n >= 0 && n <= kMaxBars ? static_cast<int>(n) : -1;
+}
+
+// n bars of one layer fit across the width with at least one diameter clear
+// between bars and the cover at both ends: (2n - 1) dia <= width - 2 cover.
+bool BarsFit(const FootDataRecord* f, int n, int layer, float width) {
+  const float dia = layer == 0 ? f->BottomBarDia : f->TopBarDia;
+  return n >= 0 && (2 * static_cast<float>(n) - 1) * dia <= width - 2 * f->Cover;
+}
+
+// The bars of both directions can be placed: whole counts that fit across
+// the footing.
+bool BarsLaidOut(const FootDataRecord* f) {
+  return BarsFit(f, f->BarsZ, f->BarsZLayer, f->Ly) && BarsFit(f, f->BarsY, f->BarsYLayer, f->Lz);
+}
+
+bool Finite(std::initializer_list<float> values) {
+  for (float v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+}  // namespace
 
 int Ftg_barnos(FootDataRecord* f) {
   const float aTop = kPi / 4 * f->TopBarDia * f->TopBarDia;
   const float aBottom = kPi / 4 * f->BottomBarDia * f->BottomBarDia;
   // The larger steel always lies lowest.
   if (f->AstY <= f->AstZ) {
-    f->BarsZ = static_cast<int>(std::ceil(f->AstZ / aBottom));
+    f->BarsZ = BarsFor(f->AstZ, aBottom);
     f->BarsZLayer = 0;
-    f->BarsY = static_cast<int>(std::ceil(f->AstY / aTop));
+    f->BarsY = BarsFor(f->AstY, aTop);
     f->BarsYLayer = 1;
   } else {
-    f->BarsZ = static_cast<int>(std::ceil(f->AstZ / aTop));
+    f->BarsZ = BarsFor(f->AstZ, aTop);
     f->BarsZLayer = 1;
-    f->BarsY = static_cast<int>(std::ceil(f->AstY / aBottom));
+    f->BarsY = BarsFor(f->AstY, aBottom);
     f->BarsYLayer = 0;
   }
   return f->BarsY;
@@ -236,6 +288,10 @@ namespace {
 // false when the design stopped before its steel.
 bool DesignDepthAndSteel(FootDataRecord* f, int* err, bool refuseLostContact) {
   Ftg_EvalDesgnpres(f);
+  if (!Finite({f->Lz, f->Ly, f->MomentZ, f->MomentY})) {
+    *err = FTG_ERR_NO_CONVERGENCE;
+    return false;
+  }
   if (refuseLostContact) {
     for (float q : f->CornerPressure) {
       if (q < 0) {
@@ -253,18 +309,18 @@ bool DesignDepthAndSteel(FootDataRecord* f, int* err, bool refuseLostContact) {
   }
   f->GoverningDepth = Biggest(f->MomentDepth, f->OneWayShearDepth, f->PunchingDepth);
   Ftg_GetEff_depth(f, f->GoverningDepth);
+  // The steel for the design depth; its minimum on the section as built.
   float ast, pt;
-  Ftg_steel(f, f->MomentZ, f->Ly, f->EffDepthRequired, 'X', &ast, &pt, err);
+  SteelOfDirection(f, f->MomentZ, f->Ly, f->EffDepthRequired, f->DepthProvided, 'X', &ast, &pt, err);
   f->AstZ = std::ceil(ast);
-  Ftg_steel(f, f->MomentY, f->Lz, f->EffDepthRequired, 'Y', &ast, &pt, err);
+  SteelOfDirection(f, f->MomentY, f->Lz, f->EffDepthRequired, f->DepthProvided, 'Y', &ast, &pt, err);
   f->AstY = std::ceil(ast);
+  if (!Finite({f->DepthProvided, f->EffDepthProvided, f->AstZ, f->AstY})) {
+    *err = FTG_ERR_NO_CONVERGENCE;
+    return false;
+  }
   Ftg_barnos(f);
   return true;
-}
-
-float BarArea(const FootDataRecord* f, int layer) {
-  const float dia = layer == 0 ? f->BottomBarDia : f->TopBarDia;
-  return kPi / 4 * dia * dia;
 }
 }  // namespace
 
@@ -291,7 +347,7 @@ void Ftg_dsn_new(FootDataRecord* f, int* err) {
     f->Lz = step * (std::trunc(f->Lz / step) + 1);
     f->Ly = step * (std::trunc(f->Ly / step) + 1);
   }
-  DesignDepthAndSteel(f, err, false);
+  if (DesignDepthAndSteel(f, err, false) && *err <= 0 && !BarsLaidOut(f)) *err = FTG_ERR_BAR_LAYOUT;
 }
 
 void Ftg_dsn_update(FootDataRecord* f, int* err) {
@@ -308,6 +364,13 @@ void Ftg_dsn_update(FootDataRecord* f, int* err) {
   f->UserDepth = f->DepthProvided;
   f->MinEffDepth = f->DepthProvided - f->Cover - f->BottomBarDia - f->TopBarDia / 2;
   if (!DesignDepthAndSteel(f, err, true)) return;
-  if (f->UserBarsZ > f->BarsZ) f->AstZ = static_cast<float>(f->UserBarsZ) * BarArea(f, f->BarsZLayer);
-  if (f->UserBarsY > f->BarsY) f->AstY = static_cast<float>(f->UserBarsY) * BarArea(f, f->BarsYLayer);
+  if (f->BarsZ < 0 || f->BarsY < 0) {
+    *err = FTG_ERR_BAR_LAYOUT;
+    return;
+  }
+  // More bars than the design needs are the user's to keep; the design
+  // steel stays what the forces need.
+  if (f->UserBarsZ > f->BarsZ) f->BarsZ = f->UserBarsZ;
+  if (f->UserBarsY > f->BarsY) f->BarsY = f->UserBarsY;
+  if (*err <= 0 && !BarsLaidOut(f)) *err = FTG_ERR_BAR_LAYOUT;
 }

@@ -7,17 +7,23 @@
 #include "footing_plan.h"
 #include "footing_records.h"
 
-// New design: plan, depth and steel. err: 0 or an error code (FTG_ERR_*).
+// New design: plan, depth and steel. err: 0 or an error code (FTG_ERR_*);
+// FTG_ERR_BAR_LAYOUT when the bars do not fit across the footing.
 VAREK_API void Ftg_dsn_new(FootDataRecord* f, int* err);
-// Re-checks the user's Lz, Ly and DepthProvided and redesigns depth and steel.
+// Re-checks the user's Lz, Ly and DepthProvided and redesigns depth and steel;
+// a bar count of the user's (UserBarsZ, UserBarsY) above the design's is kept,
+// the design steel staying what the forces need.
 VAREK_API void Ftg_dsn_update(FootDataRecord* f, int* err);
-// Moments at the column faces from the +z and +y projections and the average
-// pressures over the four projections.
+// Moments at the column faces from the +z and +y projections and, for each of
+// the four projections, the uniform pressure with the moment about its face
+// of the linear soil pressure over it.
 VAREK_API void Ftg_dsgnMoment(FootDataRecord* f, float pz, float py, float wPlusZ, float wMinusZ,
                               float wPlusY, float wMinusY);
 VAREK_API void Ftg_MomentDpth(FootDataRecord* f);
-// Effective depth for one-way shear, searched from d0; err 1 for steel above
-// 4 %, 8 when the search does not converge.
+// Effective depth for one-way shear, searched from d0: the shear at d from
+// each column face is the load of the linear soil pressure beyond the
+// section, both sides of both directions; err 1 for steel above 4 %, 8 when
+// the search does not converge.
 VAREK_API void Ftg_BmShrDpth(FootDataRecord* f, float d0, int* err);
 // Concrete shear strength for the steel ratio pt (IS 456 Table 19, SP 16 form).
 VAREK_API void Ftg_shear(FootDataRecord* f, float pt);
@@ -26,8 +32,11 @@ VAREK_API void Ftg_PsShrDpth(FootDataRecord* f, float d0);
 // Overall and effective depths for the governing depth d; returns the number
 // of round-off steps, or RoundOffStep when that is not above 0.
 VAREK_API int Ftg_GetEff_depth(FootDataRecord* f, float d);
-// Steel of one direction ('X' the z direction, 'Y'); err may be null.
+// Steel of one direction ('X' the z direction, 'Y') at the effective depth d;
+// at least the minimum share of the gross section b x (d + cover + the bars
+// below d). err may be null.
 VAREK_API void Ftg_steel(FootDataRecord* f, float M, float b, float d, char direction, float* Ast,
                          float* pt, int* err);
-// Bar numbers and layers of the two directions; returns BarsY.
+// Bar numbers and layers of the two directions; returns BarsY. A count that is
+// not finite or above 32000 bars is -1.
 VAREK_API int Ftg_barnos(FootDataRecord* f);

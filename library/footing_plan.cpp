@@ -5,6 +5,7 @@
 
 #include "bar_selection.h"
 #include "footing_design.h"
+#include "footing_pressure.h"
 #include "helpers.h"
 
 namespace {
@@ -69,9 +70,6 @@ float RoundSide(float l) {
   const float up = std::trunc(l) + 1;
   return 5 * (std::trunc(up / 5) + 1);
 }
-
-// Pressure at a distance t along an edge from the value a to the value b.
-float Along(float a, float b, float t, float length) { return a + (b - a) * t / length; }
 
 // Tension development length of a deformed bottom bar per millimetre of its
 // diameter (IS 456 clause 26.2.1) for the concrete and steel strengths.
@@ -174,11 +172,12 @@ void GetMinLxLy(FootDataRecord* f, double* minLz, double* minLy) {
 void Ftg_pressure(FootDataRecord* f, float* qA, float* qB, float* qC, float* qD) {
   const float z = 6 * f->Ez / f->Lz;
   const float y = 6 * f->Ey / f->Ly;
-  const float qf = f->P * f->Psf / (f->Lz * f->Ly);
-  *qA = qf * (1 + z - y);
-  *qB = qf * (1 - z - y);
-  *qC = qf * (1 - z + y);
-  *qD = qf * (1 + z + y);
+  float q[4];
+  footing::FactoredCorners(*f, q);
+  *qA = q[0];
+  *qB = q[1];
+  *qC = q[2];
+  *qD = q[3];
   const float qs = f->P * f->PressureLoadFactor / (f->Lz * f->Ly);
   f->CornerPressure[0] = qs * (1 + z - y);
   f->CornerPressure[1] = qs * (1 - z - y);
@@ -195,20 +194,16 @@ void Ftg_EvalDesgnpres(FootDataRecord* f) {
   float A, B, C, D;
   Ftg_pressure(f, &A, &B, &C, &D);
 
-  // Faces along z, from the -z edge: -y edge runs B to A, +y edge C to D.
-  const float lz = f->Lz, ly = f->Ly;
-  const float atMinusZ = std::max(Along(B, A, f->ProjectionZ, lz), Along(C, D, f->ProjectionZ, lz));
-  const float tz = f->ProjectionZ + f->ColumnZ;
-  const float atPlusZ = std::max(Along(B, A, tz, lz), Along(C, D, tz, lz));
-  // Faces along y, from the +y edge: +z edge runs D to A, -z edge C to B.
-  const float atPlusY = std::max(Along(D, A, py, ly), Along(C, B, py, ly));
-  const float ty = py + f->ColumnY;
-  const float atMinusY = std::max(Along(D, A, ty, ly), Along(C, B, ty, ly));
-
-  const float wMinusZ = (atMinusZ + std::max(B, C)) / 2;
-  const float wPlusZ = (atPlusZ + std::max(A, D)) / 2;
-  const float wMinusY = (atMinusY + std::max(A, B)) / 2;
-  const float wPlusY = (atPlusY + std::max(C, D)) / 2;
+  // The moments at the column faces are those of the linear pressure over
+  // each projection, taken across the whole width: as uniform pressures,
+  // (q at the face + 2 q at the edge) / 3.
+  using footing::PressureStrip;
+  const PressureStrip sz = footing::StripZ(*f);
+  const PressureStrip sy = footing::StripY(*f);
+  const float wMinusZ = sz.MomentPressure(PressureStrip::kNear);
+  const float wPlusZ = sz.MomentPressure(PressureStrip::kFar);
+  const float wMinusY = sy.MomentPressure(PressureStrip::kNear);
+  const float wPlusY = sy.MomentPressure(PressureStrip::kFar);
 
   f->DesignPressure[0] = (std::max(A, D) + std::max(B, C)) / 2;
   f->DesignPressure[1] = (std::max(A, B) + std::max(C, D)) / 2;

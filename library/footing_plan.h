@@ -17,6 +17,7 @@ enum {
   FTG_ERR_AXIAL_LOAD = 7,       // axial load below zero, or zero with a moment
   FTG_ERR_NO_CONVERGENCE = 8,   // a plan or depth search did not converge
   FTG_ERR_LOST_CONTACT = 9,     // a corner pressure below zero (update)
+  FTG_ERR_BAR_LAYOUT = 10,      // the bars do not fit across the footing
 };
 
 // 0, or an error code (5, 6, 7, 8).

@@ -17,7 +17,7 @@ FootDataRecord StartFootData() {
   f.MinSteelPercent = 0.12f;
   f.Psf = 1.5f;
   f.EdgeThickness = 150;
-  f.Cover = 40;
+  f.Cover = 50;
   f.Fck = 20;
   f.Fy = 415;
   f.MinProjection = 300;
@@ -38,7 +38,7 @@ FootSettingsRecord StartFootSettings() {
   s.ConcreteIndex = 1;
   s.SteelIndex = 1;
   s.Colour = 0;
-  s.Cover = 40;
+  s.Cover = 50;
   std::strcpy(s.OutputFile, "FootOutput.txt");
   s.MinProjection = 300;
   for (int i = 0; i < BAR_COUNT; ++i) s.BarInUse[i] = i < 9 ? 1 : 0;

@@ -25,7 +25,7 @@ struct FootDataRecord {
   float FoundingDepth;
   float SoilUnitWeight;      // overburden unit weight
   float Sbc;                 // safe bearing capacity
-  float MinSteelPercent;     // of width times effective depth
+  float MinSteelPercent;     // of the gross section, width times overall depth
   float Psf;
   float EdgeThickness;       // edge thickness of a tapering footing
   float Cover;
@@ -54,7 +54,7 @@ struct FootDataRecord {
   int UserBarsY;
   float Ez;
   float Ey;
-  float DesignPressure[3];   // factored: z projection, y projection, their mean
+  float DesignPressure[3];   // factored, heavier edges averaged: z, y, their mean (punching)
   float CornerPressure[4];   // service pressures at corners A, B, C, D
   float MomentZ;
   float MomentY;

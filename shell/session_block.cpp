@@ -1,10 +1,13 @@
 #include "session_block.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "services.h"
@@ -57,11 +60,129 @@ void SessionWriter::Text(std::string_view text, std::size_t maxBytes) {
   Line(platform::Utf8Prefix(text, maxBytes));
 }
 
+std::string FixedRoundTrip(double value, int minDecimals) {
+  const int least = std::clamp(minDecimals, 0, 20);
+  char buf[512];
+  std::snprintf(buf, sizeof buf, "%.*f", least, value);
+  if (!std::isfinite(value)) return buf;
+  const bool single = std::fabs(value) <= FLT_MAX && static_cast<double>(static_cast<float>(value)) == value;
+  // 1074 decimals hold any double exactly; a float needs far fewer.
+  for (int decimals = least; decimals <= 1100; ++decimals) {
+    std::string text = platform::Format("%.*f", decimals, value);
+    double back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back, std::chars_format::fixed);
+    if (single ? static_cast<float>(back) == static_cast<float>(value) : back == value) return text;
+  }
+  return buf;
+}
+
+namespace {
+
+// One conversion of a format text: its flags, width and precision as written
+// and its length modifier and conversion letter.
+struct Conversion {
+  std::string spec;       // from the '%' to the letter
+  int precision = -1;     // -1 when none is written
+  std::string length;     // "", "h", "l", "ll", "z"
+  char letter = 0;
+  bool star = false;      // a width or precision taken from the arguments
+};
+
+bool ParseConversion(const char*& p, Conversion& c) {
+  const char* start = p++;
+  while (*p && std::strchr("-+ #0", *p)) ++p;
+  while (*p && (std::isdigit(static_cast<unsigned char>(*p)) || *p == '*')) c.star |= *p++ == '*';
+  if (*p == '.') {
+    ++p;
+    c.precision = 0;
+    while (*p && (std::isdigit(static_cast<unsigned char>(*p)) || *p == '*')) {
+      if (*p == '*') c.star = true;
+      else c.precision = std::min(c.precision * 10 + (*p - '0'), 1000);
+      ++p;
+    }
+  }
+  while (*p && std::strchr("hlzjt", *p)) c.length += *p++;
+  if (!*p) return false;
+  c.letter = *p++;
+  c.spec.assign(start, p);
+  return true;
+}
+
+// The format text with every fixed-point conversion written as
+// FixedRoundTrip has it; false for a conversion it does not take apart
+// (the caller then formats the whole text as printf does).
+bool FormatRoundTrip(const char* fmt, va_list args, std::string& out) {
+  for (const char* p = fmt; *p;) {
+    if (*p != '%') {
+      out += *p++;
+      continue;
+    }
+    if (p[1] == '%') {
+      out += '%';
+      p += 2;
+      continue;
+    }
+    Conversion c;
+    if (!ParseConversion(p, c) || c.star) return false;
+    switch (c.letter) {
+      case 'd':
+      case 'i':
+      case 'u':
+      case 'x':
+      case 'X':
+      case 'o':
+      case 'c':
+        if (c.length.empty() || c.length == "h" || c.length == "hh")
+          out += platform::Format(c.spec.c_str(), va_arg(args, int));
+        else if (c.length == "l")
+          out += platform::Format(c.spec.c_str(), va_arg(args, long));
+        else if (c.length == "ll")
+          out += platform::Format(c.spec.c_str(), va_arg(args, long long));
+        else if (c.length == "z")
+          out += platform::Format(c.spec.c_str(), va_arg(args, std::size_t));
+        else
+          return false;
+        break;
+      case 's':
+        if (!c.length.empty()) return false;
+        out += platform::Format(c.spec.c_str(), va_arg(args, const char*));
+        break;
+      case 'f':
+      case 'F': {
+        if (!c.length.empty() && c.length != "l") return false;
+        const double v = va_arg(args, double);
+        const std::string digits = FixedRoundTrip(v, c.precision < 0 ? 6 : c.precision);
+        const std::size_t dot = digits.find('.');
+        const int decimals = dot == std::string::npos ? 0 : static_cast<int>(digits.size() - dot - 1);
+        // The flags and width as written, with the decimals found.
+        std::string spec = c.spec.substr(0, c.spec.find_first_of(".lfF"));
+        out += platform::Format((spec + ".*f").c_str(), decimals, v);
+        break;
+      }
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G':
+        if (!c.length.empty() && c.length != "l") return false;
+        out += platform::Format(c.spec.c_str(), va_arg(args, double));
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void SessionWriter::Linef(const char* fmt, ...) {
-  va_list args;
+  va_list args, copy;
   va_start(args, fmt);
-  bool formatted = true;
-  std::string text = platform::FormatV(fmt, args, &formatted);
+  va_copy(copy, args);
+  std::string text;
+  bool formatted = FormatRoundTrip(fmt, copy, text);
+  va_end(copy);
+  if (!formatted) text = platform::FormatV(fmt, args, &formatted);
   va_end(args);
   if (!formatted) ok_ = false;
   Line(text);

@@ -65,8 +65,17 @@ bool IsPlainFileName(std::string_view name, std::size_t maxLength);
 
 // ---- writing -------------------------------------------------------------
 
+// A real in fixed notation with the fewest decimals, at least minDecimals,
+// that reads back as the same number: a value held exactly by a float reads
+// back as that float (so 0.12f is "0.120000" and 0.0000185f is
+// "0.0000185"), any other value as that double. Not finite: as "%f" has it.
+std::string FixedRoundTrip(double value, int minDecimals);
+
 // Writes the lines of a session file with CRLF line ends and remembers any
-// failed write.
+// failed write. Linef's fixed-point conversions ("%f", "%lf", "%.2f") write
+// each real as FixedRoundTrip does, their precision (six unless given) the
+// fewest decimals: ordinary values keep the plain "%f" form, and a small
+// value is never cut to one that reads back different.
 class SessionWriter {
  public:
   explicit SessionWriter(std::ostream& out) : out_(out) {}

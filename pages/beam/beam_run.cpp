@@ -8,6 +8,7 @@
 #include "beam_shear.h"
 #include "ductile.h"
 #include "helpers.h"
+#include "input_rules.h"
 #include "member_core.h"
 #include "numeric.h"
 #include "services.h"
@@ -24,6 +25,62 @@ constexpr double kLoadFactor = 1.5;
 constexpr int kMaxDetailingPasses = 10;
 
 int Whole(double v) { return platform::SaturatingInt(v); }
+
+// What the page's edits and lists accept.
+using In = BeamInputs;
+template <int S, int A>
+float Action(const In& in) {
+  return in.actions[S][A];
+}
+const RealRule<In> kBeamReals[] = {
+    {"Depth", 0, kLargestTyped, [](const In& in) { return in.depth; }},
+    {"Breadth", 0, kLargestTyped, [](const In& in) { return in.breadth; }},
+    {"Span", 0, kLargestTyped, [](const In& in) { return in.span; }},
+    {"Left span hogging moment", 0, kLargestTyped, Action<BEAM_LEFT, ACTION_HOGGING>},
+    {"Left span sagging moment", -kLargestTyped, 0, Action<BEAM_LEFT, ACTION_SAGGING>},
+    {"Left span torsion moment", -kLargestTyped, kLargestTyped, Action<BEAM_LEFT, ACTION_TORSION>},
+    {"Left span shear force", -kLargestTyped, kLargestTyped, Action<BEAM_LEFT, ACTION_SHEAR>},
+    {"Mid span hogging moment", 0, kLargestTyped, Action<BEAM_MID, ACTION_HOGGING>},
+    {"Mid span sagging moment", -kLargestTyped, 0, Action<BEAM_MID, ACTION_SAGGING>},
+    {"Mid span torsion moment", -kLargestTyped, kLargestTyped, Action<BEAM_MID, ACTION_TORSION>},
+    {"Mid span shear force", -kLargestTyped, kLargestTyped, Action<BEAM_MID, ACTION_SHEAR>},
+    {"Right span hogging moment", 0, kLargestTyped, Action<BEAM_RIGHT, ACTION_HOGGING>},
+    {"Right span sagging moment", -kLargestTyped, 0, Action<BEAM_RIGHT, ACTION_SAGGING>},
+    {"Right span torsion moment", -kLargestTyped, kLargestTyped, Action<BEAM_RIGHT, ACTION_TORSION>},
+    {"Right span shear force", -kLargestTyped, kLargestTyped, Action<BEAM_RIGHT, ACTION_SHEAR>},
+};
+const WholeRule<In> kBeamWholes[] = {
+    {"Unit system", 0, 2, [](const In& in) { return in.units; }, true},
+    {"Concrete grade", 0, 5, [](const In& in) { return in.concrete; }, true},
+    {"Main steel grade", 0, 1, [](const In& in) { return in.mainSteel; }, true},
+    {"Shear steel grade", 0, 2, [](const In& in) { return in.shearSteel; }, true},
+    {"Main bar", 0, BAR_COUNT - 1, [](const In& in) { return in.mainBar; }, true},
+    {"Shear bar", 0, BAR_COUNT - 1, [](const In& in) { return in.shearBar; }, true},
+    {"Layers", 1, 5, [](const In& in) { return in.layers; }, true},
+    {"Legs", 2, 8, [](const In& in) { return in.legs; }, true},
+};
+
+// The sizes and factored actions in newtons and millimetres stay finite, and
+// the sizes stay within the whole millimetres the bar layout counts.
+bool ConvertedInRange(const BeamDataRecord& bd) {
+  for (double v : {static_cast<double>(bd.Span), static_cast<double>(bd.Breadth), static_cast<double>(bd.Depth)})
+    if (!(std::fabs(v) < 2147483647.0)) return false;
+  for (const auto& section : bd.Actions)
+    for (double v : section)
+      if (!std::isfinite(v)) return false;
+  return std::isfinite(bd.GravityLoadW);
+}
+
+// Every result the page shows is a finite number.
+bool ResultsFinite(const BeamOutcome& out) {
+  for (int s = 0; s < 3; ++s) {
+    for (double v : {out.top[s], out.bottom[s], out.percent[s], out.spacing[s]})
+      if (!std::isfinite(v)) return false;
+    for (float v : out.provided[s])
+      if (!std::isfinite(v)) return false;
+  }
+  return std::isfinite(out.zone) && std::isfinite(out.effectiveDepth);
+}
 
 void Raise(double& area, double value) {
   if (value > area) area = value;
@@ -261,8 +318,13 @@ RunMessage BeamRunMessage(int id) {
       return {"Stirrup spacing works out below the shear round-off step and cannot be provided.\n\nRevise "
               "Section and try again.",
               MB_OK};
+    case kBeamOutOfRange:
+      return {"Beam section or actions are beyond the range the design can hold: a value in newtons and\n"
+              "millimetres, or a result, is not a finite number that can be laid out.\n\nRevise Section and "
+              "try again.",
+              MB_OK};
   }
-  return {};
+  return RefusedInputMessage(id, kBeamReals, kBeamWholes);
 }
 
 void StoreBeamSelections(const BeamInputs& in, BeamSettingsRecord& st, BeamDataRecord& bd) {
@@ -298,8 +360,16 @@ int RoundedSpacing(double spacing, int step) {
 
 BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CBeamSteelDetail& detail) {
   BeamOutcome out;
+  if (int refused = FirstRefusedInput(in, kBeamReals, kBeamWholes)) {
+    out.status.Stop(refused);
+    return out;
+  }
   BeamDataRecord& bd = BeamData;
   ConvertInputs(in, st, bd);
+  if (!ConvertedInRange(bd)) {
+    out.status.Stop(kBeamOutOfRange);
+    return out;
+  }
 
   // Section checks, effective depth, nominal stirrup spacing.
   if (AppEqual(static_cast<float>(bd.Breadth), 0.0f) || AppEqual(static_cast<float>(bd.Depth), 0.0f)) {
@@ -359,6 +429,11 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
   }
   out.zone = 50 * (std::floor(out.zone / 50) + 1);
   out.effectiveDepth = d;
+  if (!ResultsFinite(out)) {
+    detail.SetValid(0);
+    out.status.Stop(kBeamOutOfRange);
+    return out;
+  }
   WarnOutsideTheMethod(bd, d, out.status);
   return out;
 }

@@ -45,6 +45,8 @@ enum BeamMessageId {
   kBeamDeepBeam,
   kBeamLateralStability,
   kBeamSpacingRoundsToZero,
+  kBeamOutOfRange,  // sizes, actions or results beyond finite numbers that can be laid out
+  // kInputRefused and above: a typed value the page's edits or lists refuse
 };
 RunMessage BeamRunMessage(int id);
 

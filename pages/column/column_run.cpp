@@ -6,11 +6,41 @@
 
 #include "column_design.h"
 #include "helpers.h"
+#include "input_rules.h"
 #include "member_core.h"
 #include "services.h"
 #include "tables.h"
 
 namespace pages {
+
+namespace {
+
+// What the page's edits and lists accept.
+using In = ColumnInputs;
+const RealRule<In> kColumnReals[] = {
+    {"Axial load", 0, kLargestTyped, [](const In& in) { return in.P; }},
+    {"Breadth", 0, kLargestTyped, [](const In& in) { return in.b; }},
+    {"Depth", 0, kLargestTyped, [](const In& in) { return in.D; }},
+    {"Effective cover, breadth", 0, kLargestTyped, [](const In& in) { return in.coverB; }},
+    {"Effective cover, depth", 0, kLargestTyped, [](const In& in) { return in.coverD; }},
+    {"Effective length, depth", 0, kLargestTyped, [](const In& in) { return in.leffD; }},
+    {"Effective length, breadth", 0, kLargestTyped, [](const In& in) { return in.leffB; }},
+    {"Maximum percent of steel", 0, kLargestTyped, [](const In& in) { return in.maxPercent; }},
+    {"Moment My", -kLargestTyped, kLargestTyped, [](const In& in) { return in.My; }},
+    {"Moment Mz", -kLargestTyped, kLargestTyped, [](const In& in) { return in.Mz; }},
+    {"Partial safety factor", 1.5, kLargestTyped, [](const In& in) { return in.psf; }},
+    {"Unsupported length", 0, kLargestTyped, [](const In& in) { return in.L; }},
+};
+const WholeRule<In> kColumnWholes[] = {
+    {"Unit system", 0, 2, [](const In& in) { return in.units; }, true},
+    {"Concrete grade", 0, 5, [](const In& in) { return in.concrete; }, true},
+    {"Steel grade", 0, 1, [](const In& in) { return in.steel; }, true},
+};
+
+// A size or area the bar layout counts in whole millimetres.
+bool Countable(double v) { return std::isfinite(v) && std::fabs(v) < 2147483647.0; }
+
+}  // namespace
 
 RunMessage ColumnRunMessage(int id) {
   switch (id) {
@@ -28,9 +58,14 @@ RunMessage ColumnRunMessage(int id) {
       return {CColumnSteelDetail::LayoutMessage(DETAIL_BREADTH_TOO_SMALL), MB_OK};
     case kColumnTooManyLayers:
       return {CColumnSteelDetail::LayoutMessage(DETAIL_TOO_MANY_LAYERS), MB_OK};
+    case kColumnOutOfRange:
+      return {"Column section or steel is beyond what the bar layout can hold: the bars cannot provide\n"
+              "the design steel.\n\nRevise section and try again.",
+              MB_OK};
     default:
-      return {};
+      break;
   }
+  return RefusedInputMessage(id, kColumnReals, kColumnWholes);
 }
 
 namespace {
@@ -48,6 +83,11 @@ bool HoldsBars(double size, double cover) {
 
 ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, CColumnSteelDetail& detail) {
   ColumnOutcome out;
+  if (int refused = FirstRefusedInput(in, kColumnReals, kColumnWholes)) {
+    detail.SetValid(0);
+    out.status.Stop(refused);
+    return out;
+  }
   const int u = GuardedUnits(in.units);
   const double F = ForceToN(u);
   const double Lf = LengthToMm(u);
@@ -57,6 +97,11 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
 
   // Nothing of the record changes for a section that cannot be designed, so a
   // report or drawing never pairs these sizes with the steel of an earlier one.
+  if (!Countable(B) || !Countable(D) || !Countable(coverB) || !Countable(coverD)) {
+    detail.SetValid(0);
+    out.status.Stop(kColumnOutOfRange);
+    return out;
+  }
   if (!HoldsBars(B, coverB) || !HoldsBars(D, coverD)) {
     detail.SetValid(0);
     out.status.Stop(kColumnSectionTooSmall);
@@ -95,6 +140,14 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
   }
 
   const double back = static_cast<double>(ForceFactor[1][u]) * LengthFactor[1][u];
+  const double results[] = {cd.Ast, cd.SteelPercent, cd.MaddZ * back, cd.MaddY * back, cd.MeZ * back, cd.MeY * back};
+  bool finite = Countable(cd.Ast);
+  for (double v : results) finite = finite && std::isfinite(v) && std::fabs(v) <= kLargestTyped;
+  if (!finite) {
+    detail.SetValid(0);
+    out.status.Stop(kColumnOutOfRange);
+    return out;
+  }
   out.designArea = static_cast<float>(cd.Ast);
   out.designPercent = static_cast<float>(cd.SteelPercent);
   out.slenderMz = static_cast<float>(cd.MaddZ * back);
@@ -131,6 +184,13 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
   detail.GetProvided(&provided, &percent);
   out.providedArea = static_cast<float>(provided);
   out.providedPercent = percent;
+  // A layout that placed every bar and still falls short has met a count it
+  // cannot hold: no design.
+  if (out.detailCode == 0 && out.providedArea < std::floor(out.designArea)) {
+    detail.SetValid(0);
+    out.status.Stop(kColumnOutOfRange);
+    return out;
+  }
   out.section = {cd.ColumnId, cd.B, cd.D, cd.CoverB, cd.CoverD, cd.DesignCase};
   return out;
 }

@@ -48,6 +48,8 @@ enum ColumnMessageId {
   kColumnNoBars,               // bar layout: no usable main bar
   kColumnCannotDetail,         // bar layout: the section cannot hold the bars
   kColumnTooManyLayers,        // bar layout: more layers than the section allows
+  kColumnOutOfRange,           // sizes, steel or results beyond what can be laid out
+  // kInputRefused and above: a typed value the page's edits or lists refuse
 };
 RunMessage ColumnRunMessage(int id);
 

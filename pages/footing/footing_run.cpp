@@ -4,6 +4,7 @@
 
 #include "footing_design.h"
 #include "helpers.h"
+#include "input_rules.h"
 #include "member_core.h"
 #include "services.h"
 #include "tables.h"
@@ -14,8 +15,51 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 
-// Area of one bar, cut to a whole mm2 as the result edits show it.
-float WholeBarArea(float dia) { return std::trunc(kPi / 4 * dia * dia); }
+float BarArea(float dia) { return kPi / 4 * dia * dia; }
+
+// What the page's edits and lists accept.
+using In = FootingInputs;
+const RealRule<In> kFootingReals[] = {
+    {"Axial load", 0, kLargestTyped, [](const In& in) { return in.p; }},
+    {"Moment Mz", -kLargestTyped, kLargestTyped, [](const In& in) { return in.mz; }},
+    {"Moment My", -kLargestTyped, kLargestTyped, [](const In& in) { return in.my; }},
+    {"Column Z size", 0, kLargestTyped, [](const In& in) { return in.columnZ; }},
+    {"Column Y size", 0, kLargestTyped, [](const In& in) { return in.columnY; }},
+    {"Column Z offset", 0, kLargestTyped, [](const In& in) { return in.offsetZ; }},
+    {"Column Y offset", 0, kLargestTyped, [](const In& in) { return in.offsetY; }},
+    {"Founding depth", 0, kLargestTyped, [](const In& in) { return in.foundingDepth; }},
+    {"Unit weight of soil", 0, kLargestTyped, [](const In& in) { return in.unitWeight; }},
+    {"Safe bearing capacity", 0, kLargestTyped, [](const In& in) { return in.sbc; }},
+    {"Percentage min. steel", 0.12, kLargestTyped, [](const In& in) { return in.minSteel; }},
+    {"Partial safety factor", 1.5, kLargestTyped, [](const In& in) { return in.psf; }},
+    {"Edge thickness", 0, kLargestTyped, [](const In& in) { return in.edgeThickness; }},
+};
+const WholeRule<In> kFootingWholes[] = {
+    {"Unit system", 0, 2, [](const In& in) { return in.units; }, true},
+    {"Concrete grade", 0, 5, [](const In& in) { return in.concrete; }, true},
+    {"Steel grade", 0, 2, [](const In& in) { return in.steel; }, true},
+    {"Bottom bar", 0, BAR_COUNT - 1, [](const In& in) { return in.bottomBar; }, true},
+    {"Top bar", 0, BAR_COUNT - 1, [](const In& in) { return in.topBar; }, true},
+};
+// The result edits an update takes.
+const RealRule<FootingShown> kShownReals[] = {
+    {"Footing length Lz", 0, kLargestTyped, [](const FootingShown& s) { return s.lz; }},
+    {"Footing length Ly", 0, kLargestTyped, [](const FootingShown& s) { return s.ly; }},
+    {"Actual thickness", 0, kLargestTyped, [](const FootingShown& s) { return s.depthProvided; }},
+};
+const WholeRule<FootingShown> kShownWholes[] = {
+    {"Bars, Z", 0, 32000, [](const FootingShown& s) { return s.barsZ; }},
+    {"Bars, Y", 0, 32000, [](const FootingShown& s) { return s.barsY; }},
+};
+
+// Typed values that stay finite in newtons and millimetres.
+bool FiniteInRecord(const FootDataRecord& f) {
+  const float values[] = {f.P, f.Mz, f.My, f.FoundingDepth, f.EdgeThickness, f.SoilUnitWeight,
+                          f.ColumnY, f.OffsetY, f.ColumnZ, f.OffsetZ, f.Sbc};
+  for (float v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
 
 float Scaled(float typed, double factor) { return static_cast<float>(typed * factor); }
 
@@ -56,6 +100,7 @@ FootingOutcome Designed(FootingPath path, const FootDataRecord& f, int units) {
 
 FootingOutcome NewDesign(const FootingInputs& in, const FootSettingsRecord& st, FootDataRecord& f) {
   constexpr FootingPath path = FootingPath::NewDesign;
+  if (int refused = FirstRefusedInput(in, kFootingReals, kFootingWholes)) return Stopped(path, 0, refused);
   f.NewDesign = in.newDesignBox;
   FillNewDesign(in, f);
   FootSettingsRecord lists = st;
@@ -66,6 +111,7 @@ FootingOutcome NewDesign(const FootingInputs& in, const FootSettingsRecord& st, 
   if (AppEqual(f.ColumnZ, 0) && AppEqual(f.ColumnY, 0)) return Stopped(path, 0, kFootNoColumn);
   if (AppEqual(f.Sbc, 0)) return Stopped(path, 0, kFootNoBearingCapacity);
   if (usableCount <= 0) return Stopped(path, 0, kFootNoBars);
+  if (!FiniteInRecord(f)) return Stopped(path, 0, kFootOutOfRange);
   int err = 0;
   Ftg_dsn_new(&f, &err);
   if (err > 0) return Stopped(path, err, err);
@@ -74,6 +120,8 @@ FootingOutcome NewDesign(const FootingInputs& in, const FootSettingsRecord& st, 
 
 FootingOutcome Update(const FootingInputs& in, const FootingShown& shown, FootDataRecord& f) {
   constexpr FootingPath path = FootingPath::Update;
+  if (int refused = FirstRefusedInput(shown, kShownReals, kShownWholes, kInputRefusedSecond))
+    return Stopped(path, 0, refused);
   // A refused update leaves the last design whole: plan, depths, steel,
   // pressures and bars belong together.
   const FootDataRecord before = f;
@@ -99,6 +147,16 @@ FootingOutcome Update(const FootingInputs& in, const FootingShown& shown, FootDa
   if (err > 0) {
     f = before;
     return Stopped(path, err, err);
+  }
+  // Bars the user typed are designed with, or the update says why not: a
+  // count below the design's leaves less steel than the forces need. A count
+  // left as the last design had it follows the new design.
+  int message = 0;
+  if (shown.barsZ != before.BarsZ && shown.barsZ < f.BarsZ) message = kFootBarsZBelowDesign;
+  else if (shown.barsY != before.BarsY && shown.barsY < f.BarsY) message = kFootBarsYBelowDesign;
+  if (message) {
+    f = before;
+    return Stopped(path, 0, message);
   }
   return Designed(path, f, in.units);
 }
@@ -132,6 +190,23 @@ RunMessage FootingRunMessage(int id) {
       return {"Footing sizing is not converging.\nCheck all input data for correctness and try again.", MB_OK};
     case kFootCornerLosesContact:
       return {"A footing corner loses contact with the soil.\nRevise footing dimensions and try again.", MB_OK};
+    case kFootBarLayout:
+      return {"Footing bars cannot be laid out: the bars of one direction do not fit across the footing\n"
+              "with one bar diameter clear between them.\n\nCheck all input data for correctness and try again.",
+              MB_OK};
+    case kFootBarsZBelowDesign:
+      return {"Bars in Z-direction give less steel than the design steel.\n\n"
+              "Revise the number of bars and try again.",
+              MB_OK};
+    case kFootBarsYBelowDesign:
+      return {"Bars in Y-direction give less steel than the design steel.\n\n"
+              "Revise the number of bars and try again.",
+              MB_OK};
+    case kFootOutOfRange:
+      return {"Input values are too large for the unit system: a value in newtons and millimetres\n"
+              "is beyond the range of numbers the design can hold.\n\nCheck all input data for correctness "
+              "and try again.",
+              MB_OK};
     case kFootNoLoads:
       return {"Apply Loads before clicking Result button.", MB_OK};
     case kFootNoColumn:
@@ -148,7 +223,8 @@ RunMessage FootingRunMessage(int id) {
     default:
       break;
   }
-  return {};
+  if (id >= kInputRefusedSecond) return RefusedInputMessage(id, kShownReals, kShownWholes, kInputRefusedSecond);
+  return RefusedInputMessage(id, kFootingReals, kFootingWholes);
 }
 
 FootingPath ChooseFootingPath(const FootingInputs& in, bool newDesignPending) {
@@ -196,8 +272,8 @@ FootingResults FootingResultsOf(const FootDataRecord& f, int units) {
   // The y bars lie in the layer Ftg_barnos gave them; the z bars in the other.
   const float diaY = f.BarsYLayer == 1 ? f.TopBarDia : f.BottomBarDia;
   const float diaZ = f.BarsYLayer == 1 ? f.BottomBarDia : f.TopBarDia;
-  r.steelY = WholeBarArea(diaY) * static_cast<float>(f.BarsY);
-  r.steelZ = WholeBarArea(diaZ) * static_cast<float>(f.BarsZ);
+  r.steelY = BarArea(diaY) * static_cast<float>(f.BarsY);
+  r.steelZ = BarArea(diaZ) * static_cast<float>(f.BarsZ);
   r.astY = f.AstY;
   r.astZ = f.AstZ;
   r.barsY = f.BarsY;

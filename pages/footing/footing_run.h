@@ -54,7 +54,7 @@ struct FootingResults {
   float depthRequired = 0, effDepthRequired = 0;  // design thickness
   float depthProvided = 0, effDepthProvided = 0;  // actual thickness
   float astZ = 0, astY = 0;                       // design steel
-  float steelZ = 0, steelY = 0;                   // steel provided
+  float steelZ = 0, steelY = 0;                   // steel provided: bars x bar area
   int barsZ = 0, barsY = 0;
   float ez = 0, ey = 0;
   float corner[4] = {0, 0, 0, 0};  // Q1 to Q4, service pressures
@@ -74,10 +74,15 @@ enum FootingMessageId {
   kFootAxialLoadInvalid = 7,
   kFootNotConverging = 8,
   kFootCornerLosesContact = 9,
+  kFootBarLayout = 10,
   kFootNoLoads = 101,
   kFootNoColumn,
   kFootNoBearingCapacity,
   kFootNoBars,
+  kFootBarsZBelowDesign,  // an update with fewer bars typed than the design needs
+  kFootBarsYBelowDesign,
+  kFootOutOfRange,        // a typed value beyond what newtons and millimetres hold
+  // kInputRefused and above: a typed value the page's edits or lists refuse
   kFootNotModified = 201,
 };
 // The text and box style of a message; no text for an unknown id.

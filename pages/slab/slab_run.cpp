@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "helpers.h"
+#include "input_rules.h"
 #include "member_core.h"
 #include "numeric.h"
 #include "services.h"
@@ -45,6 +46,30 @@ void StoreSlabSettings(const SlabSettingsSet& s) {
   SlabData.DistributionBarDia = s.distributionBarDia;
 }
 
+namespace {
+
+// What the page's edits and lists accept (the panel type has its own message).
+using In = SlabInputs;
+const RealRule<In> kSlabReals[] = {
+    {"Long span", 0, kLargestTyped, [](const In& in) { return in.longSpan; }},
+    {"Short span", 0, kLargestTyped, [](const In& in) { return in.shortSpan; }},
+    {"Clear cover", 0, kLargestTyped, [](const In& in) { return in.cover; }},
+    {"Extra load", 0, kLargestTyped, [](const In& in) { return in.extra; }},
+    {"Floor finish", 0, kLargestTyped, [](const In& in) { return in.floorFinish; }},
+    {"Live load", 0, kLargestTyped, [](const In& in) { return in.live; }},
+    {"Partition load", 0, kLargestTyped, [](const In& in) { return in.partition; }},
+    {"Thickness", 0, kLargestTyped, [](const In& in) { return in.thickness; }},
+    {"W.P.C load", 0, kLargestTyped, [](const In& in) { return in.waterproof; }},
+    {"Partial safety factor", 1.5, kLargestTyped, [](const In& in) { return in.psf; }},
+    {"Short span bar", 0, kLargestTyped, [](const In& in) { return in.shortBarDia; }},
+    {"Long span bar", 0, kLargestTyped, [](const In& in) { return in.longBarDia; }},
+};
+const WholeRule<In> kSlabWholes[] = {
+    {"Check deflection", 0, 1, [](const In& in) { return in.checkDeflection; }, true},
+};
+
+}  // namespace
+
 RunMessage SlabRunMessage(int id) {
   switch (id) {
     case kSlabZeroSpan:
@@ -74,7 +99,7 @@ RunMessage SlabRunMessage(int id) {
     case kSlabUnknownError:
       return {"Slab design failed.\n\nCheck the design input values and try again.", MB_OK};
   }
-  return {};
+  return RefusedInputMessage(id, kSlabReals, kSlabWholes);
 }
 
 int SlabMessageOfCode(int code) {
@@ -120,8 +145,19 @@ SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings)
   const float F = ForceFactor[u][1];
   const float L = LengthFactor[u][1];
   const float L2 = L * L;
-  out.selfWeight = SlabSelfWeight(in.thickness, u);
   out.id = in.id;
+  if (in.panelIndex < 0 || in.panelIndex >= kSlabPanelCount) {
+    out.status.Stop(kSlabPanelType);
+    out.errorCode = 0;
+    out.slab = SlabData;
+    return out;
+  }
+  if (int refused = FirstRefusedInput(in, kSlabReals, kSlabWholes)) {
+    out.status.Stop(refused);
+    out.slab = SlabData;
+    return out;
+  }
+  out.selfWeight = SlabSelfWeight(in.thickness, u);
 
   // The record as the routines will see it; the process-wide one is written
   // only when the inputs pass their checks.
@@ -183,6 +219,17 @@ SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings)
     for (int i = 0; i < 4; ++i) SlabData.AstRequired[i] = SlabData.AstProvided[i] = SlabData.BarSpacing[i] = 0;
     SlabData.DistributionSpacing = 0;
     return stop(SlabMessageOfCode(err), err);
+  }
+
+  // A slab whose steel or spacings are no finite numbers is no design.
+  bool finite = std::isfinite(SlabData.DistributionSpacing);
+  for (int i = 0; i < 4; ++i)
+    finite = finite && std::isfinite(SlabData.AstRequired[i]) && std::isfinite(SlabData.AstProvided[i]) &&
+             std::isfinite(SlabData.BarSpacing[i]);
+  if (!finite) {
+    for (int i = 0; i < 4; ++i) SlabData.AstRequired[i] = SlabData.AstProvided[i] = SlabData.BarSpacing[i] = 0;
+    SlabData.DistributionSpacing = 0;
+    return stop(kSlabInvalidInput, 0);
   }
 
   out.designed = true;

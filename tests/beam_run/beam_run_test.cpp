@@ -3,7 +3,10 @@
 // block written and read back.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <sstream>
+#include <string>
 
 #include "beam/beam_block.h"
 #include "beam/beam_run.h"
@@ -108,6 +111,47 @@ TEST(BeamRun, StopsCarryTheirMessageAndShowNothing) {
     EXPECT_TRUE(Messages().empty()) << c.what;
   }
   EXPECT_EQ(BeamRunMessage(0).text, nullptr);
+}
+
+// Values the page's edits and lists refuse, and sizes they take that no beam
+// can be laid out to: each stops with its message and never with a result
+// that is not a finite number.
+TEST(BeamRun, AbsurdValuesStopWithTheirMessage) {
+  struct Case {
+    const char* what;
+    int u;
+    void (*set)(BeamInputs&);
+    const char* start;
+  } cases[] = {
+      {"span not a number", UNITS_N_MM, [](BeamInputs& in) { in.span = std::nanf(""); },
+       "Span: Floating-point number not in correct format."},
+      {"hogging moment below 0", UNITS_N_MM, [](BeamInputs& in) { in.actions[BEAM_MID][ACTION_HOGGING] = -5; },
+       "Mid span hogging moment: Floating-point number is too negative."},
+      {"sagging moment above 0", UNITS_N_MM, [](BeamInputs& in) { in.actions[BEAM_LEFT][ACTION_SAGGING] = 5; },
+       "Left span sagging moment: Floating-point number is too large."},
+      {"legs INT_MIN", UNITS_N_MM, [](BeamInputs& in) { in.legs = INT_MIN; }, "Legs: Not an item of its pick list."},
+      {"layers INT_MIN", UNITS_N_MM, [](BeamInputs& in) { in.layers = INT_MIN; },
+       "Layers: Not an item of its pick list."},
+      {"layers 6", UNITS_N_MM, [](BeamInputs& in) { in.layers = 6; }, "Layers: Not an item of its pick list."},
+      {"concrete grade -1", UNITS_N_MM, [](BeamInputs& in) { in.concrete = -1; },
+       "Concrete grade: Not an item of its pick list."},
+      {"span 3.4e38 m", UNITS_KN_M, [](BeamInputs& in) { in.span = 3.4e38f; }, "Beam section or actions are beyond"},
+      {"depth 3.4e38 m", UNITS_KN_M, [](BeamInputs& in) { in.depth = 3.4e38f; }, "Beam section or actions are beyond"},
+      {"depth 1e12 mm", UNITS_N_MM, [](BeamInputs& in) { in.depth = 1e12f; }, "Beam section or actions are beyond"},
+  };
+  for (const auto& c : cases) {
+    VarekResetState();
+    BeamInputs in = WorkedBeam(c.u);
+    c.set(in);
+    const BeamOutcome o = Design(in);
+    ASSERT_TRUE(o.status.stopped) << c.what;
+    const RunMessage m = BeamRunMessage(o.status.stopId);
+    ASSERT_NE(m.text, nullptr) << c.what;
+    EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << c.what << ": " << m.text;
+    for (int s = 0; s < 3; ++s)
+      for (double v : {o.top[s], o.bottom[s], o.spacing[s], o.percent[s]}) EXPECT_TRUE(std::isfinite(v)) << c.what;
+    EXPECT_TRUE(std::isfinite(o.zone)) << c.what;
+  }
 }
 
 TEST(BeamRun, SelectionOutsideItsListLeavesTheRecords) {

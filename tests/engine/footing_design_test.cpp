@@ -49,7 +49,8 @@ TEST(FootingRecords, StartValues) {
   EXPECT_STREQ(FootId, "F1");
   EXPECT_STREQ(FootSettings.OutputFile, "FootOutput.txt");
   EXPECT_EQ(FootSettings.TaperOffsetIndex, 1);
-  EXPECT_EQ(FootSettings.Cover, 40);
+  EXPECT_EQ(FootSettings.Cover, 50);  // IS 456 26.4.2.2: at least 50 mm in footings
+  EXPECT_EQ(FootData.Cover, 50);
 }
 
 TEST(FootingDesign, ShearStrengthFollowsIs456Table19) {
@@ -310,7 +311,8 @@ TEST(FootingDesign, UpdateChecksTheUsersPlan) {
   err = 0;
   Ftg_dsn_update(&u, &err);
   EXPECT_EQ(err, FTG_ERR_LOST_CONTACT);
-  // A deeper slab and more bars than needed are kept.
+  // A deeper slab and more bars than needed are kept; the design steel stays
+  // what the forces need at that depth.
   u = designed;
   u.DepthProvided = designed.DepthProvided + 100;
   u.UserBarsZ = designed.BarsZ + 5;
@@ -318,6 +320,8 @@ TEST(FootingDesign, UpdateChecksTheUsersPlan) {
   Ftg_dsn_update(&u, &err);
   ASSERT_EQ(err, 0);
   EXPECT_GE(u.DepthProvided, designed.DepthProvided + 100);
-  EXPECT_NEAR(u.AstZ, (designed.BarsZ + 5) * 3.1415927f / 4 * 144, 0.01);
+  EXPECT_EQ(u.BarsZ, designed.BarsZ + 5);
+  EXPECT_LE(u.AstZ, u.BarsZ * 3.1415927f / 4 * 144);
+  EXPECT_GE(u.AstZ, 0.12f * u.Ly * u.DepthProvided / 100);
   EXPECT_EQ(u.UserDepth, designed.DepthProvided + 100);
 }

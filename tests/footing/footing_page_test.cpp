@@ -189,7 +189,8 @@ TEST_F(FootingPageTest, WorkedFootingsInEveryUnitSystem) {
     EXPECT_EQ(Text(IDC_FOOT_LZ), "2350") << u;
     EXPECT_EQ(Text(IDC_FOOT_LY), "2350");
     const std::string depth = Text(IDC_FOOT_DEPTH_PROVIDED);
-    EXPECT_TRUE(depth == "512" || depth == "513" || depth == "514") << depth;
+    // d 454 to 456, then 50 cover + 12 + 6 below it.
+    EXPECT_TRUE(depth == "522" || depth == "523" || depth == "524") << depth;
     EXPECT_EQ(Static(IDC_FOOT_Q1), "0.199185");
     EXPECT_EQ(Static(IDC_FOOT_Q4), "0.199185");
     EXPECT_EQ(Static(IDC_FOOT_BM_DEPTH).substr(0, 5), "216.0");
@@ -212,6 +213,34 @@ TEST_F(FootingPageTest, WorkedFootingsInEveryUnitSystem) {
   DesignWorked(Eccentric(UNITS_KG_CM));
   EXPECT_EQ(Text(IDC_FOOT_EZ), "10");
   EXPECT_EQ(Text(IDC_FOOT_EY), "5");
+}
+
+// Bars typed after a design, as a user types them: more are designed with and
+// shown with their full area over the design steel; fewer stop the update
+// with the reason.
+TEST_F(FootingPageTest, UpdateWithTypedBars) {
+  DesignWorked(Concentric(UNITS_N_MM));
+  const int n = std::stoi(Text(IDC_FOOT_BARS_Z));
+  const float design = std::stof(Text(IDC_FOOT_AST_Z));
+  EXPECT_GE(std::stof(Text(IDC_FOOT_STEEL_Z)), design);
+  for (int bars : {n + 7, n + 1}) {
+    ClearMessages();
+    Type(IDC_FOOT_BARS_Z, bars);
+    page->OnDesign();
+    EXPECT_TRUE(Messages().empty()) << bars;
+    EXPECT_EQ(Text(IDC_FOOT_BARS_Z), std::to_string(bars));
+    EXPECT_EQ(FootData.BarsZ, bars);
+    EXPECT_EQ(std::stof(Text(IDC_FOOT_AST_Z)), design);
+    EXPECT_GE(std::stof(Text(IDC_FOOT_STEEL_Z)), design);
+    EXPECT_TRUE(page->SaveButton()->isEnabled());
+  }
+  ClearMessages();
+  Type(IDC_FOOT_BARS_Z, n - 1);
+  page->OnDesign();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("Bars in Z-direction give less steel than the design steel.", 0), 0u) << Messages()[0];
+  EXPECT_EQ(FootData.BarsZ, n + 1);  // the last design stands
+  EXPECT_FALSE(page->SaveButton()->isEnabled());
 }
 
 TEST_F(FootingPageTest, UpdatePath) {

@@ -138,7 +138,7 @@ TEST_F(FootSettingTest, CancelKeepsOnlyTheImmediateStores) {
     return Cancel(d);
   });
   page->OnSettings();
-  EXPECT_EQ(FootSettings.Cover, 40);
+  EXPECT_EQ(FootSettings.Cover, 50);  // the start value
   EXPECT_EQ(FootData.Tapered, data.Tapered);
   EXPECT_EQ(UnitsIndex[MEMBER_FOOTING], UNITS_KG_CM);  // stored when the list closed
   EXPECT_EQ(FootSettings.TaperOffsetIndex, 0);

@@ -61,7 +61,9 @@ const char* const kGolden =
     "SlabDim\r\n"
     "4500.000000 3500.000000 20.000000 150.000000\r\n"
     "SlabLoad\r\n"
-    "0.000000 0.001500 0.005000 0.001000 0.003750 0.000000\r\n"
+    // The live load 5 x 0.001f is the float just above 0.005: written so
+    // that it reads back as itself.
+    "0.000000 0.001500 0.0050000004 0.001000 0.003750 0.000000\r\n"
     "SlabDes\r\n"
     "    0 1.500000     1     0     0\r\n"
     "SlabSet\r\n"

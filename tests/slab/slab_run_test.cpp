@@ -3,9 +3,14 @@
 // design stops.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <string>
 
 #include "slab_design.h"
+#include "input_rules.h"
 #include "slab_fixture.h"
 #include "tables.h"
 
@@ -15,6 +20,7 @@ using slab_test::Settings;
 using slab_test::StripSteel;
 
 namespace {
+constexpr int kRefusedInput = -1;  // a value the page's edits refuse: its own message
 constexpr double kBar8 = 1000 * 3.14159265 / 4 * 64;  // mm2 per metre at 1 mm spacing
 
 // One long edge discontinuous (basic ratio 20), 5 x 6 m, 130 mm, no live
@@ -172,7 +178,10 @@ TEST(SlabRun, EveryStopHasItsMessage) {
        "Slab clear cover is zero.\nPlease enter valid value and continue."},
       {"overflowing span", [](SlabInputs& i, SlabSettingsSet& s) { s.units = 0, i.longSpan = 3e38f; },
        kSlabInvalidInput, 0, nullptr},
-      {"negative load", [](SlabInputs& i, SlabSettingsSet&) { i.live = -1; }, kSlabInvalidInput, 0, nullptr},
+      {"negative load", [](SlabInputs& i, SlabSettingsSet&) { i.live = -1; }, kRefusedInput, 0,
+       "Live load: Floating-point number is too negative.\n\nRevise the value and try again."},
+      // A panel the list does not hold stops before the routines.
+      {"panel type", [](SlabInputs& i, SlabSettingsSet&) { i.panelIndex = 9; }, kSlabPanelType, 0, nullptr},
       {"too thin", [](SlabInputs& i, SlabSettingsSet&) { i.thickness = 70; }, kSlabThin, 1,
        "Insufficient slab thickness.\n\nIncrease the slab thickness and try again."},
       {"bar above D/8", [](SlabInputs& i, SlabSettingsSet&) { i.shortBarDia = 20; }, kSlabBarDia, 5,
@@ -182,7 +191,6 @@ TEST(SlabRun, EveryStopHasItsMessage) {
        "Span / depth ratio is greater than allowable ration.\n\nIncrease the slab thickness and try again."},
       {"spacing below the step", [](SlabInputs& i, SlabSettingsSet& s) { s.spacingRound = 75, i.live = 0.03f; },
        kSlabSpacing, 6, nullptr},
-      {"panel type", [](SlabInputs& i, SlabSettingsSet&) { i.panelIndex = 9; }, kSlabPanelType, 7, nullptr},
   };
   for (const Case& c : cases) {
     SlabInputs in = Panel(3.5f, 4.5f);
@@ -192,7 +200,11 @@ TEST(SlabRun, EveryStopHasItsMessage) {
     const SlabOutcome o = RunSlabDesign(in, set);
     EXPECT_FALSE(o.designed) << c.what;
     EXPECT_TRUE(o.status.stopped) << c.what;
-    EXPECT_EQ(o.status.stopId, c.message) << c.what;
+    if (c.message == kRefusedInput) {
+      EXPECT_GE(o.status.stopId, kInputRefused) << c.what;
+    } else {
+      EXPECT_EQ(o.status.stopId, c.message) << c.what;
+    }
     EXPECT_EQ(o.errorCode, c.code) << c.what;
     if (c.text) {
       EXPECT_STREQ(SlabRunMessage(o.status.stopId).text, c.text) << c.what;
@@ -215,6 +227,42 @@ TEST(SlabRun, EveryStopHasItsMessage) {
   EXPECT_EQ(SlabMessageOfCode(99), kSlabUnknownError);
   for (int code = 1; code <= 8; ++code) EXPECT_NE(SlabRunMessage(SlabMessageOfCode(code)).text, nullptr) << code;
   EXPECT_EQ(SlabMessageOfCode(0), 0);
+}
+
+// Values the page's edits and lists refuse stop the run with their message
+// before anything is stored; none gives a result that is not a number.
+TEST(SlabRun, AbsurdValuesStopWithTheirMessage) {
+  struct Case {
+    const char* what;
+    void (*change)(SlabInputs&);
+    const char* start;
+  } cases[] = {
+      {"factor 0", [](SlabInputs& i) { i.psf = 0; }, "Partial safety factor: Floating-point number is too negative."},
+      {"span not a number", [](SlabInputs& i) { i.shortSpan = std::nanf(""); },
+       "Short span: Floating-point number not in correct format."},
+      {"thickness beyond the edit", [](SlabInputs& i) { i.thickness = std::numeric_limits<float>::infinity(); },
+       "Thickness: Floating-point number is too large."},
+      {"panel INT_MAX", [](SlabInputs& i) { i.panelIndex = INT_MAX; }, "Slab panel type is not one of the nine"},
+      {"panel INT_MIN", [](SlabInputs& i) { i.panelIndex = INT_MIN; }, "Slab panel type is not one of the nine"},
+      {"deflection box 2", [](SlabInputs& i) { i.checkDeflection = 2; },
+       "Check deflection: Not an item of its pick list."},
+  };
+  const SlabOutcome good = RunSlabDesign(Panel(3.5f, 4.5f), Settings());
+  ASSERT_TRUE(good.designed);
+  for (const Case& c : cases) {
+    SlabInputs in = Panel(3.5f, 4.5f);
+    in.id = "NEW";
+    c.change(in);
+    const SlabOutcome o = RunSlabDesign(in, Settings());
+    EXPECT_FALSE(o.designed) << c.what;
+    ASSERT_TRUE(o.status.stopped) << c.what;
+    const RunMessage m = SlabRunMessage(o.status.stopId);
+    ASSERT_NE(m.text, nullptr) << c.what;
+    EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << c.what << ": " << m.text;
+    EXPECT_STREQ(SlabId, "S1") << c.what;
+    EXPECT_EQ(SlabData.AstProvided[0], good.astProvided[0]) << c.what;
+    EXPECT_TRUE(std::isfinite(o.selfWeight)) << c.what;
+  }
 }
 
 // The deflection check runs only on request: a panel that fails it still

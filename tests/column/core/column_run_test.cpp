@@ -2,7 +2,11 @@
 // unit systems against the design routine, and the stops.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <string>
 
 #include "column/column_run.h"
 #include "column_fixture.h"
@@ -130,6 +134,52 @@ TEST(ColumnRun, StopsAndTheirMessages) {
       EXPECT_EQ(ColumnData.D, 450);
       EXPECT_STREQ(ColumnData.ColumnId, "C1");
     }
+  }
+}
+
+// Values the page's edits or lists refuse, and values they take that no
+// column can be laid out to: each stops with its message, never with a
+// result that is not a finite number, and never with less steel provided
+// than designed.
+TEST(ColumnRun, AbsurdValuesStopWithTheirMessage) {
+  struct Case {
+    const char* what;
+    int u;
+    void (*change)(ColumnInputs&);
+    const char* start;  // the message's first words
+  } cases[] = {
+      {"negative load", UNITS_KN_M, [](ColumnInputs& in) { in.P = -1000; },
+       "Axial load: Floating-point number is too negative."},
+      {"factor 0", UNITS_N_MM, [](ColumnInputs& in) { in.psf = 0; },
+       "Partial safety factor: Floating-point number is too negative."},
+      {"breadth not a number", UNITS_N_MM, [](ColumnInputs& in) { in.b = std::nanf(""); },
+       "Breadth: Floating-point number not in correct format."},
+      {"moment beyond the edit", UNITS_N_MM, [](ColumnInputs& in) { in.Mz = -std::numeric_limits<float>::infinity(); },
+       "Moment Mz: Floating-point number is too negative."},
+      {"steel grade 2", UNITS_N_MM, [](ColumnInputs& in) { in.steel = 2; }, "Steel grade: Not an item of its pick list."},
+      {"units INT_MAX", UNITS_N_MM, [](ColumnInputs& in) { in.units = INT_MAX; },
+       "Unit system: Not an item of its pick list."},
+      {"breadth 3.4e38 mm", UNITS_N_MM, [](ColumnInputs& in) { in.b = 3.4e38f; }, "Column section or steel is beyond"},
+      {"breadth 3.4e38 m", UNITS_KN_M, [](ColumnInputs& in) { in.b = 3.4e38f; }, "Column section or steel is beyond"},
+      {"column 1e9 mm", UNITS_N_MM, [](ColumnInputs& in) { in.b = in.D = 1e9f; }, "Column section or steel is beyond"},
+      {"load 3.4e38 kN", UNITS_KN_M, [](ColumnInputs& in) { in.P = 3.4e38f; }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VarekResetState();
+    ColumnInputs in = WorkedColumn(c.u);
+    c.change(in);
+    CColumnSteelDetail detail;
+    const ColumnOutcome out = RunColumnDesign(in, ColumnSettings, detail);
+    ASSERT_TRUE(out.status.stopped);
+    const RunMessage m = ColumnRunMessage(out.status.stopId);
+    ASSERT_NE(m.text, nullptr) << out.status.stopId;
+    if (c.start) {
+      EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << m.text;
+    }
+    EXPECT_EQ(detail.IsValid(), 0);
+    for (float v : {out.designArea, out.designPercent, out.providedArea, out.slenderMz, out.eccentricMz})
+      EXPECT_TRUE(std::isfinite(v));
   }
 }
 

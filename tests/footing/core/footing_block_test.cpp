@@ -3,6 +3,7 @@
 // and Output.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
@@ -63,7 +64,7 @@ const char* const kStartBlock =
     "FootDim\n150.000000 1500.000000 0.000000 0.000000 0.000000 0.000000\n"
     "FootLoad\n0.000000 0.000000 0.000000\n"
     "FootDes\n1.500000 0.100000 0.000020 0.120000 1 0 0\n"
-    "FootSet\n40.000000 300.000000 0 1 1 0 0\n"
+    "FootSet\n50.000000 300.000000 0 1 1 0 0\n"
     "FootDet\n0 450 75\n"
     "FootFile\nFootOutput.txt\n"
     "FootBar\n    1\n    1\n    1\n    1\n    1\n    1\n    1\n    1\n    1\n    0\n    0\n    0\n    0\n"
@@ -151,6 +152,53 @@ TEST(FootingBlock, RoundTripKeepsEveryValue) {
   EXPECT_EQ(b.Write(), text);
 }
 
+// Reals are written with the fewest decimals, at least six, that read back
+// as the same number: ordinary values keep the "%f" form, small ones keep
+// their digits.
+TEST(SessionReals, FewestDecimalsThatReadBack) {
+  struct Case {
+    double value;
+    int least;
+    const char* text;
+  } cases[] = {
+      {0.12f, 6, "0.120000"},
+      {1500.0f, 6, "1500.000000"},
+      {0.00002f, 6, "0.000020"},
+      {0.0000185f, 6, "0.0000185"},
+      {-2.5e-7f, 6, "-0.00000025"},
+      {1e-10f, 6, "0.0000000001"},
+      {0.1, 6, "0.100000"},                 // a double
+      {1.0 / 3, 6, "0.3333333333333333"},  // a double needs its 16 digits
+      {0.125f, 2, "0.125"},
+      {1.5f, 2, "1.50"},
+      {0, 6, "0.000000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shell::FixedRoundTrip(c.value, c.least), c.text) << c.value;
+  // Any float, from the smallest to the largest, reads back as itself.
+  for (float v : {1.17549435e-38f, 1.4e-45f, 3.4028235e38f, 0.0000185f, 123456.79f, 9.999999e-5f, 7.0e-7f}) {
+    const std::string text = shell::FixedRoundTrip(v, 6);
+    EXPECT_EQ(static_cast<float>(std::strtod(text.c_str(), nullptr)), v) << text;
+  }
+  EXPECT_EQ(shell::FixedRoundTrip(1.0 / 3, 6).size(), 18u);
+}
+
+// A soil unit weight of 0.0000185 N/mm3 comes back as typed (it was saved as
+// 0.000019, 2.7 % heavier); the block's other lines keep their bytes.
+TEST(FootingBlock, SmallValuesComeBackAsSaved) {
+  State a;
+  a.in.unitWeight = 0.0000185f;
+  a.in.minSteel = 0.1234567f;
+  a.in.offsetY = 1e-7f;
+  const std::string text = a.Write();
+  EXPECT_NE(text.find("FootDes\r\n1.500000 0.100000 0.0000185 0.1234567 1 0 0\r\n"), std::string::npos) << text;
+  State b;
+  ASSERT_TRUE(b.ReadText(text).ok);
+  EXPECT_EQ(b.in.unitWeight, 0.0000185f);
+  EXPECT_EQ(b.in.minSteel, 0.1234567f);
+  EXPECT_EQ(b.in.offsetY, 1e-7f);
+  EXPECT_EQ(b.Write(), text);
+}
+
 TEST(FootingBlock, SettingsOnlyLeavesTheFootingAlone) {
   State a;
   a.in = Concentric(UNITS_N_MM);
@@ -203,10 +251,10 @@ TEST(FootingBlock, HostileBlocks) {
        "150 1500 -400 0 0 0"},
       {"not a number", "0.000000 0.000000 0.000000", "1000 nan 0"},
       {"negative load", "0.000000 0.000000 0.000000", "-10 0 0"},
-      {"cover 0", "40.000000 300.000000 0 1 1 0 0", "0 300 0 1 1 0 0"},
-      {"cover written as 0", "40.000000 300.000000 0 1 1 0 0", "0.0001 300 0 1 1 0 0"},
-      {"minimum projection 0", "40.000000 300.000000 0 1 1 0 0", "40 0 0 1 1 0 0"},
-      {"flag 2", "40.000000 300.000000 0 1 1 0 0", "40 300 0 1 2 0 0"},
+      {"cover 0", "50.000000 300.000000 0 1 1 0 0", "0 300 0 1 1 0 0"},
+      {"cover written as 0", "50.000000 300.000000 0 1 1 0 0", "0.0001 300 0 1 1 0 0"},
+      {"minimum projection 0", "50.000000 300.000000 0 1 1 0 0", "40 0 0 1 1 0 0"},
+      {"flag 2", "50.000000 300.000000 0 1 1 0 0", "40 300 0 1 2 0 0"},
       {"bend length 299", "0 450 75", "0 299 75"},
       {"bend length 32001", "0 450 75", "0 32001 75"},
       {"round-off step 30", "0 450 75", "30 450 75"},

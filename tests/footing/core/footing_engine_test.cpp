@@ -76,8 +76,8 @@ TEST(FootingMinimumPlan, MinimumProjectionAndSquarePlan) {
   EXPECT_GE(g.Lz, 2 * 25 * 435.0 / (4 * 1.9 * 1.6) + 120 + 400);
 }
 
-// Minimum steel over the full width times the effective depth, flat or
-// tapered; with Fe250 never below 0.15 %.
+// Minimum steel on the gross section, the full width times the overall depth
+// (IS 456 26.5.2.1), flat or tapered; with Fe250 never below 0.15 %.
 TEST(FootingMinimumSteel, FlatAndTaperedAllGrades) {
   struct Case {
     int tapered;
@@ -95,12 +95,13 @@ TEST(FootingMinimumSteel, FlatAndTaperedAllGrades) {
     float ast = 0, pt = 0;
     int err = 0;
     Ftg_steel(&f, 1e6f, 2000, 400, 'X', &ast, &pt, &err);  // a small moment
-    EXPECT_NEAR(ast, c.minimum * 2000 * 400 / 100, 0.5) << c.tapered << " Fe" << c.fy;
+    // d = 400 lies 50 + 12 + 6 below the top: D = 468.
+    EXPECT_NEAR(ast, c.minimum * 2000 * 468 / 100, 0.5) << c.tapered << " Fe" << c.fy;
     EXPECT_EQ(err, 0);
     // A moment that needs more than the minimum is not cut down to it.
     float big = 0;
     Ftg_steel(&f, 400e6f, 2000, 400, 'Y', &big, &pt, &err);
-    EXPECT_GT(big, c.minimum * 2000 * 400 / 100) << c.tapered << " Fe" << c.fy;
+    EXPECT_GT(big, c.minimum * 2000 * 468 / 100) << c.tapered << " Fe" << c.fy;
   }
   // A whole tapered design ends with at least the minimum in both directions.
   FootDataRecord t = Column400(20, 250, 12);
@@ -111,6 +112,6 @@ TEST(FootingMinimumSteel, FlatAndTaperedAllGrades) {
   int err = 0;
   Ftg_dsn_new(&t, &err);
   ASSERT_EQ(err, 0);
-  EXPECT_GE(t.AstZ, 0.15f * t.Ly * t.EffDepthRequired / 100 - 1);
-  EXPECT_GE(t.AstY, 0.15f * t.Lz * t.EffDepthRequired / 100 - 1);
+  EXPECT_GE(t.AstZ, 0.15f * t.Ly * t.DepthProvided / 100 - 1);
+  EXPECT_GE(t.AstY, 0.15f * t.Lz * t.DepthProvided / 100 - 1);
 }

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
 #include "footing_design.h"
 #include "footing_fixture.h"
 #include "footing_run.h"
+#include "input_rules.h"
 #include "services.h"
 
 using namespace pages;
@@ -36,6 +38,49 @@ double AnnexG(double M, double b, double d, double fck, double fy) {
 
 constexpr double kR = 0.36 * 20 * 0.48 * (1 - 0.416 * 0.48);  // M20, Fe415: 2.7659
 
+// IS 456 Table 19 in the SP 16 form: tau_c for pt percent (at most 3).
+double TauC(double pt, double fck) {
+  pt = std::min(pt, 3.0);
+  const double beta = std::max(0.8 * fck / (6.89 * pt), 1.0);
+  return 0.85 * std::sqrt(0.8 * fck) * (std::sqrt(1 + 5 * beta) - 1) / (6 * beta);
+}
+
+// The factored soil pressure under a footing Lz x Ly, varying linearly with
+// the eccentricities: q (1 + 12 ez z / Lz^2 + 12 ey y / Ly^2) at (z, y) from
+// the centre. The load and moment of the pressure over the part of the plan
+// beyond a section are summed over small cells, by hand as it were.
+struct LinearPressure {
+  double P, psf, ez, ey, Lz, Ly;
+
+  double At(double z, double y) const {
+    return P * psf / (Lz * Ly) * (1 + 12 * ez * z / (Lz * Lz) + 12 * ey * y / (Ly * Ly));
+  }
+  // Load and moment about the section of the part beyond it. along: 0 for a
+  // section across Ly at z = at, 1 for one across Lz at y = at; side +1 the
+  // part towards +z (+y), -1 towards -z (-y).
+  struct Forces {
+    double load = 0, moment = 0;
+  };
+  Forces Beyond(int along, double at, int side) const {
+    const double length = along == 0 ? Lz : Ly, width = along == 0 ? Ly : Lz;
+    const double edge = side * length / 2;
+    const int n = 400;
+    const double dl = (edge - at) / n, dw = width / n;
+    Forces f;
+    for (int i = 0; i < n; ++i) {
+      const double t = at + (i + 0.5) * dl;
+      for (int j = 0; j < n; ++j) {
+        const double w = -width / 2 + (j + 0.5) * dw;
+        const double q = along == 0 ? At(t, w) : At(w, t);
+        const double area = std::fabs(dl) * dw;
+        f.load += q * area;
+        f.moment += q * area * std::fabs(t - at);
+      }
+    }
+    return f;
+  }
+};
+
 }  // namespace
 
 // By hand: net 230 - 20 x 1.5 = 200 kN/m2. L0 = sqrt(1.1 x 1000 / 200) =
@@ -45,7 +90,7 @@ constexpr double kR = 0.36 * 20 * 0.48 * (1 - 0.416 * 0.48);  // M20, Fe415: 2.7
 // One-way shear first holds at d = 454 mm (pt 0.180 %, tau_c 0.3117 >
 // tau_v 271.62e-3 x (975 - 454) / 454 = 0.3117); punching at d = 454: tau_v =
 // 0.839 < 1.118. Ast = 1923 mm2 (Annex G), 17 or 18 bars of 12 mm (17.0 at d = 454); overall depth
-// d + 40 + 12 + 6. Service corner pressure 1.1 x 1000 / 2.35^2 = 199.19 kN/m2.
+// d + 50 + 12 + 6. Service corner pressure 1.1 x 1000 / 2.35^2 = 199.19 kN/m2.
 TEST(FootingRun, ConcentricSquareFootingByHandInEveryUnitSystem) {
   FootingResults first;
   for (int u : {UNITS_N_MM, UNITS_KN_M, UNITS_KG_CM}) {
@@ -64,7 +109,7 @@ TEST(FootingRun, ConcentricSquareFootingByHandInEveryUnitSystem) {
     EXPECT_LE(r.shearDepth, 456);  // the search climbs 2 mm a pass when both directions fail
     EXPECT_EQ(r.punchingDepth, r.shearDepth);
     EXPECT_EQ(r.effDepthRequired, r.shearDepth);
-    EXPECT_EQ(r.depthRequired, r.effDepthRequired + 40 + 12 + 6);
+    EXPECT_EQ(r.depthRequired, r.effDepthRequired + 50 + 12 + 6);
     EXPECT_EQ(r.depthProvided, r.depthRequired);  // no round-off step
     const double ast = AnnexG(303.39e6, 2350, r.effDepthRequired, 20, 415);
     EXPECT_NEAR(r.astZ, ast, 3);
@@ -72,7 +117,8 @@ TEST(FootingRun, ConcentricSquareFootingByHandInEveryUnitSystem) {
     EXPECT_EQ(r.barsZ, static_cast<int>(std::ceil(r.astZ / (3.1415927f / 4 * 144))));
     EXPECT_GE(r.barsZ, 17);
     EXPECT_LE(r.barsZ, 18);
-    EXPECT_EQ(r.steelZ, 113.0f * r.barsZ);  // 113 mm2 per bar, cut to a whole mm2
+    EXPECT_FLOAT_EQ(r.steelZ, 3.1415927f / 4 * 144 * r.barsZ);  // 113.1 mm2 per bar
+    EXPECT_GE(r.steelZ, r.astZ);
     EXPECT_EQ(r.ez, 0);
     EXPECT_EQ(r.ey, 0);
     // Identical in every unit system.
@@ -90,8 +136,10 @@ TEST(FootingRun, ConcentricSquareFootingByHandInEveryUnitSystem) {
 
 // By hand on the plan the design found: Ez = 80e6 / 800e3 = 100 mm, Ey =
 // 50 mm; corners q (1 + 6 ez/Lz - 6 ey/Ly) ... (order A, B, C, D) within
-// the net capacity and all in contact; the face moments from the mean
-// pressure over each projection.
+// the net capacity and all in contact. The moments at the column faces and
+// the one-way shear at d from them are those of the linear pressure over the
+// whole part of the footing beyond each section (IS 456 34.2.3.1, 34.2.4.1);
+// the heavier side of each direction governs.
 TEST(FootingRun, EccentricBiaxialFootingByHandInEveryUnitSystem) {
   FootingResults first;
   for (int u : {UNITS_N_MM, UNITS_KN_M, UNITS_KG_CM}) {
@@ -115,30 +163,29 @@ TEST(FootingRun, EccentricBiaxialFootingByHandInEveryUnitSystem) {
     // capacity to within the 5 mm rounding of the sides.
     EXPECT_GT(r.corner[3], 0.2 * 0.98);
 
-    // Factored corners, then the mean pressure over the +z projection
-    // (face pressure at 400 / 2 + the projection from the -z edge).
-    const double qf = 1.5 * P / (Lz * Ly);
-    const double A = qf * (1 + z - y), B = qf * (1 - z - y), C = qf * (1 - z + y), D = qf * (1 + z + y);
-    const double az = (Lz - 400) / 2, ay = (Ly - 300) / 2;
-    auto along = [](double a, double b, double t, double l) { return a + (b - a) * t / l; };
-    const double facePlusZ = std::max(along(B, A, az + 400, Lz), along(C, D, az + 400, Lz));
-    const double wPlusZ = (facePlusZ + std::max(A, D)) / 2;
-    const double Mz = Ly * az * az / 2 * wPlusZ;
-    const double facePlusY = std::max(along(D, A, ay, Ly), along(C, B, ay, Ly));
-    const double wPlusY = (facePlusY + std::max(C, D)) / 2;
-    const double My = Lz * ay * ay / 2 * wPlusY;
-    EXPECT_NEAR(run.data.MomentZ, Mz, Mz * 1e-4);
-    EXPECT_NEAR(run.data.MomentY, My, My * 1e-4);
+    const LinearPressure q{P, 1.5, 100, 50, Lz, Ly};
+    const double Mz = std::max(q.Beyond(0, 200, +1).moment, q.Beyond(0, -200, -1).moment);
+    const double My = std::max(q.Beyond(1, 150, +1).moment, q.Beyond(1, -150, -1).moment);
+    EXPECT_NEAR(run.data.MomentZ, Mz, Mz * 1e-3) << u;
+    EXPECT_NEAR(run.data.MomentY, My, My * 1e-3) << u;
     const double dm = std::max(std::sqrt(Mz / (kR * Ly)), std::sqrt(My / (kR * Lz)));
-    EXPECT_NEAR(r.momentDepth, dm, 0.1);
+    EXPECT_NEAR(r.momentDepth, dm, 0.2);
+    // One-way shear at the depth found, on the heavier side of each
+    // direction, within the concrete's strength there.
+    const double d = r.shearDepth;
+    const double tz = q.Beyond(0, 200 + d, +1).load / (Ly * d), ty = q.Beyond(1, 150 + d, +1).load / (Lz * d);
+    EXPECT_NEAR(run.data.ShearStressZ, tz, tz * 2e-3) << u;
+    EXPECT_NEAR(run.data.ShearStressY, ty, ty * 2e-3) << u;
+    EXPECT_LT(tz, run.data.ShearStrengthZ);
+    EXPECT_LT(ty, run.data.ShearStrengthY);
     EXPECT_GE(r.shearDepth, r.momentDepth);
     EXPECT_GE(r.effDepthRequired, std::max({r.momentDepth, r.shearDepth, r.punchingDepth}));
-    EXPECT_NEAR(r.astZ, std::ceil(std::max(AnnexG(Mz, Ly, r.effDepthRequired, 20, 415),
-                                           0.12 * Ly * r.effDepthRequired / 100)),
-                2);
-    EXPECT_NEAR(r.astY, std::ceil(std::max(AnnexG(My, Lz, r.effDepthRequired, 20, 415),
-                                           0.12 * Lz * r.effDepthRequired / 100)),
-                2);
+    // Steel at the design depth, at least 0.12 % of the gross section.
+    const double D = r.depthProvided;
+    EXPECT_NEAR(r.astZ, std::ceil(std::max(AnnexG(Mz, Ly, r.effDepthRequired, 20, 415), 0.12 * Ly * D / 100)),
+                0.002 * r.astZ);
+    EXPECT_NEAR(r.astY, std::ceil(std::max(AnnexG(My, Lz, r.effDepthRequired, 20, 415), 0.12 * Lz * D / 100)),
+                0.002 * r.astY);
     if (u == UNITS_N_MM) {
       first = r;
     } else {
@@ -148,6 +195,58 @@ TEST(FootingRun, EccentricBiaxialFootingByHandInEveryUnitSystem) {
       EXPECT_EQ(r.barsZ, first.barsZ) << u;
       EXPECT_EQ(r.barsY, first.barsY) << u;
     }
+  }
+}
+
+// 900 kN with Mz 120 kNm on a 450 x 300 column, M20, Fe415, on the plan
+// 3750 x 1875: Ez = 133.3, raised to 134 mm; service corners 1.1 x 900 /
+// (3.75 x 1.875) x (1 +- 6 x 0.134 / 3.75) = 171.0 and 110.6 kN/m2. The
+// pressure beyond the +z face (1650 mm of projection) rises from 196.9 to
+// 233.2 kN/m2 factored: M = 1.875 x 1.65^2 / 6 x (196.9 + 2 x 233.2) =
+// 564.3 kNm, where the mean pressure gives 548.9. The one-way shear on that
+// side first holds at d = 681 mm (pt 0.187 %, tau_c 0.317); the mean
+// pressure 192 kN/m2 would have given about 550 mm.
+TEST(FootingRun, UniaxialEccentricFootingByHandInEveryUnitSystem) {
+  for (int u : {UNITS_N_MM, UNITS_KN_M, UNITS_KG_CM}) {
+    Designer run;
+    FootingInputs in = Concentric(u);
+    in.p = Force(900e3f, u);
+    in.mz = Force(900e3f, u) * Length(133.3333f, u);
+    in.columnZ = Length(450, u);
+    in.columnY = Length(300, u);
+    const FootingOutcome designed = run.Design(in, u);
+    ASSERT_FALSE(designed.status.stopped) << u;
+    in.newDesignBox = 0;
+    FootingShown plan = Designer::Shown(designed.results);
+    plan.lz = 3750;
+    plan.ly = 1875;
+    plan.depthProvided = 0;  // the depth the forces need
+    const FootingOutcome o = run.Design(in, u, false, plan);
+    ASSERT_FALSE(o.status.stopped) << u << " " << o.status.stopId;
+    const FootingResults& r = o.results;
+    EXPECT_NEAR(r.corner[0], 0.17099, 2e-5) << u;  // A, on the +z edge
+    EXPECT_NEAR(r.corner[1], 0.11061, 2e-5) << u;
+
+    const LinearPressure q{900e3, 1.5, 134, 0, 3750, 1875};
+    const double Mz = q.Beyond(0, 225, +1).moment;
+    EXPECT_GT(Mz, q.Beyond(0, -225, -1).moment);  // the heavy side governs
+    EXPECT_NEAR(Mz, 564.3e6, 0.1e6);
+    EXPECT_NEAR(run.data.MomentZ, Mz, Mz * 1e-3) << u;
+    const double My = std::max(q.Beyond(1, 150, +1).moment, q.Beyond(1, -150, -1).moment);
+    EXPECT_NEAR(run.data.MomentY, My, My * 1e-3) << u;
+
+    // tau_v on the heavy side against tau_c for the steel at that depth
+    // (at least 0.12 % of b x D, D = d + 50 + 12 + 6).
+    auto holds = [&](double d) {
+      const double ast = std::max(AnnexG(Mz, 1875, d, 20, 415), 0.12 * 1875 * (d + 68) / 100);
+      return q.Beyond(0, 225 + d, +1).load / (1875 * d) < TauC(100 * ast / (1875 * d), 20);
+    };
+    const double d = r.shearDepth;
+    EXPECT_TRUE(holds(d)) << u;
+    EXPECT_FALSE(holds(d - 3)) << u;  // the search climbs at most 2 mm a pass
+    EXPECT_NEAR(d, 681, 2) << u;
+    EXPECT_EQ(r.effDepthRequired, d);
+    EXPECT_EQ(r.depthRequired, d + 50 + 12 + 6);
   }
 }
 
@@ -241,6 +340,127 @@ TEST(FootingRun, UpdatePath) {
   EXPECT_EQ(std::memcmp(&last, &lift.data, sizeof last), 0);
 }
 
+// An update designs with the bars the user typed: more than the design
+// needs are kept (the design steel stays what the forces need, the steel
+// provided is the bars' full area); fewer stop the update and say why,
+// leaving the last design whole.
+TEST(FootingRun, UpdateWithTheBarsTyped) {
+  Designer run;
+  const FootingOutcome designed = run.Design(Concentric(UNITS_N_MM), UNITS_N_MM);
+  ASSERT_FALSE(designed.status.stopped);
+  FootingInputs in = Concentric(UNITS_N_MM);
+  in.newDesignBox = 0;
+  const int n = designed.results.barsZ, m = designed.results.barsY;
+  const float bar = 3.1415927f / 4 * 144;
+  struct Case {
+    int barsZ, barsY;
+    int stop;  // 0: designed with the typed bars
+  } cases[] = {
+      {n + 12, m, 0},
+      {n + 1, m, 0},
+      {n, m + 3, 0},
+      {n - 1, m, kFootBarsZBelowDesign},
+      {n, m - 1, kFootBarsYBelowDesign},
+      {0, m, kFootBarsZBelowDesign},
+  };
+  for (const auto& c : cases) {
+    Designer again = run;
+    const FootDataRecord before = again.data;
+    FootingShown shown = Designer::Shown(designed.results);
+    shown.barsZ = c.barsZ;
+    shown.barsY = c.barsY;
+    const FootingOutcome o = again.Design(in, UNITS_N_MM, false, shown);
+    EXPECT_EQ(o.status.stopId, c.stop) << c.barsZ << " " << c.barsY;
+    if (c.stop) {
+      EXPECT_NE(FootingRunMessage(c.stop).text, nullptr);
+      EXPECT_EQ(std::memcmp(&before, &again.data, sizeof before), 0);
+      continue;
+    }
+    ASSERT_FALSE(o.status.stopped);
+    EXPECT_TRUE(o.saveable);
+    EXPECT_EQ(o.results.barsZ, c.barsZ);
+    EXPECT_EQ(o.results.barsY, c.barsY);
+    EXPECT_EQ(o.results.astZ, designed.results.astZ);  // the forces have not changed
+    EXPECT_FLOAT_EQ(o.results.steelZ, bar * c.barsZ);
+    EXPECT_FLOAT_EQ(o.results.steelY, bar * c.barsY);
+    EXPECT_GE(o.results.steelZ, o.results.astZ);
+    EXPECT_GE(o.results.steelY, o.results.astY);
+  }
+  // Provided steel is never below the design steel after a new design.
+  EXPECT_GE(designed.results.steelZ, designed.results.astZ);
+  EXPECT_GE(designed.results.steelY, designed.results.astY);
+}
+
+// Values the page's edits or lists refuse, and values they take that no
+// footing can be built to: each stops the run with its message, never with a
+// result that is not a finite number, and an update leaves the last design.
+TEST(FootingRun, AbsurdValuesStopWithTheirMessage) {
+  struct Case {
+    const char* what;
+    int units;
+    void (*typed)(FootingInputs&);       // a new design
+    void (*shown)(FootingShown&);        // or an update of the worked footing
+    const char* start;                   // the message's first words; null: any
+  } cases[] = {
+      {"load not a number", UNITS_N_MM, [](FootingInputs& in) { in.p = std::nanf(""); }, nullptr,
+       "Axial load: Floating-point number not in correct format."},
+      {"negative load", UNITS_KN_M, [](FootingInputs& in) { in.p = -1000; }, nullptr,
+       "Axial load: Floating-point number is too negative."},
+      {"factor 0", UNITS_N_MM, [](FootingInputs& in) { in.psf = 0; }, nullptr,
+       "Partial safety factor: Floating-point number is too negative."},
+      {"minimum steel 0.1", UNITS_N_MM, [](FootingInputs& in) { in.minSteel = 0.1f; }, nullptr,
+       "Percentage min. steel: Floating-point number is too negative."},
+      {"moment 1e-20", UNITS_N_MM, [](FootingInputs& in) { in.mz = 1e-20f; }, nullptr,
+       "Moment Mz: Floating-point number magnitude is too small."},
+      {"concrete grade 6", UNITS_N_MM, [](FootingInputs& in) { in.concrete = 6; }, nullptr,
+       "Concrete grade: Not an item of its pick list."},
+      {"bar INT_MIN", UNITS_N_MM, [](FootingInputs& in) { in.bottomBar = INT_MIN; }, nullptr,
+       "Bottom bar: Not an item of its pick list."},
+      {"factor 1e9", UNITS_N_MM, [](FootingInputs& in) { in.psf = 1e9f; }, nullptr, nullptr},
+      {"column 1e12 m", UNITS_KN_M, [](FootingInputs& in) { in.columnZ = in.columnY = 1e12f; }, nullptr, nullptr},
+      {"column 3.4e38 m", UNITS_KN_M, [](FootingInputs& in) { in.columnZ = 3.4e38f; }, nullptr,
+       "Input values are too large for the unit system"},
+      {"Lz 1e12 mm", UNITS_N_MM, nullptr, [](FootingShown& s) { s.lz = 1e12f; }, nullptr},
+      {"Lz not a number", UNITS_N_MM, nullptr, [](FootingShown& s) { s.lz = std::nanf(""); },
+       "Footing length Lz: Floating-point number not in correct format."},
+      {"depth 1e30 mm", UNITS_N_MM, nullptr, [](FootingShown& s) { s.depthProvided = 1e30f; }, nullptr},
+      {"bars INT_MIN", UNITS_N_MM, nullptr, [](FootingShown& s) { s.barsZ = INT_MIN; },
+       "Bars, Z: Integer number is too negative."},
+      {"bars 32001", UNITS_N_MM, nullptr, [](FootingShown& s) { s.barsY = 32001; },
+       "Bars, Y: Integer number is too large."},
+  };
+  for (const auto& c : cases) {
+    Designer run;
+    FootingInputs in = Concentric(c.units);
+    FootingOutcome o;
+    FootDataRecord before{};
+    if (c.typed) {
+      c.typed(in);
+      o = run.Design(in, c.units);
+    } else {
+      const FootingOutcome designed = run.Design(in, c.units);
+      ASSERT_FALSE(designed.status.stopped) << c.what;
+      before = run.data;
+      in.newDesignBox = 0;
+      FootingShown shown = Designer::Shown(designed.results);
+      c.shown(shown);
+      o = run.Design(in, c.units, false, shown);
+    }
+    ASSERT_TRUE(o.status.stopped) << c.what;
+    const RunMessage m = FootingRunMessage(o.status.stopId);
+    ASSERT_NE(m.text, nullptr) << c.what << " " << o.status.stopId;
+    if (c.start) {
+      EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << c.what << ": " << m.text;
+    }
+    const FootingResults& r = o.results;
+    for (float v : {r.lz, r.ly, r.depthRequired, r.depthProvided, r.astZ, r.astY, r.steelZ, r.steelY, r.qav})
+      EXPECT_TRUE(std::isfinite(v)) << c.what;
+    if (!c.typed) {
+      EXPECT_EQ(std::memcmp(&before, &run.data, sizeof before), 0) << c.what;
+    }
+  }
+}
+
 // Every engine code and page check has its message; each stops the design.
 TEST(FootingRun, EveryStopHasItsMessage) {
   struct Case {
@@ -256,6 +476,7 @@ TEST(FootingRun, EveryStopHasItsMessage) {
       {7, "Axial force must not be negative"},
       {8, "Footing sizing is not converging."},
       {9, "A footing corner loses contact with the soil."},
+      {10, "Footing bars cannot be laid out"},
       {kFootNoLoads, "Apply Loads before clicking Result button."},
       {kFootNoColumn, "Enter Column/Pedestal dimensions before clicking Result button."},
       {kFootNoBearingCapacity, "Enter Safe Bearing Capacity of soil before clicking Result button."},
@@ -268,7 +489,7 @@ TEST(FootingRun, EveryStopHasItsMessage) {
     EXPECT_EQ(m.flags, unsigned{MB_OK});
   }
   EXPECT_EQ(FootingRunMessage(0).text, nullptr);
-  EXPECT_EQ(FootingRunMessage(10).text, nullptr);
+  EXPECT_EQ(FootingRunMessage(11).text, nullptr);
 
   // Reached through Design from typed inputs (newtons and millimetres).
   struct Typed {
@@ -282,7 +503,8 @@ TEST(FootingRun, EveryStopHasItsMessage) {
       {"no capacity", 1e6f, 0, 0, 400, 400, 0, 0, 0, kFootNoBearingCapacity},
       {"overburden takes the capacity", 1e6f, 0, 0, 400, 400, 0.02f, 2e-5f, 0, kFootNetCapacityNotPositive},
       {"a moment without a load", 0, 50e6f, 0, 400, 400, 0.2f, 0, 0, kFootAxialLoadInvalid},
-      {"uplift", -5e5f, 0, 0, 400, 400, 0.2f, 0, 0, kFootAxialLoadInvalid},
+      // The axial load edit refuses a negative load: the first rule's message.
+      {"uplift", -5e5f, 0, 0, 400, 400, 0.2f, 0, 0, kInputRefused + kInputTooNegative},
       {"equal projections beyond 25 m", 2e11f, 0, 0, 400, 400, 0.2f, 0, 1, kFootEqualProjectionNotFound},
       {"a moment beyond any plan", 1, 1e15f, 0, 400, 400, 0.2f, 0, 0, kFootNotConverging},
       {"column 0 x 300 runs", 1e6f, 0, 0, 0, 300, 0.2f, 0, 0, 0},

@@ -1,0 +1,120 @@
+// The values a page's edits and lists accept, stated for its Qt-free design
+// run: a caller without the page cannot design what the page would refuse.
+// A refused value stops the run with a message that names the input and says
+// what the edit says of it.
+#pragma once
+
+#include <climits>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "run_status.h"
+#include "services.h"
+
+namespace pages {
+
+// The largest magnitude a real edit accepts.
+inline constexpr float kLargestTyped = 3.4e38f;
+
+// One typed real: its name in messages, its range (in single precision, as
+// the inputs hold the values: 0.12 is 0.12f), where it lives.
+template <class Inputs>
+struct RealRule {
+  const char* name;
+  float lo, hi;
+  float (*at)(const Inputs&);
+};
+
+// One whole number or list selection: its name, its range, where it lives;
+// list is true for a pick list (its items are lo .. hi).
+template <class Inputs>
+struct WholeRule {
+  const char* name;
+  long long lo, hi;
+  int (*at)(const Inputs&);
+  bool list = false;
+};
+
+// What an edit or a list says of a value; 0 accepts it. The numbers are kept
+// apart from the runs' own message ids by kInputRefused.
+enum InputVerdict {
+  kInputAccepted = 0,
+  kInputNotANumber,
+  kInputTooLarge,
+  kInputTooSmall,     // a magnitude below 1e-15 that is not zero
+  kInputTooNegative,  // below the range (a factor of 0 below its least value too)
+  kInputNotInList,
+  kInputVerdicts
+};
+
+// A refused input's message id: base + rule index x kInputVerdicts + verdict,
+// reals first, then whole numbers. A run with two sets of inputs gives each
+// its own base.
+inline constexpr int kInputRefused = 10000;
+inline constexpr int kInputRefusedSecond = 15000;
+
+inline InputVerdict JudgeReal(float v, float lo, float hi) {
+  if (std::isnan(v)) return kInputNotANumber;
+  if (v > hi) return kInputTooLarge;
+  if (v != 0 && std::fabs(v) < 1e-15) return kInputTooSmall;
+  if (v < lo) return kInputTooNegative;
+  return kInputAccepted;
+}
+
+inline InputVerdict JudgeWhole(long long v, long long lo, long long hi, bool list) {
+  if (v >= lo && v <= hi) return kInputAccepted;
+  if (list) return kInputNotInList;
+  return v > hi ? kInputTooLarge : kInputTooNegative;
+}
+
+// 0 when every value is accepted, else the message id of the first refused.
+template <class Inputs, std::size_t R, std::size_t W>
+int FirstRefusedInput(const Inputs& in, const RealRule<Inputs> (&reals)[R], const WholeRule<Inputs> (&wholes)[W],
+                      int base = kInputRefused) {
+  for (std::size_t i = 0; i < R; ++i)
+    if (InputVerdict v = JudgeReal(reals[i].at(in), reals[i].lo, reals[i].hi))
+      return base + static_cast<int>(i) * kInputVerdicts + v;
+  for (std::size_t i = 0; i < W; ++i)
+    if (InputVerdict v = JudgeWhole(wholes[i].at(in), wholes[i].lo, wholes[i].hi, wholes[i].list))
+      return base + static_cast<int>(R + i) * kInputVerdicts + v;
+  return 0;
+}
+
+// The message of a refused input ("" text when the id is none of them): the
+// input's name and the edit's words for the value.
+template <class Inputs, std::size_t R, std::size_t W>
+RunMessage RefusedInputMessage(int id, const RealRule<Inputs> (&reals)[R], const WholeRule<Inputs> (&wholes)[W],
+                               int base = kInputRefused) {
+  if (id < base) return {};
+  const int rule = (id - base) / kInputVerdicts;
+  const int verdict = (id - base) % kInputVerdicts;
+  if (verdict == kInputAccepted || rule >= static_cast<int>(R + W)) return {};
+  const bool real = rule < static_cast<int>(R);
+  const char* name = real ? reals[rule].name : wholes[rule - R].name;
+  const char* what = "";
+  switch (verdict) {
+    case kInputNotANumber:
+      what = "Floating-point number not in correct format";
+      break;
+    case kInputTooLarge:
+      what = real ? "Floating-point number is too large" : "Integer number is too large";
+      break;
+    case kInputTooSmall:
+      what = "Floating-point number magnitude is too small";
+      break;
+    case kInputTooNegative:
+      what = real ? "Floating-point number is too negative" : "Integer number is too negative";
+      break;
+    default:
+      what = "Not an item of its pick list";
+      break;
+  }
+  // The texts live as long as the program: a message is shown after the run.
+  static std::map<std::string, std::string> texts;
+  std::string key = std::string(name) + ": " + what + ".";
+  auto [it, added] = texts.try_emplace(key, key + "\n\nRevise the value and try again.");
+  return {it->second.c_str(), MB_OK};
+}
+
+}  // namespace pages
