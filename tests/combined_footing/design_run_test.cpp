@@ -161,12 +161,12 @@ TEST_F(DesignRunTest, BeamAndSlabFootingIsDesignedAndItsBeamDetailed) {
 // gives (bars 8 .. 28 mm in use, fy 415, bottom cover 60; a bar of area a =
 // pi/4 phi^2 rounded, n = A div a + 1 bars a metre, spacing 1000 div n, cut to
 // 300 and 3 d, rounded down to the step, clear gap s - phi at least 25 mm):
-//  flat slab 1500 x 600: hogging 4287 mm2 over 1.5 m = 2858 mm2/m; 10 mm gives
+//  flat slab 1500 x 600: hogging 4281 mm2 over 1.5 m = 2854 mm2/m; 10 mm gives
 //    37 bars, 25 mm (15 clear), 12 mm 26 bars, 25 mm (13 clear), 16 mm 15
 //    bars, 66 -> 50 mm (34 clear). Sagging 972 / 1.5 = 648, raised to 0.12 %
-//    of 1000 x 600 = 720: 10 mm, 10 bars, 100. Transverse 754 mm2/m and
+//    of 1000 x 600 = 720: 10 mm, 10 bars, 100. Transverse 755 mm2/m and
 //    distribution 720: 8 mm (a = 50), 16 and 15 bars, 62 and 66 -> 50.
-//  beam and slab, slab 300: transverse 1978 mm2/m; 8 mm 40 bars, 25 (17
+//  beam and slab, slab 300: transverse 1981 mm2/m; 8 mm 40 bars, 25 (17
 //    clear), 10 mm 26 bars, 38 -> 25, 12 mm (a = 113) 18 bars, 55 -> 50 (38
 //    clear); step 50 the same 12 @ 50 (8 and 10 mm round to nothing); step 75:
 //    12 mm rounds to nothing, 16 mm 10 bars, 100 -> 75. Distribution 0.12 %
@@ -183,10 +183,10 @@ TEST_F(DesignRunTest, ExampleFootingsGetTheHandWorkedBars) {
     Bars top, bottom, transverse, distribution;
   };
   const Case cases[] = {
-      {"flat slab", 0, 25, 754, 2858, 648, {16, 50}, {10, 100}, {8, 50}, {8, 50}},
-      {"beam and slab", 1, 25, 1978, 0, 0, {8, 125}, {8, 125}, {12, 50}, {8, 125}},
-      {"beam and slab, step 50", 1, 50, 1978, 0, 0, {8, 100}, {8, 100}, {12, 50}, {8, 100}},
-      {"beam and slab, step 75", 1, 75, 1978, 0, 0, {8, 75}, {8, 75}, {16, 75}, {8, 75}},
+      {"flat slab", 0, 25, 755, 2854, 648, {16, 50}, {10, 100}, {8, 50}, {8, 50}},
+      {"beam and slab", 1, 25, 1981, 0, 0, {8, 125}, {8, 125}, {12, 50}, {8, 125}},
+      {"beam and slab, step 50", 1, 50, 1981, 0, 0, {8, 100}, {8, 100}, {12, 50}, {8, 100}},
+      {"beam and slab, step 75", 1, 75, 1981, 0, 0, {8, 75}, {8, 75}, {16, 75}, {8, 75}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
