@@ -163,7 +163,7 @@ TEST_F(CombinedFootingTest, FlatSlabBarsAreChosenPerMetreOfWidth) {
   const double perMetre = 3.14159265 / 4 * store.Bars().longBottomDia * store.Bars().longBottomDia * 1000.0 /
                           store.Bars().longBottomSpacing;
   EXPECT_GE(perMetre, 2000.0);
-  EXPECT_FALSE(store.Shear().slabNeedsStirrups);
+  EXPECT_FALSE(store.Shear().SlabFails());
 }
 
 // Where no usable bar leaves the clear gap between bars, that set is left
@@ -226,13 +226,15 @@ TEST_F(CombinedFootingTest, ShearFindingsOfTheWorstStation) {
   testing_support::WriteFile(path, Encode(r));
   cfoot::SolverModel m = Model(0);
   m.psf = 1.5f;
+  m.mainBarMm = 20;
   ASSERT_EQ(store.ReadSolverResults(path, m), 1);
   const cfoot::ShearFindings s = store.Shear();
-  // 600 kN x 1.5 over 800 mm x 440 mm.
-  EXPECT_NEAR(s.tauV, 900000.0 / (800 * 440), 1e-6);
+  // 600 kN x 1.5 over 800 mm x 430 mm (500 - 60 cover - 20 / 2).
+  EXPECT_NEAR(s.tauV, 900000.0 / (800 * 430), 1e-6);
   EXPECT_DOUBLE_EQ(s.tauCMax, 2.8);
   EXPECT_FALSE(s.exceedsTauCMax);
-  EXPECT_TRUE(s.slabNeedsStirrups);
+  // The slab's sections beside the columns wait for the bars provided.
+  EXPECT_TRUE(s.slabSections.empty());
 
   r[3].Shear = 1000;  // 1500 kN factored: 4.26 N/mm2
   testing_support::WriteFile(path, Encode(r));
@@ -271,6 +273,21 @@ TEST_F(CombinedFootingTest, StirrupSpacingNeverRoundsToNothing) {
     else
       EXPECT_EQ(rounded, raw / step * step);
   }
+}
+
+// The stirrups are spaced on d = 700 - 60 - 20 / 2 = 630 mm: two legs of
+// 8 mm (Asv 100 mm2) for Vus = 400 kN give 100 x 0.87 x 415 x 630 / 400000 =
+// 56.9 -> 56 mm (57 on the 640 mm that leaves the bar out).
+TEST_F(CombinedFootingTest, TheBeamsStirrupsAreSpacedOnTheDepthToTheBarsCentre) {
+  CFootSettings.BeamMainIndex = 5;   // 20 mm among 8 .. 28 mm
+  CFootSettings.BeamShearIndex = 0;  // 8 mm
+  CFootSettings.Legs = 2;
+  std::vector<SolverResultRecord> r = Records(2);
+  r[2].Vus = 400;
+  cfoot::CCombinedFootingResult store;
+  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", r, Model(1)));
+  EXPECT_NEAR(store.Model().EffectiveDepthMm(), 630.0, 1e-3);
+  EXPECT_EQ(store.Bars().stirrupSpacing, 56);
 }
 
 TEST_F(CombinedFootingTest, ABeamWithoutEffectiveDepthStopsTheBarChoice) {
