@@ -325,6 +325,38 @@ TEST_F(CombinedFootingTest, ConnectingBeamIsDetailedFromTheStoresAreas) {
   EXPECT_EQ(Messages().back().rfind("Beam cannot be detailed.", 0), 0u);
 }
 
+// A top face that cannot be detailed (60 000 mm2 in a 300 mm beam: three
+// layers of 28 mm bars hold about 7 400) is told and left bare; the bottom
+// face is still laid out, as it is when the top succeeds, and the detail is
+// drawable.
+TEST_F(CombinedFootingTest, AFailedTopFaceStillDetailsTheBottomFace) {
+  cfoot::CCombinedFootingResult sound, heavy;
+  ASSERT_TRUE(LoadAndChooseBars(sound, dir / "r.cff", Records(2), Model(1)));
+  std::vector<SolverResultRecord> r = Records(2);
+  for (SolverResultRecord& s : r)
+    if (s.AstL < 0) s.AstL = -60000;
+  ASSERT_TRUE(LoadAndChooseBars(heavy, dir / "h.cff", r, Model(1)));
+  ASSERT_EQ(heavy.Bars().beamBottomArea, sound.Bars().beamBottomArea);
+  CBeamSteelDetail expected, detail;
+  CBeamStirrupTable stirrups;
+  ASSERT_EQ(cfoot::DetailConnectingBeam(expected, stirrups, sound, 300, 700), 1);
+  testing_support::TestServices().messages.shown.clear();
+
+  EXPECT_EQ(cfoot::DetailConnectingBeam(detail, stirrups, heavy, 300, 700), DETAIL_TOO_MANY_LAYERS);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("Number of bar layers required exceeds maximum allowed.", 0), 0u);
+  EXPECT_EQ(detail.IsDetailed(), 1);
+  for (int section : {SECTION_LEFT, SECTION_MID, SECTION_RIGHT}) {
+    EXPECT_EQ(detail.GetLayerCount(FACE_TOP, section), 0);
+    ASSERT_EQ(detail.GetLayerCount(FACE_BOTTOM, section), expected.GetLayerCount(FACE_BOTTOM, section));
+    for (int l = 1; l <= detail.GetLayerCount(FACE_BOTTOM, section); ++l)
+      EXPECT_STREQ(detail.GetLayerText(FACE_BOTTOM, section, l), expected.GetLayerText(FACE_BOTTOM, section, l));
+  }
+  int left, mid, right;
+  detail.GetProvidedAreas(&left, &mid, &right);
+  EXPECT_GE(mid, heavy.Bars().beamBottomArea);
+}
+
 TEST_F(CombinedFootingTest, WithoutStirrupFileTheMainBarsAreStillLaidOut) {
   platform::SetAppFolderOverride(dir.str());  // no stirrup file here or in the project
   cfoot::CCombinedFootingResult store;
