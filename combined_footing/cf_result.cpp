@@ -407,9 +407,14 @@ ShearFindings CCombinedFootingResult::Shear() const {
     for (int s = 0; s < CF_STATIONS; ++s) worst = std::max(worst, std::fabs(values_[e][s][RQ_SHEAR]));
   const double bd = m.SectionBreadthMm() * m.EffectiveDepthMm();
   f.tauV = bd > 0 ? worst * m.psf * 1000.0 / bd : 0;
+  if (m.type == 0 && detailed_) {
+    // A flat slab with its bars is judged at its critical sections only.
+    f.slabSections = SlabShearSections();
+    f.tauV = 0;
+    for (const SlabShearSection& c : f.slabSections) f.tauV = std::max(f.tauV, c.tauV);
+  }
   f.tauCMax = engine::TauCMax(m.fck);
   f.exceedsTauCMax = f.tauV > f.tauCMax;
-  if (m.type == 0 && detailed_) f.slabSections = SlabShearSections();
   return f;
 }
 

@@ -96,10 +96,10 @@ struct SlabShearSection {
   bool Fails() const { return tauV > tauC; }
 };
 
-// Shear of the designed section: the worst station against tau_c,max, and for
-// a flat slab whose bars are chosen the critical sections on both sides of
-// every column (a section that falls outside the footing or beyond the
-// neighbouring column is not one).
+// Shear of the designed section against tau_c,max: at the worst station, or
+// for a flat slab whose bars are chosen at its critical sections, on both
+// sides of every column (a section that falls outside the footing or beyond
+// the neighbouring column is not one), which are also judged against tau_c.
 struct ShearFindings {
   double tauV = 0;         // N/mm2, factored shear over b d
   double tauCMax = 0;      // IS 456 Table 20

@@ -2,6 +2,7 @@
 // signs of its results, agreement with the rigid-footing hand calculation,
 // how a run is judged, and results that are never taken as current when they
 // are stale.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -393,6 +394,10 @@ TEST_F(DesignRunTest, FlatSlabShearIsJudgedAtTheEffectiveDepthFromEachColumn) {
   EXPECT_FALSE(left.Fails());
   EXPECT_NEAR(right.tauV, 1.2, 0.05);
   EXPECT_TRUE(right.Fails());
+  // tau_c,max is judged at the same sections, not at the column lines.
+  double most = 0;
+  for (const cfoot::SlabShearSection& s : thin.slabSections) most = std::max(most, s.tauV);
+  EXPECT_DOUBLE_EQ(thin.tauV, most);
   const std::vector<std::string> told = Containing(Messages(), kThin);
   ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(Messages());
   // Every failing section is named with its column, side and the two stresses.
