@@ -11,11 +11,13 @@
 namespace cfoot {
 
 // Details the beam breadth x depth (whole mm) with the combined-footing
-// settings, top face first. A detailing code (40004 .. 40008) is shown as the
-// Beam page shows it and returned, the engine keeping what it placed; a
-// missing or faulty stirrup file shows its message and returns its code
-// (40002, 40003), the main bars staying laid out. 1 when everything is done.
-// Runs after Design, never from a paint handler.
+// settings, top face first. A face that cannot be detailed shows its code
+// (40004 .. 40008) as the Beam page shows it (the first such code is shown
+// and returned) and is left without bars; the other face is still detailed
+// and the detail counts as done (IsDetailed) when either face has its bars,
+// so that it is drawn. A missing or faulty stirrup file shows its message and
+// returns its code (40002, 40003), the main bars staying laid out. 1 when
+// everything is done. Runs after Design, never from a paint handler.
 int DetailConnectingBeam(CBeamSteelDetail& detail, CBeamStirrupTable& stirrups, const CCombinedFootingResult& store,
                          int breadth, int depth);
 

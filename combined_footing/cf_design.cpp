@@ -62,11 +62,15 @@ int ReportShear(const CCombinedFootingResult& store) {
   if (!store.IsLoaded()) return 0;
   const ShearFindings s = store.Shear();
   int shown = 0;
-  if (s.slabNeedsStirrups) {
-    platform::ShowMessage(
-        "Footing slab is too thin for shear: some sections need shear reinforcement.\n\nIncrease footing depth and "
-        "redesign.",
-        MB_OK | MB_ICONWARNING);
+  if (s.SlabFails()) {
+    std::string text = "Footing slab is too thin for one-way shear at the effective depth from the column line:\n";
+    for (const SlabShearSection& c : s.slabSections)
+      if (c.Fails())
+        text += platform::Format("\ncolumn %d, %s side (%.2f m from the left end, d = %.0f mm): tau_v %.2f N/mm2 "
+                                 "exceeds tau_c %.2f N/mm2",
+                                 c.column, c.side < 0 ? "left" : "right", c.x, c.d, c.tauV, c.tauC);
+    text += "\n\nIncrease footing depth and redesign.";
+    platform::ShowMessage(text, MB_OK | MB_ICONWARNING);
     ++shown;
   }
   if (s.exceedsTauCMax) {
@@ -77,6 +81,21 @@ int ReportShear(const CCombinedFootingResult& store) {
     ++shown;
   }
   return shown;
+}
+
+int ReportLiftOff(const CCombinedFootingResult& store) {
+  if (!store.IsLoaded()) return 0;
+  const std::vector<LiftOffZone> zones = store.LiftOff();
+  if (zones.empty()) return 0;
+  std::string text = "Soil pressure is negative: the soil would have to pull on the footing\n";
+  for (const LiftOffZone& z : zones)
+    text += platform::Format("\nfrom %.2f m to %.2f m from the left end, down to %.1f kN/m at %.2f m", z.from, z.to,
+                             z.least, z.at);
+  text +=
+      "\n\nSoil cannot pull: the footing lifts off the soil there, and the results do not hold as computed.\n"
+      "Revise the footing (length, projections, depth) and redesign.";
+  platform::ShowMessage(text, MB_OK | MB_ICONWARNING);
+  return 1;
 }
 
 DesignOutcome DesignCombinedFooting(const CCombinedFootings& footings, int index, CCombinedFootingResult& store,
@@ -121,9 +140,12 @@ DesignOutcome DesignCombinedFooting(const CCombinedFootings& footings, int index
   store.SetDesignedOf(index, 1);
   out.succeeded = true;
 
-  ReportShear(store);
+  ReportLiftOff(store);
   CFootRebuildBarList();
-  if (!store.SelectFootingBars(CFootSettings)) {
+  const int barsChosen = store.SelectFootingBars(CFootSettings);
+  // The flat slab's shear is judged with the bars it is given.
+  ReportShear(store);
+  if (!barsChosen) {
     out.detailCode = 0;
     return out;
   }

@@ -13,9 +13,10 @@
 //   4. RunSolver              Padsolve through platform::Processes(), time limit
 //   5. the console text shown (information box); JudgeSolverRun
 //   6. store.ReadSolverResults  only on a judged success; Designed := 1 on a complete read
-//   7. ReportShear            shear messages
-//   8. store.SelectFootingBars and, for a footing with a connecting beam,
-//      DetailConnectingBeam (cf_beam_detail.h)
+//   7. ReportLiftOff          where the soil pressure is negative
+//   8. store.SelectFootingBars, then ReportShear (the slab's shear at the
+//      columns is judged with the bars chosen) and, for a footing with a
+//      connecting beam, DetailConnectingBeam (cf_beam_detail.h)
 // The page then refreshes its result buttons with ResultsCurrent() and
 // repaints; the paint handler only reads the store and the detail engine.
 #pragma once
@@ -52,10 +53,16 @@ bool JudgeSolverRun(const platform::ProcessResult& run);
 // installation message when there is none, with a line on a time-out.
 std::string SolverRunText(const platform::ProcessResult& run, int timeoutMs = kSolverTimeLimitMs);
 
-// Shows the shear messages of loaded results: a flat slab that needs stirrups
-// is too thin for shear; a shear stress above tau_c,max needs a larger
-// section. Returns the number of messages shown.
+// Shows the shear messages of loaded results: a flat slab whose one-way
+// shear fails at a critical section beside a column is too thin for shear
+// (each failing section named with its column, side, tau_v and tau_c); a
+// shear stress above tau_c,max needs a larger section. Returns the number of
+// messages shown.
 int ReportShear(const CCombinedFootingResult& store);
+
+// Shows where loaded results have negative soil pressure (the footing lifts
+// off there and the results do not hold). Returns the number of messages shown.
+int ReportLiftOff(const CCombinedFootingResult& store);
 
 struct DesignOutcome {
   bool checked = false;    // the footing passed the checks and its input was written

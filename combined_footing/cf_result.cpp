@@ -293,12 +293,14 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
       b.longTopDia = b.distributionDia;
       b.longTopSpacing = b.distributionSpacing;
     }
+    model_.mainBarMm = b.longBottomDia > 0 ? b.longBottomDia : std::max(st.LongBarDia, 0);
   } else {
     b.longTopDia = b.longBottomDia = b.distributionDia;
     b.longTopSpacing = b.longBottomSpacing = b.distributionSpacing;
     b.beamBottomArea = roundoffF(GetBottomSteelArea());
     b.beamTopArea = roundoffF(GetTopSteelArea());
     b.beamShear = GetMaxVus() * 1000.0f;
+    model_.mainBarMm = std::max(st.BeamMainDia, 0);
     const double d = m.EffectiveDepthMm();
     if (!(d > 0)) {
       bars_ = b;
@@ -315,6 +317,87 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
   return detailed_;
 }
 
+double TableTauC(double fck, double pt) {
+  static constexpr double kPt[] = {0.15, 0.25, 0.50, 0.75, 1.00, 1.25, 1.50, 1.75, 2.00, 2.25, 2.50, 2.75, 3.00};
+  static constexpr double kGrade[] = {15, 20, 25, 30, 35, 40};
+  static constexpr double kTau[][6] = {
+      {0.28, 0.28, 0.29, 0.29, 0.29, 0.30}, {0.35, 0.36, 0.36, 0.37, 0.37, 0.38},
+      {0.46, 0.48, 0.49, 0.50, 0.50, 0.51}, {0.54, 0.56, 0.57, 0.59, 0.59, 0.60},
+      {0.60, 0.62, 0.64, 0.66, 0.67, 0.68}, {0.64, 0.67, 0.70, 0.71, 0.73, 0.74},
+      {0.68, 0.72, 0.74, 0.76, 0.78, 0.79}, {0.71, 0.75, 0.78, 0.80, 0.82, 0.84},
+      {0.71, 0.79, 0.82, 0.84, 0.86, 0.88}, {0.71, 0.81, 0.85, 0.88, 0.90, 0.92},
+      {0.71, 0.82, 0.88, 0.91, 0.93, 0.95}, {0.71, 0.82, 0.90, 0.94, 0.96, 0.98},
+      {0.71, 0.82, 0.92, 0.96, 0.99, 1.01}};
+  constexpr int rows = static_cast<int>(std::size(kPt)), grades = static_cast<int>(std::size(kGrade));
+  // Where a value falls in an ascending list: the lower index and the weight
+  // of the next (the ends hold beyond the list; a NaN takes the first entry).
+  const auto locate = [](const double* list, int n, double v, int* i, double* w) {
+    *i = 0;
+    *w = 0;
+    if (!(v > list[0])) return;
+    if (v >= list[n - 1]) {
+      *i = n - 2;
+      *w = 1;
+      return;
+    }
+    while (*i < n - 2 && v > list[*i + 1]) ++*i;
+    *w = (v - list[*i]) / (list[*i + 1] - list[*i]);
+  };
+  int r = 0, g = 0;
+  double wr = 0, wg = 0;
+  locate(kPt, rows, pt, &r, &wr);
+  locate(kGrade, grades, fck, &g, &wg);
+  const auto at = [&](int row) { return kTau[row][g] + wg * (kTau[row][g + 1] - kTau[row][g]); };
+  return at(r) + wr * (at(r + 1) - at(r));
+}
+
+double CCombinedFootingResult::ValueAt(int element, double t, int quantity) const {
+  const double u = std::clamp(t, 0.0, 1.0) * (CF_STATIONS - 1);
+  const int s = std::min(static_cast<int>(u), CF_STATIONS - 2);
+  const double w = u - s;
+  return GetResultValue(element, s, quantity) * (1 - w) + GetResultValue(element, s + 1, quantity) * w;
+}
+
+std::vector<SlabShearSection> CCombinedFootingResult::SlabShearSections() const {
+  std::vector<SlabShearSection> out;
+  const SolverModel& m = model_;
+  const FootingBars& b = bars_;
+  const double depth = static_cast<double>(m.D) * 1000.0, width = static_cast<double>(m.b) * 1000.0;
+  // Steel a set of bars provides per metre, mm2 (a set left out gives none).
+  const auto perMetre = [](int dia, int spacing) {
+    return spacing > 0 ? 3.14159265358979 / 4 * dia * dia * 1000.0 / spacing : 0.0;
+  };
+  const double bottomBar = b.longBottomDia > 0 ? b.longBottomDia : m.mainBarMm;
+  const double topBar = b.longTopDia > 0 ? b.longTopDia : m.mainBarMm;
+  const double dBottom = depth - m.bottomCover - bottomBar / 2, dTop = depth - m.topCover - topBar / 2;
+  if (!(dBottom > 0) || !(dTop > 0) || !(width > 0)) return out;
+  // The sections lie at the bottom bars' effective depth from the column line
+  // (the smaller of the two: nearer the column, where the shear is larger).
+  const double reach = dBottom / 1000.0;
+  const int elements = GetElementCount();
+  if (static_cast<int>(m.elementLength.size()) < elements || static_cast<int>(m.nodeX.size()) < elements) return out;
+  for (int j = 1; j < elements; ++j)
+    for (int side : {-1, 1}) {
+      const int e = side < 0 ? j - 1 : j;
+      const double L = m.elementLength[static_cast<std::size_t>(e)];
+      if (!(reach < L)) continue;
+      const double t = side < 0 ? (L - reach) / L : reach / L;
+      const bool bottom = ValueAt(e, t, RQ_MOMENT) >= 0;  // sagging: the bottom face is in tension
+      SlabShearSection s;
+      s.column = j;
+      s.side = side;
+      s.x = m.nodeX[static_cast<std::size_t>(j)] + side * reach;
+      s.d = bottom ? dBottom : dTop;
+      const double provided =
+          bottom ? perMetre(b.longBottomDia, b.longBottomSpacing) : perMetre(b.longTopDia, b.longTopSpacing);
+      s.pt = 100.0 * provided / (1000.0 * s.d);
+      s.tauV = std::fabs(ValueAt(e, t, RQ_SHEAR)) * m.psf * 1000.0 / (width * s.d);
+      s.tauC = TableTauC(m.fck, s.pt);
+      out.push_back(s);
+    }
+  return out;
+}
+
 ShearFindings CCombinedFootingResult::Shear() const {
   ShearFindings f;
   if (!loaded_) return f;
@@ -324,10 +407,37 @@ ShearFindings CCombinedFootingResult::Shear() const {
     for (int s = 0; s < CF_STATIONS; ++s) worst = std::max(worst, std::fabs(values_[e][s][RQ_SHEAR]));
   const double bd = m.SectionBreadthMm() * m.EffectiveDepthMm();
   f.tauV = bd > 0 ? worst * m.psf * 1000.0 / bd : 0;
+  if (m.type == 0 && detailed_) {
+    // A flat slab with its bars is judged at its critical sections only.
+    f.slabSections = SlabShearSections();
+    f.tauV = 0;
+    for (const SlabShearSection& c : f.slabSections) f.tauV = std::max(f.tauV, c.tauV);
+  }
   f.tauCMax = engine::TauCMax(m.fck);
   f.exceedsTauCMax = f.tauV > f.tauCMax;
-  f.slabNeedsStirrups = m.type == 0 && GetMaxVus() > 0;
   return f;
+}
+
+std::vector<LiftOffZone> CCombinedFootingResult::LiftOff() const {
+  std::vector<LiftOffZone> zones;
+  bool open = false;
+  for (int e = 0; e < GetElementCount(); ++e)
+    for (int s = e == 0 ? 0 : 1; s < CF_STATIONS; ++s) {  // a node's station once
+      const double p = values_[e][s][RQ_PRESSURE], x = StationX(e, s);
+      if (!(p < 0)) {
+        open = false;
+        continue;
+      }
+      if (!open) zones.push_back({x, x, p, x});
+      open = true;
+      LiftOffZone& z = zones.back();
+      z.to = x;
+      if (p < z.least) {
+        z.least = p;
+        z.at = x;
+      }
+    }
+  return zones;
 }
 
 }  // namespace cfoot

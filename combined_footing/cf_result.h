@@ -16,7 +16,9 @@
 //   StationX(e, s)                    its distance from the left end, m
 //   GetExtremes(q, &max, &min)        over every station, max >= 0 >= min
 //   Bars()                            the bars chosen by SelectFootingBars
-//   Shear()                           the worst station's shear stress and checks
+//   Shear()                           the worst station's shear stress and the
+//                                     flat slab's one-way shear at the columns
+//   LiftOff()                         where the soil pressure is negative
 //   Model()                           what the solver was given at Design
 #pragma once
 
@@ -24,6 +26,7 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "cf_solver_input.h"
 #include "combined_footing_records.h"
@@ -78,13 +81,49 @@ struct FootingBars {
 inline constexpr const char* kNoSlabBars =
     "Bars cannot be provided due to available bar restriction.\nPlease add more bars to available list and redesign.";
 
-// Shear of the designed section at its worst station.
+// One-way shear of a flat slab at a critical section of IS 456 34.2.4.1: at
+// the effective depth from a column on one side of it. The columns carry no
+// size, so the section is taken from the column line (a little nearer the
+// column than from its face, on the safe side).
+struct SlabShearSection {
+  int column = 0;       // 1 .. columns, from the left
+  int side = 0;         // -1 left of the column, +1 right of it
+  double x = 0;         // m from the left end
+  double d = 0;         // effective depth of the face in tension there, mm
+  double pt = 0;        // steel provided in that face, per cent of b d
+  double tauV = 0;      // factored shear over b d, N/mm2
+  double tauC = 0;      // IS 456 Table 19 at pt, N/mm2
+  bool Fails() const { return tauV > tauC; }
+};
+
+// Shear of the designed section against tau_c,max: at the worst station, or
+// for a flat slab whose bars are chosen at its critical sections, on both
+// sides of every column (a section that falls outside the footing or beyond
+// the neighbouring column is not one), which are also judged against tau_c.
 struct ShearFindings {
   double tauV = 0;         // N/mm2, factored shear over b d
   double tauCMax = 0;      // IS 456 Table 20
   bool exceedsTauCMax = false;
-  bool slabNeedsStirrups = false;  // flat slab with Vus > 0 somewhere
+  std::vector<SlabShearSection> slabSections;
+  bool SlabFails() const {
+    for (const SlabShearSection& s : slabSections)
+      if (s.Fails()) return true;
+    return false;
+  }
 };
+
+// A stretch of the footing where the soil would have to pull (the pressure
+// is negative): the footing lifts off the soil there.
+struct LiftOffZone {
+  double from = 0, to = 0;  // m from the left end, first and last station
+  double least = 0;         // the most negative pressure, kN/m
+  double at = 0;            // where it acts, m from the left end
+};
+
+// IS 456 Table 19: design shear strength of concrete tau_c (N/mm2) for a
+// tension steel percentage, interpolated linearly between the rows (and
+// between the grades M15 .. M40; other grades take the nearest column).
+double TableTauC(double fck, double pt);
 
 class CCombinedFootingResult {
  public:
@@ -135,18 +174,26 @@ class CCombinedFootingResult {
   // the bar the settings name unless its bars would crowd closer than the
   // clear gap of IS 456 clause 26.3.2 (the larger of the bar diameter and
   // MinSpacing); then the next larger usable bar that leaves it. A set no bar
-  // fits keeps diameter and spacing 0 and kNoSlabBars is told. Does nothing and
-  // returns 0 while nothing is loaded, or after its message when the beam's
-  // effective depth is not above 0; else the detailed flag (1).
+  // fits keeps diameter and spacing 0 and kNoSlabBars is told. The beam's
+  // stirrups are spaced on its effective depth: overall depth - bottom cover
+  // - half the settings' main bar. Does nothing and returns 0 while nothing
+  // is loaded, or after its message when the beam's effective depth is not
+  // above 0; else the detailed flag (1).
   int SelectFootingBars(const CFootSettingsRecord& settings);
 
   const FootingBars& Bars() const { return bars_; }
+  // The flat slab's critical sections need the bars chosen (SelectFootingBars).
   ShearFindings Shear() const;
+  // The stretches of negative pressure along the footing, left to right.
+  std::vector<LiftOffZone> LiftOff() const;
   const SolverModel& Model() const { return model_; }
 
  private:
   void ResetExtremes();
   void ClearValues();
+  // Quantity q at fraction t (0 .. 1) along element e, linear between stations.
+  double ValueAt(int element, double t, int quantity) const;
+  std::vector<SlabShearSection> SlabShearSections() const;
   double values_[CF_MAX_ELEMENTS][CF_STATIONS][RQ_COUNT] = {};
   double extremes_[RQ_COUNT][2] = {};
   int loaded_ = 0;

@@ -56,12 +56,17 @@ struct SolverModel {
   float psf = 1.5f;
   float soil = 8000;                 // modulus of subgrade reaction, kN/m3
   float topCover = 40, bottomCover = 60;  // mm
+  // Bottom main bar of the designed section, mm: not part of the input; the
+  // result store sets it when it chooses the bars (the beam's main bar of
+  // the settings, the flat slab's bottom bar chosen).
+  double mainBarMm = 0;
 
   // The designed section (the beam for type 1, else the slab), mm.
   double SectionBreadthMm() const { return (type == 1 ? beamB : b) * 1000.0; }
   double SectionDepthMm() const { return (type == 1 ? beamD : D) * 1000.0; }
-  // Effective depth of the designed section, mm.
-  double EffectiveDepthMm() const { return SectionDepthMm() - bottomCover; }
+  // Effective depth of the designed section to the centre of its bottom main
+  // bars: overall depth - bottom cover - bar / 2, mm.
+  double EffectiveDepthMm() const { return SectionDepthMm() - bottomCover - mainBarMm / 2.0; }
 };
 
 // Takes the model of footing `index` (its stored fields, its units, grades and

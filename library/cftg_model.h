@@ -59,7 +59,7 @@ namespace engine {
 // The names of the models in list order.
 std::vector<std::string> CftgModelNames();
 
-// The material line of the solver's input (E, G from fck; I, A; the designed
+// The material line of the solver's input (E = 5000 sqrt(fck) and G = E / 15.33 from fck; I, A; the designed
 // section B x D; the footing type; the footing slab b x d; psf; subgrade
 // modulus), without its line end.
 std::string SolverMaterialLine(double fck, double I, double A, double sectionB, double sectionD,

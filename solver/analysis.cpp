@@ -18,6 +18,7 @@ void Model::Size(int nodes, int members, int mats) {
   elements.assign(static_cast<size_t>(members) + 1, Element{});
   materials.assign(static_cast<size_t>(mats) + 1, Material{});
   IDEQ.assign(static_cast<size_t>(nodes) + 1, std::array<int, 3>{0, 0, 0});
+  nodeLoads.assign(static_cast<size_t>(nodes) + 1, std::array<double, 3>{0, 0, 0});
 }
 
 // Every node is restrained against horizontal movement and free to settle and rotate.
@@ -223,6 +224,7 @@ void BKSUB(Model& m) {
 }
 
 void ApplyNodalLoad(Model& m, int node, const double load[3]) {
+  m.nodeLoads[static_cast<size_t>(node)] = {load[0], load[1], load[2]};
   for (int f = 0; f < 3; ++f) {
     const int e = m.IDEQ[node][f];
     if (e != 0) m.LOADV[e - 1] = load[f];

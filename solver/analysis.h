@@ -66,6 +66,8 @@ struct Model {
   std::vector<std::size_t> rowStart;
   std::vector<double> LOADV, DISPV;  // equation r at r - 1
   std::vector<ElementLoad> elementLoads;
+  // The nodal loads as applied (x, y, moment), by node: a node's last record holds.
+  std::vector<std::array<double, 3>> nodeLoads;
   // The element-load records of each element in record order: the first at
   // firstLoad[e], each next at nextLoad[k]; -1 ends the list.
   std::vector<int> firstLoad, nextLoad;
@@ -89,8 +91,13 @@ struct ElementLoadResultants {
   double Q = 0, P = 0, N = 0, V = 0, Mf = 0;
 };
 
-// Beyond this Λ = λL the hyperbolic terms of the element no longer fit a double.
-constexpr double kMaxLambdaL = 300.0;
+// The longest element, as Λ = λL, whose results keep their precision. The
+// station values add hyperbolic terms of size e^Λ that cancel to the result,
+// so a double keeps about 16 - Λ / 2.3 digits of them: up to Λ = 25 the
+// soil's reaction balances the loads to the error of its integration (about
+// 1e-4), past Λ = 30 it drifts towards the 0.5 % the run allows, and by
+// Λ = 40 it is noise.
+constexpr double kMaxLambdaL = 25.0;
 
 void BuildRestraints(Model& m);
 void EQNUMB(Model& m);

@@ -126,16 +126,16 @@ Derivs Evaluate(const Basis& f, const BasisAt& at) {
 
 double ZeroSmall(double v) { return std::fabs(v) < F(0.001f) ? 0.0 : v; }
 
-}  // namespace
+struct ElementShape {
+  Basis Nwi, Nti, Nwj, Ntj;  // shape functions of wi, ti, wj, tj
+  Basis Yu, Yp;              // uniform load (with the constant 1) and mid-span load
+  double wi = 0, ti = 0, wj = 0, tj = 0, Q = 0, P = 0, loadScale = 0;
+};
 
-std::array<StationResult, 11> ElementStations(const Model& m, int e) {
-  return ElementStations(m, ElementProps(m, e), e);
-}
-
-std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuantities& q, int e) {
+// The deflected shape of element e: the shape functions of its four end
+// displacements and the fixed-end solutions of its loads, with their values.
+ElementShape ShapeOf(const Model& m, const ElementQuantities& q, int e) {
   const Element& el = m.elements[e];
-  const Material& mat = m.materials[el.mat];
-  const DesignData& dd = m.design;
   const ElementLoadResultants loads = ElementLoadsOn(m, q, e);
   const double Q = loads.Q, P = loads.P;
 
@@ -151,7 +151,8 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
   const double S2 = std::sin(Lam / 2), C2 = std::cos(Lam / 2);
 
   // Shape functions of the four end displacements.
-  Basis Nwi, Nti, Nwj, Ntj;
+  ElementShape f;
+  Basis &Nwi = f.Nwi, &Nti = f.Nti, &Nwj = f.Nwj, &Ntj = f.Ntj;
   Nwi.cc = 1.0;
   Nwi.ss = -(CH * CH - C * C) * Dv;
   Nwi.cs = (SH * CH + S * C) * Dv;
@@ -166,7 +167,7 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
   Ntj.cs = -SH * S * Dv / lam;
   Ntj.sc = -Ntj.cs;
   // Fixed-end solutions of a uniform load (plus the constant 1) and of a mid-span load.
-  Basis Yu, Yp;
+  Basis &Yu = f.Yu, &Yp = f.Yp;
   Yu.cc = -1.0;
   Yu.ss = (SH - S) / (SH + S);
   Yu.cs = -(CH - C) / (SH + S);
@@ -174,7 +175,31 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
   Yp.ss = 2.0 * SH2 * S2 * Lam / (SH + S);
   Yp.cs = -(CH2 * S2 + SH2 * C2) * Lam / (SH + S);
   Yp.sc = -Yp.cs;
-  const double loadScale = 1.0 / (q.L * q.kf);
+  f.loadScale = 1.0 / (q.L * q.kf);
+  f.wi = wi;
+  f.ti = ti;
+  f.wj = wj;
+  f.tj = tj;
+  f.Q = Q;
+  f.P = P;
+  return f;
+}
+
+}  // namespace
+
+std::array<StationResult, 11> ElementStations(const Model& m, int e) {
+  return ElementStations(m, ElementProps(m, e), e);
+}
+
+std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuantities& q, int e) {
+  const Element& el = m.elements[e];
+  const Material& mat = m.materials[el.mat];
+  const DesignData& dd = m.design;
+  const ElementShape shape = ShapeOf(m, q, e);
+  const Basis &Nwi = shape.Nwi, &Nti = shape.Nti, &Nwj = shape.Nwj, &Ntj = shape.Ntj, &Yu = shape.Yu, &Yp = shape.Yp;
+  const double wi = shape.wi, ti = shape.ti, wj = shape.wj, tj = shape.tj, Q = shape.Q, P = shape.P;
+  const double loadScale = shape.loadScale;
+  const double lam = q.lambda, Lam = q.Lam;
 
   const double B = mat.B, Dm = mat.D;
   const double shearArea = B * 1000000.0 * (Dm - dd.bottomCover / 1000.0);  // b d, mm²
@@ -241,6 +266,67 @@ SolverResultRecord ResultRecord(const StationResult& s) {
   r.AstT = s.transverse.Ast;
   r.Vus = s.Vus;
   return r;
+}
+
+bool SoilBalance::Holds(double tolerance) const {
+  return std::fabs(reaction - load) <= tolerance * forceScale &&
+         std::fabs(reactionMoment - loadMoment) <= tolerance * momentScale;
+}
+
+SoilBalance BalanceOfSoil(const Model& m) {
+  SoilBalance b;
+  double x0 = m.x[1], x1 = m.x[1];
+  for (int n = 1; n <= m.NNODE; ++n) {
+    x0 = std::min(x0, m.x[n]);
+    x1 = std::max(x1, m.x[n]);
+  }
+  double moments = 0;
+  for (int n = 1; n <= m.NNODE; ++n) {
+    const std::array<double, 3>& f = m.nodeLoads[static_cast<size_t>(n)];
+    b.load += f[1];
+    b.loadMoment += f[1] * (m.x[n] - x0) - f[2];  // the solver's moments turn clockwise
+    b.forceScale += std::fabs(f[1]);
+    b.momentScale += std::fabs(f[1] * (m.x[n] - x0));
+    moments += std::fabs(f[2]);
+  }
+  for (const ElementLoad& l : m.elementLoads) {
+    const Element& el = m.elements[l.element];
+    const double DX = m.x[el.j] - m.x[el.i];
+    const double f = l.udly * std::fabs(DX) + l.cony;  // both act about mid-span
+    const double arm = m.x[el.i] + DX / 2 - x0;
+    b.load += f;
+    b.loadMoment += f * arm;
+    b.forceScale += std::fabs(l.udly * DX) + std::fabs(l.cony);
+    b.momentScale += (std::fabs(l.udly * DX) + std::fabs(l.cony)) * std::fabs(arm);
+  }
+  // Applied moments count in the force scale as a couple over the footing.
+  b.momentScale += moments;
+  if (x1 > x0) b.forceScale += moments / (x1 - x0);
+
+  for (int e = 1; e <= m.NMEMB; ++e) {
+    const ElementQuantities q = ElementProps(m, e);
+    const ElementShape f = ShapeOf(m, q, e);
+    const double xi0 = m.x[m.elements[e].i];
+    // Simpson's rule with at most a quarter of a unit of lambda x per
+    // interval; the count is a multiple of 4, so that mid-span, where a
+    // mid-span load kinks the shape, is a panel's end.
+    const int n = 4 * std::max(3, static_cast<int>(std::min(std::ceil(q.Lam), kMaxLambdaL)));
+    const double h = q.L / n;
+    for (int k = 0; k <= n; ++k) {
+      const double xi = q.Lam * k / n;
+      const BasisAt at(xi);
+      const Derivs a = Evaluate(f.Nwi, at), bi = Evaluate(f.Nti, at), c = Evaluate(f.Nwj, at),
+                   d = Evaluate(f.Ntj, at), u = Evaluate(f.Yu, at);
+      const Derivs pm = 2 * k <= n ? Evaluate(f.Yp, at) : Evaluate(f.Yp, BasisAt(q.Lam * (n - k) / n));
+      const double y = a.v * f.wi + bi.v * f.ti + c.v * f.wj + d.v * f.tj +
+                       ((1.0 + u.v) * f.Q + pm.v * f.P) * f.loadScale;
+      const double weight = (k == 0 || k == n ? 1.0 : k % 2 ? 4.0 : 2.0) * h / 3.0;
+      const double p = q.kf * y;
+      b.reaction += weight * p;
+      b.reactionMoment += weight * p * (xi0 + h * k - x0);
+    }
+  }
+  return b;
 }
 
 }  // namespace padsolve

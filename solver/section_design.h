@@ -53,4 +53,21 @@ std::array<StationResult, 11> ElementStations(const Model& m, int e);
 std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuantities& q, int e);
 SolverResultRecord ResultRecord(const StationResult& s);
 
+// The soil's reaction on the whole footing against the loads applied, in the
+// solver's frame (y up; its moments, like its rotations, clockwise): the
+// integral of the pressure along every element, taken finely enough to be
+// exact to far below the tolerance, and its moment about the leftmost node;
+// the resultant of the nodal and element loads and their moment about the
+// same point; and the scales the differences are judged on (the loads'
+// magnitudes summed, so that loads of both signs are judged on what they
+// are, not on what is left of them).
+struct SoilBalance {
+  double reaction = 0, load = 0;              // kN
+  double reactionMoment = 0, loadMoment = 0;  // kN.m
+  double forceScale = 0, momentScale = 0;
+  // Both differences within `tolerance` (a fraction) of their scales.
+  bool Holds(double tolerance) const;
+};
+SoilBalance BalanceOfSoil(const Model& m);
+
 }  // namespace padsolve

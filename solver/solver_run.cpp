@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "analysis.h"
 #include "fortran_format.h"
@@ -21,6 +22,8 @@ constexpr int kMaxFixed = 80;
 constexpr int kMaxMaterials = 25;
 constexpr long long kMaxBandValues = 60000;
 constexpr int kMaxLoadedElements = 400;
+// The soil's reaction balances the loads to this fraction of their magnitude.
+constexpr double kBalanceTolerance = 0.005;
 
 // Thrown once a stage has written why the run ends.
 struct Stop {};
@@ -159,6 +162,7 @@ class Run {
     BKSUB(m_);
     for (double d : m_.DISPV)
       if (!std::isfinite(d)) Error("The displacements are not finite numbers: the model cannot be solved");
+    CheckBalance();
     Displacements();
     STRESSRJ();
     PRESURRJ();
@@ -336,7 +340,8 @@ class Run {
       const ElementQuantities q = ElementProps(m_, e);
       if (!(q.Lam <= kMaxLambdaL))
         Error("Element" + I5(e) + " is too long for its foundation: Lambda x L =" + EditE(q.Lam, 12, 4) +
-              " exceeds 300; divide it into shorter elements");
+              " exceeds " + std::to_string(static_cast<int>(kMaxLambdaL)) +
+              ", beyond which its results lose the balance of the loads; divide it into shorter elements");
       if (!std::isfinite(q.Delta) || !(q.Delta > 0.0) || !std::isfinite(q.R1) || !std::isfinite(q.T1) ||
           !std::isfinite(q.C1))
         Error("Element" + I5(e) + " is too short or too stiff for its foundation: its stiffness is not finite");
@@ -361,6 +366,19 @@ class Run {
       if (!(mt.D * 1000.0 - dd.topCover > 0.0))
         Error("Section depth of Material" + I5(k) + " must exceed the top cover");
     }
+  }
+
+  // The soil's reaction must balance the loads: where it does not (beyond
+  // kBalanceTolerance), the results are rounding noise, not a solution. A
+  // model with prescribed displacements is held by them as well as by the
+  // soil and is not judged.
+  void CheckBalance() {
+    if (m_.NFIXD != 0) return;
+    const SoilBalance b = BalanceOfSoil(m_);
+    if (!(b.forceScale > 0) || b.Holds(kBalanceTolerance)) return;
+    Error("The soil reaction does not balance the loads: it carries" + EditE(b.reaction, 12, 4) + " of" +
+          EditE(b.load, 12, 4) + " kN and" + EditE(b.reactionMoment, 12, 4) + " of" + EditE(b.loadMoment, 12, 4) +
+          " kN.m about the left end; the results are not meaningful and none are written");
   }
 
   void LOADRJ() {

@@ -2,12 +2,14 @@
 // signs of its results, agreement with the rigid-footing hand calculation,
 // how a run is judged, and results that are never taken as current when they
 // are stale.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "cf_design.h"
 #include "cf_fixture.h"
 #include "cftg_model.h"
+#include "textfile.h"
 
 namespace {
 
@@ -161,12 +163,12 @@ TEST_F(DesignRunTest, BeamAndSlabFootingIsDesignedAndItsBeamDetailed) {
 // gives (bars 8 .. 28 mm in use, fy 415, bottom cover 60; a bar of area a =
 // pi/4 phi^2 rounded, n = A div a + 1 bars a metre, spacing 1000 div n, cut to
 // 300 and 3 d, rounded down to the step, clear gap s - phi at least 25 mm):
-//  flat slab 1500 x 600: hogging 4287 mm2 over 1.5 m = 2858 mm2/m; 10 mm gives
+//  flat slab 1500 x 600: hogging 4281 mm2 over 1.5 m = 2854 mm2/m; 10 mm gives
 //    37 bars, 25 mm (15 clear), 12 mm 26 bars, 25 mm (13 clear), 16 mm 15
 //    bars, 66 -> 50 mm (34 clear). Sagging 972 / 1.5 = 648, raised to 0.12 %
-//    of 1000 x 600 = 720: 10 mm, 10 bars, 100. Transverse 754 mm2/m and
+//    of 1000 x 600 = 720: 10 mm, 10 bars, 100. Transverse 755 mm2/m and
 //    distribution 720: 8 mm (a = 50), 16 and 15 bars, 62 and 66 -> 50.
-//  beam and slab, slab 300: transverse 1978 mm2/m; 8 mm 40 bars, 25 (17
+//  beam and slab, slab 300: transverse 1981 mm2/m; 8 mm 40 bars, 25 (17
 //    clear), 10 mm 26 bars, 38 -> 25, 12 mm (a = 113) 18 bars, 55 -> 50 (38
 //    clear); step 50 the same 12 @ 50 (8 and 10 mm round to nothing); step 75:
 //    12 mm rounds to nothing, 16 mm 10 bars, 100 -> 75. Distribution 0.12 %
@@ -183,10 +185,10 @@ TEST_F(DesignRunTest, ExampleFootingsGetTheHandWorkedBars) {
     Bars top, bottom, transverse, distribution;
   };
   const Case cases[] = {
-      {"flat slab", 0, 25, 754, 2858, 648, {16, 50}, {10, 100}, {8, 50}, {8, 50}},
-      {"beam and slab", 1, 25, 1978, 0, 0, {8, 125}, {8, 125}, {12, 50}, {8, 125}},
-      {"beam and slab, step 50", 1, 50, 1978, 0, 0, {8, 100}, {8, 100}, {12, 50}, {8, 100}},
-      {"beam and slab, step 75", 1, 75, 1978, 0, 0, {8, 75}, {8, 75}, {16, 75}, {8, 75}},
+      {"flat slab", 0, 25, 755, 2854, 648, {16, 50}, {10, 100}, {8, 50}, {8, 50}},
+      {"beam and slab", 1, 25, 1981, 0, 0, {8, 125}, {8, 125}, {12, 50}, {8, 125}},
+      {"beam and slab, step 50", 1, 50, 1981, 0, 0, {8, 100}, {8, 100}, {12, 50}, {8, 100}},
+      {"beam and slab, step 75", 1, 75, 1981, 0, 0, {8, 75}, {8, 75}, {16, 75}, {8, 75}},
   };
   // The hand work starts the longitudinal bars at 10 mm, the others at 8 mm.
   CFootSettings.LongBarIndex = 1;
@@ -326,6 +328,204 @@ TEST_F(DesignRunTest, AStaleResultFileIsNeverReadAsCurrent) {
   EXPECT_EQ(store.IsLoaded(), 0);
   EXPECT_EQ(store.IsDesigned(), 0);
   EXPECT_FALSE(cfoot::ResultsCurrent(footings, 0));
+}
+
+// The flat slab of 1000 and 1200 kN columns 3.5 m apart, 2.2 m wide, 1.0 m
+// and 1.3 m projections (N and mm).
+void UnequalColumns(cfoot::CFootData& f, float depth) {
+  f.Width = 2200;
+  f.Depth = depth;
+  f.RightProjection = 1300;
+  f.ColumnCount = 2;
+  f.Columns[0].Distance = 1000;
+  f.Columns[1].Distance = 3500;
+  f.Columns[0].P = 1e6f;
+  f.Columns[1].P = 1.2e6f;
+}
+
+std::vector<std::string> Containing(const std::vector<std::string>& messages, const std::string& part) {
+  std::vector<std::string> found;
+  for (const std::string& m : messages)
+    if (m.find(part) != std::string::npos) found.push_back(m);
+  return found;
+}
+
+// One-way shear is judged where IS 456 judges it: at d from each column line,
+// on both sides, tau_v against tau_c of Table 19 at the steel provided, not
+// at the column lines where the shear jumps by the column load. At 1.9 m the
+// sections between the columns carry little shear (the outer ones fall
+// outside the 1.0 and 1.3 m projections). At 0.35 m the bottom bars are
+// 16 mm at 50 (4021 mm2/m): d = 350 - 60 - 8 = 282 mm, pt = 1.43 %, tau_c =
+// 0.67 + 0.05 x 0.18 / 0.25 = 0.705 N/mm2 (M20). Left of column 1, 0.718 m
+// from the end, the soil under the projection gives 285 kN: tau_v = 1.5 x
+// 285 000 / (2200 x 282) = 0.69, it holds. Right of it, at 1.282 m, the
+// column's 1000 kN less the soil (rigid: 2200 / 5.8 x 1.282 = 486 kN) leaves
+// about 500 kN: tau_v = 1.2, it fails.
+TEST_F(DesignRunTest, FlatSlabShearIsJudgedAtTheEffectiveDepthFromEachColumn) {
+  const char kThin[] = "Footing slab is too thin for one-way shear";
+  UnequalColumns(footings[0], 1900);
+  ASSERT_TRUE(Design().succeeded);
+  EXPECT_TRUE(Containing(Messages(), "too thin").empty()) << ::testing::PrintToString(Messages());
+  const cfoot::ShearFindings deep = store.Shear();
+  ASSERT_EQ(deep.slabSections.size(), 2u);  // the right of column 1, the left of column 2
+  for (const cfoot::SlabShearSection& s : deep.slabSections) {
+    EXPECT_FALSE(s.Fails());
+    EXPECT_LT(s.tauV, 0.1);
+  }
+  EXPECT_EQ(deep.slabSections[0].column, 1);
+  EXPECT_EQ(deep.slabSections[0].side, 1);
+
+  testing_support::TestServices().messages.shown.clear();
+  UnequalColumns(footings[0], 350);
+  ASSERT_TRUE(Design().succeeded);
+  const cfoot::ShearFindings thin = store.Shear();
+  ASSERT_EQ(thin.slabSections.size(), 4u);
+  const cfoot::SlabShearSection& left = thin.slabSections[0];
+  const cfoot::SlabShearSection& right = thin.slabSections[1];
+  EXPECT_EQ(left.column, 1);
+  EXPECT_EQ(left.side, -1);
+  EXPECT_EQ(right.column, 1);
+  EXPECT_EQ(right.side, 1);
+  EXPECT_EQ(store.Bars().longBottomDia, 16);
+  EXPECT_EQ(store.Bars().longBottomSpacing, 50);
+  EXPECT_NEAR(left.x, 1.0 - 0.282, 1e-5);
+  EXPECT_NEAR(right.x, 1.0 + 0.282, 1e-5);
+  EXPECT_NEAR(left.d, 282.0, 1e-3);
+  EXPECT_NEAR(left.pt, 100.0 * 3.14159265 / 4 * 16 * 16 * 1000 / 50 / (1000 * 282), 1e-5);
+  EXPECT_NEAR(left.tauC, 0.705, 0.001);
+  EXPECT_NEAR(left.tauV, 0.69, 0.02);
+  EXPECT_FALSE(left.Fails());
+  EXPECT_NEAR(right.tauV, 1.2, 0.05);
+  EXPECT_TRUE(right.Fails());
+  // tau_c,max is judged at the same sections, not at the column lines.
+  double most = 0;
+  for (const cfoot::SlabShearSection& s : thin.slabSections) most = std::max(most, s.tauV);
+  EXPECT_DOUBLE_EQ(thin.tauV, most);
+  const std::vector<std::string> told = Containing(Messages(), kThin);
+  ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(Messages());
+  // Every failing section is named with its column, side and the two stresses.
+  for (const cfoot::SlabShearSection& s : thin.slabSections) {
+    const std::string line = platform::Format("column %d, %s side", s.column, s.side < 0 ? "left" : "right");
+    EXPECT_EQ(told[0].find(line) != std::string::npos, s.Fails()) << line;
+    if (s.Fails())
+      EXPECT_NE(told[0].find(platform::Format("tau_v %.2f N/mm2 exceeds tau_c %.2f N/mm2", s.tauV, s.tauC)),
+                std::string::npos);
+  }
+}
+
+// IS 456 Table 19 as printed, between its rows and between its grades.
+TEST(TableTauC, ReadsTheTableAndInterpolates) {
+  struct Case {
+    double fck, pt, tauC;
+  };
+  const Case cases[] = {
+      {20, 0.10, 0.28}, {20, 0.15, 0.28}, {20, 0.50, 0.48},  {25, 1.00, 0.64}, {40, 3.00, 1.01},
+      {40, 5.00, 1.01}, {15, 2.50, 0.71}, {20, 0.375, 0.42}, {22.5, 1.0, 0.63}, {20, 0.0, 0.28},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(cfoot::TableTauC(c.fck, c.pt), c.tauC, 1e-12) << c.fck << " " << c.pt;
+}
+
+// Soil cannot pull: where the pressure turns negative the user is told where
+// and how much. 1000 and 250 kN at 0.5 m and 3.5 m of a 4 m footing: taken
+// as rigid, the resultant 1250 kN acts 1.1 m from the left end, 0.9 m off
+// the middle, beyond the kern (4 / 6): p = 312.5 - 210.9 (x - 2) kN/m is
+// negative from x = 3.48 m to the right end, -109 kN/m there; with 100 kN,
+// -231 kN/m; with 250 kN of uplift, -516 kN/m.
+TEST_F(DesignRunTest, NegativeSoilPressureIsToldWithWhereAndHowMuch) {
+  struct Case {
+    const char* name;
+    float right;  // N: the right column's load, downward positive
+    double rigidLeast;
+  };
+  const Case cases[] = {
+      {"unequal loads", 250e3f, 312.5 - 210.9 * 2},
+      {"a lighter column", 100e3f, 275.0 - 12.0 * 1100.0 * (2.0 - 850.0 / 1100.0) / 64.0 * 2},
+      {"an uplift", -250e3f, 187.5 - 12.0 * 750.0 * 2.5 / 64.0 * 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestServices().messages.shown.clear();
+    TwoColumns(footings[0]);
+    footings[0].Columns[1].P = c.right;
+    ASSERT_TRUE(Design().succeeded);
+    const std::vector<cfoot::LiftOffZone> zones = store.LiftOff();
+    ASSERT_EQ(zones.size(), 1u);
+    const cfoot::LiftOffZone& z = zones[0];
+    EXPECT_NEAR(z.to, 4.0, 1e-6);
+    EXPECT_NEAR(z.at, 4.0, 1e-6);
+    EXPECT_NEAR(z.least, c.rigidLeast, 0.15 * std::fabs(c.rigidLeast));
+    double max, min;
+    store.GetExtremes(cfoot::RQ_PRESSURE, &max, &min);
+    EXPECT_DOUBLE_EQ(z.least, min);
+    const std::vector<std::string> told = Containing(Messages(), "Soil pressure is negative");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(platform::Format("from %.2f m to 4.00 m from the left end, down to %.1f kN/m at 4.00 m",
+                                            z.from, z.least)),
+              std::string::npos)
+        << told[0];
+    EXPECT_NE(told[0].find("the footing lifts off the soil there"), std::string::npos);
+  }
+  // A footing pressed everywhere is not told.
+  testing_support::TestServices().messages.shown.clear();
+  TwoColumns(footings[0]);
+  ASSERT_TRUE(Design().succeeded);
+  EXPECT_TRUE(store.LiftOff().empty());
+  EXPECT_TRUE(Containing(Messages(), "Soil pressure is negative").empty());
+}
+
+// Runs whose numbers have lost their meaning fail and keep nothing: columns
+// 200 m and 1 km apart (lambda L of 53 and 265 on the 600 mm slab) and a
+// subgrade modulus of 1e12 kN/m3 (lambda of 28 per metre, 84 over 3 m). An earlier
+// sound run's results go with them.
+TEST_F(DesignRunTest, RunsPastTheSolversPrecisionFailAndKeepNothing) {
+  struct Case {
+    const char* name;
+    float distance, soil;
+  };
+  const Case cases[] = {
+      {"columns 200 m apart", 200e3f, 8000},
+      {"columns 1 km apart", 1e6f, 8000},
+      {"subgrade modulus 1e12 kN/m3", 3000, 1e12f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoColumns(footings[0]);
+    ASSERT_TRUE(Design().succeeded);
+    testing_support::TestServices().messages.shown.clear();
+    footings[0].Columns[1].Distance = c.distance;
+    footings[0].SubgradeModulus = c.soil;
+    const cfoot::DesignOutcome r = Design();
+    EXPECT_TRUE(r.ran);
+    EXPECT_FALSE(r.succeeded);
+    EXPECT_EQ(store.IsLoaded(), 0);
+    EXPECT_EQ(store.IsDesigned(), 0);
+    EXPECT_FALSE(fs::exists(dir / "Proj_NEW_CF1.cff"));
+    EXPECT_FALSE(cfoot::ResultsCurrent(footings, 0));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("exceeds 25, beyond which its results lose the balance of the loads"),
+              std::string::npos)
+        << Messages()[0];
+    EXPECT_EQ(Messages()[0].find(cfoot::kSuccessLine), std::string::npos);
+  }
+}
+
+// The balance the solver checks never refuses a sound footing: the worked
+// footings of these tests, at depths from 0.35 m to 1.9 m and soils from 1000
+// to 200 000 kN/m3, all finish.
+TEST_F(DesignRunTest, SoundFootingsAlwaysPassTheBalance) {
+  for (float depth : {350.0f, 600.0f, 1900.0f})
+    for (float soil : {1000.0f, 8000.0f, 200000.0f})
+      for (int shape = 0; shape < 2; ++shape) {
+        SCOPED_TRACE(::testing::Message() << depth << " " << soil << " " << shape);
+        if (shape == 0)
+          TwoColumns(footings[0]);
+        else
+          UnequalColumns(footings[0], depth);
+        footings[0].Depth = depth;
+        footings[0].SubgradeModulus = soil;
+        const cfoot::DesignOutcome r = Design();
+        EXPECT_TRUE(r.succeeded) << r.consoleText;
+      }
 }
 
 }  // namespace

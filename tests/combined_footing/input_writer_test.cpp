@@ -21,7 +21,7 @@ const char kTwoColumnsGolden[] =
     "1    1    2    1\r\n"
     "2    2    3    1\r\n"
     "3    3    4    1\r\n"
-    "2.549e+07   1.662e+06   2.7000e-02   9.0000e-01    1.500   0.600  0   1.500   0.600   1.50   8000.000\r\n"
+    "2.236e+07   1.458e+06   2.7000e-02   9.0000e-01    1.500   0.600  0   1.500   0.600   1.50   8000.000\r\n"
     "415.0   20.0  40.000  60.000\r\n"
     "7.500e-01   7.500e-01\r\n"
     "2\r\n"
@@ -79,7 +79,7 @@ TEST_F(CombinedFootingTest, BeamAndSlabGivesTheSolverTheInvertedTee) {
   const std::string text = WrittenFile(f);
   // Slab 1.5 x 0.3 below, web 0.4 wide up to 0.9: A = 0.69 m2, I = 0.04227 m4
   // (the slab alone would be 0.003375 m4). Beam section first, then the slab.
-  EXPECT_NE(text.find("2.850e+07   1.859e+06   4.2271e-02   6.9000e-01    0.400   0.900  1   1.500   0.300   1.50   "
+  EXPECT_NE(text.find("2.500e+07   1.630e+06   4.2271e-02   6.9000e-01    0.400   0.900  1   1.500   0.300   1.50   "
                       "8000.000\r\n"),
             std::string::npos)
       << text;

@@ -163,7 +163,7 @@ TEST_F(CombinedFootingTest, FlatSlabBarsAreChosenPerMetreOfWidth) {
   const double perMetre = 3.14159265 / 4 * store.Bars().longBottomDia * store.Bars().longBottomDia * 1000.0 /
                           store.Bars().longBottomSpacing;
   EXPECT_GE(perMetre, 2000.0);
-  EXPECT_FALSE(store.Shear().slabNeedsStirrups);
+  EXPECT_FALSE(store.Shear().SlabFails());
 }
 
 // Where no usable bar leaves the clear gap between bars, that set is left
@@ -226,13 +226,15 @@ TEST_F(CombinedFootingTest, ShearFindingsOfTheWorstStation) {
   testing_support::WriteFile(path, Encode(r));
   cfoot::SolverModel m = Model(0);
   m.psf = 1.5f;
+  m.mainBarMm = 20;
   ASSERT_EQ(store.ReadSolverResults(path, m), 1);
   const cfoot::ShearFindings s = store.Shear();
-  // 600 kN x 1.5 over 800 mm x 440 mm.
-  EXPECT_NEAR(s.tauV, 900000.0 / (800 * 440), 1e-6);
+  // 600 kN x 1.5 over 800 mm x 430 mm (500 - 60 cover - 20 / 2).
+  EXPECT_NEAR(s.tauV, 900000.0 / (800 * 430), 1e-6);
   EXPECT_DOUBLE_EQ(s.tauCMax, 2.8);
   EXPECT_FALSE(s.exceedsTauCMax);
-  EXPECT_TRUE(s.slabNeedsStirrups);
+  // The slab's sections beside the columns wait for the bars provided.
+  EXPECT_TRUE(s.slabSections.empty());
 
   r[3].Shear = 1000;  // 1500 kN factored: 4.26 N/mm2
   testing_support::WriteFile(path, Encode(r));
@@ -273,6 +275,21 @@ TEST_F(CombinedFootingTest, StirrupSpacingNeverRoundsToNothing) {
   }
 }
 
+// The stirrups are spaced on d = 700 - 60 - 20 / 2 = 630 mm: two legs of
+// 8 mm (Asv 100 mm2) for Vus = 400 kN give 100 x 0.87 x 415 x 630 / 400000 =
+// 56.9 -> 56 mm (57 on the 640 mm that leaves the bar out).
+TEST_F(CombinedFootingTest, TheBeamsStirrupsAreSpacedOnTheDepthToTheBarsCentre) {
+  CFootSettings.BeamMainIndex = 5;   // 20 mm among 8 .. 28 mm
+  CFootSettings.BeamShearIndex = 0;  // 8 mm
+  CFootSettings.Legs = 2;
+  std::vector<SolverResultRecord> r = Records(2);
+  r[2].Vus = 400;
+  cfoot::CCombinedFootingResult store;
+  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", r, Model(1)));
+  EXPECT_NEAR(store.Model().EffectiveDepthMm(), 630.0, 1e-3);
+  EXPECT_EQ(store.Bars().stirrupSpacing, 56);
+}
+
 TEST_F(CombinedFootingTest, ABeamWithoutEffectiveDepthStopsTheBarChoice) {
   cfoot::CCombinedFootingResult store;
   cfoot::SolverModel m = Model(1);
@@ -306,6 +323,38 @@ TEST_F(CombinedFootingTest, ConnectingBeamIsDetailedFromTheStoresAreas) {
   EXPECT_EQ(cfoot::DetailConnectingBeam(detail, stirrups, store, 120, 700), DETAIL_LEGS_DO_NOT_FIT);
   ASSERT_FALSE(Messages().empty());
   EXPECT_EQ(Messages().back().rfind("Beam cannot be detailed.", 0), 0u);
+}
+
+// A top face that cannot be detailed (60 000 mm2 in a 300 mm beam: three
+// layers of 28 mm bars hold about 7 400) is told and left bare; the bottom
+// face is still laid out, as it is when the top succeeds, and the detail is
+// drawable.
+TEST_F(CombinedFootingTest, AFailedTopFaceStillDetailsTheBottomFace) {
+  cfoot::CCombinedFootingResult sound, heavy;
+  ASSERT_TRUE(LoadAndChooseBars(sound, dir / "r.cff", Records(2), Model(1)));
+  std::vector<SolverResultRecord> r = Records(2);
+  for (SolverResultRecord& s : r)
+    if (s.AstL < 0) s.AstL = -60000;
+  ASSERT_TRUE(LoadAndChooseBars(heavy, dir / "h.cff", r, Model(1)));
+  ASSERT_EQ(heavy.Bars().beamBottomArea, sound.Bars().beamBottomArea);
+  CBeamSteelDetail expected, detail;
+  CBeamStirrupTable stirrups;
+  ASSERT_EQ(cfoot::DetailConnectingBeam(expected, stirrups, sound, 300, 700), 1);
+  testing_support::TestServices().messages.shown.clear();
+
+  EXPECT_EQ(cfoot::DetailConnectingBeam(detail, stirrups, heavy, 300, 700), DETAIL_TOO_MANY_LAYERS);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("Number of bar layers required exceeds maximum allowed.", 0), 0u);
+  EXPECT_EQ(detail.IsDetailed(), 1);
+  for (int section : {SECTION_LEFT, SECTION_MID, SECTION_RIGHT}) {
+    EXPECT_EQ(detail.GetLayerCount(FACE_TOP, section), 0);
+    ASSERT_EQ(detail.GetLayerCount(FACE_BOTTOM, section), expected.GetLayerCount(FACE_BOTTOM, section));
+    for (int l = 1; l <= detail.GetLayerCount(FACE_BOTTOM, section); ++l)
+      EXPECT_STREQ(detail.GetLayerText(FACE_BOTTOM, section, l), expected.GetLayerText(FACE_BOTTOM, section, l));
+  }
+  int left, mid, right;
+  detail.GetProvidedAreas(&left, &mid, &right);
+  EXPECT_GE(mid, heavy.Bars().beamBottomArea);
 }
 
 TEST_F(CombinedFootingTest, WithoutStirrupFileTheMainBarsAreStillLaidOut) {

@@ -252,4 +252,27 @@ TEST_F(CfViewsTest, SmallFramesAndFlatQuantitiesDivideByNothing) {
   EXPECT_EQ(Messages().size(), shown);  // no message from any paint
 }
 
+// With only 8 mm bars in use the top steel of a 250 mm beam needs more layers
+// than the beam holds; the top face is told and left bare, and the
+// cross-section is still drawn with the bottom face's bars and their text.
+TEST_F(CfViewsTest, ABeamWhoseTopFaceCannotBeDetailedIsDrawnWithItsBottomBars) {
+  BeamAndSlab();
+  footings[0].BeamBreadth = 250;
+  for (int i = 0; i < BAR_COUNT; ++i) CFootSettings.BarInUse[i] = i == 0;
+  ASSERT_TRUE(Design());
+  ASSERT_EQ(detail.IsDetailed(), 1);
+  ASSERT_EQ(detail.GetLayerCount(FACE_TOP, SECTION_LEFT), 0);
+  ASSERT_GE(detail.GetLayerCount(FACE_BOTTOM, SECTION_LEFT), 1);
+  const std::vector<std::string> told = Messages();
+  EXPECT_EQ(std::count(told.begin(), told.end(),
+                       std::string("Number of bar layers required exceeds maximum allowed.\nPlease try increasing the "
+                                   "bar diameter or beam depth and redesign.")),
+            1);
+  Drawn dc = Paint(CF_VIEW_DETAIL);
+  const char* bottom = detail.GetLayerText(FACE_BOTTOM, SECTION_LEFT, 1);
+  ASSERT_TRUE(bottom);
+  EXPECT_TRUE(HasText(dc, bottom));
+  EXPECT_TRUE(AllInside(dc, 100000));
+}
+
 }  // namespace

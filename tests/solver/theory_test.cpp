@@ -171,6 +171,84 @@ TEST(SolverTheory, EquilibriumAndShape) {
   }
 }
 
+// The model of `f` taken through the analysis steps of a run, for
+// BalanceOfSoil (a run keeps its model to itself).
+padsolve::Model Solved(const FootingModel& f) {
+  padsolve::Model m;
+  const int n = static_cast<int>(f.x.size());
+  m.NNODE = n;
+  m.NMEMB = n - 1;
+  m.NMATL = 1;
+  m.Size(n, n - 1, 1);
+  for (int i = 1; i <= n; ++i) m.x[i] = f.x[static_cast<size_t>(i - 1)];
+  for (int e = 1; e < n; ++e) m.elements[e] = padsolve::Element{e, e + 1, 1, 2};
+  padsolve::Material& mt = m.materials[1];
+  mt.E = f.E;
+  mt.I = f.I;
+  mt.A = f.A;
+  mt.B = f.B;
+  mt.D = f.D;
+  mt.k = f.k;
+  mt.footingBreadth = f.breadth;
+  mt.kf = f.kf();
+  padsolve::BuildRestraints(m);
+  padsolve::EQNUMB(m);
+  padsolve::NEQCNT(m);
+  padsolve::BANDWID(m);
+  padsolve::ZEROBAND(m);
+  padsolve::STIFFRJ(m);
+  EXPECT_EQ(padsolve::GAUSRED(m), 0);
+  m.LOADV.assign(static_cast<size_t>(m.NEQNS), 0.0);
+  for (const auto& l : f.loads) {
+    const double load[3] = {0.0, l.fy, l.mz};
+    padsolve::ApplyNodalLoad(m, l.node, load);
+  }
+  for (const auto& l : f.elementLoads) m.elementLoads.push_back({l.element, 0.0, l.udly, 0.0, l.cony});
+  padsolve::ApplyElementLoads(m);
+  padsolve::BKSUB(m);
+  return m;
+}
+
+// A run judges its own results: the soil's reaction must balance the loads
+// (force, and moment about the left end) within 0.5 %. Up to the longest
+// element a run accepts (lambda L = 25) every model balances far inside that,
+// with nodal moments and element loads; well past it the station values are
+// noise and the run refuses the element before solving. A soil so soft that
+// the element's terms cancel to noise inside the limit is refused by the
+// balance itself, with nothing kept.
+TEST(SolverTheory, SoilReactionBalancesTheLoadsOrTheRunFails) {
+  for (double longest : {0.05, 0.5, 2.0, 8.0, 16.0, 24.9, 45.0}) {
+    SCOPED_TRACE(longest);
+    FootingModel f;
+    f.loads = {{2, -900.0, 40.0}, {3, -1300.0, -25.0}};
+    f.elementLoads = {{2, -20.0, -150.0}};
+    const double s = longest / Lambda(f);
+    f.x = {0.0, 0.2 * s, 1.2 * s, 1.5 * s};
+    const padsolve::SoilBalance b = padsolve::BalanceOfSoil(Solved(f));
+    const double off = std::max(std::fabs(b.reaction - b.load) / b.forceScale,
+                                std::fabs(b.reactionMoment - b.loadMoment) / b.momentScale);
+    const auto r = Solve(f);
+    if (longest < 25.0) {
+      EXPECT_LT(off, 5e-4);
+      EXPECT_TRUE(r.complete) << r.console;
+    } else {
+      EXPECT_GT(off, 5e-3);
+      EXPECT_FALSE(r.complete);
+      EXPECT_NE(r.console.find("exceeds 25, beyond which its results lose the balance of the loads"),
+                std::string::npos)
+          << r.console;
+    }
+  }
+  FootingModel soft;
+  soft.x = {0.0, 0.5, 4.5, 5.0};
+  soft.k = 1e-8;  // kN/m3: the reaction comes out at ten times the loads
+  soft.loads = {{2, -1000.0, 0.0}, {3, -1000.0, 0.0}};
+  const auto r = Solve(soft);
+  EXPECT_FALSE(r.complete);
+  EXPECT_TRUE(r.results.empty());
+  EXPECT_NE(r.console.find("The soil reaction does not balance the loads"), std::string::npos) << r.console;
+}
+
 TEST(SolverTheory, SymmetricModelGivesSymmetricResults) {
   FootingModel m;
   m.x = {0.0, 0.7, 3.2, 5.7, 6.4};
