@@ -512,7 +512,7 @@ void CCombinedFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& fra
   StoreWorking(inputs_, shown);
   const int i = CFootCurrentIndex();
   CombinedFootingDrawing d{shown, UnitSystem(), CFootType[i], store_, detail_, stirrups_, view_};
-  DrawCombinedFooting(dc, frame.rect, d);
+  DrawCombinedFooting(dc, frame, d);
 }
 
 // ---- settings, nomenclature, report ---------------------------------------------------
