@@ -8,6 +8,7 @@
 #include "drawing.h"
 #include "helpers.h"
 #include "numeric.h"
+#include "recording_dc.h"
 #include "stirrup_drawing.h"
 #include "tables.h"
 #include "textfile.h"
@@ -289,19 +290,36 @@ void ColumnPainter::DrawApart(const StirrupDefinition& def, int kind, int* flag)
     const int cell = shapeNext_++;
     const long long cx = shapes_.left + (cell % columns) * cellW + cellW / 2;
     const long long top = shapes_.top + (cell / columns) * cellH;
-    const long long cy = top + (cellH - 24) / 2;
-    auto move = [&](POINT p) {
-      return POINT{Pixel(cx + Trunc((p.x - centre_.x) * scale)), Pixel(cy + Trunc((p.y - centre_.y) * scale))};
+    // The shape is first drawn unseen about the origin, to find its extent;
+    // then it is drawn in the middle of its cell.
+    auto draw = [&](DeviceContext& dc, long long ox, long long oy, int* covered) {
+      auto move = [&](POINT p) {
+        return POINT{Pixel(ox + Trunc((p.x - centre_.x) * scale)), Pixel(oy + Trunc((p.y - centre_.y) * scale))};
+      };
+      POINT corners[4];
+      for (int c = 0; c < 4; ++c) corners[c] = move(corners_[c]);
+      for (size_t j = 0; j < links.size(); ++j) links[j] = move(linkBars_[j]);
+      for (size_t j = 0; j < ties.size(); ++j) ties[j] = move(tieBars_[j]);
+      DrawStirrup(&dc, corners, links.data(), ties.data(), std::max(2, Trunc(e_ * scale)), bars_, 1, &def.Type[i],
+                  &def.First[i], &def.Second[i], kind, PS_SOLID, 2, DrawColours[2], static_cast<int>(DrawColours[7]),
+                  static_cast<int>(DrawColours[8]), 0, "", 16, 0, covered, 0);
     };
-    POINT corners[4];
-    for (int c = 0; c < 4; ++c) corners[c] = move(corners_[c]);
-    for (size_t j = 0; j < links.size(); ++j) links[j] = move(linkBars_[j]);
-    for (size_t j = 0; j < ties.size(); ++j) ties[j] = move(tieBars_[j]);
-    DrawStirrup(&dc_, corners, links.data(), ties.data(), std::max(2, Trunc(e_ * scale)), bars_, 1, &def.Type[i],
-                &def.First[i], &def.Second[i], kind, PS_SOLID, 2, DrawColours[2], static_cast<int>(DrawColours[7]),
-                static_cast<int>(DrawColours[8]), 0, "", 16, 0, flag, 0);
+    RecordingDC probe;
+    int probeFlag = *flag;
+    draw(probe, 0, 0, &probeFlag);
+    long long l = 0, t = 0, r = 0, b = 0;
+    bool any = false;
+    for (const DrawCall& c : probe.calls)
+      for (const POINT& p : c.points) {
+        l = any ? std::min<long long>(l, p.x) : p.x, r = any ? std::max<long long>(r, p.x) : p.x;
+        t = any ? std::min<long long>(t, p.y) : p.y, b = any ? std::max<long long>(b, p.y) : p.y;
+        any = true;
+      }
+    const long long cy = top + (cellH - 24) / 2;
+    draw(dc_, cx - (l + r) / 2, cy - (t + b) / 2, flag);
+    const long long labelY = cy + (b - t) / 2 + 8;
     const std::string text = platform::Format("%dLg-%d#", def.Type[i] == 1 ? 2 : 1, diameter_);
-    DrawWindowText(&dc_, 15, DrawColours[8], Pixel(cx), Pixel(top + cellH - 20), 0, text.c_str(), 0, TA_CENTER);
+    DrawWindowText(&dc_, 15, DrawColours[8], Pixel(cx), Pixel(labelY), 0, text.c_str(), 0, TA_CENTER);
   }
 }
 

@@ -63,8 +63,9 @@ constexpr int kLeftRoom = 50, kRightRoom = 160, kTopRoom = 24, kBetweenRoom = 56
 double FootingDrawingScale(const FootDataRecord& f, const DrawingFrame& frame) {
   const int width = frame.width - kLeftRoom - kRightRoom;
   const int height = frame.height - kTopRoom - kBetweenRoom - kBottomRoom;
-  // No plan, or a frame without room for one, has no scale.
-  if (width <= 0 || height <= 0 || !(f.Lz > 0) || !(f.Ly > 0)) return 0;
+  // No plan, or a frame without room for one, has no scale; a plan of one
+  // size is drawn at the scale of that size.
+  if (width <= 0 || height <= 0 || (!(f.Lz > 0) && !(f.Ly > 0))) return 0;
   // The section shows the column stub a metre above the footing.
   const double s = std::max(static_cast<double>(f.Lz) / width,
                             (static_cast<double>(f.Ly) + f.DepthProvided + 1000) / height);

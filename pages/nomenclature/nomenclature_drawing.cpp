@@ -60,7 +60,7 @@ void DrawBeamNomenclature(DeviceContext& dc) {
   } sections[] = {{x0 + 40, "Left Section"}, {(x0 + x1) / 2, "Mid Section"}, {x1 - 40, "Right Section"}};
   for (const auto& s : sections) {
     DrawLine(s.x, top - 25, s.x, bottom + 25, kHidden, PS_DASH, &dc, 1);
-    Label(dc, s.x, top - 40, s.name);
+    Label(dc, s.x, top - 44, s.name);
   }
   // Actions at a section: bending moment, shear force, torsion.
   Moment(dc, (x0 + x1) / 2, 36, 14, "Mu");

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,13 @@ void Type(CMemberPage& page, int id, double v) {
 void Type(CMemberPage& page, int id, const char* text) {
   page.Control<QLineEdit>(id)->setText(QString::fromLatin1(text));
 }
+struct Typed {
+  int id;
+  double value;
+};
+void Type(CMemberPage& page, std::initializer_list<Typed> values) {
+  for (const Typed& v : values) Type(page, v.id, v.value);
+}
 void Pick(CMemberPage& page, int id, int index) {
   QComboBox* list = page.Control<QComboBox>(id);
   list->setCurrentIndex(index);
@@ -88,10 +96,7 @@ TEST_F(Drawings, Beam) {
   CBeamPage page;
   page.InitDialog();
   Type(page, IDC_BEAM_ID, "B1");
-  Type(page, IDC_BEAM_SPAN, 4000);
-  Type(page, IDC_BEAM_BREADTH, 230);
-  Type(page, IDC_BEAM_DEPTH, 450);
-  Type(page, IDC_BEAM_LEFT_HOGGING, 50e6);
+  Type(page, {{IDC_BEAM_SPAN, 4000}, {IDC_BEAM_BREADTH, 230}, {IDC_BEAM_DEPTH, 450}, {IDC_BEAM_LEFT_HOGGING, 50e6}});
   Pick(page, IDC_BEAM_CONCRETE, 1);
   Pick(page, IDC_BEAM_MAIN_STEEL, 0);
   Pick(page, IDC_BEAM_MAIN_BARS, 3);
@@ -109,16 +114,16 @@ TEST_F(Drawings, Column) {
   CColumnPage page;
   page.InitDialog();
   Type(page, IDC_COLUMN_ID, "C7");
-  Type(page, IDC_COLUMN_BREADTH, 300);
-  Type(page, IDC_COLUMN_DEPTH, 450);
-  Type(page, IDC_COLUMN_COVER_B, 40);
-  Type(page, IDC_COLUMN_COVER_D, 40);
-  Type(page, IDC_COLUMN_P, 1200e3);
-  Type(page, IDC_COLUMN_MZ, 120e6);
-  Type(page, IDC_COLUMN_LENGTH, 3000);
-  Type(page, IDC_COLUMN_LEFF_B, 3000);
-  Type(page, IDC_COLUMN_LEFF_D, 3000);
-  Type(page, IDC_COLUMN_MAX_PERCENT, 6);
+  Type(page, {{IDC_COLUMN_BREADTH, 300},
+              {IDC_COLUMN_DEPTH, 450},
+              {IDC_COLUMN_COVER_B, 40},
+              {IDC_COLUMN_COVER_D, 40},
+              {IDC_COLUMN_P, 1200e3},
+              {IDC_COLUMN_MZ, 120e6},
+              {IDC_COLUMN_LENGTH, 3000},
+              {IDC_COLUMN_LEFF_B, 3000},
+              {IDC_COLUMN_LEFF_D, 3000},
+              {IDC_COLUMN_MAX_PERCENT, 6}});
   Pick(page, IDC_COLUMN_CONCRETE, 2);
   Pick(page, IDC_COLUMN_STEEL, 0);
   page.OnDesign();
@@ -132,13 +137,13 @@ TEST_F(Drawings, Slab) {
   page.InitDialog();
   page.OnSetActive();
   Type(page, IDC_SLAB_ID, "S1");
-  Type(page, IDC_SLAB_SHORT_SPAN, 3500);
-  Type(page, IDC_SLAB_LONG_SPAN, 4500);
-  Type(page, IDC_SLAB_THICKNESS, 150);
-  Type(page, IDC_SLAB_COVER, 20);
-  Type(page, IDC_SLAB_LIVE, 5e-3);
-  Type(page, IDC_SLAB_FLOOR_FINISH, 1.5e-3);
-  Type(page, IDC_SLAB_PARTITION, 1e-3);
+  Type(page, {{IDC_SLAB_SHORT_SPAN, 3500},
+              {IDC_SLAB_LONG_SPAN, 4500},
+              {IDC_SLAB_THICKNESS, 150},
+              {IDC_SLAB_COVER, 20},
+              {IDC_SLAB_LIVE, 5e-3},
+              {IDC_SLAB_FLOOR_FINISH, 1.5e-3},
+              {IDC_SLAB_PARTITION, 1e-3}});
   Pick(page, IDC_SLAB_CONCRETE, 1);
   Pick(page, IDC_SLAB_STEEL, 1);
   Pick(page, IDC_SLAB_SHORT_BARS, 0);
@@ -155,19 +160,19 @@ TEST_F(Drawings, IsolatedFooting) {
     CFootingPage page;
     page.InitDialog();
     Type(page, IDC_FOOT_ID, in.id.c_str());
-    Type(page, IDC_FOOT_P, in.p);
-    Type(page, IDC_FOOT_MZ, in.mz);
-    Type(page, IDC_FOOT_MY, in.my);
-    Type(page, IDC_FOOT_COLUMN_Z, in.columnZ);
-    Type(page, IDC_FOOT_COLUMN_Y, in.columnY);
-    Type(page, IDC_FOOT_OFFSET_Z, in.offsetZ);
-    Type(page, IDC_FOOT_OFFSET_Y, in.offsetY);
-    Type(page, IDC_FOOT_FOUNDING_DEPTH, in.foundingDepth);
-    Type(page, IDC_FOOT_UNIT_WEIGHT, in.unitWeight);
-    Type(page, IDC_FOOT_SBC, in.sbc);
-    Type(page, IDC_FOOT_MIN_STEEL, in.minSteel);
-    Type(page, IDC_FOOT_PSF, in.psf);
-    Type(page, IDC_FOOT_EDGE, in.edgeThickness);
+    Type(page, {{IDC_FOOT_P, in.p},
+                {IDC_FOOT_MZ, in.mz},
+                {IDC_FOOT_MY, in.my},
+                {IDC_FOOT_COLUMN_Z, in.columnZ},
+                {IDC_FOOT_COLUMN_Y, in.columnY},
+                {IDC_FOOT_OFFSET_Z, in.offsetZ},
+                {IDC_FOOT_OFFSET_Y, in.offsetY},
+                {IDC_FOOT_FOUNDING_DEPTH, in.foundingDepth},
+                {IDC_FOOT_UNIT_WEIGHT, in.unitWeight},
+                {IDC_FOOT_SBC, in.sbc},
+                {IDC_FOOT_MIN_STEEL, in.minSteel},
+                {IDC_FOOT_PSF, in.psf},
+                {IDC_FOOT_EDGE, in.edgeThickness}});
     Pick(page, IDC_FOOT_BOTTOM_BAR, in.bottomBar);
     Pick(page, IDC_FOOT_TOP_BAR, in.topBar);
     page.OnDesign();
@@ -190,21 +195,16 @@ TEST_F(Drawings, CombinedFootingViews) {
     if (f.type == 1) {
       Pick(page, IDC_CF_TYPE, 1);
       page.OnFootingTypeChange(1);
-      Type(page, IDC_CF_BEAM_BREADTH, f.beamBreadth);
-      Type(page, IDC_CF_BEAM_DEPTH, f.beamDepth);
+      Type(page, {{IDC_CF_BEAM_BREADTH, f.beamBreadth}, {IDC_CF_BEAM_DEPTH, f.beamDepth}});
     }
-    Type(page, IDC_CF_WIDTH, f.width);
-    Type(page, IDC_CF_DEPTH, f.depth);
-    Type(page, IDC_CF_RIGHT, 1300);
+    Type(page, {{IDC_CF_WIDTH, f.width}, {IDC_CF_DEPTH, f.depth}, {IDC_CF_RIGHT, 1300}});
     const struct {
       const char* id;
       double distance, load, moment;
     } columns[] = {{"C1", 1000, 1.2e6, 2e7}, {"C2", 3500, 1.6e6, -3e7}, {"C3", 3500, 1.1e6, 1.5e7}};
     for (const auto& c : columns) {
       Type(page, IDC_CF_COLUMN_ID, c.id);
-      Type(page, IDC_CF_DISTANCE, c.distance);
-      Type(page, IDC_CF_LOAD, c.load);
-      Type(page, IDC_CF_MOMENT, c.moment);
+      Type(page, {{IDC_CF_DISTANCE, c.distance}, {IDC_CF_LOAD, c.load}, {IDC_CF_MOMENT, c.moment}});
       page.OnAddColumn();
     }
     page.OnDesign();
