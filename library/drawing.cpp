@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
+#include <utility>
 
 #include "drawing_math.h"
 #include "numeric.h"
@@ -162,6 +164,16 @@ int DrawWindowText(DeviceContext* dc, int height, COLORREF colour, int x, int y,
   return 0;
 }
 
+SIZE WindowTextExtent(DeviceContext* dc, int height, const char* text) {
+  if (!dc || !text) return SIZE{0, 0};
+  HFONT font = MakeTextFont(height, 0, 0);
+  HGDIOBJ oldFont = dc->SelectObject(font);
+  const SIZE size = dc->GetTextExtent(text);
+  dc->SelectObject(oldFont);
+  DeleteObject(font);
+  return size;
+}
+
 int DrawDimension(int x1, int y1, int x2, int y2, COLORREF lineColour, int penStyle,
                   DeviceContext* dc, int penWidth, const char* text, COLORREF textColour,
                   int textSize, int side, int offset, int placement) {
@@ -178,6 +190,19 @@ int DrawDimension(int x1, int y1, int x2, int y2, COLORREF lineColour, int penSt
     } else {
       ay += move;
       by += move;
+    }
+  }
+  if (placement == kDimensionTextFitted) {
+    // Centred when the text fits between the ends; else beyond the right or
+    // upper end, where the ticks cannot strike it.
+    const long long length = vertical ? std::llabs(by - ay) : std::llabs(bx - ax);
+    placement = 0;
+    if (WindowTextExtent(dc, textSize, text).cx + 4 > length) {
+      placement = 1;
+      if ((vertical && by > ay) || (!vertical && bx < ax)) {
+        std::swap(ax, bx);
+        std::swap(ay, by);
+      }
     }
   }
   const int X1 = SatInt(ax), Y1 = SatInt(ay), X2 = SatInt(bx), Y2 = SatInt(by);

@@ -56,11 +56,17 @@ VAREK_API int WindowText(DeviceContext* dc, int height, COLORREF colour, int x, 
 // vertical text reads upwards. Returns 0.
 VAREK_API int DrawWindowText(DeviceContext* dc, int height, COLORREF colour, int x, int y,
                              int vertical, const char* text, int underline, unsigned alignment);
+// Width and height of a text as DrawWindowText draws it upright with the
+// given cell height (the context's font metrics); a drawing lays its labels
+// out by them.
+VAREK_API SIZE WindowTextExtent(DeviceContext* dc, int height, const char* text);
 // Dimension line with extension lines, 45-degree ticks and its text. Vertical
 // when x1 == x2. offset moves it away from the measured points by 1.2 text
 // sizes (side set: left or up). placement 0 centres the text over the line,
-// 1 puts it beyond the second end, 2 before the first end. Returns the result
-// of its last line.
+// 1 puts it beyond the second end, 2 before the first end, and
+// kDimensionTextFitted centres it when it fits between the ends, else puts it
+// beyond the right or the upper end. Returns the result of its last line.
+inline constexpr int kDimensionTextFitted = 3;
 VAREK_API int DrawDimension(int x1, int y1, int x2, int y2, COLORREF lineColour, int penStyle,
                             DeviceContext* dc, int penWidth, const char* text, COLORREF textColour,
                             int textSize, int side, int offset, int placement);

@@ -173,9 +173,12 @@ void DrawSideFaceBars(SideFaceBarDrawing r) {
                   r.penStyle, r.barColour, r.barColour);
       DrawEllipse(SatInt(P1.x - h), SatInt(yr), SatInt(P1.x - h + b), SatInt(yr - b), r.dc,
                   r.penStyle, r.barColour, r.barColour);
-      DrawAnnotation(P1.x, SatInt(yr - h), SatInt(static_cast<long long>(P1.x) + r.leaderLength + 13),
-                     SatInt(yr - h), r.barColour, PS_SOLID, r.dc, 1, text, r.barColour, r.textSize,
-                     0, 1, TA_LEFT);
+      if (r.labelledPair == 0)
+        DrawAnnotation(P1.x, SatInt(yr - h), SatInt(static_cast<long long>(P1.x) + r.leaderLength + 13),
+                       SatInt(yr - h), r.barColour, PS_SOLID, r.dc, 1, text, r.barColour, r.textSize,
+                       0, 1, TA_LEFT);
+      else if (k == r.labelledPair && r.labelAt)
+        *r.labelAt = POINT{P1.x, SatInt(yr - h)};
     }
   }
 

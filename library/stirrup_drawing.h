@@ -28,6 +28,11 @@ struct SideFaceBarDrawing {
   COLORREF annotationTextColour; // carried for the caller
   int textSize;
   int leaderLength;  // extra length of the label's leader
+  // 0: every pair is labelled beside the section. k > 0: no label is drawn;
+  // the centre of the right bar of pair k goes to labelAt (when given), for
+  // a caller that places its labels itself.
+  int labelledPair = 0;
+  POINT* labelAt = nullptr;
 };
 
 // Draws the entries of a stirrup definition around the bars of a section.

@@ -28,7 +28,8 @@ void DrawCredit(DeviceContext& dc, const DrawingFrame& f) {
 void DrawOutline(DeviceContext& dc, int x0, int y0, int x1, int y1, const std::string& title, int width,
                  int depth) {
   DrawRectangle(x0, y0, x1, y1, 0, &dc, DrawColours[0], DrawColours[0], 2);
-  DrawWindowText(&dc, 21, DrawColours[6], (x0 + x1) / 2, y0 + 30, 0, title.c_str(), 1, TA_CENTER);
+  // The title under the breadth's dimension, clear of its ticks.
+  DrawWindowText(&dc, 21, DrawColours[6], (x0 + x1) / 2, y0 + 36, 0, title.c_str(), 1, TA_CENTER);
   std::string w = platform::Format("%d", width);
   std::string d = platform::Format("%d", depth);
   DrawDimension(x0, y0, x1, y0, DrawColours[4], PS_SOLID, &dc, 1, w.c_str(), DrawColours[5], 15, 0, 1, 0);
@@ -234,9 +235,9 @@ bool DrawSections(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& b
   for (int k = 0; k < 3; ++k) {
     const int ok = cx + 30 - W / 2 + k * (W / 3);
     auto X = [&](double x) { return platform::ClampCoordinate(static_cast<long long>(Trunc(x / s)) + ok + 30); };
-    // Centred 10 px above the frame's middle: the depth ticks stay below the
+    // Centred 16 px above the frame's middle: the depth ticks stay below the
     // frame's caption and the section's title above the frame's bottom.
-    auto Y = [&](double y) { return platform::ClampCoordinate(static_cast<long long>(H) - Trunc(y / s) - cy + 360); };
+    auto Y = [&](double y) { return platform::ClampCoordinate(static_cast<long long>(H) - Trunc(y / s) - cy + 354); };
     SectionLayout at{X(0), Y(-D / 2.0), X(B), Y(D / 2.0), 0, 0, 0, 0};
     DrawOutline(dc, at.x0, at.y0, at.x1, at.y1, platform::Format("%s %s", BeamData.BeamId, kSectionNames[k]),
                 Trunc(B), Trunc(D));

@@ -8,6 +8,7 @@
 #include "drawing.h"
 #include "helpers.h"
 #include "numeric.h"
+#include "recording_dc.h"
 #include "stirrup_drawing.h"
 #include "tables.h"
 #include "textfile.h"
@@ -22,14 +23,6 @@ using platform::ClampCoordinate;
 
 int Trunc(double v) { return platform::SaturatingInt(v); }
 int Pixel(long long v) { return ClampCoordinate(v); }
-
-// Closed ties are drawn apart along an arc above the section, links below it.
-struct Arc {
-  int from, to;  // degrees
-  int dx;        // shift of the arc's centre from the frame's centre
-};
-constexpr Arc kTieArc{160, 30, 20};
-constexpr Arc kLinkArc{340, 210, -20};
 
 class ColumnPainter {
  public:
@@ -58,31 +51,58 @@ class ColumnPainter {
   std::vector<POINT> linkBars_, tieBars_;
   POINT corners_[4] = {};
   std::string label_;
+  int diameter_ = 0;
   bool missing_ = false;
+  // The separate tie shapes: drawn one to a cell of a grid under the
+  // section's title, each scaled down to its cell and labelled under it.
+  RECT shapes_{0, 0, 0, 0};
+  int shapeCount_ = 0, shapeNext_ = 0;
+  POINT centre_{0, 0};  // the section's centre
 };
+
+// Room of the section's drawing: its dimensions on the left and below, the
+// bar and tie labels on the right, the title under it.
+constexpr int kLeftRoom = 50, kTopRoom = 16, kBelowRoom = 40, kTitleHeight = 30;
+constexpr int kLabelText = 16;
 
 void ColumnPainter::Paint() {
   const RECT& f = frame_.rect;
   W_ = frame_.width;
   H_ = frame_.height;
-  // A frame too small to hold a third of itself has no room for a scale.
-  if (W_ / 3 <= 0 || H_ / 3 <= 0) return;
-  s_ = std::max(1.2f * static_cast<float>(sec_.B) / static_cast<float>(W_ / 3),
-                1.2f * static_cast<float>(sec_.D) / static_cast<float>(H_ / 3));
+  const long long ox = kColumnDrawingOrigin.x, oy = kColumnDrawingOrigin.y;
+  const CColumnSteelDetail* detail = in_.detail;
+  const bool detailed = detail && detail->IsDetailed();
+  // The labels right of the section: the main bars' text and the ties'.
+  int labels = 40;
+  if (detailed) {
+    const std::string text = detail->GetMainBarText();
+    labels += std::max(WindowTextExtent(&dc_, kLabelText, text.c_str()).cx,
+                       WindowTextExtent(&dc_, kLabelText, "12#  @ 300").cx);
+  }
+  // The section takes the upper part of the frame; the separate tie shapes
+  // the rest under its title.
+  const int width = W_ - kLeftRoom - labels, height = H_ * 9 / 20 - kTopRoom - kBelowRoom;
+  if (width <= 0 || height <= 0) return;
+  s_ = std::max(static_cast<float>(sec_.B) / static_cast<float>(width),
+                static_cast<float>(sec_.D) / static_cast<float>(height));
   if (!(s_ > 0) || !std::isfinite(s_)) return;
   cx_ = frame_.cx();
   cy_ = frame_.cy();
-  const long long ox = kColumnDrawingOrigin.x, oy = kColumnDrawingOrigin.y;
-  auto X = [&](double u) { return Pixel(Trunc(u / s_) - W_ / 4 + cx_ + ox); };
-  auto Y = [&](double v) { return Pixel(static_cast<long long>(H_) - Trunc(v / s_) - cy_ - H_ / 3 + oy); };
+  const long long left = kLeftRoom + (width - Trunc(sec_.B / s_)) / 2;
+  const long long top = kTopRoom + (height - Trunc(sec_.D / s_)) / 2;
+  const long long xc = ox + left + Trunc(sec_.B / s_ / 2), yc = oy + top + Trunc(sec_.D / s_ / 2);
+  centre_ = POINT{Pixel(xc), Pixel(yc)};
+  auto X = [&](double u) { return Pixel(Trunc(u / s_) + xc); };
+  auto Y = [&](double v) { return Pixel(yc - Trunc(v / s_)); };
   x0_ = X(-sec_.B / 2);
   y0_ = Y(-sec_.D / 2);
   x1_ = X(sec_.B / 2);
   y1_ = Y(sec_.D / 2);
+  const long long below = static_cast<long long>(y0_) + kBelowRoom + kTitleHeight;
+  shapes_ = RECT{Pixel(ox + 10), Pixel(below), Pixel(ox + W_ - 30), Pixel(oy + H_ - 10)};
 
   Outline();
-  const CColumnSteelDetail* detail = in_.detail;
-  if (detail && detail->IsDetailed()) {
+  if (detailed) {
     e_ = std::max(4, Trunc(detail->GetMaxDia() / s_));
     cb_ = Trunc(sec_.coverB / s_);
     cd_ = Trunc(sec_.coverD / s_);
@@ -97,8 +117,8 @@ void ColumnPainter::Outline() {
   DrawRectangle(x0_, y0_, x1_, y1_, 0, &dc_, DrawColours[0], DrawColours[0], 2);
   const std::string title = platform::Format("%s (%d X %d)", sec_.id.c_str(), roundoffF(static_cast<float>(sec_.B)),
                                              roundoffF(static_cast<float>(sec_.D)));
-  DrawWindowText(&dc_, 21, DrawColours[6], Pixel(static_cast<long long>(cx_) + kColumnDrawingOrigin.x),
-                 Pixel(static_cast<long long>(H_ / 2) + cy_ - 20), 0, title.c_str(), 1, TA_CENTER);
+  DrawWindowText(&dc_, 21, DrawColours[6], Pixel((static_cast<long long>(x0_) + x1_) / 2),
+                 Pixel(static_cast<long long>(y0_) + kBelowRoom), 0, title.c_str(), 1, TA_CENTER);
   const std::string b = platform::Format("%d", Trunc(sec_.B));
   const std::string d = platform::Format("%d", Trunc(sec_.D));
   DrawDimension(x0_, y0_, x1_, y0_, DrawColours[4], PS_SOLID, &dc_, 1, b.c_str(), DrawColours[5], 15, 0, 1, 0);
@@ -160,7 +180,7 @@ void ColumnPainter::Bars() {
   const long long y = static_cast<long long>(y0_) - e_ / 2 - cd_;
   const std::string text = detail.GetMainBarText();
   DrawAnnotation(Pixel(x), Pixel(y), Pixel(x + 10 + cb_), Pixel(y), DrawColours[7], PS_SOLID, &dc_, 1,
-                 text.c_str(), DrawColours[8], 16, 0, 1, TA_LEFT);
+                 text.c_str(), DrawColours[8], kLabelText, 0, 1, TA_LEFT);
 }
 
 const StirrupDefinition* ColumnPainter::Lookup(int face) {
@@ -178,6 +198,7 @@ void ColumnPainter::Ties() {
   CColumnStirrupTable::GetLinkDiaAndSpacing(detail.GetMaxDia(), detail.GetMinDia(), detail.GetLinkDia(),
                                             detail.Breadth(), detail.Depth(), in_.linkRound, &spacing, &diameter);
   label_ = platform::Format("%d#  @ %d", diameter, spacing);
+  diameter_ = diameter;
   const int left = Pixel(static_cast<long long>(x0_) + e_ / 2 + cb_);
   const int right = Pixel(static_cast<long long>(x1_) - e_ / 2 - cb_);
   const int top = Pixel(static_cast<long long>(y1_) + e_ / 2 + cd_);
@@ -190,6 +211,11 @@ void ColumnPainter::Ties() {
   // The covered flag carries from the closed ties to the links drawn after
   // them, so that a link does not repeat the outer tie.
   int F = 0, G = 0;
+  for (int face : {COLUMN_FACE_DEPTH, COLUMN_FACE_BREADTH}) {
+    const bool used = detail.DesignCase() == 3 || (face == COLUMN_FACE_DEPTH) == (detail.DesignCase() == 1);
+    if (const StirrupDefinition* def = used ? Lookup(face) : nullptr)
+      shapeCount_ += std::clamp(def->Count, 0, static_cast<int>(STIRRUP_MAX_ENTRIES));
+  }
   switch (detail.DesignCase()) {
     case 1:
     case 2: {
@@ -232,8 +258,9 @@ void ColumnPainter::Ties() {
       break;
   }
   if (missing_)
-    DrawWindowText(&dc_, 21, RGB(255, 0, 0), Pixel(static_cast<long long>(cx_) + kColumnDrawingOrigin.x), cy_, 0,
-                   kColumnTiesNotDefined, 0, TA_CENTER);
+    DrawWindowText(&dc_, 21, RGB(255, 0, 0), Pixel((static_cast<long long>(shapes_.left) + shapes_.right) / 2),
+                   Pixel((static_cast<long long>(shapes_.top) + shapes_.bottom) / 2), 0, kColumnTiesNotDefined, 0,
+                   TA_CENTER);
 }
 
 // The pattern drawn on the section around the bars.
@@ -243,29 +270,56 @@ void ColumnPainter::DrawSection(const StirrupDefinition& def, int kind, bool lab
               static_cast<int>(DrawColours[8]), label ? 1 : 0, label_.c_str(), 16, 0, flag, 0);
 }
 
+// Each entry of the pattern apart in its own cell, scaled down about the
+// section's centre, with its legs and diameter under it.
 void ColumnPainter::DrawApart(const StirrupDefinition& def, int kind, int* flag) {
-  const Arc& arc = kind == STIRRUP_CLOSED_TIES ? kTieArc : kLinkArc;
-  const long long w2 = (static_cast<long long>(corners_[1].x) - corners_[0].x) / 2;
-  const long long h2 = (static_cast<long long>(corners_[2].y) - corners_[0].y) / 2;
-  const double r = static_cast<double>(std::min(W_ / 2 - w2 - 30, H_ / 3 - h2 - 30));
-  const long long centreX = static_cast<long long>(cx_) + kColumnDrawingOrigin.x + arc.dx;
-  const long long centreY = static_cast<long long>(H_ / 6) + cy_;
+  const int n = std::max(shapeCount_, 1);
+  const int columns = std::min(n, 4), rows = (n + columns - 1) / columns;
+  const long long cellW = (static_cast<long long>(shapes_.right) - shapes_.left) / columns;
+  const long long cellH = (static_cast<long long>(shapes_.bottom) - shapes_.top) / rows;
+  const long long w = std::max(1LL, static_cast<long long>(corners_[1].x) - corners_[0].x + 2 * e_ + 8);
+  const long long h = std::max(1LL, static_cast<long long>(corners_[2].y) - corners_[0].y + 2 * e_ + 8);
+  const double scale = std::min({1.0, static_cast<double>(cellW - 16) / w, static_cast<double>(cellH - 30) / h});
+  if (!(scale > 0)) return;
   const int k = std::clamp(def.Count, 0, static_cast<int>(STIRRUP_MAX_ENTRIES));
   std::vector<POINT> links(linkBars_.size()), ties(tieBars_.size());
   for (int i = 0; i < k; ++i) {
-    // A single tie sits in the middle of the arc.
-    const int degrees = k > 1 ? arc.from + i * (arc.to - arc.from) / (k - 1) : (arc.from + arc.to) / 2;
-    const double a = degrees * 3.14159265358979 / 180.0;
-    const long long dx = Trunc(std::cos(a) * r) - w2 + centreX - corners_[0].x;
-    const long long dy = centreY - Trunc(std::sin(a) * r) - h2 - corners_[0].y;
-    auto move = [&](POINT p) { return POINT{Pixel(p.x + dx), Pixel(p.y + dy)}; };
-    POINT corners[4];
-    for (int c = 0; c < 4; ++c) corners[c] = move(corners_[c]);
-    for (size_t j = 0; j < links.size(); ++j) links[j] = move(linkBars_[j]);
-    for (size_t j = 0; j < ties.size(); ++j) ties[j] = move(tieBars_[j]);
-    DrawStirrup(&dc_, corners, links.data(), ties.data(), e_, bars_, 1, &def.Type[i], &def.First[i], &def.Second[i],
-                kind, PS_SOLID, 2, DrawColours[2], static_cast<int>(DrawColours[7]),
-                static_cast<int>(DrawColours[8]), 0, "", 16, 0, flag, 0);
+    // An entry the outer tie already holds is not drawn again.
+    const bool ends = (def.First[i] == 1 && def.Second[i] == bars_) || (def.First[i] == bars_ && def.Second[i] == 1);
+    if (*flag != 0 && ends) continue;
+    const int cell = shapeNext_++;
+    const long long cx = shapes_.left + (cell % columns) * cellW + cellW / 2;
+    const long long top = shapes_.top + (cell / columns) * cellH;
+    // The shape is first drawn unseen about the origin, to find its extent;
+    // then it is drawn in the middle of its cell.
+    auto draw = [&](DeviceContext& dc, long long ox, long long oy, int* covered) {
+      auto move = [&](POINT p) {
+        return POINT{Pixel(ox + Trunc((p.x - centre_.x) * scale)), Pixel(oy + Trunc((p.y - centre_.y) * scale))};
+      };
+      POINT corners[4];
+      for (int c = 0; c < 4; ++c) corners[c] = move(corners_[c]);
+      for (size_t j = 0; j < links.size(); ++j) links[j] = move(linkBars_[j]);
+      for (size_t j = 0; j < ties.size(); ++j) ties[j] = move(tieBars_[j]);
+      DrawStirrup(&dc, corners, links.data(), ties.data(), std::max(2, Trunc(e_ * scale)), bars_, 1, &def.Type[i],
+                  &def.First[i], &def.Second[i], kind, PS_SOLID, 2, DrawColours[2], static_cast<int>(DrawColours[7]),
+                  static_cast<int>(DrawColours[8]), 0, "", 16, 0, covered, 0);
+    };
+    RecordingDC probe;
+    int probeFlag = *flag;
+    draw(probe, 0, 0, &probeFlag);
+    long long l = 0, t = 0, r = 0, b = 0;
+    bool any = false;
+    for (const DrawCall& c : probe.calls)
+      for (const POINT& p : c.points) {
+        l = any ? std::min<long long>(l, p.x) : p.x, r = any ? std::max<long long>(r, p.x) : p.x;
+        t = any ? std::min<long long>(t, p.y) : p.y, b = any ? std::max<long long>(b, p.y) : p.y;
+        any = true;
+      }
+    const long long cy = top + (cellH - 24) / 2;
+    draw(dc_, cx - (l + r) / 2, cy - (t + b) / 2, flag);
+    const long long labelY = cy + (b - t) / 2 + 8;
+    const std::string text = platform::Format("%dLg-%d#", def.Type[i] == 1 ? 2 : 1, diameter_);
+    DrawWindowText(&dc_, 15, DrawColours[8], Pixel(cx), Pixel(labelY), 0, text.c_str(), 0, TA_CENTER);
   }
 }
 

@@ -1,7 +1,8 @@
 // The column drawing: the designed section inside the page's drawing frame
 // with its title and dimensions, the main bars of every layer and their text,
 // the lateral ties of the tie pattern with their label, the same ties drawn
-// apart one by one along an arc, and the credit line. Draws through the device
+// apart one by one in a grid under the section's title, each with its legs
+// and diameter, and the credit line. Draws through the device
 // context only; never shows a message.
 #pragma once
 

@@ -64,14 +64,25 @@ Sizes SizesOf(const CombinedFootingDrawing& v) {
 
 std::string Fmt(const char* format, double a) { return platform::Format(format, a); }
 
+// Text height of dimension figures.
+constexpr int kDimText = 15;
+
 void Text(DeviceContext& dc, int height, COLORREF colour, int x, int y, const std::string& text, unsigned align,
           int vertical = 0, int underline = 0) {
   DrawWindowText(&dc, height, colour, x, y, vertical, text.c_str(), underline, align);
 }
 
+int TextWidth(DeviceContext& dc, int height, const std::string& text) {
+  return WindowTextExtent(&dc, height, text.c_str()).cx;
+}
+
+// A dimension line at the measured points themselves, its text above a
+// horizontal line or left of a vertical one, or beyond its end when longer
+// than the dimension.
 void Dimension(DeviceContext& dc, int x1, int y1, int x2, int y2, int value, int side = 0) {
   const std::string t = platform::Format("%d", value);
-  DrawDimension(x1, y1, x2, y2, DrawColours[4], PS_SOLID, &dc, 1, t.c_str(), DrawColours[5], 15, side, 1, 0);
+  DrawDimension(x1, y1, x2, y2, DrawColours[4], PS_SOLID, &dc, 1, t.c_str(), DrawColours[5], kDimText, side, 0,
+                kDimensionTextFitted);
 }
 
 void NoResults(DeviceContext& dc, const RECT& r) {
@@ -80,66 +91,82 @@ void NoResults(DeviceContext& dc, const RECT& r) {
 
 // ---- Drawing view ---------------------------------------------------------------
 
+// Vertical room of the Drawing view outside the plan and the elevation, top
+// to bottom: the span chain over the plan, the length under it, the load
+// arrows with their texts, the elevation's length and the title.
+constexpr int kChainRoom = 34, kPlanLengthRoom = 44, kLoadRoom = 36, kElevationLengthRoom = 44, kTitleRoom = 26;
+constexpr int kTitleText = 21, kLoadText = 14;
+
 void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootingDrawing& v) {
   const Sizes z = SizesOf(v);
   const int W = r.right - r.left, H = r.bottom - r.top;
   const int cx = (r.left + r.right) / 2;
-  if (W <= 0 || H <= 0) return;
-  const float sl = static_cast<float>(z.L) * 1.3f / static_cast<float>(W);
-  const float sw = static_cast<float>(std::max({z.B, z.D, z.d})) * 1.2f / (static_cast<float>(H) / 2.0f);
-  const double s = std::max(sl, sw);
+  const int deepest = std::max(z.D, z.d);
+  // Left of the footing the width and depth dimensions; right of it the last
+  // column's load texts and the firm line.
+  const int sideRoom = 70;
+  const int drawnHeight =
+      H - kChainRoom - kPlanLengthRoom - kLoadRoom - kElevationLengthRoom - kTitleRoom - 8;
+  if (W <= 2 * sideRoom || drawnHeight <= 0) return;
+  const double s = std::max(static_cast<double>(z.L) / (W - 2 * sideRoom),
+                            static_cast<double>(z.B + deepest) / drawnHeight);
   // A footing without length or width yet (a new footing) has no picture.
   if (!UsableScale(s) || z.L <= 0) return;
 
-  const int yc = r.top + H / 4 + 10;  // centre line of the plan
-  auto X = [&](double x) { return Px(x / s) + cx; };
-  auto Y = [&](double y) { return yc - Px(y / s); };
-  const int xl = X(-z.L / 2.0), xr = X(z.L / 2.0);
-  const int yTop = Y(z.B / 2.0), yBot = Y(-z.B / 2.0);
+  // The free height is shared out above and below, so the picture stands in
+  // the middle of the frame.
+  const int spare = std::max(0, drawnHeight - Px((z.B + deepest) / s)) / 2;
+  const int yTop = r.top + 4 + spare + kChainRoom;
+  const int yBot = yTop + Px(z.B / s);
+  const int yc = (yTop + yBot) / 2;  // centre line of the plan
+  const int xl = cx - Px(z.L / 2.0 / s), xr = xl + Px(z.L / s);
 
   // Plan.
   DrawRectangle(xl, yTop, xr, yBot, 0, &dc, DrawColours[0], DrawColours[0], 2);
-  if (v.type == 1) DrawRectangle(xl, Y(z.b / 2.0), xr, Y(-z.b / 2.0), 0, &dc, DrawColours[0], DrawColours[0], 2);
+  if (v.type == 1)
+    DrawRectangle(xl, yc - Px(z.b / 2.0 / s), xr, yc + Px(z.b / 2.0 / s), 0, &dc, DrawColours[0], DrawColours[0], 2);
   DrawLine(xl - 10, yc, xr + 10, yc, DrawColours[0], PS_DASHDOT, &dc, 1);
   int prevX = xl, prevAt = 0;
   std::vector<int> colX;
+  const int chain = yTop - 16;
   for (int j = 0; j < z.n; ++j) {
     const int x = xl + Px(z.at[static_cast<std::size_t>(j)] / s);
     colX.push_back(x);
-    Text(dc, 15, DrawColours[1], x + 3, yc - 17, v.footing.Columns[static_cast<std::size_t>(j)].Id, TA_LEFT);
-    DrawLine(x, yTop - 10, x, yBot + 10, DrawColours[0], PS_DASHDOT, &dc, 1);
+    Text(dc, 15, DrawColours[1], x + 3, yTop - 15, v.footing.Columns[static_cast<std::size_t>(j)].Id, TA_LEFT);
+    DrawLine(x, yTop - 6, x, yBot + 6, DrawColours[0], PS_DASHDOT, &dc, 1);
     DrawLine(x - 3, yc - 3, x + 3, yc + 3, DrawColours[0], PS_SOLID, &dc, 2);
     DrawLine(x - 3, yc + 3, x + 3, yc - 3, DrawColours[0], PS_SOLID, &dc, 2);
-    Dimension(dc, prevX, yTop - 38, x, yTop - 38, z.at[static_cast<std::size_t>(j)] - prevAt);
+    Dimension(dc, prevX, chain, x, chain, z.at[static_cast<std::size_t>(j)] - prevAt);
     prevX = x;
     prevAt = z.at[static_cast<std::size_t>(j)];
   }
-  if (z.n > 0) Dimension(dc, prevX, yTop - 38, xr, yTop - 38, z.rp);
-  Dimension(dc, xl, yBot + 20, xr, yBot + 20, z.L);
-  Dimension(dc, xl, yTop, xl, yBot, z.B, 1);
-  const std::string title = platform::Format("%s (%d X %d)", v.footing.Name.c_str(), z.L, z.B);
-  Text(dc, 21, DrawColours[6], cx, std::max(r.top + H / 2 + 10, yBot + 45), title, TA_CENTER, 0, 1);
+  if (z.n > 0) Dimension(dc, prevX, chain, xr, chain, z.rp);
+  Dimension(dc, xl, yBot + 26, xr, yBot + 26, z.L);
+  Dimension(dc, xl - 20, yTop, xl - 20, yBot, z.B, 1);
 
-  // Elevation.
-  const int y0 = r.bottom - 50;
+  // Elevation, its loads above it.
+  const int yLoad = yBot + kPlanLengthRoom + kLoadRoom;
+  const int y0 = yLoad + Px(deepest / s);
   const int yD = y0 - Px(z.D / s);
   DrawRectangle(xl, yD, xr, y0, 0, &dc, DrawColours[0], DrawColours[0], 2);
-  int yLoad = yD;
   if (v.type == 1) {
     const int yd = y0 - Px(z.d / s);
     DrawRectangle(xl, yd, xr, y0, 0, &dc, DrawColours[0], DrawColours[0], 2);
-    Dimension(dc, xl - 20, yd, xl - 20, y0, z.d, 1);
-    yLoad = std::min(yd, yD);
+    Dimension(dc, xl - 44, yd, xl - 44, y0, z.d, 1);
   }
-  Dimension(dc, xl, y0 + 10, xr, y0 + 10, z.L);
-  Dimension(dc, xl, yD, xl, y0, z.D, 1);
+  Dimension(dc, xl, y0 + 26, xr, y0 + 26, z.L);
+  Dimension(dc, xl - 20, yD, xl - 20, y0, z.D, 1);
 
   // Loads: a downward load (typed positive) is an arrow pointing down onto
-  // the footing; an upward one points away from it.
+  // the footing; an upward one points away from it. Its force and moment
+  // stand beside the arrow: right of it where they end before the next
+  // arrow, else left of it where they clear the texts before them.
+  const int top = std::min(yD, y0 - Px(z.d / s));
+  int taken = r.left;  // right end of the texts placed so far
   for (int j = 0; j < z.n; ++j) {
     const cfoot::CFootColumn& c = v.footing.Columns[static_cast<std::size_t>(j)];
     const int x = colX[static_cast<std::size_t>(j)];
-    const int lower = yLoad - 2, upper = lower - 30;
+    const int lower = top - 2, upper = lower - 30;
     DrawLine(x, upper, x, lower, DrawColours[1], PS_SOLID, &dc, 2);
     if (c.P >= 0) {
       DrawLine(x - 5, lower - 5, x, lower, DrawColours[1], PS_SOLID, &dc, 2);
@@ -148,9 +175,18 @@ void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootin
       DrawLine(x - 5, upper + 5, x, upper, DrawColours[1], PS_SOLID, &dc, 2);
       DrawLine(x + 5, upper + 5, x, upper, DrawColours[1], PS_SOLID, &dc, 2);
     }
-    Text(dc, 15, DrawColours[1], x - 18, lower, Fmt("P = %.2f", c.P), TA_LEFT, 1);
-    Text(dc, 15, DrawColours[1], x + 4, lower, Fmt("M = %.2f", c.Mz), TA_LEFT, 1);
+    const std::string p = Fmt("P = %.2f", c.P), m = Fmt("M = %.2f", c.Mz);
+    const int w = std::max(TextWidth(dc, kLoadText, p), TextWidth(dc, kLoadText, m));
+    const int limit = j + 1 < z.n ? colX[static_cast<std::size_t>(j + 1)] - 8 : r.right - 24;
+    const bool toRight = x + 8 + w <= limit || x - 8 - w < taken + 6;
+    const int tx = toRight ? x + 8 : x - 8;
+    const unsigned align = toRight ? TA_LEFT : TA_RIGHT;
+    Text(dc, kLoadText, DrawColours[1], tx, upper, p, align);
+    Text(dc, kLoadText, DrawColours[1], tx, upper + kLoadText + 1, m, align);
+    taken = toRight ? x + 8 + w : x - 8;
   }
+  const std::string title = platform::Format("%s (%d X %d)", v.footing.Name.c_str(), z.L, z.B);
+  Text(dc, kTitleText, DrawColours[6], cx, y0 + kElevationLengthRoom, title, TA_CENTER, 0, 1);
 }
 
 // ---- Forces and Steel views ---------------------------------------------------------
@@ -231,7 +267,9 @@ void DrawResultGraphs(DeviceContext& dc, const RECT& r, const CombinedFootingDra
     DrawLine(x2, y0, x1, y0, line, PS_SOLID, &dc, 2);
 
     // The extremes, labelled with their values.
-    for (double val : {mx, mn}) {
+    // A quantity of one value everywhere has one label.
+    for (int i = 0; i < (mx == mn ? 1 : 2); ++i) {
+      const double val = i == 0 ? mx : mn;
       const int y = Yv(val);
       DrawLine(x1 - 10, y, x1, y, Black, PS_SOLID, &dc, 1);
       Text(dc, 14, Black, x1 - 12, y + 2, Fmt("%.2lf", val), TA_RIGHT);
@@ -261,17 +299,82 @@ void BentBar(DeviceContext& dc, const BarSet& set, int x1, int x2, int y, int le
   DrawLine(x2, y, x2, y - leg, DrawColours[1], PS_SOLID, &dc, 2);
 }
 
-void Annotate(DeviceContext& dc, int x, int y, int dx, int dy, const std::string& text) {
+constexpr int kLabelText = 14;
+
+// Width of a label with its shoulder.
+int LabelWidth(DeviceContext& dc, const std::string& text) { return kLabelText + TextWidth(dc, kLabelText, text); }
+// Height of one label's line in a column of labels.
+constexpr int kLabelPitch = kLabelText + 3;
+
+// A bar label and the point of the bar its leader starts from.
+struct Label {
+  POINT at;
+  std::string text;
+};
+
+// A leader from the bar to a short shoulder at (x, y) and the label's text
+// beyond the shoulder, centred on it.
+void Leader(DeviceContext& dc, POINT from, int x, int y, const std::string& text) {
   if (text.empty()) return;
-  DrawAnnotation(x, y, x + dx, y + dy, DrawColours[7], PS_SOLID, &dc, 1, text.c_str(), DrawColours[8], 14, 0, 1,
-                 TA_LEFT);
+  DrawAnnotation(from.x, from.y, x, y, DrawColours[7], PS_SOLID, &dc, 1, text.c_str(), DrawColours[8], kLabelText, 0,
+                 1, TA_LEFT);
+}
+
+// Width of a label with its shoulder.
+
+// Labels in a column whose shoulders start at x, each as near the height of
+// its bar as the others let it, all between top and bottom.
+void LabelColumn(DeviceContext& dc, std::vector<Label> labels, int x, int top, int bottom) {
+  labels.erase(std::remove_if(labels.begin(), labels.end(), [](const Label& l) { return l.text.empty(); }),
+               labels.end());
+  std::stable_sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.at.y < b.at.y; });
+  const int n = static_cast<int>(labels.size());
+  std::vector<int> y(static_cast<std::size_t>(n));
+  int next = top + kLabelPitch / 2;
+  for (int i = 0; i < n; ++i) {
+    y[static_cast<std::size_t>(i)] = std::max(labels[static_cast<std::size_t>(i)].at.y, next);
+    next = y[static_cast<std::size_t>(i)] + kLabelPitch;
+  }
+  // Pushed back up from the bottom where the column ran past it.
+  int last = bottom - kLabelPitch / 2;
+  for (int i = n - 1; i >= 0; --i) {
+    y[static_cast<std::size_t>(i)] = std::min(y[static_cast<std::size_t>(i)], last);
+    last = y[static_cast<std::size_t>(i)] - kLabelPitch;
+  }
+  for (int i = 0; i < n; ++i)
+    Leader(dc, labels[static_cast<std::size_t>(i)].at, x, y[static_cast<std::size_t>(i)],
+           labels[static_cast<std::size_t>(i)].text);
+}
+
+// A label in a band over or under a drawing: a leader straight up or down
+// from the bar to the band at height y, a shoulder and the text beyond it,
+// to the right or to the left.
+void BandLabel(DeviceContext& dc, const Label& label, int y, bool toRight) {
+  if (label.text.empty()) return;
+  const int x = label.at.x, end = toRight ? x + kLabelText : x - kLabelText;
+  DrawLine(x, label.at.y, x, y, DrawColours[7], PS_SOLID, &dc, 1);
+  DrawLine(x, y, end, y, DrawColours[7], PS_SOLID, &dc, 1);
+  Text(dc, kLabelText, DrawColours[8], end, y - kLabelText / 2, label.text, toRight ? TA_LEFT : TA_RIGHT);
+}
+
+// Two labels in a band from height y, row after row away from the drawing
+// (step +1 down, -1 up): the first reads to the right of its bar, the second
+// to the left of its own; where their texts would meet, the first moves to
+// the next row.
+void LabelBand(DeviceContext& dc, const Label& left, const Label& right, int y, int step) {
+  const int leftEnd = left.at.x + LabelWidth(dc, left.text);
+  const int rightStart = right.at.x - LabelWidth(dc, right.text);
+  const bool apart = left.text.empty() || right.text.empty() || leftEnd + 6 <= rightStart;
+  BandLabel(dc, left, apart ? y : y + step * kLabelPitch, true);
+  BandLabel(dc, right, y, false);
 }
 
 // Dots of a bar set cut by a section between a and b (pixels) at height y:
 // as many as the length over the spacing plus one, never more than fit
-// side by side.
-void Dots(DeviceContext& dc, int a, int b, int y, const BarSet& set, double s, bool label, int dy) {
-  if (!set.Chosen() || b <= a) return;
+// side by side. The dot nearest to the given share of the way from a to b
+// is returned for its label.
+POINT Dots(DeviceContext& dc, int a, int b, int y, const BarSet& set, double s, double share) {
+  if (!set.Chosen() || b <= a) return POINT{a, y};
   const int radius = std::max(2, Px(set.dia / 2.0 / s));
   const double lengthMm = (b - a) * s;
   long long count = static_cast<long long>(lengthMm / set.spacing) + 1;
@@ -281,7 +384,8 @@ void Dots(DeviceContext& dc, int a, int b, int y, const BarSet& set, double s, b
     const int x = a + Px(i * step);
     DrawEllipse(x - radius, y - radius, x + radius, y + radius, &dc, PS_SOLID, DrawColours[1], DrawColours[1]);
   }
-  if (label) Annotate(dc, a + Px(step), y, 25, dy, BarText(set, ""));
+  const long long k = std::clamp<long long>(std::llround(share * static_cast<double>(count - 1)), 0, count - 1);
+  return POINT{a + Px(static_cast<double>(k) * step), y};
 }
 
 void BreakMark(DeviceContext& dc, int x, int yTop, int yBot) {
@@ -290,9 +394,10 @@ void BreakMark(DeviceContext& dc, int x, int yTop, int yBot) {
 }
 
 // The connecting beam's bars, side-face bars and stirrup in the cross-section
-// whose web spans xa .. xb and yTop (top of the web) .. yBot (soffit).
+// whose web spans xa .. xb and yTop (top of the web) .. yBot (soffit); their
+// labels are added to labels.
 void DrawBeamBars(DeviceContext& dc, const CombinedFootingDrawing& v, double s, int xa, int xb, int yTop, int yBot,
-                  int xLabel) {
+                  std::vector<Label>& labels) {
   const CFootSettingsRecord& st = CFootSettings;
   const CBeamSteelDetail& det = v.detail;
   if (!det.IsDetailed() || !CfBeamLayersDrawable(det)) return;
@@ -328,13 +433,7 @@ void DrawBeamBars(DeviceContext& dc, const CombinedFootingDrawing& v, double s, 
                     DrawColours[1]);
       if (l == 1) (face == FACE_TOP ? topRow : bottomRow) = row;
       const char* text = det.GetLayerText(face, SECTION_LEFT, l);
-      // Top layers are labelled above the section, bottom layers beyond the
-      // slab's edge, one line apart.
-      if (!row.empty()) {
-        const POINT p = face == FACE_TOP ? row.front() : row.back();
-        const int dy = face == FACE_TOP ? -(20 + 16 * (l - 1)) - (p.y - yTop) : 16 * (l - 1);
-        Annotate(dc, p.x, p.y, (face == FACE_TOP ? 20 : xLabel - p.x) + 10 * (l - 1), dy, text ? text : "");
-      }
+      if (!row.empty() && text) labels.push_back(Label{row.back(), text});
       offset += e + std::max(gap, 1);
     }
   }
@@ -346,7 +445,12 @@ void DrawBeamBars(DeviceContext& dc, const CombinedFootingDrawing& v, double s, 
     SideFaceBarDrawing side{&dc, corners, std::max(2, Px(sideDia / s)), sideDia, sideCount,
                             det.GetMaxLayerCount(FACE_TOP), det.GetMaxLayerCount(FACE_BOTTOM), std::max(gap, 1),
                             PS_SOLID, 1, DrawColours[3], DrawColours[7], DrawColours[8], 14, 0};
+    // One label for the pairs, from the right bar of the middle pair.
+    POINT at{corners[1].x, (corners[1].y + corners[3].y) / 2};
+    side.labelledPair = (sideCount + 1) / 2;
+    side.labelAt = &at;
     DrawSideFaceBars(side);
+    labels.push_back(Label{at, platform::Format("2-%d# Side-face", sideDia)});
   }
   if (!v.stirrups.IsLoaded()) return;
   int err = 0;
@@ -356,7 +460,10 @@ void DrawBeamBars(DeviceContext& dc, const CombinedFootingDrawing& v, double s, 
   const std::string label = platform::Format("%1dLg-%d# @ %d", st.Legs, st.BeamShearDia,
                                              v.store.RoundStirrupSpacing(st.ShearRound));
   DrawStirrup(&dc, corners, topRow.data(), nullptr, e, m, def->Count, def->Type, def->First, def->Second,
-              STIRRUP_BEAM_LINKS, PS_SOLID, 2, DrawColours[2], 0, 0, 1, label.c_str(), 14, 0, nullptr, 0);
+              STIRRUP_BEAM_LINKS, PS_SOLID, 2, DrawColours[2], 0, 0, 0, label.c_str(), 14, 0, nullptr, 0);
+  // The stirrup's label from its right leg, a quarter of the way down.
+  const POINT leg{corners[1].x + e / 2 + 2, corners[1].y + (corners[3].y - corners[1].y) / 4};
+  labels.push_back(Label{leg, label});
 }
 
 void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFootingDrawing& v) {
@@ -364,96 +471,139 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
   const cfoot::FootingBars& bars = v.store.Bars();
   const CFootSettingsRecord& st = CFootSettings;
   const int W = r.right - r.left, H = r.bottom - r.top;
-  const int cx = (r.left + r.right) / 2;
   if (z.n < 1 || W <= 0 || H <= 0) return;
-  // The broken drawings: left end, first column, the longest span between
-  // columns with break marks in its middle, last column, right projection.
-  const int first = z.at.front();
-  int span = 0;
-  for (int j = 1; j < z.n; ++j) span = std::max(span, z.gap[static_cast<std::size_t>(j)]);
-  const double drawn = first + span / 2.0 + (z.rp + span / 2.0);
-  const double s = std::max(drawn * 1.3 / W, std::max({z.B, z.d, z.D}) * 1.3 / (H / 3.0));
-  if (!UsableScale(s) || drawn <= 0) return;
-  const int xl = cx - Px(drawn / 2.0 / s), xr = cx + Px(drawn / 2.0 / s);
-  const int xc1 = xl + Px(first / s), xc2 = xr - Px(z.rp / s);
-  const int xBreak = (xc1 + xc2) / 2;
-  const int ct = std::max(3, Px(st.TopCover / s)), cb = std::max(3, Px(st.BottomCover / s));
   const BarSet longBottom{bars.longBottomDia, bars.longBottomSpacing};
   const BarSet longTop{bars.longTopDia, bars.longTopSpacing};
   const BarSet transverse{bars.transverseDia, bars.transverseSpacing};
   const BarSet distribution{bars.distributionDia, bars.distributionSpacing};
   const std::string& idFirst = v.footing.Columns[0].Id;
   const std::string& idLast = v.footing.Columns[static_cast<std::size_t>(z.n - 1)].Id;
+  const int deepest = std::max(z.D, z.d);
+
+  // The frame is shared out across: the plan over the longitudinal section
+  // on the left, the cross-section with its column of labels on the right,
+  // each at its own scale.
+  const int dimRoom = v.type == 1 ? 64 : 40;  // depth dimensions left of a drawing
+  int labelWidth = 0;
+  for (const std::string& t : {BarText(transverse, " (Bot)"), BarText(distribution, " (Top)"), BarText(longBottom, ""),
+                               BarText(longTop, "")})
+    labelWidth = std::max(labelWidth, LabelWidth(dc, t));
+  if (v.type == 1) {
+    for (int face : {FACE_BOTTOM, FACE_TOP})
+      for (int l = 1; l <= v.detail.GetLayerCount(face, SECTION_LEFT); ++l)
+        if (const char* t = v.detail.GetLayerText(face, SECTION_LEFT, l))
+          labelWidth = std::max(labelWidth, LabelWidth(dc, t));
+    labelWidth = std::max(labelWidth, LabelWidth(dc, "2-32# Side-face"));
+    labelWidth = std::max(labelWidth, LabelWidth(dc, "4Lg-12# @ 300"));
+  }
+  const int leftWidth = W * 9 / 20;
+  const int crossWidth = W - leftWidth - dimRoom - 30 - labelWidth - 24;  // 24: the firm line
+  const int leftDrawn = leftWidth - dimRoom - 40;
+
+  // ---- plan and longitudinal section: the broken drawings of the left end,
+  // the first column, the longest span between columns with break marks in
+  // its middle, the last column and the right projection.
+  const int first = z.at.front();
+  int span = 0;
+  for (int j = 1; j < z.n; ++j) span = std::max(span, z.gap[static_cast<std::size_t>(j)]);
+  const double drawn = first + span / 2.0 + (z.rp + span / 2.0);
+  // Above the plan the length; under it a band of labels; above the section
+  // the column ids and a band of labels, under it a band of labels.
+  // Each band holds two rows of labels.
+  const int planTop = 40, planBand = 42, sectionAbove = 56, sectionBand = 42;
+  const int leftHeight = H - planTop - planBand - sectionAbove - sectionBand - 6;
+  if (leftDrawn <= 0 || crossWidth <= 0 || leftHeight <= 0 || drawn <= 0) return;
+  const double s = std::max(drawn / leftDrawn, static_cast<double>(z.B + deepest) / leftHeight);
+  if (!UsableScale(s)) return;
+  const int xl = r.left + dimRoom + 8, xr = xl + Px(drawn / s);
+  const int xc1 = xl + Px(first / s), xc2 = xr - Px(z.rp / s);
+  const int xBreak = (xc1 + xc2) / 2;
+  const int ct = std::max(3, Px(st.TopCover / s)), cb = std::max(3, Px(st.BottomCover / s));
+  const int spare = std::max(0, leftHeight - Px((z.B + deepest) / s)) / 2;
 
   // Plan.
-  // Room above the plan for the column ids and the length's dimension.
-  const int pc = r.top + 45 + Px(z.B / 2.0 / s);
-  const int pt = pc - Px(z.B / 2.0 / s), pb = pc + Px(z.B / 2.0 / s);
+  const int pt = r.top + planTop + spare, pb = pt + Px(z.B / s), pc = (pt + pb) / 2;
   DrawRectangle(xl, pt, xr, pb, 0, &dc, DrawColours[0], DrawColours[0], 2);
   if (v.type == 1)
     DrawRectangle(xl, pc - Px(z.b / 2.0 / s), xr, pc + Px(z.b / 2.0 / s), 0, &dc, DrawColours[0], DrawColours[0],
                   1);
   BreakMark(dc, xBreak, pt, pb);
   for (auto [x, id] : {std::pair<int, const std::string*>{xc1, &idFirst}, {xc2, &idLast}}) {
-    DrawLine(x, pt - 10, x, pb + 10, DrawColours[0], PS_DASHDOT, &dc, 1);
-    Text(dc, 15, DrawColours[1], x + 3, pt - 25, *id, TA_LEFT);
+    DrawLine(x, pt - 4, x, pb + 4, DrawColours[0], PS_DASHDOT, &dc, 1);
+    Text(dc, 15, DrawColours[1], x + 3, pt - 17, *id, TA_LEFT);
   }
-  Dimension(dc, xl, pt - 30, xr, pt - 30, z.L);
-  Dimension(dc, xl, pt, xl, pb, z.B, 1);
+  Dimension(dc, xl, pt - 22, xr, pt - 22, z.L);
+  Dimension(dc, xl - 20, pt, xl - 20, pb, z.B, 1);
   // Bottom bars of the plan: longitudinal along, transverse across.
   BentBar(dc, longBottom, xl + cb, xr - cb, pb - cb, 0);
-  Annotate(dc, xl + (xc1 - xl) / 2, pb - cb, 20, 25, BarText(longBottom, " (Bot)"));
-  if (transverse.Chosen())
-    DrawLine(xc2 + (xr - xc2) / 2, pt + cb, xc2 + (xr - xc2) / 2, pb - cb, DrawColours[1], PS_SOLID, &dc, 2);
-  Annotate(dc, xc2 + (xr - xc2) / 2, pt + cb + 4, 20, -20, BarText(transverse, " (Bot)"));
+  const int xt = xc2 + (xr - xc2) / 2;
+  if (transverse.Chosen()) DrawLine(xt, pt + cb, xt, pb - cb, DrawColours[1], PS_SOLID, &dc, 2);
+  LabelBand(dc, Label{POINT{xl + (xc1 - xl) / 2, pb - cb}, BarText(longBottom, " (Bot)")},
+            Label{POINT{xt, pb - cb}, BarText(transverse, " (Bot)")}, pb + 13, 1);
 
-  // Longitudinal section, H / 3 lower.
-  const int sb = pc + H / 3 + Px(std::max(z.D, z.d) / 2.0 / s);  // soffit
+  // Longitudinal section.
+  const int sb = pb + planBand + sectionAbove + Px(deepest / s);  // soffit
   const int sd = sb - Px(z.D / s);
   DrawRectangle(xl, sd, xr, sb, 0, &dc, DrawColours[0], DrawColours[0], 2);
   int sTop = sd;
   if (v.type == 1) {
     sTop = sb - Px(z.d / s);
     DrawRectangle(xl, sTop, xr, sb, 0, &dc, DrawColours[0], DrawColours[0], 2);
-    Dimension(dc, xr + 20, sTop, xr + 20, sb, z.d);
+    Dimension(dc, xl - 44, sTop, xl - 44, sb, z.d, 1);
   }
   BreakMark(dc, xBreak, sTop, sb);
-  Dimension(dc, xl, sd, xl, sb, z.D, 1);
+  Dimension(dc, xl - 20, sd, xl - 20, sb, z.D, 1);
   for (auto [x, id] : {std::pair<int, const std::string*>{xc1, &idFirst}, {xc2, &idLast}}) {
-    DrawLine(x, sTop - 20, x, sb + 10, DrawColours[0], PS_DASHDOT, &dc, 1);
-    Text(dc, 15, DrawColours[1], x + 3, sTop - 35, *id, TA_LEFT);
+    DrawLine(x, sTop - 18, x, sb + 4, DrawColours[0], PS_DASHDOT, &dc, 1);
+    Text(dc, 15, DrawColours[1], x + 3, sTop - 17, *id, TA_LEFT);
   }
   const int leg = Px(std::max(0.0, (z.D - st.TopCover - st.BottomCover) / 3.0) / s);
   BentBar(dc, longBottom, xl + cb, xr - cb, sb - cb, leg);
-  Annotate(dc, xl + (xc1 - xl) / 2, sb - cb, 20, 25, BarText(longBottom, " (Bot)"));
   BentBar(dc, longTop, xl + ct, xr - ct, sd + ct, -leg);
-  Annotate(dc, xc1 + (xBreak - xc1) / 2, sd + ct, 20, -25, BarText(longTop, " (Top)"));
   const int rB = std::max(2, Px(transverse.dia / 2.0 / s));
   const int rT = std::max(2, Px(distribution.dia / 2.0 / s));
-  Dots(dc, xl + cb, xr - cb, sb - cb - rB - 2, transverse, s, true, 40);
-  Dots(dc, xl + ct, xr - ct, sd + ct + rT + 2, distribution, s, true, -40);
+  // The dots' labels from the dot nearest the middle of the right
+  // projection, clear of the column ids.
+  const double share = xr - cb > xl + cb ? static_cast<double>(xt - xl - cb) / (xr - xl - 2 * cb) : 1.0;
+  const POINT transverseDot = Dots(dc, xl + cb, xr - cb, sb - cb - rB - 2, transverse, s, share);
+  const POINT distributionDot = Dots(dc, xl + ct, xr - ct, sd + ct + rT + 2, distribution, s, share);
+  const int xLeftEnd = xl + (xc1 - xl) / 2;
+  LabelBand(dc, Label{POINT{xLeftEnd, sb - cb}, BarText(longBottom, " (Bot)")},
+            Label{transverseDot, BarText(transverse, "")}, sb + 13, 1);
+  LabelBand(dc, Label{POINT{xLeftEnd, sd + ct}, BarText(longTop, " (Top)")},
+            Label{distributionDot, BarText(distribution, "")}, sTop - 28, -1);
 
-  // Cross-section at the right of the last column, across the width.
-  const int xs = cx - W / 6, yb = r.bottom - 40;
-  const int xa = xs - Px(z.B / 2.0 / s), xb = xs + Px(z.B / 2.0 / s);
-  const int yd = yb - Px(z.D / s);
+  // ---- cross-section at the right of the last column, across the width.
+  const int crossHeight = H - 20 - 44;
+  const double s2 = std::max(static_cast<double>(z.B) / crossWidth, static_cast<double>(deepest) / crossHeight);
+  if (!UsableScale(s2)) return;
+  const int xa = r.left + leftWidth + dimRoom, xb = xa + Px(z.B / s2);
+  const int yb = r.top + 20 + (crossHeight + Px(deepest / s2)) / 2;
+  const int yd = yb - Px(z.D / s2);
+  const int ct2 = std::max(3, Px(st.TopCover / s2)), cb2 = std::max(3, Px(st.BottomCover / s2));
+  const int leg2 = Px(std::max(0.0, (z.D - st.TopCover - st.BottomCover) / 3.0) / s2);
   DrawRectangle(xa, yd, xb, yb, 0, &dc, DrawColours[0], DrawColours[0], 2);
-  Dimension(dc, xa, yb + 5, xb, yb + 5, z.B);
-  Dimension(dc, xa, yd, xa, yb, z.D, 1);
-  BentBar(dc, transverse, xa + cb, xb - cb, yb - cb, leg);
-  Annotate(dc, xa + (xb - xa) / 4, yb - cb, 20, 25, BarText(transverse, " (Bot)"));
-  BentBar(dc, distribution, xa + ct, xb - ct, yd + ct, -leg);
-  Annotate(dc, xa + (xb - xa) / 4, yd + ct, 20, -25, BarText(distribution, " (Top)"));
-  const int rLB = std::max(2, Px(longBottom.dia / 2.0 / s));
-  const int rLT = std::max(2, Px(longTop.dia / 2.0 / s));
-  Dots(dc, xa + cb, xb - cb, yb - cb - rLB - 2, longBottom, s, v.type != 1, 40);
-  Dots(dc, xa + ct, xb - ct, yd + ct + rLT + 2, longTop, s, v.type != 1, -40);
-  if (v.type == 1) {
-    const int wa = xs - Px(z.b / 2.0 / s), wb = xs + Px(z.b / 2.0 / s), wt = yb - Px(z.d / s);
+  Dimension(dc, xa, yb + 22, xb, yb + 22, z.B);
+  Dimension(dc, xa - 20, yd, xa - 20, yb, z.D, 1);
+  std::vector<Label> labels;
+  BentBar(dc, transverse, xa + cb2, xb - cb2, yb - cb2, leg2);
+  labels.push_back(Label{POINT{xa + (xb - xa) * 3 / 4, yb - cb2}, BarText(transverse, " (Bot)")});
+  BentBar(dc, distribution, xa + ct2, xb - ct2, yd + ct2, -leg2);
+  labels.push_back(Label{POINT{xa + (xb - xa) * 3 / 4, yd + ct2}, BarText(distribution, " (Top)")});
+  const int rLB = std::max(2, Px(longBottom.dia / 2.0 / s2));
+  const int rLT = std::max(2, Px(longTop.dia / 2.0 / s2));
+  const POINT bottomDot = Dots(dc, xa + cb2, xb - cb2, yb - cb2 - rLB - 2, longBottom, s2, 0.9);
+  const POINT topDot = Dots(dc, xa + ct2, xb - ct2, yd + ct2 + rLT + 2, longTop, s2, 0.9);
+  if (v.type != 1) {
+    labels.push_back(Label{bottomDot, BarText(longBottom, "")});
+    labels.push_back(Label{topDot, BarText(longTop, "")});
+  } else {
+    const int wa = xa + (xb - xa) / 2 - Px(z.b / 2.0 / s2), wb = wa + Px(z.b / s2), wt = yb - Px(z.d / s2);
     DrawRectangle(wa, wt, wb, yb, 0, &dc, DrawColours[0], DrawColours[0], 2);
-    Dimension(dc, xb + 20, wt, xb + 20, yb, z.d);
-    DrawBeamBars(dc, v, s, wa, wb, wt, yb, xb + 40);
+    Dimension(dc, xa - 44, wt, xa - 44, yb, z.d, 1);
+    DrawBeamBars(dc, v, s2, wa, wb, wt, yb, labels);
   }
+  LabelColumn(dc, labels, xb + 30, r.top + 4, r.bottom - 4);
 }
 
 }  // namespace
@@ -481,7 +631,8 @@ bool CfBeamLayersDrawable(const CBeamSteelDetail& detail) {
   return true;
 }
 
-void DrawCombinedFooting(DeviceContext& dc, const RECT& frame, const CombinedFootingDrawing& d) {
+void DrawCombinedFooting(DeviceContext& dc, const DrawingFrame& drawingFrame, const CombinedFootingDrawing& d) {
+  const RECT& frame = drawingFrame.rect;
   switch (d.view) {
     case CF_VIEW_FORCES:
     case CF_VIEW_STEEL:

@@ -1,5 +1,5 @@
 // The combined footing's four views, without widgets, drawn into the page's
-// "Design Drawing" frame in frame-local coordinates (rect 0, 0, W, H):
+// "Design Drawing" frame (its DrawingFrame, rect 0, 0, W, H):
 //
 //   Drawing  plan and elevation with the columns and their loads
 //   Forces   soil pressure, settlement, bending moment and shear force
@@ -20,6 +20,7 @@
 #include "cf_footings.h"
 #include "cf_result.h"
 #include "dc.h"
+#include "member_core.h"
 #include "stirrup_table.h"
 
 namespace pages {
@@ -50,7 +51,7 @@ bool CfHasResults(const CombinedFootingDrawing& d);
 
 // Draws the current view and the firm line into frame-local coordinates. The
 // caller has filled the colour slots (all seventeen).
-void DrawCombinedFooting(DeviceContext& dc, const RECT& frame, const CombinedFootingDrawing& d);
+void DrawCombinedFooting(DeviceContext& dc, const DrawingFrame& frame, const CombinedFootingDrawing& d);
 
 // False when a layer of the connecting beam holds more bar groups than the
 // Detail view draws; the page then tells kCfTooManyBarTypes from its handler.

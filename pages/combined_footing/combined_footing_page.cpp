@@ -543,7 +543,7 @@ void CCombinedFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& fra
   cfoot::CFootData shown = footings_.Current();
   StoreWorking(inputs_, shown);
   CombinedFootingDrawing d{shown, UnitSystem(), inputs_.type, store_, detail_, stirrups_, view_};
-  DrawCombinedFooting(dc, frame.rect, d);
+  DrawCombinedFooting(dc, frame, d);
 }
 
 // ---- settings, nomenclature, report ---------------------------------------------------

@@ -27,8 +27,11 @@ int C(Coord v) { return platform::ClampCoordinate(v); }
 // The most bars drawn in one direction (the bar-count edits go no higher).
 constexpr int kMaxBars = 32000;
 
+// A dimension line with its text over it; a text longer than the dimension
+// stands beyond its right or upper end, clear of the ticks.
 void Dimension(DeviceContext& dc, Coord x1, Coord y1, Coord x2, Coord y2, double value, int side, int placement) {
   const std::string text = platform::Format("%d", platform::SaturatingInt(value));
+  if (placement == 0) placement = kDimensionTextFitted;
   DrawDimension(C(x1), C(y1), C(x2), C(y2), DrawColours[4], PS_SOLID, &dc, 1, text.c_str(), DrawColours[5], 15,
                 side, 1, placement);
 }
@@ -51,10 +54,21 @@ float LayerDia(const FootDataRecord& f, int layer) { return layer == 1 ? f.TopBa
 
 }  // namespace
 
+// Room of the drawing outside the plan and the section: the width
+// dimensions on the left, the bar labels and the credit on the right; above
+// the plan its centre line, between plan and section the plan's length and
+// offsets, under the section its length and the title.
+constexpr int kLeftRoom = 50, kRightRoom = 160, kTopRoom = 24, kBetweenRoom = 56, kBottomRoom = 75;
+
 double FootingDrawingScale(const FootDataRecord& f, const DrawingFrame& frame) {
-  const int W = frame.width, H = frame.height;
-  if (W <= 0 || H / 2 <= 0) return 0;
-  const double s = std::max(1.6 * f.Lz / W, 1.2 * f.Ly / (H / 2));
+  const int width = frame.width - kLeftRoom - kRightRoom;
+  const int height = frame.height - kTopRoom - kBetweenRoom - kBottomRoom;
+  // No plan, or a frame without room for one, has no scale; a plan of one
+  // size is drawn at the scale of that size.
+  if (width <= 0 || height <= 0 || (!(f.Lz > 0) && !(f.Ly > 0))) return 0;
+  // The section shows the column stub a metre above the footing.
+  const double s = std::max(static_cast<double>(f.Lz) / width,
+                            (static_cast<double>(f.Ly) + f.DepthProvided + 1000) / height);
   return s > 0 && std::isfinite(s) ? s : 0;
 }
 
@@ -63,12 +77,14 @@ void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRec
   if (!(s > 0)) return;
   const Coord W = frame.width, H = frame.height;
   // Page-template coordinates: the frame's corner stands at
-  // kFootingDrawingOrigin. The plan's centre lies a quarter of the frame's
-  // height below its top, the section's base 30 units above its bottom.
-  const Coord cx = frame.cx(), cy = frame.cy();
-  const Coord X0 = W + cx + 10;
-  const Coord Y0 = H - cy + 10 - H / 4;
-  const Coord YS = H + H / 2 - 50 - cy;
+  // kFootingDrawingOrigin. The plan and the section share one vertical
+  // centre line in the middle of the room left between the labels.
+  const Coord ox = kFootingDrawingOrigin.x, oy = kFootingDrawingOrigin.y;
+  const Coord spare = std::max<Coord>(
+      0, (H - kTopRoom - kBetweenRoom - kBottomRoom - Trunc((f.Ly + f.DepthProvided + 1000) / s)) / 2);
+  const Coord X0 = ox + kLeftRoom + (W - kLeftRoom - kRightRoom) / 2;
+  const Coord Y0 = oy + kTopRoom + spare + Trunc(f.Ly / s / 2);
+  const Coord YS = Y0 + Trunc(f.Ly / s / 2) + kBetweenRoom + Trunc((f.DepthProvided + 1000) / s);
   auto px = [&](double z) { return X0 + Trunc(z / s); };
   auto py = [&](double y) { return Y0 - Trunc(y / s); };
   auto sy = [&](double h) { return YS - Trunc(h / s); };
@@ -92,12 +108,14 @@ void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRec
 
   const std::string title = platform::Format("%s (%d X %d)", id ? id : "", platform::SaturatingInt(Lz),
                                              platform::SaturatingInt(Ly));
-  DrawWindowText(&dc, 21, DrawColours[6], C(xf), C(H / 2 + cy - 20), 0, title.c_str(), 1, TA_CENTER);
 
   Dimension(dc, xL, yB, xR, yB, Lz, 0, 0);
   Dimension(dc, xL, yB, xL, yT, Ly, 1, 0);
-  Dimension(dc, xcL, ycB + t, xcR, ycB + t, Cz, 0, 0);
-  Dimension(dc, xcL - t, ycB, xcL - t, ycT, Cy, 1, 0);
+  // The column's sizes beyond its ends, off the footing's centre lines and
+  // the z bars over the column: its breadth right of a column not left of
+  // the middle, else left of it; its depth below it.
+  Dimension(dc, xcL, ycB + t, xcR, ycB + t, Cz, 0, xc >= xf ? 1 : 2);
+  Dimension(dc, xcL - t, ycB, xcL - t, ycT, Cy, 1, 2);
   if (!AppEqual(f.OffsetZ, 0)) {
     const Coord y1 = yf + Trunc(Cy / s) / 2 + t - Trunc(Oy / s) + 30;
     Dimension(dc, xf, y1, xc, y1, Oz, 0, 1);
@@ -147,6 +165,7 @@ void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRec
   DrawPolygon(points, 15, &dc, PS_SOLID, DrawColours[0], DrawColours[0], 1, 0, 2);
 
   const Coord left = px(-Lz / 2), right = px(Lz / 2), base = YS, top = sy(stub);
+  DrawWindowText(&dc, 21, DrawColours[6], C(xf), C(base + 40), 0, title.c_str(), 1, TA_CENTER);
   Line(dc, X0, base + 5, X0, top - 10, 0, PS_DASHDOT, 1);
   Dimension(dc, left, base, right, base, Lz, 0, 0);
   Dimension(dc, left, base, left, sy(G), G, 1, 1);
@@ -181,8 +200,7 @@ void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRec
   Line(dc, xb2 + r, yb, xb2 + r + 4, yb - 4, 1, PS_SOLID, 2);
 
   // The credit reads upwards near the frame's right edge.
-  DrawWindowText(&dc, 12, DrawColours[0], C(frame.rect.right + 450), C(frame.rect.bottom), 1, "Calvor Durivovuzu",
-                 1, TA_LEFT);
+  DrawWindowText(&dc, 12, DrawColours[0], C(ox + W - 17), C(oy + H - 10), 1, "Calvor Durivovuzu", 1, TA_LEFT);
 }
 
 }  // namespace pages

@@ -1,6 +1,7 @@
 #include "nomenclature_dialogs.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "qpainter_dc.h"
 #include "widgets.h"
@@ -11,7 +12,8 @@ CNomenclatureDlg::CNomenclatureDlg(QWidget* page, const QString& caption, int wi
                                    const NomenclaturePicture& picture)
     : QDialog(page), picture_(picture) {
   setWindowTitle(caption);
-  setFixedSize(platform::DluX(widthDlu), platform::DluY(heightDlu));
+  // Never smaller than the picture, so that none of it is cut off.
+  setFixedSize(std::max(platform::DluX(widthDlu), picture.width), std::max(platform::DluY(heightDlu), picture.height));
   // White behind the picture, as the bitmap's own background.
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);

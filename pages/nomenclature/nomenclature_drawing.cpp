@@ -23,17 +23,20 @@ void Line(DeviceContext& dc, int x1, int y1, int x2, int y2, COLORREF c = kInk, 
 void Box(DeviceContext& dc, int l, int t, int r, int b, int width = 2) {
   DrawRectangle(l, t, r, b, 0, &dc, kInk, kInk, width);
 }
-// A dimension line with its symbol; side 1 puts it left of / above the points.
+// A dimension line with its symbol; side 1 puts it left of / above the
+// points. A symbol longer than its dimension stands beyond the right or
+// upper end.
 void Dim(DeviceContext& dc, int x1, int y1, int x2, int y2, const char* text, int side) {
-  DrawDimension(x1, y1, x2, y2, kDimension, PS_SOLID, &dc, 1, text, kDimension, kText, side, 1, 0);
+  DrawDimension(x1, y1, x2, y2, kDimension, PS_SOLID, &dc, 1, text, kDimension, kText, side, 1,
+                kDimensionTextFitted);
 }
-// An action arrow from (x1, y1) to (x2, y2) with its symbol at the tail.
+// An action arrow from (x1, y1) to (x2, y2) with its symbol beside the tail.
 void Arrow(DeviceContext& dc, int x1, int y1, int x2, int y2, const char* text) {
   Line(dc, x1, y1, x2, y2, kAction, 2);
   const int dx = x2 > x1 ? -8 : (x2 < x1 ? 8 : 0), dy = y2 > y1 ? -8 : (y2 < y1 ? 8 : 0);
   Line(dc, x2, y2, x2 + dx + (dy ? 5 : 0), y2 + dy + (dx ? 5 : 0), kAction, 2);
   Line(dc, x2, y2, x2 + dx - (dy ? 5 : 0), y2 + dy - (dx ? 5 : 0), kAction, 2);
-  Label(dc, x1, y1 - 4, text, TA_CENTER, kAction);
+  Label(dc, x1 + 6, y1, text, TA_LEFT, kAction);
 }
 // A moment as a curved arrow about (cx, cy) with its symbol beside it.
 void Moment(DeviceContext& dc, int cx, int cy, int r, const char* text) {
@@ -57,13 +60,13 @@ void DrawBeamNomenclature(DeviceContext& dc) {
   } sections[] = {{x0 + 40, "Left Section"}, {(x0 + x1) / 2, "Mid Section"}, {x1 - 40, "Right Section"}};
   for (const auto& s : sections) {
     DrawLine(s.x, top - 25, s.x, bottom + 25, kHidden, PS_DASH, &dc, 1);
-    Label(dc, s.x, top - 40, s.name);
+    Label(dc, s.x, top - 44, s.name);
   }
   // Actions at a section: bending moment, shear force, torsion.
   Moment(dc, (x0 + x1) / 2, 36, 14, "Mu");
   Arrow(dc, x1 - 40, 24, x1 - 40, 62, "Vu");
   DrawArc(&dc, x0 + 40, 135, 30.0f, -60, 60, 10, PS_SOLID, 2, kAction);
-  Label(dc, x0 + 78, 150, "Tu", TA_LEFT, kAction);
+  Label(dc, x0 + 76, top + 8, "Tu", TA_LEFT, kAction);
   // The cross-section.
   const int sl = 560, sr = 630, st = 90, sb = 210;
   Box(dc, sl, st, sr, sb);
@@ -76,10 +79,11 @@ void DrawColumnNomenclature(DeviceContext& dc) {
   // Section with its axes: y across the breadth b, z across the depth D.
   const int l = 90, r = 250, t = 120, b = 360, cx = (l + r) / 2, cy = (t + b) / 2;
   Box(dc, l, t, r, b);
-  DrawLine(l - 40, cy, r + 50, cy, kHidden, PS_DASHDOT, &dc, 1);
-  DrawLine(cx, t - 40, cx, b + 40, kHidden, PS_DASHDOT, &dc, 1);
+  // The axes stop short of the dimensions' texts.
+  DrawLine(l - 16, cy, r + 50, cy, kHidden, PS_DASHDOT, &dc, 1);
+  DrawLine(cx, t - 40, cx, b + 14, kHidden, PS_DASHDOT, &dc, 1);
   Label(dc, r + 58, cy + 8, "y", TA_LEFT);
-  Label(dc, cx, t - 46, "z");
+  Label(dc, cx + 6, t - 46, "z", TA_LEFT);
   Dim(dc, l, b + 20, r, b + 20, "b", 0);
   Dim(dc, l - 20, t, l - 20, b, "D", 1);
   // Covers to the bar centres along b and along D.
@@ -132,8 +136,9 @@ void DrawFootingNomenclature(DeviceContext& dc) {
 }
 
 void DrawCombinedFootingNomenclature(DeviceContext& dc) {
-  // Plan: footing with its columns, the distances between them, the end
-  // projections and the width; section: depth and the connecting beam.
+  // Plan: footing with its columns, their distances from the left end and
+  // from each other, the right projection and the width; section: depth and
+  // the connecting beam.
   const int l = 60, r = 600, t = 80, b = 220, cy = (t + b) / 2;
   Box(dc, l, t, r, b);
   const int columns[3] = {150, 330, 510};
@@ -143,11 +148,13 @@ void DrawCombinedFootingNomenclature(DeviceContext& dc) {
     Label(dc, columns[i], t - 30, names[i]);
   }
   DrawRectangle(l, cy - 25, r, cy + 25, 0, &dc, kHidden, kHidden, 1);
-  Label(dc, (columns[1] + columns[2]) / 2, cy - 30, "Connecting beam");
+  Label(dc, (columns[1] + columns[2]) / 2, cy - kText / 2, "Connecting beam");
+  // The first column's distance is from the left end; beyond the last
+  // column the projection.
+  Dim(dc, l, b + 20, columns[0], b + 20, "Distance 1", 0);
   Dim(dc, columns[0], b + 20, columns[1], b + 20, "Distance 1-2", 0);
   Dim(dc, columns[1], b + 20, columns[2], b + 20, "Distance 2-3", 0);
-  Dim(dc, l, b + 50, columns[0], b + 50, "Projection", 0);
-  Dim(dc, columns[2], b + 50, r, b + 50, "Projection", 0);
+  Dim(dc, columns[2], b + 20, r, b + 20, "Projection", 0);
   Dim(dc, l - 20, t, l - 20, b, "Width", 1);
   const int st = 370, sb = 420;
   Box(dc, l, st, r, sb);

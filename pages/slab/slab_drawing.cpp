@@ -21,7 +21,7 @@ using platform::SaturatingInt;
 constexpr int kPlanShiftX = -40;
 constexpr int kPlanShiftY = -60;
 constexpr int kTitleFromBottom = 25;
-constexpr int kCreditFromRight = 11;
+constexpr int kCreditFromRight = 17;
 constexpr int kCreditFromBottom = 5;
 // Pixel lengths derived from the thickness are kept within this bound so
 // that the arithmetic on them stays far from the integer range.

@@ -190,42 +190,56 @@ void QPainterDC::ThinLine(long long x0, long long y0, long long x1, long long y1
   int period = 0;
   for (int i = 0; i < pattern.count; ++i) period += pattern.runs[i];
   const bool opaqueGaps = State().bkMode == OPAQUE;
+  const QColor ink = ToQColor(State().pen.color), gap = ToQColor(State().bkColor);
 
-  QList<QPoint> on, off;
-  for (long long i = first; i <= last; ++i) {
-    const long long major = majorStart + i * majorStep;
-    // Nearest pixel to the exact line, halves rounded away from the start.
-    const __int128 num = static_cast<__int128>(2 * i) * (minorDelta < 0 ? -minorDelta : minorDelta) + n;
-    const long long offset = static_cast<long long>(num / (2 * static_cast<__int128>(n)));
-    const long long minor = minorStart + (minorDelta < 0 ? -offset : offset);
-    const QPoint pixel = xMajor ? QPoint(Clamp(major), Clamp(minor)) : QPoint(Clamp(minor), Clamp(major));
-    bool drawn = true;
-    if (period > 0) {
-      long long phase = i % period;
-      int k = 0;
-      while (phase >= pattern.runs[k]) phase -= pattern.runs[k++];
-      drawn = k % 2 == 0;
-    }
-    if (drawn)
-      on << pixel;
-    else if (opaqueGaps)
-      off << pixel;
-  }
+  // The line is drawn as straight runs of pixels: a run ends where the minor
+  // coordinate steps or the pen's pattern turns between dash and gap, so a
+  // horizontal or vertical solid line is one run.
   painter_->setBrush(Qt::NoBrush);
   ApplyRasterOp();
   painter_->setBackgroundMode(Qt::TransparentMode);
-  if (!off.isEmpty()) {
-    QPen gap(ToQColor(State().bkColor));
-    gap.setWidth(0);
-    painter_->setPen(gap);
-    painter_->drawPoints(off.constData(), static_cast<int>(off.size()));
+  auto run = [&](long long from, long long to, long long minor, bool drawn) {
+    if (!drawn && !opaqueGaps) return;
+    const long long a = majorStart + from * majorStep, b = majorStart + to * majorStep;
+    const int lo = Clamp(std::min(a, b)), hi = Clamp(std::max(a, b));
+    const int m = Clamp(minor);
+    const QRect pixels = xMajor ? QRect(lo, m, hi - lo + 1, 1) : QRect(m, lo, 1, hi - lo + 1);
+    painter_->fillRect(pixels, drawn ? ink : gap);
+  };
+
+  // Nearest pixel to the exact line, halves rounded away from the start:
+  // offset = (2 i |minorDelta| + n) / 2n, carried from step to step.
+  const long long absMinor = minorDelta < 0 ? -minorDelta : minorDelta;
+  const __int128 start = static_cast<__int128>(2 * first) * absMinor + n;
+  long long offset = static_cast<long long>(start / (2 * static_cast<__int128>(n)));
+  long long remainder = static_cast<long long>(start % (2 * static_cast<__int128>(n)));
+  auto minorAt = [&](long long off) { return minorStart + (minorDelta < 0 ? -off : off); };
+  auto drawnAt = [&](long long i) {
+    if (period <= 0) return true;
+    long long phase = i % period;
+    int k = 0;
+    while (phase >= pattern.runs[k]) phase -= pattern.runs[k++];
+    return k % 2 == 0;
+  };
+
+  long long runStart = first, runMinor = minorAt(offset);
+  bool runDrawn = drawnAt(first);
+  for (long long i = first + 1; i <= last; ++i) {
+    remainder += 2 * absMinor;
+    if (remainder >= 2 * n) {
+      remainder -= 2 * n;
+      ++offset;
+    }
+    const long long minor = minorAt(offset);
+    const bool drawn = drawnAt(i);
+    if (minor != runMinor || drawn != runDrawn) {
+      run(runStart, i - 1, runMinor, runDrawn);
+      runStart = i;
+      runMinor = minor;
+      runDrawn = drawn;
+    }
   }
-  if (!on.isEmpty()) {
-    QPen ink(ToQColor(State().pen.color));
-    ink.setWidth(0);
-    painter_->setPen(ink);
-    painter_->drawPoints(on.constData(), static_cast<int>(on.size()));
-  }
+  run(runStart, last, runMinor, runDrawn);
 }
 
 void QPainterDC::DoLine(POINT from, POINT to) {

@@ -1,7 +1,7 @@
 // Device contexts that paint with Qt: QPainterDC over any QPainter (widgets,
 // images, printers) and ImageDC, which owns its picture. They give Qt the
 // semantics of the GDI drawing model of dc.h: aliased drawing, pens of width
-// 0 and 1 drawn pixel by pixel with the end pixel of a line excluded and the
+// 0 and 1 drawn pixel-exact with the end pixel of a line excluded and the
 // gaps of styled pens filled with the background colour in opaque mode,
 // right/bottom-exclusive rectangles and ellipses, alternate-fill polygons,
 // text placed by the TA_* alignment about the top of its cell, and the
@@ -46,9 +46,10 @@ class QPainterDC : public DeviceContext {
  private:
   // Composition mode of the current raster operation (pen drawing only).
   void ApplyRasterOp();
-  // A pen that draws pixel by pixel: null pen excluded, width 0 or 1.
+  // A pen that draws pixel-exact lines: null pen excluded, width 0 or 1.
   bool ThinPen() const;
-  // Pixel-exact line of the current thin pen, end pixel excluded.
+  // Pixel-exact line of the current thin pen, end pixel excluded, painted
+  // as straight runs of pixels.
   void ThinLine(long long x0, long long y0, long long x1, long long y1);
   void SetQtPen();
   // For a styled thin pen in opaque mode, selects a solid pen of the

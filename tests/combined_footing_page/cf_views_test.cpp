@@ -64,7 +64,7 @@ class CfViewsTest : public cf_test::CombinedFootingTest {
   Drawn Paint(int view, RECT frame = kFrame) {
     RecordingDC dc;
     CombinedFootingDrawing d{footings[0], FootingUnitsOfFirst(), CFootType[0], store, detail, stirrups, view};
-    DrawCombinedFooting(dc, frame, d);
+    DrawCombinedFooting(dc, DrawingFrame{frame.right - frame.left, frame.bottom - frame.top, frame}, d);
     return Drawn{dc.calls};
   }
   static int FootingUnitsOfFirst() { return cfoot::FootingUnits(0); }

@@ -93,8 +93,8 @@ TEST_F(BeamPageTest, SectionsOfTheWorkedBeam) {
   const double s = std::max(1.3 * 230 / (f.width / 6.0), 1.5 * 450 / f.height);
   const int ok = f.cx() + 30 - f.width / 2;
   const int x0 = ok + 30, x1 = static_cast<int>(230 / s) + ok + 30;
-  const int y1 = f.height - static_cast<int>(225 / s) - f.cy() + 360;
-  const int y0 = f.height - static_cast<int>(-225 / s) - f.cy() + 360;
+  const int y1 = f.height - static_cast<int>(225 / s) - f.cy() + 354;
+  const int y0 = f.height - static_cast<int>(-225 / s) - f.cy() + 354;
   const int c = static_cast<int>(25 / s), e = std::max(4, static_cast<int>(16 / s));
   std::vector<POINT> topLeft;
   for (const auto& el : dc.Of(DrawCall::Ellipse))

@@ -2,7 +2,10 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "drawing.h"
@@ -130,6 +133,39 @@ TEST(QPainterBackend, ThinLinesAndShapesArePixelExact) {
   EXPECT_EQ(dc.PixelAt(30, 79), kBlack);
   EXPECT_EQ(dc.PixelAt(30, 80), kWhite);
   EXPECT_EQ(dc.PixelAt(30, 70), kWhite);  // the stock white brush
+}
+
+// Thin lines are painted as runs of pixels: for every slope, one pixel per
+// step along the major axis, each the nearest to the exact line, the end
+// pixel left out; a dashed line of any slope keeps its pattern across the
+// steps where the line moves sideways.
+TEST(QPainterBackend, ThinLinesOfEverySlopeKeepOnePixelPerStepOnTheLine) {
+  const POINT ends[] = {{40, 0}, {40, 7},  {40, 20},  {40, 39},  {40, 40},
+                        {7, 40}, {0, 40}, {-40, 13}, {13, -40}, {-29, -31}};
+  for (const POINT& d : ends) {
+    for (int style : {PS_SOLID, PS_DASH}) {
+      ImageDC dc(120, 120);
+      dc.SetBkMode(TRANSPARENT);
+      DrawLine(60, 60, 60 + d.x, 60 + d.y, kBlack, style, &dc, 1);
+      const int n = std::max(std::abs(d.x), std::abs(d.y));
+      const bool xMajor = std::abs(d.x) >= std::abs(d.y);
+      int drawn = 0, expected = 0;
+      for (int i = 0; i < n; ++i) {
+        if (style == PS_SOLID || i % 24 < 18) ++expected;  // dash 18 on, 6 off
+        const double minor = (xMajor ? d.y : d.x) * static_cast<double>(i) / n;
+        for (int m = -2; m <= 2; ++m) {
+          const int along = 60 + (xMajor ? (d.x < 0 ? -i : i) : (d.y < 0 ? -i : i));
+          const int side = 60 + static_cast<int>(std::lround(minor)) + m;
+          const int x = xMajor ? along : side, y = xMajor ? side : along;
+          if (dc.PixelAt(x, y) != kBlack) continue;
+          ++drawn;
+          EXPECT_LE(std::abs(side - 60 - minor), 0.5) << d.x << "," << d.y << " step " << i;
+        }
+      }
+      EXPECT_EQ(drawn, expected) << d.x << "," << d.y << " style " << style;
+      EXPECT_EQ(dc.PixelAt(60 + d.x, 60 + d.y), kWhite) << d.x << "," << d.y;
+    }
+  }
 }
 
 TEST(QPainterBackend, StyledPensFillTheirGapsInOpaqueMode) {

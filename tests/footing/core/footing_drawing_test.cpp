@@ -69,8 +69,11 @@ struct Drawn {
 }  // namespace
 
 TEST(FootingDrawing, ScaleFromTheFrame) {
-  // max(1.6 x 2000 / 426, 1.2 x 1500 / 280) = 7.51 mm per unit.
-  EXPECT_NEAR(FootingDrawingScale(Designed(), kFrame), 7.5117, 1e-4);
+  // The plan's length in the 216 units between the dimensions and the bar
+  // labels, the plan's width, the depth and a metre of column in the 405
+  // units left by the dimensions and the title: max(2000 / 216, 3000 / 405)
+  // = 9.26 mm per unit.
+  EXPECT_NEAR(FootingDrawingScale(Designed(), kFrame), 9.2593, 1e-4);
   FootDataRecord f = Designed();
   f.Lz = f.Ly = 0;
   EXPECT_EQ(FootingDrawingScale(f, kFrame), 0);

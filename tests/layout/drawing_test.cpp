@@ -1,0 +1,244 @@
+// Every drawing of the worked examples, as its page or dialog draws it at the
+// size it is shown: each text whole inside the frame, clear of the other
+// texts and of every line but its own leader or dimension line. Each drawing
+// is also rendered to layout-images/drawing-<name>.png for a reviewer.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "../footing/footing_fixture.h"
+#include "beam/beam_page.h"
+#include "column/column_page.h"
+#include "combined_footing/combined_footing_page.h"
+#include "drawing_check.h"
+#include "footing/footing_page.h"
+#include "nomenclature/nomenclature_dialogs.h"
+#include "project_record.h"
+#include "services.h"
+#include "slab/slab_page.h"
+#include "tables.h"
+#include "test_support.h"
+
+using namespace pages;
+
+namespace {
+
+std::string Join(const std::vector<std::string>& faults) {
+  std::string text;
+  for (const auto& f : faults) text += "  " + f + "\n";
+  return text;
+}
+
+void ExpectReadable(const RECT& frame, const std::string& name, const std::function<void(DeviceContext&)>& paint) {
+  const std::vector<DrawCall> calls = layout_check::RecordAndRender(frame, name, paint);
+  EXPECT_FALSE(calls.empty()) << name << ": nothing drawn";
+  const auto faults = layout_check::DrawingFaults(calls, frame);
+  EXPECT_TRUE(faults.empty()) << name << " (" << faults.size() << " faults):\n" << Join(faults);
+}
+
+// A page's drawing as the page paints it into its frame.
+void ExpectPageReadable(CMemberPage& page, const std::string& name) {
+  const DrawingFrame f = page.Frame();
+  ASSERT_GT(f.width, 0) << name;
+  const POINT o = page.Placement().origin;
+  ExpectReadable(RECT{o.x, o.y, o.x + f.width, o.y + f.height}, name,
+                 [&](DeviceContext& dc) { page.PaintDrawing(dc); });
+}
+
+void Type(CMemberPage& page, int id, double v) {
+  page.Control<QLineEdit>(id)->setText(QString::number(v, 'g', 10));
+}
+void Type(CMemberPage& page, int id, const char* text) {
+  page.Control<QLineEdit>(id)->setText(QString::fromLatin1(text));
+}
+struct Typed {
+  int id;
+  double value;
+};
+void Type(CMemberPage& page, std::initializer_list<Typed> values) {
+  for (const Typed& v : values) Type(page, v.id, v.value);
+}
+void Pick(CMemberPage& page, int id, int index) {
+  QComboBox* list = page.Control<QComboBox>(id);
+  list->setCurrentIndex(index);
+  emit list->activated(index);
+}
+
+class Drawings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* app = std::getenv("VAREK_APP_DIR");
+    platform::SetAppFolderOverride(app ? std::string(app) + "/" : std::string());
+    theProject.ProjectDirectory = dir.str();
+    theProject.ProjectName = "Proj";
+    theProject.ProjectTitle = "Test Project";
+  }
+  void TearDown() override {
+    platform::SetAppFolderOverride("");
+    theProject = ProjectRecord{};
+  }
+  testing_support::TempDir dir;
+};
+
+}  // namespace
+
+// The worked beam (230 x 450, span 4000, 50 kN.m hogging at the left): its
+// sections and its elevation.
+TEST_F(Drawings, Beam) {
+  UnitsIndex[MEMBER_BEAM] = UNITS_N_MM;
+  CBeamPage page;
+  page.InitDialog();
+  Type(page, IDC_BEAM_ID, "B1");
+  Type(page, {{IDC_BEAM_SPAN, 4000}, {IDC_BEAM_BREADTH, 230}, {IDC_BEAM_DEPTH, 450}, {IDC_BEAM_LEFT_HOGGING, 50e6}});
+  Pick(page, IDC_BEAM_CONCRETE, 1);
+  Pick(page, IDC_BEAM_MAIN_STEEL, 0);
+  Pick(page, IDC_BEAM_MAIN_BARS, 3);
+  Pick(page, IDC_BEAM_LAYERS, 0);
+  Pick(page, IDC_BEAM_LEGS, 0);
+  page.OnDesign();
+  ExpectPageReadable(page, page.ViewFlag() ? "beam-elevation" : "beam-sections");
+  page.OnRedraw();
+  ExpectPageReadable(page, page.ViewFlag() ? "beam-elevation" : "beam-sections");
+}
+
+// The worked column (300 x 450, P = 1200 kN, Mz = 120 kN.m).
+TEST_F(Drawings, Column) {
+  UnitsIndex[MEMBER_COLUMN] = UNITS_N_MM;
+  CColumnPage page;
+  page.InitDialog();
+  Type(page, IDC_COLUMN_ID, "C7");
+  Type(page, {{IDC_COLUMN_BREADTH, 300},
+              {IDC_COLUMN_DEPTH, 450},
+              {IDC_COLUMN_COVER_B, 40},
+              {IDC_COLUMN_COVER_D, 40},
+              {IDC_COLUMN_P, 1200e3},
+              {IDC_COLUMN_MZ, 120e6},
+              {IDC_COLUMN_LENGTH, 3000},
+              {IDC_COLUMN_LEFF_B, 3000},
+              {IDC_COLUMN_LEFF_D, 3000},
+              {IDC_COLUMN_MAX_PERCENT, 6}});
+  Pick(page, IDC_COLUMN_CONCRETE, 2);
+  Pick(page, IDC_COLUMN_STEEL, 0);
+  page.OnDesign();
+  ExpectPageReadable(page, "column");
+}
+
+// The interior slab panel of 3.5 x 4.5 m.
+TEST_F(Drawings, Slab) {
+  UnitsIndex[MEMBER_SLAB] = UNITS_N_MM;
+  CSlabPage page;
+  page.InitDialog();
+  page.OnSetActive();
+  Type(page, IDC_SLAB_ID, "S1");
+  Type(page, {{IDC_SLAB_SHORT_SPAN, 3500},
+              {IDC_SLAB_LONG_SPAN, 4500},
+              {IDC_SLAB_THICKNESS, 150},
+              {IDC_SLAB_COVER, 20},
+              {IDC_SLAB_LIVE, 5e-3},
+              {IDC_SLAB_FLOOR_FINISH, 1.5e-3},
+              {IDC_SLAB_PARTITION, 1e-3}});
+  Pick(page, IDC_SLAB_CONCRETE, 1);
+  Pick(page, IDC_SLAB_STEEL, 1);
+  Pick(page, IDC_SLAB_SHORT_BARS, 0);
+  Pick(page, IDC_SLAB_LONG_BARS, 0);
+  page.OnDesign();
+  ExpectPageReadable(page, "slab");
+}
+
+// The concentric and the eccentric worked footings.
+TEST_F(Drawings, IsolatedFooting) {
+  for (const auto& [name, in] : {std::pair{"footing-concentric", footing_test::Concentric(UNITS_N_MM)},
+                                 std::pair{"footing-eccentric", footing_test::Eccentric(UNITS_N_MM)}}) {
+    UnitsIndex[MEMBER_FOOTING] = UNITS_N_MM;
+    CFootingPage page;
+    page.InitDialog();
+    Type(page, IDC_FOOT_ID, in.id.c_str());
+    Type(page, {{IDC_FOOT_P, in.p},
+                {IDC_FOOT_MZ, in.mz},
+                {IDC_FOOT_MY, in.my},
+                {IDC_FOOT_COLUMN_Z, in.columnZ},
+                {IDC_FOOT_COLUMN_Y, in.columnY},
+                {IDC_FOOT_OFFSET_Z, in.offsetZ},
+                {IDC_FOOT_OFFSET_Y, in.offsetY},
+                {IDC_FOOT_FOUNDING_DEPTH, in.foundingDepth},
+                {IDC_FOOT_UNIT_WEIGHT, in.unitWeight},
+                {IDC_FOOT_SBC, in.sbc},
+                {IDC_FOOT_MIN_STEEL, in.minSteel},
+                {IDC_FOOT_PSF, in.psf},
+                {IDC_FOOT_EDGE, in.edgeThickness}});
+    Pick(page, IDC_FOOT_BOTTOM_BAR, in.bottomBar);
+    Pick(page, IDC_FOOT_TOP_BAR, in.topBar);
+    page.OnDesign();
+    ExpectPageReadable(page, name);
+  }
+}
+
+// A flat slab and a beam-and-slab footing on three columns, designed by the
+// Padsolve built in the tree: each of the four views.
+TEST_F(Drawings, CombinedFootingViews) {
+  struct Footing {
+    const char* name;
+    int type;
+    double width, depth, beamBreadth, beamDepth;
+  } const footings[] = {{"flat-slab", 0, 2000, 700, 0, 0}, {"beam-and-slab", 1, 2200, 300, 450, 900}};
+  for (const Footing& f : footings) {
+    UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_N_MM;
+    CCombinedFootingPage page;
+    page.InitDialog();
+    if (f.type == 1) {
+      Pick(page, IDC_CF_TYPE, 1);
+      page.OnFootingTypeChange(1);
+      Type(page, {{IDC_CF_BEAM_BREADTH, f.beamBreadth}, {IDC_CF_BEAM_DEPTH, f.beamDepth}});
+    }
+    Type(page, {{IDC_CF_WIDTH, f.width}, {IDC_CF_DEPTH, f.depth}, {IDC_CF_RIGHT, 1300}});
+    const struct {
+      const char* id;
+      double distance, load, moment;
+    } columns[] = {{"C1", 1000, 1.2e6, 2e7}, {"C2", 3500, 1.6e6, -3e7}, {"C3", 3500, 1.1e6, 1.5e7}};
+    for (const auto& c : columns) {
+      Type(page, IDC_CF_COLUMN_ID, c.id);
+      Type(page, {{IDC_CF_DISTANCE, c.distance}, {IDC_CF_LOAD, c.load}, {IDC_CF_MOMENT, c.moment}});
+      page.OnAddColumn();
+    }
+    page.OnDesign();
+    ASSERT_EQ(page.Store().IsLoaded(), 1) << f.name;
+    const std::string base = std::string("combined-footing-") + f.name;
+    page.OnDrawingView();
+    ExpectPageReadable(page, base + "-drawing");
+    page.OnForcesView();
+    ExpectPageReadable(page, base + "-forces");
+    page.OnSteelView();
+    ExpectPageReadable(page, base + "-steel");
+    page.OnDetailView();
+    ExpectPageReadable(page, base + "-detail");
+  }
+}
+
+// The five nomenclature pictures in their dialogs: what the dialog shows of
+// the picture is the frame.
+TEST_F(Drawings, NomenclaturePictures) {
+  const struct {
+    const char* name;
+    std::function<std::unique_ptr<CNomenclatureDlg>()> make;
+  } dialogs[] = {{"beam", [] { return std::make_unique<CBeamNomenDlg>(nullptr); }},
+                 {"column", [] { return std::make_unique<CColumnNomemDlg>(nullptr); }},
+                 {"footing", [] { return std::make_unique<CFootNomenDlg>(nullptr); }},
+                 {"combined-footing", [] { return std::make_unique<CCombinedFootingNomenDlg>(nullptr); }},
+                 {"slab", [] { return std::make_unique<CSlabNomenDlg>(nullptr); }}};
+  for (const auto& d : dialogs) {
+    const std::unique_ptr<CNomenclatureDlg> dialog = d.make();
+    const QPoint o = dialog->PictureOrigin();
+    const NomenclaturePicture& p = dialog->Picture();
+    const RECT frame{std::max(0, -o.x()), std::max(0, -o.y()), std::min(p.width, dialog->width() - o.x()),
+                     std::min(p.height, dialog->height() - o.y())};
+    ExpectReadable(frame, std::string("nomenclature-") + d.name,
+                   [&](DeviceContext& dc) { dialog->PaintPicture(dc); });
+  }
+}
