@@ -266,6 +266,8 @@ RunMessage BeamRunMessage(int id) {
 }
 
 void StoreBeamSelections(const BeamInputs& in, BeamSettingsRecord& st, BeamDataRecord& bd) {
+  st.UsableCount = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
+  if (st.UsableCount == 0) st.MainDiaIndex = st.ShearDiaIndex = 0;  // nothing to select
   if (in.concrete >= 0 && in.concrete <= 5) {
     st.ConcreteIndex = in.concrete;
     bd.Fck = ConcreteFck[in.concrete];

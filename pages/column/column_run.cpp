@@ -46,6 +46,23 @@ bool HoldsBars(double size, double cover) {
 
 }  // namespace
 
+void StoreColumnSelections(const ColumnInputs& in, ColumnSettingsRecord& st, ColumnDataRecord& cd) {
+  if (in.concrete >= 0 && in.concrete <= 5) {
+    st.ConcreteIndex = in.concrete;
+    cd.Fck = ConcreteFck[in.concrete];
+  }
+  if (in.steel >= 0 && in.steel <= 1) {
+    st.SteelIndex = in.steel;
+    cd.Fy = MainSteelFy[in.steel];
+  }
+  BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
+}
+
+void ColumnSelectionsFromSettings(const ColumnSettingsRecord& st, ColumnInputs& in) {
+  in.concrete = st.ConcreteIndex;
+  in.steel = st.SteelIndex;
+}
+
 ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, CColumnSteelDetail& detail) {
   ColumnOutcome out;
   const int u = GuardedUnits(in.units);

@@ -1,5 +1,7 @@
 #include "footing_run.h"
 
+#include <cstdio>
+
 #include <cmath>
 
 #include "footing_design.h"
@@ -164,8 +166,9 @@ void StoreFootingSelections(const FootingInputs& in, FootSettingsRecord& st, Foo
     st.SteelIndex = in.steel;
     f.Fy = SteelFy[in.steel];
   }
-  int usable[BAR_COUNT];
-  const int n = BuildUsableDiameters(st.BarInUse, usable);
+  const int n = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
+  const int* usable = st.UsableDiameters;
+  if (n == 0) st.BottomBarIndex = st.TopBarIndex = 0;  // nothing to select
   if (in.bottomBar >= 0 && in.bottomBar < n) {
     st.BottomBarIndex = in.bottomBar;
     f.BottomBarDia = static_cast<float>(usable[in.bottomBar]);
@@ -175,6 +178,8 @@ void StoreFootingSelections(const FootingInputs& in, FootSettingsRecord& st, Foo
     f.TopBarDia = static_cast<float>(usable[in.topBar]);
   }
 }
+
+void StoreFootingId(const FootingInputs& in) { std::snprintf(FootId, sizeof FootId, "%s", in.id.c_str()); }
 
 void FootingSelectionsFromSettings(const FootSettingsRecord& st, FootingInputs& in) {
   in.concrete = st.ConcreteIndex;
