@@ -191,15 +191,6 @@ QStringList CMemberPage::GradeNames(const char* prefix, const float* table, int 
   return names;
 }
 
-void CMemberPage::FillBarLists(const int* diameters, int count, std::initializer_list<BarList> lists) {
-  for (const BarList& b : lists) {
-    b.list->clear();
-    for (int i = 0; i < count; ++i) b.list->addItem(QString::number(diameters[i]));
-    if (*b.index < 0 || *b.index >= count) *b.index = 0;
-    b.list->setCurrentIndex(count ? *b.index : -1);
-  }
-}
-
 int CMemberPage::SelectGuarded(QComboBox* list, int index, int fallback) {
   if (index < 0 || index >= list->count()) index = fallback;
   list->setCurrentIndex(index);

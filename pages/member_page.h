@@ -1,10 +1,12 @@
 // The member-page kit: what the Beam, Column, Slab and footing pages share.
 //
 // A page declares one field table (PageField: id, kind, where the value lives
-// in the page's plain inputs struct, range, hint, tool-tip rank). From it the
-// kit builds the edits (Place), the hints, the Design button's tool-tip
-// order, the change wiring that withdraws Save, and the commit and show of
-// the inputs struct. Each range is stated once, in the table.
+// in the page's plain inputs struct, range, hint, tool-tip rank; for a list
+// its items and where its selection lives). From it the kit builds the edits
+// (Place) and lists (PlaceList), the hints, the Design button's tool-tip
+// order, the change wiring that withdraws Save, the list close-ups that store
+// the selections (StoreSelections), and the commit and show of the inputs
+// struct. Each range is stated once, in the table.
 //
 // Besides the table the kit gives:
 // - the validation host (an EditTable): Design is enabled only while every
@@ -232,14 +234,6 @@ class CMemberPage : public shell::CPropertyPage {
   // Selects index in list, or fallback when index is outside the list;
   // returns the index selected (a stored index is corrected with it).
   static int SelectGuarded(QComboBox* list, int index, int fallback);
-  // Fills each bar list with the `count` usable diameters and selects its
-  // stored index, set to 0 first when it lies outside them; with no usable
-  // diameter the lists are empty and nothing is selected.
-  struct BarList {
-    QComboBox* list;
-    int* index;
-  };
-  static void FillBarLists(const int* diameters, int count, std::initializer_list<BarList> lists);
 
  protected:
   // ---- the field table -----------------------------------------------------

@@ -47,14 +47,8 @@ bool HoldsBars(double size, double cover) {
 }  // namespace
 
 void StoreColumnSelections(const ColumnInputs& in, ColumnSettingsRecord& st, ColumnDataRecord& cd) {
-  if (in.concrete >= 0 && in.concrete <= 5) {
-    st.ConcreteIndex = in.concrete;
-    cd.Fck = ConcreteFck[in.concrete];
-  }
-  if (in.steel >= 0 && in.steel <= 1) {
-    st.SteelIndex = in.steel;
-    cd.Fy = MainSteelFy[in.steel];
-  }
+  StoreGrade(in.concrete, ConcreteFck, st.ConcreteIndex, cd.Fck);
+  StoreGrade(in.steel, MainSteelFy, st.SteelIndex, cd.Fy);
   BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
 }
 

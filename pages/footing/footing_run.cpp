@@ -158,14 +158,8 @@ FootingPath ChooseFootingPath(const FootingInputs& in, bool newDesignPending) {
 }
 
 void StoreFootingSelections(const FootingInputs& in, FootSettingsRecord& st, FootDataRecord& f) {
-  if (in.concrete >= 0 && in.concrete < 6) {
-    st.ConcreteIndex = in.concrete;
-    f.Fck = ConcreteFck[in.concrete];
-  }
-  if (in.steel >= 0 && in.steel < 3) {
-    st.SteelIndex = in.steel;
-    f.Fy = SteelFy[in.steel];
-  }
+  StoreGrade(in.concrete, ConcreteFck, st.ConcreteIndex, f.Fck);
+  StoreGrade(in.steel, SteelFy, st.SteelIndex, f.Fy);
   const int n = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
   const int* usable = st.UsableDiameters;
   if (n == 0) st.BottomBarIndex = st.TopBarIndex = 0;  // nothing to select

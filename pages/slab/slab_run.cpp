@@ -53,14 +53,8 @@ void StoreSlabRead(const SlabInputs& in, const SlabSettingsSet& settings, bool m
 }
 
 void StoreSlabSelections(const SlabInputs& in, SlabSettingsRecord& st, SlabDataRecord& sd) {
-  if (in.concrete >= 0 && in.concrete <= 5) {
-    st.ConcreteIndex = in.concrete;
-    sd.Fck = ConcreteFck[in.concrete];
-  }
-  if (in.steel >= 0 && in.steel <= 2) {
-    st.SteelIndex = in.steel;
-    sd.Fy = SteelFy[in.steel];
-  }
+  StoreGrade(in.concrete, ConcreteFck, st.ConcreteIndex, sd.Fck);
+  StoreGrade(in.steel, SteelFy, st.SteelIndex, sd.Fy);
   const int n = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
   if (n == 0) st.ShortBarIndex = st.LongBarIndex = 0;  // nothing to select
   if (in.shortBar >= 0 && in.shortBar < n) {
