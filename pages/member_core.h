@@ -9,6 +9,8 @@
 // - numbers as an edit shows them.
 #pragma once
 
+#include <cstddef>
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -39,6 +41,19 @@ double MomentToNmm(int u);    // typed moment -> N.mm
 double LengthToTyped(int u);  // mm -> typed length
 double ForceToKn(int u);      // typed force -> kN (reports)
 double MomentToKnm(int u);    // typed moment -> kN.m (reports)
+
+// ---- list selections -----------------------------------------------------------
+
+// A grade pick stored: the index into slot and the table's strength into
+// strength, when index names a grade of the table (a positive entry);
+// otherwise both stay as they are.
+template <class T, std::size_t N>
+bool StoreGrade(int index, const float (&table)[N], int& slot, T& strength) {
+  if (index < 0 || index >= static_cast<int>(N) || !(table[index] > 0)) return false;
+  slot = index;
+  strength = static_cast<T>(table[index]);
+  return true;
+}
 
 // ---- report files ------------------------------------------------------------
 

@@ -74,6 +74,7 @@ QLineEdit* CMemberPage::Place(int id, QWidget* parent, const QRect& rect) {
       edit->setReadOnly(true);
       break;
     case FieldKind::Result:
+    case FieldKind::List:
     case FieldKind::Other:
       edit = new QLineEdit(parent);
       platform::SetControlId(edit, id);
@@ -104,11 +105,66 @@ void CMemberPage::FinishControls() {
     connect(list, &QComboBox::currentIndexChanged, this, [this] {
       if (!updating_) WithdrawSave();
     });
+  for (const auto& f : fields_)
+    if (f.index)
+      if (auto* list = Control<QComboBox>(f.id)) connect(list, &QComboBox::activated, this, [this] {
+          CommitLists();
+          StoreSelections();
+        });
+}
+
+QComboBox* CMemberPage::PlaceList(int id, QWidget* parent, const QRect& rect) {
+  const BoundField* f = Field(id);
+  QComboBox* list = AddList(parent, id, f && f->items ? f->items() : QStringList());
+  list->setGeometry(rect);
+  return list;
+}
+
+void CMemberPage::SetListItems(int id, const QStringList& items) {
+  auto* list = Control<QComboBox>(id);
+  if (!list) return;
+  Updating guard(*this);
+  list->clear();
+  list->addItems(items);
+}
+
+QStringList CMemberPage::DiameterNames(const int* diameters, int count) {
+  QStringList names;
+  for (int i = 0; i < count; ++i) names << QString::number(diameters[i]);
+  return names;
+}
+
+void CMemberPage::CommitLists() {
+  for (const auto& f : fields_) {
+    auto* list = f.index ? Control<QComboBox>(f.id) : nullptr;
+    if (list && list->currentIndex() >= 0) *f.index() = list->currentIndex() + f.first;
+  }
+}
+
+void CMemberPage::ShowLists() {
+  Updating guard(*this);
+  for (const auto& f : fields_) {
+    auto* list = f.index ? Control<QComboBox>(f.id) : nullptr;
+    if (!list) continue;
+    int* index = f.index();
+    if (list->count() == 0) {
+      list->setCurrentIndex(-1);
+      *index = f.first + f.fallback;
+      continue;
+    }
+    int shown = *index - f.first;
+    if (shown < 0 || shown >= list->count()) {
+      shown = f.fallback >= 0 && f.fallback < list->count() ? f.fallback : 0;
+      *index = shown + f.first;
+    }
+    list->setCurrentIndex(shown);
+  }
 }
 
 void CMemberPage::CommitFields() {
+  CommitLists();
   for (const auto& f : fields_) {
-    auto* edit = Control<QLineEdit>(f.id);
+    auto* edit = f.index ? nullptr : Control<QLineEdit>(f.id);
     if (!edit) continue;
     if (f.real) *f.real() = EditValue(f.id);
     if (f.text) *f.text() = edit->text().toStdString();
@@ -123,6 +179,7 @@ void CMemberPage::ShowFields() {
     if (f.text) ShowText(f.id, QString::fromStdString(*f.text()));
     if (f.whole) ShowText(f.id, QString::number(*f.whole()));
   }
+  ShowLists();
 }
 
 // ---- building the page ---------------------------------------------------------
@@ -132,15 +189,6 @@ QStringList CMemberPage::GradeNames(const char* prefix, const float* table, int 
   for (int i = 0; i < count; ++i)
     if (table[i] > 0) names << QString::fromLatin1(prefix) + QString::number(table[i]);
   return names;
-}
-
-void CMemberPage::FillBarLists(const int* diameters, int count, std::initializer_list<BarList> lists) {
-  for (const BarList& b : lists) {
-    b.list->clear();
-    for (int i = 0; i < count; ++i) b.list->addItem(QString::number(diameters[i]));
-    if (*b.index < 0 || *b.index >= count) *b.index = 0;
-    b.list->setCurrentIndex(count ? *b.index : -1);
-  }
 }
 
 int CMemberPage::SelectGuarded(QComboBox* list, int index, int fallback) {
@@ -287,6 +335,12 @@ void CMemberPage::OnSetActive() {
   shell::CPropertyPage::OnSetActive();
   RebuildLists();
   UpdateCaptions();
+}
+
+void CMemberPage::SettingsApplied() {
+  RebuildLists();
+  UpdateCaptions();
+  update();
 }
 
 void CMemberPage::UpdateCaptions() {

@@ -1,10 +1,12 @@
 // The member-page kit: what the Beam, Column, Slab and footing pages share.
 //
 // A page declares one field table (PageField: id, kind, where the value lives
-// in the page's plain inputs struct, range, hint, tool-tip rank). From it the
-// kit builds the edits (Place), the hints, the Design button's tool-tip
-// order, the change wiring that withdraws Save, and the commit and show of
-// the inputs struct. Each range is stated once, in the table.
+// in the page's plain inputs struct, range, hint, tool-tip rank; for a list
+// its items and where its selection lives). From it the kit builds the edits
+// (Place) and lists (PlaceList), the hints, the Design button's tool-tip
+// order, the change wiring that withdraws Save, the list close-ups that store
+// the selections (StoreSelections), and the commit and show of the inputs
+// struct. Each range is stated once, in the table.
 //
 // Besides the table the kit gives:
 // - the validation host (an EditTable): Design is enabled only while every
@@ -58,7 +60,8 @@ enum class FieldKind {
   Name,       // name edit, validated, an input
   ShownReal,  // read-only floating edit, validated: a result judged like an input
   Result,     // read-only plain edit: a result
-  Other,      // a control the page makes itself (list, button): hint only
+  List,       // drop-down list: its selection is an input
+  Other,      // a control the page makes itself (button, radio): hint only
 };
 
 template <class Inputs>
@@ -72,6 +75,14 @@ struct PageField {
   float* (*real)(Inputs&) = nullptr;
   std::string* (*text)(Inputs&) = nullptr;
   int* (*whole)(Inputs&) = nullptr;
+  // A list: where its selection lives, its items (nullptr: the page gives
+  // them with SetListItems, e.g. the usable bar diameters), the value of its
+  // first entry (the Beam's layers count from 1) and the entry shown when the
+  // stored selection lies outside the items.
+  int* (*index)(Inputs&) = nullptr;
+  QStringList (*items)() = nullptr;
+  int first = 0;
+  int fallback = 0;
 };
 
 // Table rows. at: a captureless lambda giving the value's place, e.g.
@@ -105,6 +116,16 @@ template <class I>
 PageField<I> ResultField(int id, const char* hint) {
   PageField<I> f;
   f.id = id, f.kind = FieldKind::Result, f.hint = hint;
+  return f;
+}
+// A list row: at gives the selection's place; items (a captureless lambda,
+// e.g. [] { return CMemberPage::GradeNames("M", ConcreteFck); }) its entries.
+template <class I>
+PageField<I> ListField(int id, const char* hint, int* (*at)(I&), QStringList (*items)() = nullptr, int first = 0,
+                       int fallback = 0) {
+  PageField<I> f;
+  f.id = id, f.kind = FieldKind::List, f.hint = hint, f.index = at, f.items = items, f.first = first;
+  f.fallback = fallback;
   return f;
 }
 template <class I>
@@ -151,6 +172,10 @@ class CMemberPage : public shell::CPropertyPage {
   // ---- activation --------------------------------------------------------
   void OnSetActive() override;
   void UpdateCaptions();
+  // After the settings dialog's OK has stored its values: the lists follow
+  // the settings (RebuildLists), the captions the unit system, and the
+  // drawing is repainted.
+  virtual void SettingsApplied();
 
   // ---- drawing -----------------------------------------------------------
   // Paints the member drawing into dc, whose coordinates are frame-local (see
@@ -209,14 +234,6 @@ class CMemberPage : public shell::CPropertyPage {
   // Selects index in list, or fallback when index is outside the list;
   // returns the index selected (a stored index is corrected with it).
   static int SelectGuarded(QComboBox* list, int index, int fallback);
-  // Fills each bar list with the `count` usable diameters and selects its
-  // stored index, set to 0 first when it lies outside them; with no usable
-  // diameter the lists are empty and nothing is selected.
-  struct BarList {
-    QComboBox* list;
-    int* index;
-  };
-  static void FillBarLists(const int* diameters, int count, std::initializer_list<BarList> lists);
 
  protected:
   // ---- the field table -----------------------------------------------------
@@ -227,13 +244,27 @@ class CMemberPage : public shell::CPropertyPage {
   // Creates the edit of table row id under parent at rect (dialog units are
   // the caller's business): validated edits enter the edit table.
   QLineEdit* Place(int id, QWidget* parent, const QRect& rect);
+  // Creates the drop-down list of list row id with its items.
+  QComboBox* PlaceList(int id, QWidget* parent, const QRect& rect);
   // After the layout: hints from the table, the tool-tip order by rank, and
   // the change wiring (every input edit and every list of AddList withdraws
-  // Save when changed by the user).
+  // Save when changed by the user; a list row's close-up commits the lists
+  // and stores the selections, StoreSelections).
   void FinishControls();
-  // Edits -> inputs struct, and back (only the rows with a place).
+  // Edits and lists -> inputs struct, and back (only the rows with a place).
   void CommitFields();
   void ShowFields();
+  // The list rows alone: selections into the inputs, and back. Showing a
+  // selection outside its list selects the row's fallback and the inputs
+  // take it.
+  void CommitLists();
+  void ShowLists();
+  // Replaces the entries of list row id (the selection is shown by ShowLists).
+  void SetListItems(int id, const QStringList& items);
+  static QStringList DiameterNames(const int* diameters, int count);
+  // A list row closed up: the page stores its selections in the records
+  // through its Qt-free selection store.
+  virtual void StoreSelections() {}
 
   // ---- building the page -------------------------------------------------
   QComboBox* AddList(QWidget* parent, int id, const QStringList& items);
@@ -319,6 +350,10 @@ class CMemberPage : public shell::CPropertyPage {
     std::function<float*()> real;
     std::function<std::string*()> text;
     std::function<int*()> whole;
+    std::function<int*()> index;
+    QStringList (*items)();
+    int first;
+    int fallback;
   };
   const BoundField* Field(int id) const;
 
@@ -343,7 +378,8 @@ void CMemberPage::SetFields(const PageField<Inputs>* table, std::size_t count, I
   fields_.clear();
   for (std::size_t i = 0; i < count; ++i) {
     const PageField<Inputs>& f = table[i];
-    BoundField b{f.id, f.kind, f.range, f.tipRank, f.hint, {}, {}, {}};
+    BoundField b{f.id, f.kind, f.range, f.tipRank, f.hint, {}, {}, {}, {}, f.items, f.first, f.fallback};
+    if (f.index) b.index = [inputs, at = f.index] { return at(*inputs); };
     if (f.real) b.real = [inputs, at = f.real] { return at(*inputs); };
     if (f.text) b.text = [inputs, at = f.text] { return at(*inputs); };
     if (f.whole) b.whole = [inputs, at = f.whole] { return at(*inputs); };

@@ -191,7 +191,8 @@ bool CSettingsDialog::TakeReportName(const QString& typed, char* record, std::si
 
 // ---- "Read..." -----------------------------------------------------------------------
 
-bool CSettingsDialog::ReadSettingsFromProject(const std::function<bool(shell::SessionReader&)>& read) {
+bool CSettingsDialog::ReadSettingsFromProject(const std::function<bool(shell::SessionReader&)>& read,
+                                              const std::function<void()>& shown) {
   platform::FileDialogService* files = platform::FileDialogs();
   if (!files) return false;
   std::optional<std::string> chosen =
@@ -207,7 +208,10 @@ bool CSettingsDialog::ReadSettingsFromProject(const std::function<bool(shell::Se
   }
   shell::SessionReader reader(in);
   read(reader);
-  Reset();
+  if (shown)
+    shown();
+  else
+    Reset();
   UpdateOkButton();
   return true;
 }

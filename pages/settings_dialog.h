@@ -1,10 +1,13 @@
 // The settings-dialog kit: what the Beam, Column, Slab, Isolated Footing and
 // Combine Footing settings dialogs share.
 //
-// - Reset()/Apply(): a dialog fills its controls from its member's settings
-//   record in Reset() (at construction's end through Init(), and again after
-//   "Read...") and writes them back in Apply() (OK). Choices that the dialog
-//   stores at once (unit list, bar lists, "Read...") are not undone by Cancel.
+// - Reset()/CanApply()/Apply(): a dialog fills its controls from its
+//   member's settings record in Reset() (at construction's end through
+//   Init()), checks them as a whole in CanApply() and writes them back in
+//   Apply() (OK). CSettingsDialogOn<Values> is the contract on a Qt-free
+//   values copy: the dialog edits only the copy (units, report name, bar
+//   lists moved with ">"/"<", "Read..." included), so Cancel keeps nothing
+//   and OK stores everything or, when a check refuses, nothing.
 // - an EditTable as validation host; OK is enabled only while every listed
 //   edit is usable and its tool tip names the first failing one in order;
 // - the hint line (fixed hints per control, shown on focus or click);
@@ -27,8 +30,13 @@
 #include <utility>
 #include <vector>
 
+#include <QAbstractButton>
+#include <QLineEdit>
+
 #include "edit_table.h"
+#include "member_page.h"
 #include "session_block.h"
+#include "settings_core.h"
 #include "widgets.h"
 
 namespace pages {
@@ -109,7 +117,9 @@ class CSettingsDialog : public QDialog {
   // settings-only mode), then Reset(). A session that cannot be opened is
   // told: "Varek saved data file open failed!\nData may not have been saved
   // from previous session.". Returns true when the session was read.
-  bool ReadSettingsFromProject(const std::function<bool(shell::SessionReader&)>& read);
+  // shown: what shows the values read (Reset() when none is given).
+  bool ReadSettingsFromProject(const std::function<bool(shell::SessionReader&)>& read,
+                               const std::function<void()>& shown = {});
 
  protected:
   // ---- building the dialog -------------------------------------------------------
@@ -144,6 +154,99 @@ class CSettingsDialog : public QDialog {
   QLabel* hintLabel_ = nullptr;
   platform::HintLine* hints_ = nullptr;
   std::vector<std::pair<QWidget*, const char*>> earlyHints_;
+};
+
+// The settings contract on a Qt-free values struct V (derived from
+// SettingsValues): Reset() takes the values from the records (Load) and shows
+// them; OK takes the controls into the values, checks them as a whole (Check,
+// which tells the user why it refuses and keeps the dialog open) and stores
+// them in one step (Store), after which the page follows (SettingsApplied).
+// Cancel stores nothing: every control, the bar lists' ">"/"<" and "Read..."
+// work on the copy. The units list, the colour buttons, the report name and
+// the bar lists are the kit's; the member shows and takes the rest.
+template <class V>
+class CSettingsDialogOn : public CSettingsDialog {
+ public:
+  CSettingsDialogOn(CMemberPage* page, const QString& caption) : CSettingsDialog(page, caption), page_(page) {}
+
+  const V& Values() const { return values_; }
+  // The values as the controls hold them now.
+  V Typed() {
+    TakeAll();
+    return values_;
+  }
+
+  void Reset() override {
+    values_ = Load();
+    ShowAll();
+  }
+  bool CanApply() override {
+    TakeAll();
+    return Check(values_);
+  }
+  void Apply() override {
+    Store(values_);
+    if (page_) page_->SettingsApplied();
+  }
+  // "Read...": another project's settings into the copy, shown.
+  void LoadSettingsFromProject() {
+    ReadSettingsFromProject([this](shell::SessionReader& r) { return ReadValues(r, values_); }, [this] { ShowAll(); });
+  }
+
+ protected:
+  virtual V Load() const = 0;
+  // Refusal tells the user (the dialog stays open).
+  virtual bool Check(const V& v) = 0;
+  virtual void Store(const V& v) = 0;
+  // The member's block read in settings-only mode into v.
+  virtual bool ReadValues(shell::SessionReader& r, V& v) = 0;
+  // The member's own controls from and into the values.
+  virtual void Show(const V& v) = 0;
+  virtual void Take(V& v) = 0;
+
+  // The common controls, each optional.
+  void BindCommon(QComboBox* units, QLineEdit* reportName, QAbstractButton* black, QAbstractButton* colour) {
+    units_ = units, reportName_ = reportName, black_ = black, colour_ = colour;
+  }
+  // The bar lists on the copy's flags.
+  BarLists AddBarLists(QWidget* parent, const BarListPlaces& places, std::function<void()> changed) {
+    return CSettingsDialog::AddBarLists(parent, places, values_.barInUse, std::move(changed));
+  }
+  // The "Read..." button.
+  QPushButton* AddReadButton(QWidget* parent, int id, const QRect& rect) {
+    auto* read = AddButton<QPushButton>(parent, id, "Read...", rect);
+    read->setAutoDefault(false);
+    connect(read, &QPushButton::clicked, this, [this] { LoadSettingsFromProject(); });
+    return read;
+  }
+  // The report name's check with the kit's message: the name in force stays.
+  bool ReportNameChecked(const V& v, const char* current, std::size_t size) {
+    return ReportNameUsable(QString::fromStdString(v.reportName), current, size);
+  }
+
+  V values_;
+
+ private:
+  void ShowAll() {
+    if (units_) units_->setCurrentIndex(GuardedUnits(values_.units));
+    if (reportName_) reportName_->setText(QString::fromStdString(values_.reportName));
+    if (black_ && colour_) (values_.colour == 1 ? colour_ : black_)->setChecked(true);
+    FillBarLists();
+    Show(values_);
+    UpdateOkButton();
+  }
+  void TakeAll() {
+    if (units_ && units_->currentIndex() >= 0 && units_->currentIndex() < 3) values_.units = units_->currentIndex();
+    if (reportName_) values_.reportName = reportName_->text().toStdString();
+    if (colour_) values_.colour = colour_->isChecked() ? 1 : 0;
+    Take(values_);
+  }
+
+  CMemberPage* page_;
+  QComboBox* units_ = nullptr;
+  QLineEdit* reportName_ = nullptr;
+  QAbstractButton* black_ = nullptr;
+  QAbstractButton* colour_ = nullptr;
 };
 
 }  // namespace pages

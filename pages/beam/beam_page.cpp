@@ -102,13 +102,19 @@ const F kBeamFields[] = {
     ResultField<BeamInputs>(IDC_BEAM_RIGHT_DESIGN_BOTTOM, "Shows the right span design main compression steel."),
     ResultField<BeamInputs>(IDC_BEAM_RIGHT_DESIGN_SPACING, "Shows the right span design shear steel spacing."),
 
-    HintOnly<BeamInputs>(IDC_BEAM_LEGS, "Enter number of shear steel legs."),
-    HintOnly<BeamInputs>(IDC_BEAM_LAYERS, "Enter number of layers of main steel bars."),
-    HintOnly<BeamInputs>(IDC_BEAM_MAIN_BARS, "Pick the main steel diameter from the pick list."),
-    HintOnly<BeamInputs>(IDC_BEAM_SHEAR_BARS, "Pick the shear steel diameter from the pick list."),
-    HintOnly<BeamInputs>(IDC_BEAM_CONCRETE, "Pick the conrete grade from the pick list."),
-    HintOnly<BeamInputs>(IDC_BEAM_MAIN_STEEL, "Pick the main steel grade from the pick list."),
-    HintOnly<BeamInputs>(IDC_BEAM_SHEAR_STEEL, "Pick the shear steel grade from the pick list."),
+    ListField<BeamInputs>(IDC_BEAM_LEGS, "Enter number of shear steel legs.", BEAM_AT(legs),
+                          [] { return QStringList{"2", "3", "4", "5", "6", "7", "8"}; }, 2),
+    ListField<BeamInputs>(IDC_BEAM_LAYERS, "Enter number of layers of main steel bars.", BEAM_AT(layers),
+                          [] { return QStringList{"1", "2", "3", "4", "5"}; }, 1),
+    ListField<BeamInputs>(IDC_BEAM_MAIN_BARS, "Pick the main steel diameter from the pick list.", BEAM_AT(mainBar)),
+    ListField<BeamInputs>(IDC_BEAM_SHEAR_BARS, "Pick the shear steel diameter from the pick list.",
+                          BEAM_AT(shearBar)),
+    ListField<BeamInputs>(IDC_BEAM_CONCRETE, "Pick the conrete grade from the pick list.", BEAM_AT(concrete),
+                          [] { return CMemberPage::GradeNames("M", ConcreteFck); }),
+    ListField<BeamInputs>(IDC_BEAM_MAIN_STEEL, "Pick the main steel grade from the pick list.", BEAM_AT(mainSteel),
+                          [] { return CMemberPage::GradeNames("F", MainSteelFy); }),
+    ListField<BeamInputs>(IDC_BEAM_SHEAR_STEEL, "Pick the shear steel grade from the pick list.",
+                          BEAM_AT(shearSteel), [] { return CMemberPage::GradeNames("F", SteelFy); }, 0, 1),
 };
 
 #undef BEAM_AT
@@ -133,7 +139,6 @@ CBeamPage::CBeamPage(QWidget* parent) : CMemberPage(kBeamSheetIndex, parent) {
   BuildResults();
   BuildCommands();
   FinishControls();
-  WireCommands();
 }
 
 CBeamPage::~CBeamPage() = default;
@@ -154,19 +159,17 @@ void CBeamPage::BuildInputs(QGroupBox* input) {
   label(input, "Eff. Depth :", 376, 14, 50);
   Place(IDC_BEAM_EFF_DEPTH, input, DluRect(428, 12, 48, 12));
 
-  auto placeList = [&](const char* text, int id, const QStringList& items, int x, int y) {
+  auto placeList = [&](const char* text, int id, int x, int y) {
     label(input, text, x, y + 2, 58);
-    QComboBox* list = AddList(input, id, items);
-    list->setGeometry(DluRect(x + 60, y, 40, 12));
-    return list;
+    PlaceList(id, input, DluRect(x + 60, y, 40, 12));
   };
-  concrete_ = placeList("Concrete :", IDC_BEAM_CONCRETE, GradeNames("M", ConcreteFck), 8, 30);
-  mainSteel_ = placeList("Main Steel :", IDC_BEAM_MAIN_STEEL, GradeNames("F", MainSteelFy), 114, 30);
-  shearSteel_ = placeList("Shear Steel :", IDC_BEAM_SHEAR_STEEL, GradeNames("F", SteelFy), 220, 30);
-  layers_ = placeList("Steel Layers :", IDC_BEAM_LAYERS, {"1", "2", "3", "4", "5"}, 326, 30);
-  mainBars_ = placeList("Main Bars :", IDC_BEAM_MAIN_BARS, {}, 8, 46);
-  shearBars_ = placeList("Shear Bars :", IDC_BEAM_SHEAR_BARS, {}, 114, 46);
-  legs_ = placeList("Shear Legs :", IDC_BEAM_LEGS, {"2", "3", "4", "5", "6", "7", "8"}, 220, 46);
+  placeList("Concrete :", IDC_BEAM_CONCRETE, 8, 30);
+  placeList("Main Steel :", IDC_BEAM_MAIN_STEEL, 114, 30);
+  placeList("Shear Steel :", IDC_BEAM_SHEAR_STEEL, 220, 30);
+  placeList("Steel Layers :", IDC_BEAM_LAYERS, 326, 30);
+  placeList("Main Bars :", IDC_BEAM_MAIN_BARS, 8, 46);
+  placeList("Shear Bars :", IDC_BEAM_SHEAR_BARS, 114, 46);
+  placeList("Shear Legs :", IDC_BEAM_LEGS, 220, 46);
 
   for (int s = 0; s < 3; ++s) {
     QGroupBox* group = AddGroup(input, 0, QString::fromLatin1(kSpans[s]));
@@ -216,17 +219,12 @@ void CBeamPage::BuildCommands() {
   SetDrawingPlacement(DrawingPlacement{POINT{10, 370}, POINT{0, 0}});
 }
 
-void CBeamPage::WireCommands() {
-  for (QComboBox* list : {concrete_, mainSteel_, shearSteel_, mainBars_, shearBars_, layers_, legs_})
-    connect(list, &QComboBox::activated, this, &CBeamPage::OnListCloseUp);
-}
-
 int CBeamPage::UnitSystem() const { return UnitsIndex[MEMBER_BEAM]; }
 int CBeamPage::ColourSetting() const { return BeamSettings.Colour; }
 
 void CBeamPage::OnInitDialog() {
   stirrups_.LoadOrTell();
-  ShowBeamSettings();
+  FillBarCombos();
   WithdrawSave();
   redraw_->setEnabled(false);
   ShowControls();
@@ -234,42 +232,18 @@ void CBeamPage::OnInitDialog() {
   update();
 }
 
-// The settings' lists on the page: diameters, grades, layers and legs.
-void CBeamPage::ShowBeamSettings() {
-  FillBarCombos();
-  SelectGradeLists();
-  Updating guard(*this);
-  layers_->setCurrentIndex(BeamSettings.Layers - 1);
-  legs_->setCurrentIndex(BeamSettings.Legs - 2);
-  BeamSelectionsFromSettings(BeamSettings, inputs_);
-}
-
-void CBeamPage::SelectGradeLists() {
-  BeamSettingsRecord& st = BeamSettings;
-  {
-    Updating guard(*this);
-    st.ConcreteIndex = SelectGuarded(concrete_, st.ConcreteIndex, 0);
-    st.MainSteelIndex = SelectGuarded(mainSteel_, st.MainSteelIndex, 0);
-    st.ShearSteelIndex = SelectGuarded(shearSteel_, st.ShearSteelIndex, 1);
-  }
-  BeamInputs grades = inputs_;
-  BeamSelectionsFromSettings(st, grades);
-  grades.mainBar = grades.shearBar = -1;  // the diameters are FillBarCombos' business
-  StoreBeamSelections(grades, st, BeamData);
-}
-
+// The lists show the settings' selections (grades, diameters among the
+// usable ones, layers and legs); the records follow.
 void CBeamPage::FillBarCombos() {
-  BeamSettingsRecord& st = BeamSettings;
-  Updating guard(*this);
-  st.UsableCount = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
-  FillBarLists(st.UsableDiameters, st.UsableCount, {{mainBars_, &st.MainDiaIndex}, {shearBars_, &st.ShearDiaIndex}});
-  if (st.UsableCount) {
-    BeamData.MainDia = st.UsableDiameters[st.MainDiaIndex];
-    BeamData.ShearDia = st.UsableDiameters[st.ShearDiaIndex];
-  }
-  inputs_.mainBar = st.MainDiaIndex;
-  inputs_.shearBar = st.ShearDiaIndex;
+  BeamSelectionsFromSettings(BeamSettings, inputs_);
+  int usable[BAR_COUNT];
+  const int n = BuildUsableDiameters(BeamSettings.BarInUse, usable);
+  for (int id : {IDC_BEAM_MAIN_BARS, IDC_BEAM_SHEAR_BARS}) SetListItems(id, DiameterNames(usable, n));
+  ShowLists();
+  StoreSelections();
 }
+
+void CBeamPage::StoreSelections() { StoreBeamSelections(inputs_, BeamSettings, BeamData); }
 
 void CBeamPage::RebuildLists() { FillBarCombos(); }
 
@@ -286,24 +260,10 @@ void CBeamPage::OnSetActive() {
 
 // ---- inputs and results ---------------------------------------------------------
 
-void CBeamPage::OnListCloseUp() {
-  auto pick = [](QComboBox* list, int& slot, int offset) {
-    if (list->currentIndex() >= 0) slot = list->currentIndex() + offset;
-  };
-  pick(concrete_, inputs_.concrete, 0);
-  pick(mainSteel_, inputs_.mainSteel, 0);
-  pick(shearSteel_, inputs_.shearSteel, 0);
-  pick(mainBars_, inputs_.mainBar, 0);
-  pick(shearBars_, inputs_.shearBar, 0);
-  pick(layers_, inputs_.layers, 1);
-  pick(legs_, inputs_.legs, 2);
-  StoreBeamSelections(inputs_, BeamSettings, BeamData);
-}
-
 void CBeamPage::CommitControls() {
   CommitFields();
   inputs_.units = UnitSystem();
-  OnListCloseUp();
+  StoreSelections();
 }
 
 void CBeamPage::ShowControls() {
@@ -377,10 +337,6 @@ void CBeamPage::OpenBeamReport() { pages::OpenBeamReport(); }
 void CBeamPage::OnSettings() {
   CBeamSetting dialog(this);
   platform::RunModal(dialog);
-  // Units, bar availability and "Read..." are stored also on Cancel.
-  ShowBeamSettings();
-  UpdateCaptions();
-  update();
 }
 
 void CBeamPage::OnNomenclature() { ShowNomenclature<CBeamNomenDlg>(); }
@@ -400,7 +356,7 @@ bool CBeamPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
   const bool ok = ReadBeamBlock(in, settingsOnly, inputs_, BeamSettings, UnitsIndex[MEMBER_BEAM], &memberRead);
   // A page already on screen shows what was read; Save waits for a new Design.
   if (IsInitialised()) {
-    ShowBeamSettings();
+    FillBarCombos();
     ShowControls();
     UpdateCaptions();
     WithdrawSave();

@@ -101,10 +101,8 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   void OnNomenclature();
   void OnSetActive() override;
 
-  // List close-ups: the selection is stored at once.
-  void OnListCloseUp();
-
-  // Rebuilds the two diameter lists from the beam's bar flags.
+  // Rebuilds the two diameter lists from the beam's bar flags and shows the
+  // settings' selections in every list.
   void FillBarCombos();
 
   // Report: appends the current design to the report file of the project.
@@ -142,6 +140,8 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   int UnitSystem() const override;
   int ColourSetting() const override;
   void RebuildLists() override;
+  // A list closed up (and every commit): the selections into the records.
+  void StoreSelections() override;
   void ClearResults() override;
   void OnInitDialog() override;
 
@@ -149,9 +149,6 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   void BuildInputs(QGroupBox* input);
   void BuildResults();
   void BuildCommands();
-  void WireCommands();
-  void ShowBeamSettings();
-  void SelectGradeLists();
   void ShowResults();
 
   BeamInputs inputs_;    // as typed, as last committed
@@ -163,13 +160,6 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   CBeamSteelDetail detail_;
   CBeamStirrupTable stirrups_;
 
-  QComboBox* concrete_ = nullptr;
-  QComboBox* mainSteel_ = nullptr;
-  QComboBox* shearSteel_ = nullptr;
-  QComboBox* mainBars_ = nullptr;
-  QComboBox* shearBars_ = nullptr;
-  QComboBox* layers_ = nullptr;
-  QComboBox* legs_ = nullptr;
   QPushButton* design_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* output_ = nullptr;

@@ -328,19 +328,12 @@ RunMessage BeamRunMessage(int id) {
 }
 
 void StoreBeamSelections(const BeamInputs& in, BeamSettingsRecord& st, BeamDataRecord& bd) {
-  if (in.concrete >= 0 && in.concrete <= 5) {
-    st.ConcreteIndex = in.concrete;
-    bd.Fck = ConcreteFck[in.concrete];
-  }
-  if (in.mainSteel >= 0 && in.mainSteel <= 1) {
-    st.MainSteelIndex = in.mainSteel;
-    bd.Fy = MainSteelFy[in.mainSteel];
+  st.UsableCount = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
+  if (st.UsableCount == 0) st.MainDiaIndex = st.ShearDiaIndex = 0;  // nothing to select
+  StoreGrade(in.concrete, ConcreteFck, st.ConcreteIndex, bd.Fck);
+  if (StoreGrade(in.mainSteel, MainSteelFy, st.MainSteelIndex, bd.Fy))
     bd.XuMaxRatio = XuMaxRatio[in.mainSteel + 1];
-  }
-  if (in.shearSteel >= 0 && in.shearSteel <= 2) {
-    st.ShearSteelIndex = in.shearSteel;
-    bd.Fys = SteelFy[in.shearSteel];
-  }
+  StoreGrade(in.shearSteel, SteelFy, st.ShearSteelIndex, bd.Fys);
   if (in.mainBar >= 0 && in.mainBar < st.UsableCount) {
     st.MainDiaIndex = in.mainBar;
     bd.MainDia = st.UsableDiameters[in.mainBar];

@@ -69,8 +69,9 @@ struct BeamOutcome {
 };
 
 // The selections of the inputs stored in the beam records: list indices and
-// layers and legs into the settings, grades and bar diameters into the data.
-// A selection outside its list leaves its record as it is.
+// layers and legs into the settings, grades and bar diameters into the data;
+// the usable diameters follow the bar flags (with none, both diameter
+// selections are 0). A selection outside its list leaves its record as it is.
 void StoreBeamSelections(const BeamInputs& in, BeamSettingsRecord& st, BeamDataRecord& bd);
 
 // The Design. Reads the selections from the inputs (StoreBeamSelections has

@@ -16,14 +16,12 @@ namespace pages {
 namespace {
 
 constexpr double kMax = 3.4e38;
-// The data exchange's limit on the cover, the flange values and the gravity load.
-constexpr double kExchangeLimit = 100000000;
 
 using platform::DluRect;
 
 }  // namespace
 
-CBeamSetting::CBeamSetting(CBeamPage* page) : CSettingsDialog(page, QStringLiteral("Beam Settings")), page_(page) {
+CBeamSetting::CBeamSetting(CBeamPage* page) : CSettingsDialogOn<BeamSettingsValues>(page, QStringLiteral("Beam Settings")) {
   setFixedSize(platform::DluX(493), platform::DluY(217));
   AddHintLine(DluRect(8, 202, 380, 10), QStringLiteral("Modify settings and click OK."));
   BuildGeneral();
@@ -31,13 +29,12 @@ CBeamSetting::CBeamSetting(CBeamPage* page) : CSettingsDialog(page, QStringLiter
   BuildBars();
   BuildDetailing();
   BuildDuctile();
-  auto* read = AddButton<QPushButton>(this, IDC_BSET_READ, "Read...", DluRect(320, 180, 50, 14));
-  read->setAutoDefault(false);
-  connect(read, &QPushButton::clicked, this, &CBeamSetting::LoadSettingsFromProject);
+  AddReadButton(this, IDC_BSET_READ, DluRect(320, 180, 50, 14));
   AddOkCancel(DluRect(378, 180, 50, 14), DluRect(434, 180, 50, 14));
   Edits().SetToolTipOrder(
       {IDC_BSET_TEE_SPAN, IDC_BSET_BEAM_SPACING, IDC_BSET_SLAB_THICKNESS, IDC_BSET_COVER, IDC_BSET_OUTPUT,
        IDC_BSET_MIN_SPACING});
+  BindCommon(units_, Control<QLineEdit>(IDC_BSET_OUTPUT), colour_->button(0), colour_->button(1));
   Init();
 }
 
@@ -103,10 +100,7 @@ void CBeamSetting::BuildBars() {
                                      {IDC_BSET_ALL_BARS, DluRect(8, 22, 44, 58), IDC_BSET_USE_BARS,
                                       DluRect(88, 22, 44, 58), IDC_BSET_ADD_BAR, DluRect(58, 32, 24, 14),
                                       IDC_BSET_REMOVE_BAR, DluRect(58, 52, 24, 14)},
-                                     BeamSettings.BarInUse, [this] {
-                                       FillMinDiaList(0);
-                                       if (page_) page_->FillBarCombos();
-                                     });
+                                     [this] { FillMinDiaList(0); });
   lists.add->setAutoDefault(false);
   lists.remove->setAutoDefault(false);
 }
@@ -163,7 +157,7 @@ void CBeamSetting::BuildDuctile() {
 void CBeamSetting::FillMinDiaList(int select) {
   minDia_->clear();
   for (int i = 0; i < BAR_COUNT; ++i)
-    if (BeamSettings.BarInUse[i]) minDia_->addItem(QString::number(BarDiameters[i]));
+    if (values_.barInUse[i]) minDia_->addItem(QString::number(BarDiameters[i]));
   minDia_->setCurrentIndex(select >= 0 && select < minDia_->count() ? select : (minDia_->count() ? 0 : -1));
 }
 
@@ -184,7 +178,6 @@ void CBeamSetting::OnDuctile() {
 void CBeamSetting::OnUnitsCloseUp() {
   const int u = units_->currentIndex();
   if (u < 0 || u > 2) return;
-  UnitsIndex[MEMBER_BEAM] = u;
   // The flange values follow into the new units as they are shown.
   for (int id : {IDC_BSET_TEE_SPAN, IDC_BSET_BEAM_SPACING, IDC_BSET_SLAB_THICKNESS}) {
     auto* edit = Control<QLineEdit>(id);
@@ -194,23 +187,22 @@ void CBeamSetting::OnUnitsCloseUp() {
   shownUnits_ = u;
 }
 
-void CBeamSetting::Reset() {
-  const BeamSettingsRecord& st = BeamSettings;
-  shownUnits_ = GuardedUnits(UnitsIndex[MEMBER_BEAM]);
+BeamSettingsValues CBeamSetting::Load() const { return BeamSettingsOf(BeamSettings, UnitsIndex[MEMBER_BEAM]); }
+
+void CBeamSetting::Show(const BeamSettingsValues& v) {
+  const BeamSettingsRecord& st = v.record;
+  shownUnits_ = v.flangeUnits;
   units_->setCurrentIndex(shownUnits_);
-  auto show = [this](int id, double v) {
-    Control<QLineEdit>(id)->setText(QString::fromStdString(FormatReal(static_cast<float>(v))));
+  auto show = [this](int id, double value) {
+    Control<QLineEdit>(id)->setText(QString::fromStdString(FormatReal(static_cast<float>(value))));
   };
   show(IDC_BSET_COVER, st.ClearCover);
-  // Divided by the exact factor into typed units: 3000 mm shows as 3 m.
-  show(IDC_BSET_BEAM_SPACING, st.BeamSpacing / LengthToMm(shownUnits_));
-  show(IDC_BSET_TEE_SPAN, st.TeeSpan / LengthToMm(shownUnits_));
-  show(IDC_BSET_SLAB_THICKNESS, st.FlangeThickness / LengthToMm(shownUnits_));
+  show(IDC_BSET_BEAM_SPACING, v.beamSpacing);
+  show(IDC_BSET_TEE_SPAN, v.teeSpan);
+  show(IDC_BSET_SLAB_THICKNESS, v.flangeThickness);
   show(IDC_BSET_GRAVITY, st.GravityLoad);
   Control<QLineEdit>(IDC_BSET_MIN_SPACING)->setText(QString::number(st.MinSpacing));
-  Control<QLineEdit>(IDC_BSET_OUTPUT)->setText(QString::fromStdString(st.OutputFile));
   if (auto* b = type_->button(st.BeamType)) b->setChecked(true);
-  if (auto* b = colour_->button(st.Colour ? 1 : 0)) b->setChecked(true);
   if (auto* b = loadMode_->button(st.LoadMode ? 1 : 0)) b->setChecked(true);
   OnBeamType();
   match_->setChecked(st.MatchBars != 0);
@@ -224,61 +216,17 @@ void CBeamSetting::Reset() {
     roundOff_->setCurrentIndex(index);
   else
     roundOff_->setEditText(QString::fromStdString(FormatReal(st.RoundOffPercent)));
-  FillBarLists();
   FillMinDiaList(st.MinDiaIndex);
-  if (page_) page_->FillBarCombos();
 }
 
-// The data exchange's limits: a larger value stops OK with the range message.
-bool CBeamSetting::ValuesWithinLimits() {
-  for (int id : {IDC_BSET_COVER, IDC_BSET_SLAB_THICKNESS, IDC_BSET_BEAM_SPACING, IDC_BSET_TEE_SPAN, IDC_BSET_GRAVITY}) {
-    auto* edit = Control<QLineEdit>(id);
-    const float v = ParseReal(edit->text().toStdString());
-    if (v < 0 || v > kExchangeLimit) {
-      platform::ShowMessage("Please enter a number between 0 and 100000000.", MB_OK | MB_ICONEXCLAMATION);
-      edit->setFocus();
-      return false;
-    }
-  }
-  // The minimum spacing and the round-off percent: the session reader's
-  // ranges, so that a saved value reads back (the integer edit lets 0 pass).
-  const int spacing = Control<QLineEdit>(IDC_BSET_MIN_SPACING)->text().toInt();
-  if (spacing < kBeamMinSpacingRange.lo || spacing > kBeamMinSpacingRange.hi) {
-    platform::ShowMessage("Please enter an integer between 25 and 32000.", MB_OK | MB_ICONEXCLAMATION);
-    Control<QLineEdit>(IDC_BSET_MIN_SPACING)->setFocus();
-    return false;
-  }
-  const float percent = ParseReal(roundOff_->currentText().toStdString());
-  if (!(percent >= kBeamRoundOffPercentRange.lo && percent <= kBeamRoundOffPercentRange.hi)) {
-    platform::ShowMessage("Please enter a round off percent between 20 and 90.", MB_OK | MB_ICONEXCLAMATION);
-    roundOff_->setFocus();
-    return false;
-  }
-  return true;
-}
-
-bool CBeamSetting::CanApply() {
-  return ValuesWithinLimits() && ReportNameUsable(Control<QLineEdit>(IDC_BSET_OUTPUT)->text(), BeamSettings.OutputFile,
-                                                  sizeof BeamSettings.OutputFile);
-}
-
-void CBeamSetting::Apply() {
-  BeamSettingsRecord& st = BeamSettings;
-  TakeReportName(Control<QLineEdit>(IDC_BSET_OUTPUT)->text(), st.OutputFile, sizeof st.OutputFile);
-  if (units_->currentIndex() >= 0) UnitsIndex[MEMBER_BEAM] = units_->currentIndex();
-  if (minDia_->currentIndex() >= 0) {
-    st.MinDiaIndex = minDia_->currentIndex();
-    st.MinDia = minDia_->currentText().toInt();
-  }
+void CBeamSetting::Take(BeamSettingsValues& v) {
+  BeamSettingsRecord& st = v.record;
+  if (minDia_->currentIndex() >= 0) st.MinDiaIndex = minDia_->currentIndex();
   // A typed percent keeps the last list selection as the stored index.
   if (roundOff_->currentIndex() >= 0 && roundOff_->currentText() == roundOff_->itemText(roundOff_->currentIndex()))
     st.RoundOffIndex = roundOff_->currentIndex();
   st.RoundOffPercent = ParseReal(roundOff_->currentText().toStdString());
-  if (shearRound_->currentIndex() >= 0) {
-    st.ShearRoundIndex = shearRound_->currentIndex();
-    st.ShearRound = BeamShearRoundSteps[st.ShearRoundIndex];
-  }
-  st.Colour = colour_->checkedId() == 1 ? 1 : 0;
+  if (shearRound_->currentIndex() >= 0) st.ShearRoundIndex = shearRound_->currentIndex();
   if (type_->checkedId() >= 0) st.BeamType = type_->checkedId();
   st.MinSpacing = Control<QLineEdit>(IDC_BSET_MIN_SPACING)->text().toInt();
   st.MatchBars = match_->isChecked() ? 1 : 0;
@@ -287,17 +235,45 @@ void CBeamSetting::Apply() {
   st.LoadMode = loadMode_->checkedId() == 1 ? 1 : 0;
   auto value = [this](int id) { return static_cast<double>(ParseReal(Control<QLineEdit>(id)->text().toStdString())); };
   st.ClearCover = value(IDC_BSET_COVER);
-  st.BeamSpacing = value(IDC_BSET_BEAM_SPACING) * LengthToMm(shownUnits_);
-  st.TeeSpan = value(IDC_BSET_TEE_SPAN) * LengthToMm(shownUnits_);
-  st.FlangeThickness = value(IDC_BSET_SLAB_THICKNESS) * LengthToMm(shownUnits_);
   st.GravityLoad = value(IDC_BSET_GRAVITY);
+  v.flangeUnits = shownUnits_;
+  v.beamSpacing = value(IDC_BSET_BEAM_SPACING);
+  v.teeSpan = value(IDC_BSET_TEE_SPAN);
+  v.flangeThickness = value(IDC_BSET_SLAB_THICKNESS);
 }
 
-void CBeamSetting::LoadSettingsFromProject() {
-  ReadSettingsFromProject([](shell::SessionReader& reader) {
-    BeamInputs unused;  // member keys are passed over in settings-only mode
-    return ReadBeamBlock(reader, 1, unused, BeamSettings, UnitsIndex[MEMBER_BEAM]);
-  });
+bool CBeamSetting::Check(const BeamSettingsValues& v) {
+  const BeamSettingsCheck check = CheckBeamSettings(v);
+  auto refuse = [this](const char* message, QWidget* focus) {
+    platform::ShowMessage(message, MB_OK | MB_ICONEXCLAMATION);
+    if (focus) focus->setFocus();
+    return false;
+  };
+  switch (check) {
+    case BeamSettingsCheck::Ok:
+      return true;
+    case BeamSettingsCheck::Cover:
+    case BeamSettingsCheck::FlangeThickness:
+    case BeamSettingsCheck::BeamSpacing:
+    case BeamSettingsCheck::TeeSpan:
+    case BeamSettingsCheck::GravityLoad: {
+      static const int kIds[] = {IDC_BSET_COVER, IDC_BSET_SLAB_THICKNESS, IDC_BSET_BEAM_SPACING, IDC_BSET_TEE_SPAN,
+                                 IDC_BSET_GRAVITY};
+      const int id = kIds[static_cast<int>(check) - static_cast<int>(BeamSettingsCheck::Cover)];
+      return refuse("Please enter a number between 0 and 100000000.", Control<QLineEdit>(id));
+    }
+    case BeamSettingsCheck::MinSpacing:
+      return refuse("Please enter an integer between 25 and 32000.", Control<QLineEdit>(IDC_BSET_MIN_SPACING));
+    case BeamSettingsCheck::RoundOffPercent:
+      return refuse("Please enter a round off percent between 20 and 90.", roundOff_);
+    case BeamSettingsCheck::ReportName:
+      return ReportNameChecked(v, BeamSettings.OutputFile, sizeof BeamSettings.OutputFile);
+  }
+  return false;
 }
+
+void CBeamSetting::Store(const BeamSettingsValues& v) { StoreBeamSettings(v, BeamSettings, UnitsIndex[MEMBER_BEAM]); }
+
+bool CBeamSetting::ReadValues(shell::SessionReader& r, BeamSettingsValues& v) { return ReadBeamSettings(r, v); }
 
 }  // namespace pages

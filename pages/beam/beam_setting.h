@@ -3,9 +3,9 @@
 // data, the usable bar diameters, the detailing rules, the ductile option
 // with its gravity load, and "Read..." from another project's session.
 //
-// Stored at once (Cancel keeps them): the unit system when the Units list
-// closes, bar availability at ">" and "<", everything "Read..." restores.
-// Stored at OK: the rest. Flange values are shown in the beam's units and
+// On the settings contract (CSettingsDialogOn): the dialog edits a copy of
+// the beam settings; OK stores it whole or, when a check refuses, nothing;
+// Cancel keeps nothing. Flange values are shown in the beam's units and
 // converted back with the units they are shown in (a change of Units
 // re-shows them in the new units).
 #pragma once
@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include "beam_settings_core.h"
 #include "settings_dialog.h"
 
 namespace pages {
@@ -54,19 +55,22 @@ enum BeamSettingControl {
   IDC_BSET_READ = 1218,
 };
 
-class CBeamSetting : public CSettingsDialog {
+class CBeamSetting : public CSettingsDialogOn<BeamSettingsValues> {
   Q_OBJECT
  public:
   explicit CBeamSetting(CBeamPage* page);
 
-  void Reset() override;
-  bool CanApply() override;
-  void Apply() override;
-
   void OnUnitsCloseUp();
   void OnBeamType();
   void OnDuctile();
-  void LoadSettingsFromProject();
+
+ protected:
+  BeamSettingsValues Load() const override;
+  bool Check(const BeamSettingsValues& v) override;
+  void Store(const BeamSettingsValues& v) override;
+  bool ReadValues(shell::SessionReader& r, BeamSettingsValues& v) override;
+  void Show(const BeamSettingsValues& v) override;
+  void Take(BeamSettingsValues& v) override;
 
  private:
   void BuildGeneral();
@@ -75,9 +79,7 @@ class CBeamSetting : public CSettingsDialog {
   void BuildDetailing();
   void BuildDuctile();
   void FillMinDiaList(int select);
-  bool ValuesWithinLimits();
 
-  CBeamPage* page_;
   int shownUnits_ = 1;  // the units the flange values are shown in
   QComboBox* units_ = nullptr;
   QButtonGroup* colour_ = nullptr;

@@ -54,8 +54,10 @@ const F kColumnFields[] = {
     ResultField<ColumnInputs>(IDC_COLUMN_DESIGN_AREA, "Shows the area of design steel."),
     ResultField<ColumnInputs>(IDC_COLUMN_DESIGN_PERCENT, "Shows the percentage of design steel."),
     ResultField<ColumnInputs>(IDC_COLUMN_ACTUAL_PERCENT, "Shows the actual percentage of steel provided."),
-    HintOnly<ColumnInputs>(IDC_COLUMN_CONCRETE, "Pick the conrete grade from the pick list."),
-    HintOnly<ColumnInputs>(IDC_COLUMN_STEEL, "Pick the steel grade from the pick list."),
+    ListField<ColumnInputs>(IDC_COLUMN_CONCRETE, "Pick the conrete grade from the pick list.", COLUMN_AT(concrete),
+                            [] { return CMemberPage::GradeNames("M", ConcreteFck); }, 0, 1),
+    ListField<ColumnInputs>(IDC_COLUMN_STEEL, "Pick the steel grade from the pick list.", COLUMN_AT(steel),
+                            [] { return CMemberPage::GradeNames("F", MainSteelFy); }),
 };
 
 #undef COLUMN_AT
@@ -82,7 +84,6 @@ CColumnPage::CColumnPage(QWidget* parent) : CMemberPage(kColumnSheetIndex, paren
   BuildResults();
   BuildCommands();
   FinishControls();
-  WireCommands();
 }
 
 CColumnPage::~CColumnPage() = default;
@@ -95,11 +96,9 @@ void CColumnPage::BuildInputs(QGroupBox* input) {
   label("Column Id", 8, 12, 70);
   Place(IDC_COLUMN_ID, input, DluRect(80, 12, 50, 12));
   label("Concrete Grade :", 8, 27, 71);
-  concrete_ = AddList(input, IDC_COLUMN_CONCRETE, GradeNames("M", ConcreteFck));
-  concrete_->setGeometry(DluRect(80, 27, 40, 12));
+  PlaceList(IDC_COLUMN_CONCRETE, input, DluRect(80, 27, 40, 12));
   label("Steel Grade :", 126, 27, 55);
-  steel_ = AddList(input, IDC_COLUMN_STEEL, GradeNames("F", MainSteelFy));
-  steel_->setGeometry(DluRect(182, 27, 42, 12));
+  PlaceList(IDC_COLUMN_STEEL, input, DluRect(182, 27, 42, 12));
 
   struct Row {
     const char* text;
@@ -176,10 +175,6 @@ void CColumnPage::BuildCommands() {
   SetDrawingPlacement(DrawingPlacement{kColumnDrawingOrigin, POINT{0, -10}});
 }
 
-void CColumnPage::WireCommands() {
-  for (QComboBox* list : {concrete_, steel_}) connect(list, &QComboBox::activated, this, &CColumnPage::OnListCloseUp);
-}
-
 int CColumnPage::UnitSystem() const { return UnitsIndex[MEMBER_COLUMN]; }
 int CColumnPage::ColourSetting() const { return ColumnSettings.Colour; }
 
@@ -188,7 +183,6 @@ void CColumnPage::OnInitDialog() {
     if (const char* message = CColumnStirrupTable::MessageOf(stirrups_.Load())) platform::ShowMessage(message);
   }
   RebuildLists();
-  SelectGradeLists();
   WithdrawSave();
   redraw_->setEnabled(false);
   ShowControls();
@@ -196,19 +190,13 @@ void CColumnPage::OnInitDialog() {
   update();
 }
 
-void CColumnPage::RebuildLists() { BuildUsableDiameters(ColumnSettings.BarInUse, ColumnSettings.UsableDiameters); }
-
-// The grade lists show the settings' grades; the page's inputs follow them.
-void CColumnPage::SelectGradeLists() {
-  ColumnSettingsRecord& st = ColumnSettings;
-  Updating guard(*this);
-  st.ConcreteIndex = SelectGuarded(concrete_, st.ConcreteIndex, 1);
-  st.SteelIndex = SelectGuarded(steel_, st.SteelIndex, 0);
-  inputs_.concrete = st.ConcreteIndex;
-  inputs_.steel = st.SteelIndex;
-  ColumnData.Fck = ConcreteFck[st.ConcreteIndex];
-  ColumnData.Fy = MainSteelFy[st.SteelIndex];
+void CColumnPage::RebuildLists() {
+  ColumnSelectionsFromSettings(ColumnSettings, inputs_);
+  ShowLists();
+  StoreSelections();
 }
+
+void CColumnPage::StoreSelections() { StoreColumnSelections(inputs_, ColumnSettings, ColumnData); }
 
 void CColumnPage::OnSetActive() {
   CMemberPage::OnSetActive();
@@ -218,15 +206,9 @@ void CColumnPage::OnSetActive() {
   }
 }
 
-void CColumnPage::OnListCloseUp() {
-  if (concrete_->currentIndex() >= 0) inputs_.concrete = concrete_->currentIndex();
-  if (steel_->currentIndex() >= 0) inputs_.steel = steel_->currentIndex();
-}
-
 void CColumnPage::CommitControls() {
   CommitFields();
   inputs_.units = UnitSystem();
-  OnListCloseUp();
 }
 
 void CColumnPage::ShowControls() {
@@ -290,16 +272,9 @@ void CColumnPage::SaveColumnReport() {
 
 void CColumnPage::OpenColumnReport() { pages::OpenColumnReport(); }
 
-// The dialog's stored choices hold however it was closed; the page then shows
-// them: captions, the usable bars and the grades.
 void CColumnPage::OnSettings() {
-  CColumnSetting dialog(this, [this](shell::SessionReader& reader) { return ReadBlock(reader, 1); });
+  CColumnSetting dialog(this);
   platform::RunModal(dialog);
-  ColumnSettings.Colour = dialog.ColourChoice();
-  UpdateCaptions();
-  RebuildLists();
-  SelectGradeLists();
-  update();
 }
 
 void CColumnPage::OnNomenclature() { ShowNomenclature<CColumnNomemDlg>(); }
@@ -316,7 +291,6 @@ bool CColumnPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
   const bool ok = ReadColumnBlock(in, settingsOnly, inputs_, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
   if (IsInitialised()) {
     RebuildLists();
-    SelectGradeLists();
     ShowControls();
     UpdateCaptions();
     WithdrawSave();

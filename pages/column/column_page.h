@@ -71,7 +71,6 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
   void OnSettings();
   void OnNomenclature();
   void OnSetActive() override;
-  void OnListCloseUp();
 
   void SaveColumnReport();
   static void OpenColumnReport();
@@ -100,7 +99,9 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
  protected:
   int UnitSystem() const override;
   int ColourSetting() const override;
+  // The grade lists show the settings' grades; the records follow.
   void RebuildLists() override;
+  void StoreSelections() override;
   void ClearResults() override;
   void OnInitDialog() override;
 
@@ -108,8 +109,6 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
   void BuildInputs(QGroupBox* input);
   void BuildResults();
   void BuildCommands();
-  void WireCommands();
-  void SelectGradeLists();
   void ShowResults();
 
   ColumnInputs inputs_;    // as typed, as last committed
@@ -119,8 +118,6 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
   CColumnSteelDetail detail_;
   CColumnStirrupTable stirrups_;
 
-  QComboBox* concrete_ = nullptr;
-  QComboBox* steel_ = nullptr;
   QPushButton* design_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* output_ = nullptr;

@@ -81,6 +81,17 @@ bool HoldsBars(double size, double cover) {
 
 }  // namespace
 
+void StoreColumnSelections(const ColumnInputs& in, ColumnSettingsRecord& st, ColumnDataRecord& cd) {
+  StoreGrade(in.concrete, ConcreteFck, st.ConcreteIndex, cd.Fck);
+  StoreGrade(in.steel, MainSteelFy, st.SteelIndex, cd.Fy);
+  BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
+}
+
+void ColumnSelectionsFromSettings(const ColumnSettingsRecord& st, ColumnInputs& in) {
+  in.concrete = st.ConcreteIndex;
+  in.steel = st.SteelIndex;
+}
+
 ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, CColumnSteelDetail& detail) {
   ColumnOutcome out;
   if (int refused = FirstRefusedInput(in, kColumnReals, kColumnWholes)) {

@@ -67,6 +67,13 @@ struct ColumnOutcome {
   bool Designed() const { return !status.stopped; }
 };
 
+// The grade selections stored in the records: indices into the settings, the
+// strengths into the design record; the usable diameters follow the bar
+// flags. A selection outside its list leaves its record as it is.
+void StoreColumnSelections(const ColumnInputs& in, ColumnSettingsRecord& st, ColumnDataRecord& cd);
+// The inputs' grade selections as the settings hold them.
+void ColumnSelectionsFromSettings(const ColumnSettingsRecord& st, ColumnInputs& in);
+
 // Runs Design: converts the inputs into ColumnData (only once they are known
 // to be designable), designs the section, rebuilds the usable diameters from
 // the bar flags and lays out the main bars in detail.

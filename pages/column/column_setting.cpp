@@ -7,8 +7,10 @@
 #include <QRadioButton>
 
 #include "column_block.h"
+#include "column_page.h"
 #include "column_records.h"
 #include "tables.h"
+#include "services.h"
 #include "widgets.h"
 
 namespace pages {
@@ -30,8 +32,8 @@ const char* const kArrangements[] = {"Automatic", "Ties only", "Tie + Links"};
 
 }  // namespace
 
-CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::SessionReader&)> readBlock)
-    : CSettingsDialog(parent, QStringLiteral("Column Settings")), readBlock_(std::move(readBlock)) {
+CColumnSetting::CColumnSetting(CColumnPage* page)
+    : CSettingsDialogOn<ColumnSettingsValues>(page, QStringLiteral("Column Settings")) {
   using platform::DluRect;
   setFixedSize(platform::DluX(360), platform::DluY(250));
   auto group = [&](const char* caption, const QRect& r) { return AddGroup(this, caption, r); };
@@ -57,9 +59,9 @@ CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::Sessio
   QRadioButton* normal = radio(output, kind_, IDC_CS_NORMAL, 0, "Normal design details", DluRect(6, 10, 138, 10));
   QRadioButton* proof = radio(output, kind_, IDC_CS_PROOF, 1, "Proof check details", DluRect(6, 21, 138, 10));
   QGroupBox* colour = group("Drawing Color", DluRect(166, 38, 188, 34));
-  colour_ = new QButtonGroup(this);
-  QRadioButton* black = radio(colour, colour_, IDC_CS_BLACK, 0, "Black", DluRect(6, 14, 60, 10));
-  QRadioButton* color = radio(colour, colour_, IDC_CS_COLOR, 1, "Color", DluRect(80, 14, 60, 10));
+  auto* colours = new QButtonGroup(this);
+  QRadioButton* black = radio(colour, colours, IDC_CS_BLACK, 0, "Black", DluRect(6, 14, 60, 10));
+  QRadioButton* color = radio(colour, colours, IDC_CS_COLOR, 1, "Color", DluRect(80, 14, 60, 10));
 
   QGroupBox* bars = group("Bar Diameters (mm)", DluRect(6, 76, 156, 124));
   label(bars, "All", DluRect(8, 10, 50, 10));
@@ -67,7 +69,7 @@ CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::Sessio
   AddBarLists(bars,
               {IDC_CS_ALL, DluRect(8, 22, 50, 96), IDC_CS_USE, DluRect(92, 22, 50, 96), IDC_CS_ADD,
                DluRect(64, 46, 22, 14), IDC_CS_REMOVE, DluRect(64, 70, 22, 14)},
-              ColumnSettings.BarInUse, [this] { FillDiameterLists(false); });
+              [this] { FillDiameterLists(0, 0); });
 
   QGroupBox* rules = group("Detailing", DluRect(166, 76, 188, 124));
   label(rules, "Recommended column main bar diameter (mm) :", DluRect(6, 10, 142, 18));
@@ -86,9 +88,7 @@ CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::Sessio
   label(rules, "Roundoff lateral/link bar spacing to nearest (mm) :", DluRect(6, 100, 142, 18));
   linkStep_ = list(rules, IDC_CS_LINK_STEP, Items(kLinkSteps), DluRect(152, 100, 30, 12));
 
-  auto* read = new QPushButton(QStringLiteral("Read..."), this);
-  platform::SetControlId(read, IDC_CS_READ);
-  read->setGeometry(DluRect(6, 206, 60, 14));
+  AddReadButton(this, IDC_CS_READ, DluRect(6, 206, 60, 14));
   AddHintLine(DluRect(6, 226, 348, 10), QStringLiteral("Modify settings and click OK."));
   AddOkCancel(DluRect(234, 206, 56, 14), DluRect(298, 206, 56, 14));
 
@@ -105,67 +105,68 @@ CColumnSetting::CColumnSetting(QWidget* parent, std::function<bool(shell::Sessio
   SetHint(linkStep_, "Pick the nearest distance to which the lateral/link bar spacing needs to be rounded off to.");
   Edits().SetToolTipOrder({IDC_CS_FILE, IDC_CS_SPACING});
 
-  // The unit system is stored as soon as the list closes up.
-  connect(units_, &QComboBox::activated, this, [](int index) {
-    if (index >= 0 && index < 3) UnitsIndex[MEMBER_COLUMN] = index;
-  });
-  connect(read, &QPushButton::clicked, this, &CColumnSetting::LoadSettingsFromProject);
+  BindCommon(units_, static_cast<QLineEdit*>(name), black, color);
   Init();
 }
 
-int CColumnSetting::ColourChoice() const { return colour_->checkedId() == 1 ? 1 : 0; }
-
 // The two diameter lists hold the diameters in use; after a change of the bar
 // lists both start again at their first entry.
-void CColumnSetting::FillDiameterLists(bool keepSelections) {
-  const ColumnSettingsRecord& st = ColumnSettings;
+void CColumnSetting::FillDiameterLists(int mainIndex, int linkIndex) {
   mainBar_->clear();
   linkBar_->clear();
   for (int i = 0; i < BAR_COUNT; ++i) {
-    if (!st.BarInUse[i]) continue;
+    if (!values_.barInUse[i]) continue;
     mainBar_->addItem(QString::number(BarDiameters[i]));
     linkBar_->addItem(QString::number(BarDiameters[i]));
   }
-  auto select = [&](QComboBox* list, int index) {
-    list->setCurrentIndex(keepSelections && index >= 0 && index < list->count() ? index : (list->count() ? 0 : -1));
+  auto select = [](QComboBox* list, int index) {
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : (list->count() ? 0 : -1));
   };
-  select(mainBar_, st.MainDiaIndex);
-  select(linkBar_, st.LinkDiaIndex);
+  select(mainBar_, mainIndex);
+  select(linkBar_, linkIndex);
 }
 
-void CColumnSetting::Reset() {
-  const ColumnSettingsRecord& st = ColumnSettings;
-  const int u = UnitsIndex[MEMBER_COLUMN];
-  units_->setCurrentIndex(u >= 0 && u < 3 ? u : 1);
+ColumnSettingsValues CColumnSetting::Load() const { return ColumnSettingsOf(ColumnSettings, UnitsIndex[MEMBER_COLUMN]); }
+
+void CColumnSetting::Show(const ColumnSettingsValues& v) {
+  const ColumnSettingsRecord& st = v.record;
   roundOff_->setCurrentIndex(st.RoundOffIndex >= 0 && st.RoundOffIndex < 8 ? st.RoundOffIndex : 1);
   linkStep_->setCurrentIndex(st.LinkRoundIndex >= 0 && st.LinkRoundIndex < 5 ? st.LinkRoundIndex : 1);
   arrangement_->setCurrentIndex(st.Arrangement >= 0 && st.Arrangement < 3 ? st.Arrangement : 0);
   if (auto* spacing = Control<QLineEdit>(IDC_CS_SPACING)) spacing->setText(QString::number(st.MinSpacing));
-  if (auto* name = Control<QLineEdit>(IDC_CS_FILE)) name->setText(QString::fromLatin1(st.OutputFile));
-  if (QAbstractButton* b = colour_->button(st.Colour == 1 ? 1 : 0)) b->setChecked(true);
   if (QAbstractButton* b = kind_->button(st.OutputKind == 1 ? 1 : 0)) b->setChecked(true);
-  FillBarLists();
-  FillDiameterLists(true);
+  FillDiameterLists(st.MainDiaIndex, st.LinkDiaIndex);
 }
 
-void CColumnSetting::Apply() {
-  ColumnSettingsRecord& st = ColumnSettings;
-  if (auto* name = Control<QLineEdit>(IDC_CS_FILE)) TakeReportName(name->text(), st.OutputFile, sizeof st.OutputFile);
-  if (units_->currentIndex() >= 0) UnitsIndex[MEMBER_COLUMN] = units_->currentIndex();
-  st.Colour = ColourChoice();
+void CColumnSetting::Take(ColumnSettingsValues& v) {
+  ColumnSettingsRecord& st = v.record;
   st.OutputKind = kind_->checkedId() == 1 ? 1 : 0;
   st.MainDiaIndex = std::max(0, mainBar_->currentIndex());
-  st.MainDiaCount = mainBar_->count();
   st.LinkDiaIndex = std::max(0, linkBar_->currentIndex());
-  st.LinkDiaCount = linkBar_->count();
   st.RoundOffIndex = std::max(0, roundOff_->currentIndex());
   if (auto* spacing = Control<QLineEdit>(IDC_CS_SPACING)) st.MinSpacing = spacing->text().toInt();
   st.Arrangement = std::max(0, arrangement_->currentIndex());
-  st.RoundOffPercent = std::atof(kRoundOffs[st.RoundOffIndex]);
   st.LinkRoundIndex = std::max(0, linkStep_->currentIndex());
-  st.LinkRound = std::atoi(kLinkSteps[st.LinkRoundIndex]);
 }
 
-void CColumnSetting::LoadSettingsFromProject() { ReadSettingsFromProject(readBlock_); }
+bool CColumnSetting::Check(const ColumnSettingsValues& v) {
+  switch (CheckColumnSettings(v)) {
+    case ColumnSettingsCheck::Ok:
+      return true;
+    case ColumnSettingsCheck::ReportName:
+      ReportNameChecked(v, ColumnSettings.OutputFile, sizeof ColumnSettings.OutputFile);
+      return false;
+    case ColumnSettingsCheck::MinSpacing:
+      platform::ShowMessage("Please enter an integer between 25 and 32000.", MB_OK | MB_ICONEXCLAMATION);
+      return false;
+  }
+  return false;
+}
+
+void CColumnSetting::Store(const ColumnSettingsValues& v) {
+  StoreColumnSettings(v, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
+}
+
+bool CColumnSetting::ReadValues(shell::SessionReader& r, ColumnSettingsValues& v) { return ReadColumnSettings(r, v); }
 
 }  // namespace pages

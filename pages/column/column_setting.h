@@ -6,8 +6,8 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <functional>
 
+#include "column_settings_core.h"
 #include "settings_dialog.h"
 
 namespace pages {
@@ -32,32 +32,34 @@ enum ColumnSettingControl {
   IDC_CS_READ = 1219,
 };
 
-class CColumnSetting : public CSettingsDialog {
+class CColumnPage;
+
+// On the settings contract (CSettingsDialogOn): the dialog edits a copy of
+// the column settings; OK stores it whole (a report name that is no plain file
+// name, or a minimum spacing outside 25 to 32000, refuses it), Cancel keeps
+// nothing.
+class CColumnSetting : public CSettingsDialogOn<ColumnSettingsValues> {
   Q_OBJECT
  public:
-  // readBlock reads the column's block of another project's session in
-  // settings-only mode (the page's reader).
-  CColumnSetting(QWidget* parent, std::function<bool(shell::SessionReader&)> readBlock);
+  explicit CColumnSetting(CColumnPage* page);
 
-  void Reset() override;
-  void Apply() override;
-  // "Read...".
-  void LoadSettingsFromProject();
-
-  // The colour choice (0 black, 1 colour) as the dialog shows it.
-  int ColourChoice() const;
+ protected:
+  ColumnSettingsValues Load() const override;
+  bool Check(const ColumnSettingsValues& v) override;
+  void Store(const ColumnSettingsValues& v) override;
+  bool ReadValues(shell::SessionReader& r, ColumnSettingsValues& v) override;
+  void Show(const ColumnSettingsValues& v) override;
+  void Take(ColumnSettingsValues& v) override;
 
  private:
-  void FillDiameterLists(bool keepSelections);
+  void FillDiameterLists(int mainIndex, int linkIndex);
 
-  std::function<bool(shell::SessionReader&)> readBlock_;
   QComboBox* units_ = nullptr;
   QComboBox* mainBar_ = nullptr;
   QComboBox* linkBar_ = nullptr;
   QComboBox* roundOff_ = nullptr;
   QComboBox* linkStep_ = nullptr;
   QComboBox* arrangement_ = nullptr;
-  QButtonGroup* colour_ = nullptr;
   QButtonGroup* kind_ = nullptr;
 };
 

@@ -80,10 +80,13 @@ const F kFootingPageFields[] = {
                                   FOOT_SHOWN(barsZ)),
     WholeField<FootingPageValues>(IDC_FOOT_BARS_Y, 0, 32000, 17, "Shows/Modify the Y direction steel spacing.",
                                   FOOT_SHOWN(barsY)),
-    HintOnly<FootingPageValues>(IDC_FOOT_CONCRETE, "Pick the conrete grade from the pick list."),
-    HintOnly<FootingPageValues>(IDC_FOOT_STEEL, "Pick the steel grade from the pick list."),
-    HintOnly<FootingPageValues>(IDC_FOOT_BOTTOM_BAR, "Pick the bottom bar diameter from the pick list."),
-    HintOnly<FootingPageValues>(IDC_FOOT_TOP_BAR, "Pick the top bar diameter from the pick list."),
+    ListField<FootingPageValues>(IDC_FOOT_CONCRETE, "Pick the conrete grade from the pick list.", FOOT_IN(concrete),
+                                 [] { return CMemberPage::GradeNames("M", ConcreteFck); }, 0, 1),
+    ListField<FootingPageValues>(IDC_FOOT_STEEL, "Pick the steel grade from the pick list.", FOOT_IN(steel),
+                                 [] { return CMemberPage::GradeNames("F", SteelFy); }, 0, 1),
+    ListField<FootingPageValues>(IDC_FOOT_BOTTOM_BAR, "Pick the bottom bar diameter from the pick list.",
+                                 FOOT_IN(bottomBar)),
+    ListField<FootingPageValues>(IDC_FOOT_TOP_BAR, "Pick the top bar diameter from the pick list.", FOOT_IN(topBar)),
     HintOnly<FootingPageValues>(IDC_FOOT_NEW_DESIGN, kNewDesignHint),
 };
 
@@ -131,18 +134,16 @@ void CFootingPage::BuildInputs(QGroupBox* input) {
     label(text, 130, y, 104);
     Place(id, input, DluRect(236, y, 56, 12));
   };
-  auto list = [&](const char* text, int id, const QStringList& items, int x, int y, int w) {
+  auto list = [&](const char* text, int id, int x, int y, int w) {
     label(text, x, y, w);
-    QComboBox* box = AddList(input, id, items);
-    box->setGeometry(DluRect(x + w + 2, y, 40, 12));
-    return box;
+    return PlaceList(id, input, DluRect(x + w + 2, y, 40, 12));
   };
   label("Footing Id", 8, 12, 64);
   Place(IDC_FOOT_ID, input, DluRect(74, 12, 50, 12));
-  concrete_ = list("Concrete Grade :", IDC_FOOT_CONCRETE, GradeNames("M", ConcreteFck), 8, 28, 70);
-  steel_ = list("Steel Grade :", IDC_FOOT_STEEL, GradeNames("F", SteelFy), 130, 28, 104);
-  bottomBars_ = list("Bars - Bottom :", IDC_FOOT_BOTTOM_BAR, {}, 8, 44, 64);
-  topBars_ = list("Top :", IDC_FOOT_TOP_BAR, {}, 130, 44, 104);
+  concrete_ = list("Concrete Grade :", IDC_FOOT_CONCRETE, 8, 28, 70);
+  steel_ = list("Steel Grade :", IDC_FOOT_STEEL, 130, 28, 104);
+  bottomBars_ = list("Bars - Bottom :", IDC_FOOT_BOTTOM_BAR, 8, 44, 64);
+  topBars_ = list("Top :", IDC_FOOT_TOP_BAR, 130, 44, 104);
 
   left("Axial Force P :", IDC_FOOT_P, 62);
   left("Moment Mz :", IDC_FOOT_MZ, 77);
@@ -241,8 +242,6 @@ void CFootingPage::BuildCommands() {
 
 void CFootingPage::WireCommands() {
   connect(newDesignBox_, &QCheckBox::clicked, this, &CFootingPage::OnNewDesign);
-  for (QComboBox* list : {concrete_, steel_, bottomBars_, topBars_})
-    connect(list, &QComboBox::activated, this, &CFootingPage::OnListCloseUp);
 }
 
 int CFootingPage::UnitSystem() const { return UnitsIndex[MEMBER_FOOTING]; }
@@ -259,7 +258,6 @@ bool CFootingPage::eventFilter(QObject* watched, QEvent* event) {
 void CFootingPage::OnInitDialog() {
   ShowFootData();
   FillBarCombos();
-  SelectGradeLists();
   WithdrawSave();
   redraw_->setEnabled(false);
   ShowControls();
@@ -287,29 +285,18 @@ void CFootingPage::SetInputsEditable(bool editable) {
   for (QComboBox* list : {concrete_, steel_, bottomBars_, topBars_}) list->setEnabled(editable);
 }
 
-void CFootingPage::SelectGradeLists() {
-  FootSettingsRecord& st = FootSettings;
-  {
-    Updating guard(*this);
-    st.ConcreteIndex = SelectGuarded(concrete_, st.ConcreteIndex, 1);
-    st.SteelIndex = SelectGuarded(steel_, st.SteelIndex, 1);
-  }
-  FootData.Fck = ConcreteFck[st.ConcreteIndex];
-  FootData.Fy = SteelFy[st.SteelIndex];
-  FootingSelectionsFromSettings(st, typed_.in);
+// The lists show the settings' selections among the usable diameters; the
+// records follow.
+void CFootingPage::FillBarCombos() {
+  FootingSelectionsFromSettings(FootSettings, typed_.in);
+  int usable[BAR_COUNT];
+  const int n = BuildUsableDiameters(FootSettings.BarInUse, usable);
+  for (int id : {IDC_FOOT_BOTTOM_BAR, IDC_FOOT_TOP_BAR}) SetListItems(id, DiameterNames(usable, n));
+  ShowLists();
+  StoreSelections();
 }
 
-void CFootingPage::FillBarCombos() {
-  FootSettingsRecord& st = FootSettings;
-  Updating guard(*this);
-  const int n = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
-  FillBarLists(st.UsableDiameters, n, {{bottomBars_, &st.BottomBarIndex}, {topBars_, &st.TopBarIndex}});
-  if (n) {
-    FootData.BottomBarDia = static_cast<float>(st.UsableDiameters[st.BottomBarIndex]);
-    FootData.TopBarDia = static_cast<float>(st.UsableDiameters[st.TopBarIndex]);
-  }
-  FootingSelectionsFromSettings(st, typed_.in);
-}
+void CFootingPage::StoreSelections() { StoreFootingSelections(typed_.in, FootSettings, FootData); }
 
 void CFootingPage::RebuildLists() { FillBarCombos(); }
 
@@ -319,17 +306,6 @@ void CFootingPage::OnSetActive() {
     CommitFields();
     UpdateDesignButton();
   }
-}
-
-void CFootingPage::OnListCloseUp() {
-  auto pick = [](QComboBox* list, int& slot) {
-    if (list->currentIndex() >= 0) slot = list->currentIndex();
-  };
-  pick(concrete_, typed_.in.concrete);
-  pick(steel_, typed_.in.steel);
-  pick(bottomBars_, typed_.in.bottomBar);
-  pick(topBars_, typed_.in.topBar);
-  StoreFootingSelections(typed_.in, FootSettings, FootData);
 }
 
 void CFootingPage::OnNewDesign() {
@@ -343,7 +319,7 @@ void CFootingPage::CommitControls() {
   typed_.in.newDesignBox = newDesignBox_->isChecked() ? 1 : 0;
   typed_.in.units = UnitSystem();
   typed_.shown.depthProvided = EditValue(IDC_FOOT_DEPTH_PROVIDED);
-  OnListCloseUp();
+  StoreSelections();
 }
 
 void CFootingPage::ShowControls() {
@@ -388,7 +364,7 @@ void CFootingPage::ClearResults() {
 
 void CFootingPage::OnDesign() {
   CommitControls();
-  std::snprintf(FootId, sizeof FootId, "%s", typed_.in.id.c_str());
+  StoreFootingId(typed_.in);
   committed_ = typed_.in;
   WithdrawSave();
   redraw_->setEnabled(false);
@@ -451,10 +427,6 @@ void CFootingPage::OpenFootReport() { OpenFootingReport(); }
 void CFootingPage::OnSettings() {
   CFootSetting dialog(this);
   platform::RunModal(dialog);
-  UpdateCaptions();
-  FillBarCombos();
-  SelectGradeLists();
-  update();
 }
 
 void CFootingPage::OnNomenclature() { ShowNomenclature<CFootNomenDlg>(); }
@@ -470,7 +442,6 @@ bool CFootingPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
   if (IsInitialised()) {
     if (memberRead) ShowFootData();
     FillBarCombos();
-    SelectGradeLists();
     ShowControls();
     UpdateCaptions();
     WithdrawSave();

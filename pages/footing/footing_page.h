@@ -100,10 +100,8 @@ class CFootingPage : public CMemberPage, public shell::SessionBlock {
   void OnNomenclature();
   void OnNewDesign();
   void OnSetActive() override;
-  // A list's selection is stored at once.
-  void OnListCloseUp();
-
-  // Rebuilds the two bar lists from the footing's bar flags.
+  // Rebuilds the two bar lists from the footing's bar flags and shows the
+  // settings' selections in every list.
   void FillBarCombos();
   // Read-only inputs and disabled lists unless editable.
   void SetInputsEditable(bool editable);
@@ -136,6 +134,8 @@ class CFootingPage : public CMemberPage, public shell::SessionBlock {
   int UnitSystem() const override;
   int ColourSetting() const override;
   void RebuildLists() override;
+  // A list closed up (and every commit): the selections into the records.
+  void StoreSelections() override;
   void ClearResults() override;
   void OnInitDialog() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -145,7 +145,6 @@ class CFootingPage : public CMemberPage, public shell::SessionBlock {
   void BuildResults(QGroupBox* result);
   void BuildCommands();
   void WireCommands();
-  void SelectGradeLists();
   void ShowResults(const FootingResults& r);
   void ShowFootData();
 

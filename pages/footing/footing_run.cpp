@@ -1,5 +1,7 @@
 #include "footing_run.h"
 
+#include <cstdio>
+
 #include <cmath>
 
 #include "footing_design.h"
@@ -232,16 +234,11 @@ FootingPath ChooseFootingPath(const FootingInputs& in, bool newDesignPending) {
 }
 
 void StoreFootingSelections(const FootingInputs& in, FootSettingsRecord& st, FootDataRecord& f) {
-  if (in.concrete >= 0 && in.concrete < 6) {
-    st.ConcreteIndex = in.concrete;
-    f.Fck = ConcreteFck[in.concrete];
-  }
-  if (in.steel >= 0 && in.steel < 3) {
-    st.SteelIndex = in.steel;
-    f.Fy = SteelFy[in.steel];
-  }
-  int usable[BAR_COUNT];
-  const int n = BuildUsableDiameters(st.BarInUse, usable);
+  StoreGrade(in.concrete, ConcreteFck, st.ConcreteIndex, f.Fck);
+  StoreGrade(in.steel, SteelFy, st.SteelIndex, f.Fy);
+  const int n = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
+  const int* usable = st.UsableDiameters;
+  if (n == 0) st.BottomBarIndex = st.TopBarIndex = 0;  // nothing to select
   if (in.bottomBar >= 0 && in.bottomBar < n) {
     st.BottomBarIndex = in.bottomBar;
     f.BottomBarDia = static_cast<float>(usable[in.bottomBar]);
@@ -251,6 +248,8 @@ void StoreFootingSelections(const FootingInputs& in, FootSettingsRecord& st, Foo
     f.TopBarDia = static_cast<float>(usable[in.topBar]);
   }
 }
+
+void StoreFootingId(const FootingInputs& in) { std::snprintf(FootId, sizeof FootId, "%s", in.id.c_str()); }
 
 void FootingSelectionsFromSettings(const FootSettingsRecord& st, FootingInputs& in) {
   in.concrete = st.ConcreteIndex;

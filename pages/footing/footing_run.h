@@ -103,9 +103,12 @@ struct FootingOutcome {
 FootingPath ChooseFootingPath(const FootingInputs& in, bool newDesignPending);
 
 // The list selections stored in the records: indices into the settings, the
-// grades' strengths and the bar diameters into the design record. A selection
-// outside its list leaves its record as it is.
+// grades' strengths and the bar diameters into the design record (with no
+// usable diameter both bar selections are 0). A selection outside its list
+// leaves its record as it is.
 void StoreFootingSelections(const FootingInputs& in, FootSettingsRecord& st, FootDataRecord& data);
+// The identifier of a Design into the footing's identifier record.
+void StoreFootingId(const FootingInputs& in);
 // The inputs' list selections as the settings hold them.
 void FootingSelectionsFromSettings(const FootSettingsRecord& st, FootingInputs& in);
 

@@ -51,7 +51,8 @@ const char* HintOf(int id) {
 
 }  // namespace
 
-CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLiteral("Footing Settings")), page_(page) {
+CFootSetting::CFootSetting(CFootingPage* page)
+    : CSettingsDialogOn<FootingSettingsValues>(page, QStringLiteral("Footing Settings")) {
   using platform::DluRect;
   setFixedSize(platform::DluX(380), platform::DluY(250));
   // The hint line first: every control registers its hint with it.
@@ -117,31 +118,25 @@ CFootSetting::CFootSetting(CFootingPage* page) : CSettingsDialog(page, QStringLi
   AddBarLists(this,
               {IDC_FSET_ALL, DluRect(288, 96, 30, 90), IDC_FSET_USE, DluRect(344, 96, 30, 90), IDC_FSET_ADD,
                DluRect(322, 116, 18, 12), IDC_FSET_REMOVE, DluRect(322, 132, 18, 12)},
-              FootSettings.BarInUse, [this] {
-                if (page_) page_->FillBarCombos();
-              });
+              {});
 
-  auto* read = new QPushButton(QStringLiteral("Read..."), this);
-  platform::SetControlId(read, IDC_FSET_READ);
-  read->setGeometry(DluRect(8, 210, 60, 14));
-  connect(read, &QPushButton::clicked, this, &CFootSetting::LoadSettingsFromProject);
+  AddReadButton(this, IDC_FSET_READ, DluRect(8, 210, 60, 14));
 
   AddOkCancel(DluRect(250, 230, 60, 14), DluRect(314, 230, 60, 14));
 
-  connect(units_, &QComboBox::activated, this, &CFootSetting::OnUnitsCloseUp);
-  connect(taperOffset_, &QComboBox::activated, this, &CFootSetting::OnTaperOffsetCloseUp);
-  connect(roundOff_, &QComboBox::activated, this, &CFootSetting::OnRoundOffCloseUp);
+  BindCommon(units_, Control<QLineEdit>(IDC_FSET_REPORT), black_, colour_);
   Init();
 }
 
 CFootSetting::~CFootSetting() = default;
 
-void CFootSetting::Reset() {
-  const FootingSettingsValues v = FootingSettingsOf(FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
-  units_->setCurrentIndex(v.units);
+FootingSettingsValues CFootSetting::Load() const {
+  return FootingSettingsOf(FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
+}
+
+void CFootSetting::Show(const FootingSettingsValues& v) {
   taperOffset_->setCurrentIndex(v.taperOffsetIndex);
   roundOff_->setCurrentIndex(v.roundOffIndex);
-  (v.colour ? colour_ : black_)->setChecked(true);
   (v.tapered ? tapering_ : flat_)->setChecked(true);
   (v.square ? square_ : rectangular_)->setChecked(true);
   equalProjection_->setChecked(v.equalProjection != 0);
@@ -149,35 +144,28 @@ void CFootSetting::Reset() {
   Control<QLineEdit>(IDC_FSET_COVER)->setText(Number(v.cover));
   Control<QLineEdit>(IDC_FSET_MIN_PROJECTION)->setText(Number(v.minProjection));
   Control<QLineEdit>(IDC_FSET_BEND_LENGTH)->setText(QString::number(v.bendLength));
-  Control<QLineEdit>(IDC_FSET_REPORT)->setText(QString::fromLatin1(v.reportName.c_str()));
   // The hint of the footing type in force.
   if (HintLabel()) HintLabel()->setText(QString::fromLatin1(HintOf(v.tapered ? IDC_FSET_TAPERING : IDC_FSET_FLAT)));
-  FillBarLists();
-  if (page_) page_->FillBarCombos();
 }
 
-FootingSettingsValues CFootSetting::Values() const {
-  FootingSettingsValues v;
+void CFootSetting::Take(FootingSettingsValues& v) {
   auto text = [this](int id) { return Control<QLineEdit>(id)->text().toStdString(); };
-  v.units = units_->currentIndex();
-  v.colour = colour_->isChecked() ? 1 : 0;
   v.tapered = tapering_->isChecked() ? 1 : 0;
   v.square = square_->isChecked() ? 1 : 0;
   v.equalProjection = equalProjection_->isChecked() ? 1 : 0;
   v.useConcreteShear = concreteShear_->isChecked() ? 1 : 0;
-  v.reportName = text(IDC_FSET_REPORT);
   v.cover = ParseReal(text(IDC_FSET_COVER));
   v.minProjection = ParseReal(text(IDC_FSET_MIN_PROJECTION));
   v.bendLength = static_cast<int>(ParseReal(text(IDC_FSET_BEND_LENGTH)));
   v.taperOffsetIndex = taperOffset_->currentIndex();
   v.roundOffIndex = roundOff_->currentIndex();
-  return v;
 }
 
-void CFootSetting::Apply() { StoreFootingSettings(Values(), FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]); }
+void CFootSetting::Store(const FootingSettingsValues& v) {
+  StoreFootingSettings(v, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
+}
 
-bool CFootSetting::CanApply() {
-  const FootingSettingsValues v = Values();
+bool CFootSetting::Check(const FootingSettingsValues& v) {
   const FootingSettingsCheck check = CheckFootingSettings(v);
   if (check == FootingSettingsCheck::Ok) return true;
   if (check == FootingSettingsCheck::ReportName)
@@ -188,17 +176,6 @@ bool CFootSetting::CanApply() {
   return false;
 }
 
-void CFootSetting::OnUnitsCloseUp() {
-  if (units_->currentIndex() >= 0) UnitsIndex[MEMBER_FOOTING] = units_->currentIndex();
-  if (page_) page_->UpdateCaptions();
-}
-
-void CFootSetting::OnTaperOffsetCloseUp() { StoreTaperOffset(taperOffset_->currentIndex(), FootSettings, FootData); }
-
-void CFootSetting::OnRoundOffCloseUp() { StoreRoundOff(roundOff_->currentIndex(), FootSettings, FootData); }
-
-void CFootSetting::LoadSettingsFromProject() {
-  ReadSettingsFromProject([this](shell::SessionReader& reader) { return page_ && page_->ReadBlock(reader, 1); });
-}
+bool CFootSetting::ReadValues(shell::SessionReader& r, FootingSettingsValues& v) { return ReadFootingSettings(r, v); }
 
 }  // namespace pages

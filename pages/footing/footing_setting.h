@@ -41,32 +41,26 @@ inline constexpr int kFootReportNameLength = 150;
 
 class CFootingPage;
 
-class CFootSetting : public CSettingsDialog {
+// On the settings contract (CSettingsDialogOn): the dialog edits a copy of
+// the footing settings; OK checks every value before any is stored (a cover
+// or minimum projection of zero, a report name that is no plain file name or
+// a bend length outside its range keeps the dialog open, the user told);
+// Cancel keeps nothing.
+class CFootSetting : public CSettingsDialogOn<FootingSettingsValues> {
   Q_OBJECT
  public:
   explicit CFootSetting(CFootingPage* page);
   ~CFootSetting() override;
 
-  void Reset() override;
-  // OK: every value is checked before any is stored; a cover or minimum
-  // projection of zero, or a report name that is not a plain file name,
-  // keeps the dialog open (the user is told).
-  bool CanApply() override;
-  // Stores every value (CanApply has checked them).
-  void Apply() override;
-  // "Read...": the settings of another project's session.
-  void LoadSettingsFromProject();
-
-  // The lists store their selection as soon as they close.
-  void OnUnitsCloseUp();
-  void OnTaperOffsetCloseUp();
-  void OnRoundOffCloseUp();
+ protected:
+  FootingSettingsValues Load() const override;
+  bool Check(const FootingSettingsValues& v) override;
+  void Store(const FootingSettingsValues& v) override;
+  bool ReadValues(shell::SessionReader& r, FootingSettingsValues& v) override;
+  void Show(const FootingSettingsValues& v) override;
+  void Take(FootingSettingsValues& v) override;
 
  private:
-  // The dialog's values as the controls hold them.
-  FootingSettingsValues Values() const;
-
-  CFootingPage* page_;
   QComboBox* units_ = nullptr;
   QComboBox* taperOffset_ = nullptr;
   QComboBox* roundOff_ = nullptr;

@@ -12,18 +12,20 @@ namespace pages {
 
 FootingSettingsValues FootingSettingsOf(const FootSettingsRecord& st, const FootDataRecord& f, int units) {
   FootingSettingsValues v;
+  TakeCommonSettings(v, units, st.Colour, st.OutputFile, st.BarInUse);
   v.units = units;
-  v.colour = st.Colour;
   v.tapered = f.Tapered;
   v.square = f.Square;
   v.equalProjection = f.EqualProjection;
   v.useConcreteShear = f.UseConcreteShear;
-  v.reportName = st.OutputFile;
   v.cover = st.Cover;
   v.minProjection = st.MinProjection;
   v.bendLength = f.BarBendLength;
   v.taperOffsetIndex = st.TaperOffsetIndex;
   v.roundOffIndex = st.RoundOffIndex;
+  v.concreteIndex = st.ConcreteIndex;
+  v.steelIndex = st.SteelIndex;
+  v.newDesign = f.NewDesign;
   return v;
 }
 
@@ -66,6 +68,10 @@ const char* FootingSettingsMessage(FootingSettingsCheck check) {
 void StoreFootingSettings(const FootingSettingsValues& v, FootSettingsRecord& st, FootDataRecord& f, int& units) {
   if (v.units >= 0 && v.units < 3) units = v.units;
   st.Colour = v.colour != 0 ? 1 : 0;
+  for (int i = 0; i < BAR_COUNT; ++i) st.BarInUse[i] = v.barInUse[i] ? 1 : 0;
+  st.ConcreteIndex = v.concreteIndex;
+  st.SteelIndex = v.steelIndex;
+  f.NewDesign = v.newDesign;
   f.Tapered = v.tapered != 0 ? 1 : 0;
   f.Square = v.square != 0 ? 1 : 0;
   f.EqualProjection = v.equalProjection != 0 ? 1 : 0;
@@ -83,6 +89,17 @@ FootingSettingsCheck ApplyFootingSettings(const FootingSettingsValues& v, FootSe
   const FootingSettingsCheck check = CheckFootingSettings(v);
   if (check == FootingSettingsCheck::Ok) StoreFootingSettings(v, st, f, units);
   return check;
+}
+
+bool ReadFootingSettings(shell::SessionReader& r, FootingSettingsValues& v) {
+  FootSettingsRecord st = FootSettings;
+  FootDataRecord f = FootData;
+  int units = v.units;
+  StoreFootingSettings(v, st, f, units);
+  FootingInputs unused;  // member keys are passed over in settings-only mode
+  const bool ok = ReadFootingBlock(r, 1, unused, st, f, units);
+  v = FootingSettingsOf(st, f, units);
+  return ok;
 }
 
 void StoreTaperOffset(int index, FootSettingsRecord& st, FootDataRecord& f) {

@@ -6,23 +6,27 @@
 #include <string>
 
 #include "footing_records.h"
+#include "session_block.h"
+#include "settings_core.h"
 
 namespace pages {
 
-// The dialog's values as the controls hold them.
-struct FootingSettingsValues {
-  int units = 1;
-  int colour = 0;
+// The dialog's values as the controls hold them (the common ones, units,
+// colour, report name and bars in use, in SettingsValues), and the grade
+// selections and the new-design flag that "Read..." brings along.
+struct FootingSettingsValues : SettingsValues {
+  FootingSettingsValues() { reportName = "FootOutput.txt"; }
   int tapered = 0;
   int square = 0;
   int equalProjection = 0;
   int useConcreteShear = 1;
-  std::string reportName = "FootOutput.txt";
   double cover = 40;
   double minProjection = 300;
   int bendLength = 450;
   int taperOffsetIndex = 1;
   int roundOffIndex = 0;
+  int concreteIndex = 1, steelIndex = 1;
+  int newDesign = 1;
 };
 
 FootingSettingsValues FootingSettingsOf(const FootSettingsRecord& st, const FootDataRecord& f, int units);
@@ -51,7 +55,10 @@ void StoreFootingSettings(const FootingSettingsValues& v, FootSettingsRecord& st
 FootingSettingsCheck ApplyFootingSettings(const FootingSettingsValues& v, FootSettingsRecord& st, FootDataRecord& f,
                                           int& units);
 
-// The lists' immediate stores: the selection and the value it stands for.
+// "Read...": the footing block's settings into v (nothing else changes).
+bool ReadFootingSettings(shell::SessionReader& r, FootingSettingsValues& v);
+
+// The lists' stores: the selection and the value it stands for.
 void StoreTaperOffset(int index, FootSettingsRecord& st, FootDataRecord& f);
 void StoreRoundOff(int index, FootSettingsRecord& st, FootDataRecord& f);
 

@@ -150,8 +150,8 @@ bool ReadSlabBlock(shell::SessionReader& in, int settingsOnly, SlabInputs& input
       }
       st.CurtailIndex = curtailIndex;
       set.curtailRatio = kSlabCurtailRatios[curtail];
-      // The step in use decides; its list entry follows it.
-      st.SpacingRoundIndex = StepEntry(step);
+      // The list entry and the step in use as saved.
+      st.SpacingRoundIndex = stepIndex;
       set.spacingRound = step;
       st.DistributionBarIndex = barIndex;
       set.distributionBarDia = static_cast<float>(v[5]);

@@ -62,10 +62,14 @@ const F kSlabFields[] = {
     ResultField<SlabInputs>(IDC_SLAB_LONG_NEG_ACTUAL, "Shows the long span actual negative steel area provided."),
     ResultField<SlabInputs>(IDC_SLAB_LONG_POS_ACTUAL, "Shows the long span actual positive steel area provided."),
 
-    HintOnly<SlabInputs>(IDC_SLAB_CONCRETE, "Pick the conrete grade from the pick list."),
-    HintOnly<SlabInputs>(IDC_SLAB_STEEL, "Pick the steel grade from the pick list."),
-    HintOnly<SlabInputs>(IDC_SLAB_SHORT_BARS, "Pick the short span steel diameter from the pick list."),
-    HintOnly<SlabInputs>(IDC_SLAB_LONG_BARS, "Pick the long span steel diameter from the pick list."),
+    ListField<SlabInputs>(IDC_SLAB_CONCRETE, "Pick the conrete grade from the pick list.", SLAB_AT(concrete),
+                          [] { return CMemberPage::GradeNames("M", ConcreteFck); }),
+    ListField<SlabInputs>(IDC_SLAB_STEEL, "Pick the steel grade from the pick list.", SLAB_AT(steel),
+                          [] { return CMemberPage::GradeNames("F", SteelFy); }, 0, 1),
+    ListField<SlabInputs>(IDC_SLAB_SHORT_BARS, "Pick the short span steel diameter from the pick list.",
+                          SLAB_AT(shortBar)),
+    ListField<SlabInputs>(IDC_SLAB_LONG_BARS, "Pick the long span steel diameter from the pick list.",
+                          SLAB_AT(longBar)),
     HintOnly<SlabInputs>(IDC_SLAB_DEFLECTION, "Enables/Disables checking for slab deflection."),
 };
 
@@ -107,11 +111,9 @@ void CSlabPage::BuildInputs(QGroupBox* input) {
   Place(IDC_SLAB_ID, id, DluRect(5, 12, 32, 12));
   QGroupBox* material = group(0, "Material Properties", 50, 10, 212, 30);
   label(material, "Concrete Grade :", 4, 14, 70);
-  concrete_ = AddList(material, IDC_SLAB_CONCRETE, GradeNames("M", ConcreteFck));
-  concrete_->setGeometry(DluRect(74, 12, 38, 12));
+  PlaceList(IDC_SLAB_CONCRETE, material, DluRect(74, 12, 38, 12));
   label(material, "Steel Grade :", 116, 14, 54);
-  steel_ = AddList(material, IDC_SLAB_STEEL, GradeNames("F", SteelFy));
-  steel_->setGeometry(DluRect(170, 12, 38, 12));
+  PlaceList(IDC_SLAB_STEEL, material, DluRect(170, 12, 38, 12));
 
   // Spans, thickness and cover, bars.
   auto pair = [&](QGroupBox* g, const char* first, int firstId, const char* second, int secondId, int labelWidth) {
@@ -126,11 +128,9 @@ void CSlabPage::BuildInputs(QGroupBox* input) {
        46);
   QGroupBox* bars = group(0, "Bar Diameter (mm)", 176, 42, 88, 46);
   label(bars, "Short Span :", 4, 14, 50);
-  shortBars_ = AddList(bars, IDC_SLAB_SHORT_BARS, {});
-  shortBars_->setGeometry(DluRect(55, 12, 28, 12));
+  PlaceList(IDC_SLAB_SHORT_BARS, bars, DluRect(55, 12, 28, 12));
   label(bars, "Long Span :", 4, 30, 50);
-  longBars_ = AddList(bars, IDC_SLAB_LONG_BARS, {});
-  longBars_->setGeometry(DluRect(55, 28, 28, 12));
+  PlaceList(IDC_SLAB_LONG_BARS, bars, DluRect(55, 28, 28, 12));
 
   // Loads: three rows of two.
   QGroupBox* load = group(0, "Slab Load", 6, 90, 258, 56);
@@ -205,8 +205,6 @@ void CSlabPage::BuildCommands() {
 }
 
 void CSlabPage::WireCommands() {
-  for (QComboBox* list : {concrete_, steel_, shortBars_, longBars_})
-    connect(list, &QComboBox::activated, this, &CSlabPage::OnListCloseUp);
   // A changed panel case or deflection choice is a changed input.
   for (QRadioButton* b : panels_)
     connect(b, &QRadioButton::toggled, this, [this](bool on) {
@@ -222,7 +220,6 @@ int CSlabPage::ColourSetting() const { return SlabSettings.Colour; }
 
 void CSlabPage::OnInitDialog() {
   FillBarCombos();
-  SelectGradeLists();
   WithdrawSave();
   redraw_->setEnabled(false);
   ShowControls();
@@ -230,26 +227,20 @@ void CSlabPage::OnInitDialog() {
   update();
 }
 
-void CSlabPage::SelectGradeLists() {
-  SlabSettingsRecord& st = SlabSettings;
-  Updating guard(*this);
-  st.ConcreteIndex = SelectGuarded(concrete_, st.ConcreteIndex, 0);
-  st.SteelIndex = SelectGuarded(steel_, st.SteelIndex, 1);
-  SlabData.Fck = ConcreteFck[st.ConcreteIndex];
-  SlabData.Fy = SteelFy[st.SteelIndex];
+// The lists show the settings' selections among the usable diameters; the
+// records follow.
+void CSlabPage::FillBarCombos() {
+  SlabSelectionsFromSettings(SlabSettings, SlabData, inputs_);
+  int usable[BAR_COUNT];
+  const int n = BuildUsableDiameters(SlabSettings.BarInUse, usable);
+  for (int id : {IDC_SLAB_SHORT_BARS, IDC_SLAB_LONG_BARS}) SetListItems(id, DiameterNames(usable, n));
+  ShowLists();
+  StoreSelections();
 }
 
-void CSlabPage::FillBarCombos() {
-  SlabSettingsRecord& st = SlabSettings;
-  Updating guard(*this);
-  const int n = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
-  FillBarLists(st.UsableDiameters, n, {{shortBars_, &st.ShortBarIndex}, {longBars_, &st.LongBarIndex}});
-  if (n) {
-    SlabData.LongBarDia = static_cast<float>(st.UsableDiameters[st.LongBarIndex]);
-    SlabData.ShortBarDia = static_cast<float>(st.UsableDiameters[st.ShortBarIndex]);
-  }
-  inputs_.shortBarDia = SlabData.ShortBarDia;
-  inputs_.longBarDia = SlabData.LongBarDia;
+void CSlabPage::StoreSelections() {
+  StoreSlabSelections(inputs_, SlabSettings, SlabData);
+  SlabSelectionsFromSettings(SlabSettings, SlabData, inputs_);
 }
 
 void CSlabPage::OnSetActive() {
@@ -258,25 +249,6 @@ void CSlabPage::OnSetActive() {
     CommitFields();
     UpdateDesignButton();
   }
-}
-
-void CSlabPage::OnListCloseUp() {
-  SlabSettingsRecord& st = SlabSettings;
-  if (concrete_->currentIndex() >= 0) st.ConcreteIndex = concrete_->currentIndex();
-  if (steel_->currentIndex() >= 0) st.SteelIndex = steel_->currentIndex();
-  SlabData.Fck = ConcreteFck[std::clamp(st.ConcreteIndex, 0, 5)];
-  SlabData.Fy = SteelFy[std::clamp(st.SteelIndex, 0, 2)];
-  const int n = shortBars_->count();
-  if (shortBars_->currentIndex() >= 0 && shortBars_->currentIndex() < n) {
-    st.ShortBarIndex = shortBars_->currentIndex();
-    SlabData.ShortBarDia = static_cast<float>(st.UsableDiameters[st.ShortBarIndex]);
-  }
-  if (longBars_->currentIndex() >= 0 && longBars_->currentIndex() < longBars_->count()) {
-    st.LongBarIndex = longBars_->currentIndex();
-    SlabData.LongBarDia = static_cast<float>(st.UsableDiameters[st.LongBarIndex]);
-  }
-  inputs_.shortBarDia = SlabData.ShortBarDia;
-  inputs_.longBarDia = SlabData.LongBarDia;
 }
 
 int CSlabPage::PanelIndex() const {
@@ -289,7 +261,7 @@ void CSlabPage::CommitControls() {
   CommitFields();
   inputs_.panelIndex = PanelIndex();
   inputs_.checkDeflection = deflection_->isChecked() ? 1 : 0;
-  OnListCloseUp();
+  StoreSelections();
 }
 
 void CSlabPage::ShowControls() {
@@ -358,14 +330,6 @@ void CSlabPage::OpenSlabReport() { pages::OpenSlabReport(); }
 void CSlabPage::OnSettings() {
   CSlabSetting dialog(this);
   platform::RunModal(dialog);
-  // Whichever button closed it: the colour and the report name it showed
-  // last (a name that is not a plain file name is refused and told).
-  SlabSettings.Colour = dialog.ColourChoice();
-  if (dialog.ReportName().trimmed() != QString::fromLatin1(SlabSettings.OutputFile))
-    CSettingsDialog::TakeReportName(dialog.ReportName(), SlabSettings.OutputFile, sizeof SlabSettings.OutputFile);
-  UpdateCaptions();
-  FillBarCombos();
-  SelectGradeLists();
 }
 
 void CSlabPage::OnNomenclature() { RunNomenclature<CSlabNomenDlg>(); }
@@ -382,11 +346,9 @@ bool CSlabPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
   SlabSettingsSet settings = CurrentSlabSettings();
   bool memberRead = false;
   const bool ok = ReadSlabBlock(in, settingsOnly, inputs_, settings, &memberRead);
-  StoreSlabSettings(settings);
-  if (memberRead) std::snprintf(SlabId, sizeof SlabId, "%s", inputs_.id.c_str());
+  StoreSlabRead(inputs_, settings, memberRead);
   if (IsInitialised()) {
     FillBarCombos();
-    SelectGradeLists();
     ShowControls();
     UpdateCaptions();
     WithdrawSave();

@@ -81,10 +81,9 @@ class CSlabPage : public CMemberPage, public shell::SessionBlock {
   void OnSettings();
   void OnNomenclature();
   void OnSetActive() override;
-  // List close-ups: grades and bar selections are stored at once.
-  void OnListCloseUp();
 
-  // Rebuilds the two bar lists from the slab's bar flags.
+  // Rebuilds the two bar lists from the slab's bar flags and shows the
+  // settings' selections.
   void FillBarCombos();
 
   void SaveSlabReport();
@@ -113,6 +112,8 @@ class CSlabPage : public CMemberPage, public shell::SessionBlock {
   int UnitSystem() const override;
   int ColourSetting() const override;
   void RebuildLists() override { FillBarCombos(); }
+  // A list closed up (and every commit): the selections into the records.
+  void StoreSelections() override;
   void ClearResults() override;
   void OnInitDialog() override;
 
@@ -121,17 +122,12 @@ class CSlabPage : public CMemberPage, public shell::SessionBlock {
   void BuildResults();
   void BuildCommands();
   void WireCommands();
-  void SelectGradeLists();
   void ShowResults();
 
   SlabInputs inputs_;    // as typed, as last committed
   SlabOutcome outcome_;  // of the last Design
   bool drawingEmpty_ = true;
 
-  QComboBox* concrete_ = nullptr;
-  QComboBox* steel_ = nullptr;
-  QComboBox* shortBars_ = nullptr;
-  QComboBox* longBars_ = nullptr;
   QCheckBox* deflection_ = nullptr;
   QRadioButton* panels_[kSlabPanelCount] = {};
   QPushButton* design_ = nullptr;

@@ -1,5 +1,7 @@
 #include "slab_run.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -69,6 +71,35 @@ const WholeRule<In> kSlabWholes[] = {
 };
 
 }  // namespace
+
+void StoreSlabRead(const SlabInputs& in, const SlabSettingsSet& settings, bool memberRead) {
+  StoreSlabSettings(settings);
+  if (memberRead) std::snprintf(SlabId, sizeof SlabId, "%s", in.id.c_str());
+}
+
+void StoreSlabSelections(const SlabInputs& in, SlabSettingsRecord& st, SlabDataRecord& sd) {
+  StoreGrade(in.concrete, ConcreteFck, st.ConcreteIndex, sd.Fck);
+  StoreGrade(in.steel, SteelFy, st.SteelIndex, sd.Fy);
+  const int n = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
+  if (n == 0) st.ShortBarIndex = st.LongBarIndex = 0;  // nothing to select
+  if (in.shortBar >= 0 && in.shortBar < n) {
+    st.ShortBarIndex = in.shortBar;
+    sd.ShortBarDia = static_cast<float>(st.UsableDiameters[in.shortBar]);
+  }
+  if (in.longBar >= 0 && in.longBar < n) {
+    st.LongBarIndex = in.longBar;
+    sd.LongBarDia = static_cast<float>(st.UsableDiameters[in.longBar]);
+  }
+}
+
+void SlabSelectionsFromSettings(const SlabSettingsRecord& st, const SlabDataRecord& sd, SlabInputs& in) {
+  in.concrete = st.ConcreteIndex;
+  in.steel = st.SteelIndex;
+  in.shortBar = st.ShortBarIndex;
+  in.longBar = st.LongBarIndex;
+  in.shortBarDia = sd.ShortBarDia;
+  in.longBarDia = sd.LongBarDia;
+}
 
 RunMessage SlabRunMessage(int id) {
   switch (id) {

@@ -41,6 +41,9 @@ struct SlabInputs {
   int checkDeflection = 1;
   float shortBarDia = 8;    // mm, as the bar lists show them
   float longBarDia = 8;
+  // List selections: grade indices and indices into the usable diameters.
+  int concrete = 0, steel = 1;
+  int shortBar = 0, longBar = 0;
 };
 
 // The slab settings as one value: the settings record, the slab's unit system
@@ -55,6 +58,19 @@ struct SlabSettingsSet {
 // The process-wide slab settings, and storing them back.
 SlabSettingsSet CurrentSlabSettings();
 void StoreSlabSettings(const SlabSettingsSet& settings);
+
+// A read of the slab's block stored: the settings, and the identifier when a
+// member value was read.
+void StoreSlabRead(const SlabInputs& in, const SlabSettingsSet& settings, bool memberRead);
+
+// The list selections stored in the records: indices into the settings, the
+// grades' strengths and the bar diameters into the design record (the usable
+// diameters follow the bar flags). A selection outside its list leaves its
+// record as it is.
+void StoreSlabSelections(const SlabInputs& in, SlabSettingsRecord& st, SlabDataRecord& sd);
+// The inputs' list selections as the settings hold them, and the bar
+// diameters as the design record holds them.
+void SlabSelectionsFromSettings(const SlabSettingsRecord& st, const SlabDataRecord& sd, SlabInputs& in);
 
 // Messages of a slab Design, by id (see SlabRunMessage).
 enum SlabMessageId {

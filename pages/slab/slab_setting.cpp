@@ -6,6 +6,7 @@
 
 #include "slab_block.h"
 #include "slab_page.h"
+#include "slab_run.h"
 #include "slab_records.h"
 #include "tables.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int kReportNameLength = 150;
 }
 
-CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialog(page, QStringLiteral("Slab Settings")), page_(page) {
+CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialogOn<SlabSettingsValues>(page, QStringLiteral("Slab Settings")) {
   using platform::DluRect;
   setFixedSize(platform::DluX(310), platform::DluY(236));
   auto group = [&](const char* caption, int x, int y, int w, int h) { return AddGroup(this, caption, DluRect(x, y, w, h)); };
@@ -40,7 +41,7 @@ CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialog(page, QStringLiter
   AddBarLists(bars,
               {IDC_SLAB_SET_ALL, DluRect(8, 20, 42, 66), IDC_SLAB_SET_USE, DluRect(90, 20, 42, 66), IDC_SLAB_SET_ADD,
                DluRect(56, 32, 30, 14), IDC_SLAB_SET_REMOVE, DluRect(56, 54, 30, 14)},
-              SlabSettings.BarInUse, [this] { FillDistributionBars(false); });
+              [this] { FillDistributionBars(0); });
 
   QGroupBox* rules = group("Detailing Rules", 6, 130, 298, 62);
   auto rule = [&](const char* text, int id, int y) {
@@ -55,10 +56,7 @@ CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialog(page, QStringLiter
 
   AddHintLine(DluRect(6, 196, 298, 10), QStringLiteral("Modify settings and click OK."));
   AddOkCancel(DluRect(110, 214, 60, 14), DluRect(176, 214, 60, 14));
-  auto* read = new QPushButton(QStringLiteral("Read..."), this);
-  platform::SetControlId(read, IDC_SLAB_SET_READ);
-  read->setGeometry(DluRect(244, 214, 60, 14));
-  read->setAutoDefault(false);
+  AddReadButton(this, IDC_SLAB_SET_READ, DluRect(244, 214, 60, 14));
 
   SetHint(units_, "Pick the units for design data input and results.");
   SetHint(report_, "Enter file name for saving design results.");
@@ -70,49 +68,45 @@ CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialog(page, QStringLiter
   connect(colour_, &QRadioButton::clicked, this,
           [this] { HintLabel()->setText(QStringLiteral("Draws the design details in blue color.")); });
 
-  // List choices are stored as soon as a list closes; Cancel keeps them.
-  connect(units_, &QComboBox::activated, this, [](int i) { UnitsIndex[MEMBER_SLAB] = std::clamp(i, 0, 2); });
-  connect(curtail_, &QComboBox::activated, this, [](int i) { SlabSettings.CurtailIndex = std::clamp(i, 0, 2); });
-  connect(round_, &QComboBox::activated, this, [](int i) { SlabSettings.SpacingRoundIndex = std::clamp(i, 0, 5); });
-  connect(distBar_, &QComboBox::activated, this, [](int i) {
-    if (i >= 0) SlabSettings.DistributionBarIndex = i;
-  });
-  connect(read, &QPushButton::clicked, this, &CSlabSetting::LoadSettingsFromProject);
+  BindCommon(units_, report_, black_, colour_);
   Init();
 }
 
-void CSlabSetting::Reset() {
-  const SlabSettingsRecord& st = SlabSettings;
-  units_->setCurrentIndex(std::clamp(UnitsIndex[MEMBER_SLAB], 0, 2));
+SlabSettingsValues CSlabSetting::Load() const { return SlabSettingsOf(CurrentSlabSettings()); }
+
+void CSlabSetting::Show(const SlabSettingsValues& v) {
+  const SlabSettingsRecord& st = v.set.record;
   curtail_->setCurrentIndex(std::clamp(st.CurtailIndex, 0, 2));
   round_->setCurrentIndex(std::clamp(st.SpacingRoundIndex, 0, 5));
-  (st.Colour ? colour_ : black_)->setChecked(true);
-  report_->setText(QString::fromLatin1(st.OutputFile));
-  FillBarLists();
-  FillDistributionBars(true);
+  FillDistributionBars(st.DistributionBarIndex);
 }
 
-void CSlabSetting::FillDistributionBars(bool keep) {
+void CSlabSetting::Take(SlabSettingsValues& v) {
+  SlabSettingsRecord& st = v.set.record;
+  st.CurtailIndex = std::clamp(curtail_->currentIndex(), 0, 2);
+  st.SpacingRoundIndex = std::clamp(round_->currentIndex(), 0, 5);
+  if (distBar_->currentIndex() >= 0) st.DistributionBarIndex = distBar_->currentIndex();
+}
+
+void CSlabSetting::FillDistributionBars(int index) {
   distBar_->clear();
   for (int i = 0; i < BAR_COUNT; ++i)
-    if (SlabSettings.BarInUse[i]) distBar_->addItem(QString::number(BarDiameters[i]));
-  const int index = keep ? SlabSettings.DistributionBarIndex : 0;
+    if (values_.barInUse[i]) distBar_->addItem(QString::number(BarDiameters[i]));
   distBar_->setCurrentIndex(index >= 0 && index < distBar_->count() ? index : 0);
-  if (page_) page_->FillBarCombos();
 }
 
-void CSlabSetting::Apply() {
-  UnitsIndex[MEMBER_SLAB] = std::clamp(units_->currentIndex(), 0, 2);
-  if (distBar_->currentIndex() >= 0) {
-    SlabSettings.DistributionBarIndex = distBar_->currentIndex();
-    SlabData.DistributionBarDia = distBar_->currentText().toFloat();
-  }
-  SlabData.SpacingRound = kSlabSpacingSteps[std::clamp(round_->currentIndex(), 0, 5)];
-  SlabData.CurtailRatio = kSlabCurtailRatios[std::clamp(curtail_->currentIndex(), 0, 2)];
+bool CSlabSetting::Check(const SlabSettingsValues& v) {
+  if (CheckSlabSettings(v) == SlabSettingsCheck::Ok) return true;
+  ReportNameChecked(v, SlabSettings.OutputFile, sizeof SlabSettings.OutputFile);
+  return false;
 }
 
-void CSlabSetting::LoadSettingsFromProject() {
-  ReadSettingsFromProject([this](shell::SessionReader& r) { return page_->ReadBlock(r, 1); });
+void CSlabSetting::Store(const SlabSettingsValues& v) {
+  SlabSettingsSet set = CurrentSlabSettings();
+  pages::StoreSlabSettings(v, set);
+  pages::StoreSlabSettings(set);
 }
+
+bool CSlabSetting::ReadValues(shell::SessionReader& r, SlabSettingsValues& v) { return ReadSlabSettings(r, v); }
 
 }  // namespace pages

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "settings_dialog.h"
+#include "slab_settings_core.h"
 
 namespace pages {
 
@@ -30,27 +31,27 @@ enum SlabSettingControl {
   IDC_SLAB_SET_READ = 1225,
 };
 
-class CSlabSetting : public CSettingsDialog {
+// On the settings contract (CSettingsDialogOn): the dialog edits a copy of
+// the slab settings; OK stores it whole (a report name that is no plain file
+// name refuses it), Cancel keeps nothing.
+class CSlabSetting : public CSettingsDialogOn<SlabSettingsValues> {
   Q_OBJECT
  public:
   explicit CSlabSetting(CSlabPage* page);
 
-  // The controls from the slab settings (also after "Read...").
-  void Reset() override;
-  // OK: the unit system, the distribution bar's entry and the three values
-  // that the design and the drawing use.
-  void Apply() override;
-  void LoadSettingsFromProject();
-
-  int ColourChoice() const { return colour_->isChecked() ? 1 : 0; }
-  QString ReportName() const { return report_->text(); }
+ protected:
+  SlabSettingsValues Load() const override;
+  bool Check(const SlabSettingsValues& v) override;
+  void Store(const SlabSettingsValues& v) override;
+  bool ReadValues(shell::SessionReader& r, SlabSettingsValues& v) override;
+  void Show(const SlabSettingsValues& v) override;
+  void Take(SlabSettingsValues& v) override;
 
  private:
-  // The distribution-bar list from the diameters in use, keeping its entry
-  // or taking the first; the page's bar lists follow at once.
-  void FillDistributionBars(bool keep);
+  // The distribution-bar list from the copy's diameters in use, at index (the
+  // first entry when index lies outside).
+  void FillDistributionBars(int index);
 
-  CSlabPage* page_;
   QComboBox* units_ = nullptr;
   QComboBox* curtail_ = nullptr;
   QComboBox* round_ = nullptr;

@@ -128,7 +128,7 @@ TEST_F(FootSettingTest, OkStoresEveryValue) {
             "Design Input (kiloNewton - Meter (kN-M))");
 }
 
-TEST_F(FootSettingTest, CancelKeepsOnlyTheImmediateStores) {
+TEST_F(FootSettingTest, CancelKeepsNothing) {
   const FootDataRecord data = FootData;
   Answer<CFootSetting>([](CFootSetting& d) {
     TypeInto(d, IDC_FSET_COVER, "75");
@@ -140,9 +140,9 @@ TEST_F(FootSettingTest, CancelKeepsOnlyTheImmediateStores) {
   page->OnSettings();
   EXPECT_EQ(FootSettings.Cover, 50);  // the start value
   EXPECT_EQ(FootData.Tapered, data.Tapered);
-  EXPECT_EQ(UnitsIndex[MEMBER_FOOTING], UNITS_KG_CM);  // stored when the list closed
-  EXPECT_EQ(FootSettings.TaperOffsetIndex, 0);
-  EXPECT_EQ(FootData.TaperOffset, 50);  // the value with its list entry
+  EXPECT_EQ(UnitsIndex[MEMBER_FOOTING], UNITS_N_MM);
+  EXPECT_EQ(FootSettings.TaperOffsetIndex, 1);
+  EXPECT_EQ(FootData.TaperOffset, data.TaperOffset);
 }
 
 // Cover or minimum projection zero, or a report name that is no plain file
@@ -204,15 +204,25 @@ TEST_F(FootSettingTest, OkFollowsTheEdits) {
   page->OnSettings();
 }
 
-TEST_F(FootSettingTest, BarListsRefillThePage) {
-  Answer<CFootSetting>([](CFootSetting& d) {
+TEST_F(FootSettingTest, BarListsRefillThePageAtOkOnly) {
+  auto add32 = [](CFootSetting& d) {
     auto* all = Find<QListWidget>(d, IDC_FSET_ALL);
     all->setCurrentRow(0);  // 32 mm
     Click(d, IDC_FSET_ADD);
+  };
+  Answer<CFootSetting>([&](CFootSetting& d) {
+    add32(d);
     return Cancel(d);
   });
   page->OnSettings();
-  EXPECT_EQ(FootSettings.BarInUse[9], 1);  // kept: stored at the button
+  EXPECT_EQ(FootSettings.BarInUse[9], 0);
+  EXPECT_EQ(page->Control<QComboBox>(IDC_FOOT_BOTTOM_BAR)->count(), 9);
+  Answer<CFootSetting>([&](CFootSetting& d) {
+    add32(d);
+    return Ok(d);
+  });
+  page->OnSettings();
+  EXPECT_EQ(FootSettings.BarInUse[9], 1);
   EXPECT_EQ(page->Control<QComboBox>(IDC_FOOT_BOTTOM_BAR)->count(), 10);
 }
 
@@ -242,7 +252,7 @@ TEST_F(FootSettingTest, ReadCopiesTheSettingsOfAnotherProject) {
     EXPECT_EQ(Find<QComboBox>(d, IDC_FSET_UNITS)->currentIndex(), UNITS_KG_CM);
     // A project without a session: told, nothing changes.
     Click(d, IDC_FSET_READ);
-    return Cancel(d);
+    return Ok(d);
   });
   page->OnSettings();
   EXPECT_EQ(FootSettings.Cover, 65);

@@ -115,10 +115,7 @@ TEST_F(Layout, SettingsAndNomenclatureDialogs) {
     std::function<std::unique_ptr<QWidget>()> make;
   } dialogs[] = {
       {"beam-settings", [&] { return std::make_unique<pages::CBeamSetting>(&beam); }},
-      {"column-settings",
-       [&] {
-         return std::make_unique<pages::CColumnSetting>(&column, [](shell::SessionReader&) { return false; });
-       }},
+      {"column-settings", [&] { return std::make_unique<pages::CColumnSetting>(&column); }},
       {"slab-settings", [&] { return std::make_unique<pages::CSlabSetting>(&slab); }},
       {"combined-footing-settings", [&] { return std::make_unique<pages::CCombinedFootingSetting>(&combined); }},
       {"footing-settings", [&] { return std::make_unique<pages::CFootSetting>(&footing); }},

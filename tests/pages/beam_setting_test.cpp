@@ -32,21 +32,36 @@ void PickIn(QWidget& d, int id, int index) {
 
 class BeamSettingTest : public BeamPageTest, public DialogScript {};
 
-TEST_F(BeamSettingTest, CancelKeepsUnitsAndBarsOkStoresTheRest) {
-  Answer<CBeamSetting>([](CBeamSetting& d) {
-    PickIn(d, IDC_BSET_UNITS, UNITS_KN_M);  // stored at once
+TEST_F(BeamSettingTest, CancelKeepsNothingOkStoresEverything) {
+  auto changeUnitsAndBars = [](CBeamSetting& d) {
+    PickIn(d, IDC_BSET_UNITS, UNITS_KN_M);
     auto* use = In<QListWidget>(d, IDC_BSET_USE_BARS);
-    use->setCurrentRow(0);                  // 8 mm out of use at once
+    use->setCurrentRow(0);  // 8 mm out of use in the dialog's copy
     Click(d, IDC_BSET_REMOVE_BAR);
-    TypeInto(d, IDC_BSET_COVER, "40");      // stored at OK only
+    TypeInto(d, IDC_BSET_COVER, "40");
+  };
+  Answer<CBeamSetting>([&](CBeamSetting& d) {
+    changeUnitsAndBars(d);
     return Cancel(d);
   });
   page->OnSettings();
   EXPECT_EQ(Runs(), 1);
+  EXPECT_EQ(UnitsIndex[MEMBER_BEAM], UNITS_N_MM);
+  EXPECT_EQ(BeamSettings.BarInUse[0], 1);
+  EXPECT_EQ(List(IDC_BEAM_MAIN_BARS)->itemText(0).toStdString(), "8");
+  EXPECT_DOUBLE_EQ(BeamSettings.ClearCover, 25);
+  EXPECT_EQ(page->Control<QGroupBox>(IDC_BEAM_INPUT_FRAME)->title().toStdString(),
+            "Design Input (Newton - Milimeter (N-mm))");
+
+  Answer<CBeamSetting>([&](CBeamSetting& d) {
+    changeUnitsAndBars(d);
+    return Ok(d);
+  });
+  page->OnSettings();
   EXPECT_EQ(UnitsIndex[MEMBER_BEAM], UNITS_KN_M);
   EXPECT_EQ(BeamSettings.BarInUse[0], 0);
-  EXPECT_EQ(List(IDC_BEAM_MAIN_BARS)->itemText(0).toStdString(), "10");  // the page's lists follow
-  EXPECT_DOUBLE_EQ(BeamSettings.ClearCover, 25);
+  EXPECT_EQ(List(IDC_BEAM_MAIN_BARS)->itemText(0).toStdString(), "10");  // the page's lists follow OK
+  EXPECT_DOUBLE_EQ(BeamSettings.ClearCover, 40);
   EXPECT_EQ(page->Control<QGroupBox>(IDC_BEAM_INPUT_FRAME)->title().toStdString(),
             "Design Input (kiloNewton - Meter (kN-M))");
 
@@ -192,7 +207,7 @@ TEST_F(BeamSettingTest, BeamTypeAndDuctileEnableTheirInputs) {
     Click(d, IDC_BSET_REMOVE_BAR);
     EXPECT_EQ(use->count(), 1);
     EXPECT_EQ(In<QComboBox>(d, IDC_BSET_MIN_DIA)->currentIndex(), 0);
-    return Cancel(d);
+    return Ok(d);
   });
   page->OnSettings();
   EXPECT_EQ(List(IDC_BEAM_MAIN_BARS)->count(), 1);
@@ -216,14 +231,24 @@ TEST_F(BeamSettingTest, ReadFromAnotherProjectChangesOnlyTheSettings) {
     testing_support::WriteFile(dir / "Other.kpj", "");
   }
   TypeWorkedBeam();
+  // Read, then Cancel: shown in the dialog, kept nowhere.
   testing_support::TestServices().files.answers.push_back(dir / "Other.kpj");
   Answer<CBeamSetting>([](CBeamSetting& d) {
     Click(d, IDC_BSET_READ);
-    EXPECT_EQ(In<QLineEdit>(d, IDC_BSET_COVER)->text().toStdString(), "40");  // shown at once
-    return Cancel(d);                                                          // and kept
+    EXPECT_EQ(In<QLineEdit>(d, IDC_BSET_COVER)->text().toStdString(), "40");
+    return Cancel(d);
   });
   page->OnSettings();
-  ASSERT_EQ(testing_support::TestServices().files.requests.size(), 1u);
+  EXPECT_DOUBLE_EQ(BeamSettings.ClearCover, 25);
+  EXPECT_EQ(UnitsIndex[MEMBER_BEAM], UNITS_N_MM);
+  // Read, then OK: stored.
+  testing_support::TestServices().files.answers.push_back(dir / "Other.kpj");
+  Answer<CBeamSetting>([](CBeamSetting& d) {
+    Click(d, IDC_BSET_READ);
+    return Ok(d);
+  });
+  page->OnSettings();
+  ASSERT_EQ(testing_support::TestServices().files.requests.size(), 2u);
   EXPECT_EQ(testing_support::TestServices().files.requests[0].title, "Open Template Project");
   EXPECT_DOUBLE_EQ(BeamSettings.ClearCover, 40);
   EXPECT_EQ(BeamSettings.MinSpacing, 50);

@@ -350,7 +350,7 @@ TEST_F(ColumnPageTest, NomenclatureOpensOneDialog) {
 
 // ---- settings dialog -----------------------------------------------------------
 
-TEST_F(ColumnSettingTest, OkStoresTheRulesCancelKeepsWhatIsStoredAtOnce) {
+TEST_F(ColumnSettingTest, OkStoresTheRulesCancelKeepsNothing) {
   Answer<CColumnSetting>([&](CColumnSetting& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "Column Settings");
     EXPECT_EQ(In<QComboBox>(d, IDC_CS_UNITS)->itemText(2).toStdString(), "Kilogram - Centimeter (Kg-Cm)");
@@ -397,11 +397,11 @@ TEST_F(ColumnSettingTest, OkStoresTheRulesCancelKeepsWhatIsStoredAtOnce) {
     return Cancel(d);
   });
   page->OnSettings();
-  EXPECT_EQ(ColumnSettings.BarInUse[9], 1);            // kept on Cancel
-  EXPECT_EQ(UnitsIndex[MEMBER_COLUMN], UNITS_KN_M);    // kept on Cancel
-  EXPECT_EQ(ColumnSettings.MinSpacing, 40);            // not stored
+  EXPECT_EQ(ColumnSettings.BarInUse[9], 0);
+  EXPECT_EQ(UnitsIndex[MEMBER_COLUMN], UNITS_N_MM);
+  EXPECT_EQ(ColumnSettings.MinSpacing, 40);
   EXPECT_EQ(page->Control<QGroupBox>(IDC_COLUMN_INPUT_FRAME)->title().toStdString(),
-            "Design Input (kiloNewton - Meter (kN-M))");
+            "Design Input (Newton - Milimeter (N-mm))");
 }
 
 TEST_F(ColumnSettingTest, InvalidInputsKeepOkDisabled) {
@@ -447,7 +447,16 @@ TEST_F(ColumnSettingTest, ReadTakesAnotherProjectsSettingsOnly) {
     return Cancel(d);
   });
   page->OnSettings();
-  EXPECT_EQ(ColumnSettings.MinSpacing, 75);  // in force although cancelled
+  EXPECT_EQ(ColumnSettings.MinSpacing, saved.MinSpacing);  // cancelled: nothing in force
+  EXPECT_EQ(UnitsIndex[MEMBER_COLUMN], UNITS_N_MM);
+
+  testing_support::TestServices().files.answers.push_back(other / "Other.kpj");
+  Answer<CColumnSetting>([&](CColumnSetting& d) {
+    Click(d, IDC_CS_READ);
+    return Ok(d);
+  });
+  page->OnSettings();
+  EXPECT_EQ(ColumnSettings.MinSpacing, 75);
   EXPECT_EQ(ColumnSettings.Arrangement, 1);
   EXPECT_EQ(UnitsIndex[MEMBER_COLUMN], UNITS_KG_CM);
   EXPECT_EQ(page->Inputs().id, "C1");

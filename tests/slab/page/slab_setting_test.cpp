@@ -1,5 +1,5 @@
-// The Slab Settings dialog: what is stored at once, at OK and never at
-// Cancel; the bar lists; "Read..." of another project's settings.
+// The Slab Settings dialog: what OK stores and Cancel keeps (nothing); the
+// bar lists; "Read..." of another project's settings.
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,16 +42,17 @@ class SlabSettingTest : public SlabPageTest {
   }
 };
 
-TEST_F(SlabSettingTest, OkStoresTheValuesCancelOnlyWhatWasStoredAtOnce) {
-  // Cancel: the curtailment entry is remembered, the ratio in use is not.
+TEST_F(SlabSettingTest, OkStoresTheValuesCancelKeepsNothing) {
+  // Cancel: neither the curtailment entry nor the ratio in use.
   Answer([](CSlabSetting& d) { PickIn(d, IDC_SLAB_SET_CURTAIL, 2); }, QDialog::Rejected);
   page->OnSettings();
-  EXPECT_EQ(SlabSettings.CurtailIndex, 2);
+  EXPECT_EQ(SlabSettings.CurtailIndex, 0);
   EXPECT_EQ(SlabData.CurtailRatio, 0.30f);
   // OK: round-off 0, ratio 0.40, units kN-m, distribution bar 10, colour.
   Answer(
       [](CSlabSetting& d) {
-        EXPECT_EQ(d.Control<QComboBox>(IDC_SLAB_SET_CURTAIL)->currentText().toStdString(), "0.40");
+        EXPECT_EQ(d.Control<QComboBox>(IDC_SLAB_SET_CURTAIL)->currentText().toStdString(), "0.30");
+        PickIn(d, IDC_SLAB_SET_CURTAIL, 2);
         PickIn(d, IDC_SLAB_SET_ROUND, 0);
         PickIn(d, IDC_SLAB_SET_UNITS, 0);
         PickIn(d, IDC_SLAB_SET_DIST_BAR, 1);
@@ -75,10 +76,10 @@ TEST_F(SlabSettingTest, OkStoresTheValuesCancelOnlyWhatWasStoredAtOnce) {
 }
 
 TEST_F(SlabSettingTest, BarListsAndReportName) {
-  // 32 mm into use reaches the page's lists at once, even after Cancel; the
-  // last diameter in use cannot be removed.
-  Answer(
-      [](CSlabSetting& d) {
+  // 32 mm into use reaches the page's lists at OK, never at Cancel; the last
+  // diameter in use cannot be removed; a name with a blank refuses OK.
+  auto act = [](const char* typed) {
+    return [typed](CSlabSetting& d) {
         auto* all = d.Control<QListWidget>(IDC_SLAB_SET_ALL);
         // The lists' hints, given before the hint line was built.
         EXPECT_EQ(d.Hints()->HintOf(all).toStdString(),
@@ -103,17 +104,30 @@ TEST_F(SlabSettingTest, BarListsAndReportName) {
         EXPECT_FALSE(d.Control<QPushButton>(IDOK)->isEnabled());
         name->setText(QStringLiteral("Slabs.txt"));
         EXPECT_TRUE(d.Control<QPushButton>(IDOK)->isEnabled());
-        name->setText(QStringLiteral("a b.txt"));
-      },
-      QDialog::Rejected);
+        name->setText(QString::fromLatin1(typed));
+      };
+  };
+  Answer(act("Slabs.txt"), QDialog::Rejected);
+  page->OnSettings();
+  EXPECT_EQ(List(IDC_SLAB_SHORT_BARS)->count(), 9);
+  EXPECT_EQ(SlabData.ShortBarDia, 8);
+  EXPECT_STREQ(SlabSettings.OutputFile, "SlabOutput.txt");
+  EXPECT_TRUE(Messages().empty());
+  // A name with a blank is not taken, the user is told and nothing is stored.
+  Answer(act("a b.txt"), QDialog::Accepted);
+  page->OnSettings();
+  EXPECT_EQ(List(IDC_SLAB_SHORT_BARS)->count(), 9);
+  EXPECT_STREQ(SlabSettings.OutputFile, "SlabOutput.txt");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("is not a usable design result file name"), std::string::npos);
+  ClearMessages();
+  Answer(act("Slabs.txt"), QDialog::Accepted);
   page->OnSettings();
   EXPECT_EQ(List(IDC_SLAB_SHORT_BARS)->count(), 1);
   EXPECT_EQ(List(IDC_SLAB_SHORT_BARS)->itemText(0).toStdString(), "32");
   EXPECT_EQ(SlabData.ShortBarDia, 32);
-  // A name with a blank is not taken, and the user is told.
-  EXPECT_STREQ(SlabSettings.OutputFile, "SlabOutput.txt");
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_NE(Messages()[0].find("is not a usable design result file name"), std::string::npos);
+  EXPECT_STREQ(SlabSettings.OutputFile, "Slabs.txt");
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(SlabSettingTest, ReadSettingsFromAnotherProject) {
@@ -153,6 +167,11 @@ TEST_F(SlabSettingTest, ReadSettingsFromAnotherProject) {
         EXPECT_EQ(d.Control<QLineEdit>(IDC_SLAB_SET_REPORT)->text().toStdString(), "Other.txt");
       },
       QDialog::Rejected);
+  page->OnSettings();
+  EXPECT_EQ(UnitsIndex[MEMBER_SLAB], UNITS_N_MM);  // cancelled: nothing read is kept
+  EXPECT_STREQ(SlabSettings.OutputFile, "SlabOutput.txt");
+  services.files.answers.push_back(dir / "Other.kpj");
+  Answer([](CSlabSetting& d) { d.Control<QPushButton>(IDC_SLAB_SET_READ)->click(); }, QDialog::Accepted);
   page->OnSettings();
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(UnitsIndex[MEMBER_SLAB], UNITS_KG_CM);

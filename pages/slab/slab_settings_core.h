@@ -1,0 +1,30 @@
+// The rules of the Slab Settings dialog without its widgets: the values it
+// edits (a copy of the slab settings), the check OK makes before anything is
+// stored, and the one store.
+#pragma once
+
+#include "session_block.h"
+#include "settings_core.h"
+#include "slab_run.h"
+
+namespace pages {
+
+struct SlabSettingsValues : SettingsValues {
+  // The rest as the settings hold it: curtailment, spacing round-off and
+  // distribution bar (their list entries and the values in use).
+  SlabSettingsSet set{};
+};
+
+SlabSettingsValues SlabSettingsOf(const SlabSettingsSet& set);
+
+enum class SlabSettingsCheck { Ok, ReportName };
+SlabSettingsCheck CheckSlabSettings(const SlabSettingsValues& v);
+
+// Stores checked values into set: the common values, and the ratio, step and
+// distribution-bar diameter of the list entries chosen.
+void StoreSlabSettings(const SlabSettingsValues& v, SlabSettingsSet& set);
+
+// "Read...": the slab block's settings into v (nothing else changes).
+bool ReadSlabSettings(shell::SessionReader& r, SlabSettingsValues& v);
+
+}  // namespace pages
