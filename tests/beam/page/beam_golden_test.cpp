@@ -1,5 +1,5 @@
 // The worked beams' results, report rows and session blocks, compared byte for
-// byte with the files under tests/pages/golden. Set VAREK_UPDATE_GOLDEN=1 to
+// byte with the files under tests/beam/golden. Set VAREK_UPDATE_GOLDEN=1 to
 // write the files again from the current program (then review the diff).
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +14,7 @@ using namespace pages;
 namespace {
 
 std::string GoldenPath(const std::string& name) {
-  return testing_support::SourceDir() + "/tests/pages/golden/" + name;
+  return testing_support::SourceDir() + "/tests/beam/golden/" + name;
 }
 
 void CompareWithGolden(const std::string& name, const std::string& text) {
