@@ -36,8 +36,7 @@ Read ReadText(const std::string& text, int settingsOnly, ColumnInputs inputs = {
 }
 
 TEST(ColumnBlock, DefaultBlockIsGolden) {
-  EXPECT_EQ(Write(ColumnInputs{}, UnitsIndex[MEMBER_COLUMN]),
-            testing_support::ReadFile(testing_support::SourceDir() + "/tests/column/golden/default_block.txt"));
+  testing_support::ExpectGolden("column/golden/default_block.txt", Write(ColumnInputs{}, UnitsIndex[MEMBER_COLUMN]));
 }
 
 TEST(ColumnBlock, WriteReadWriteIsIdentical) {
