@@ -21,6 +21,9 @@ void WriteColumnBlock(shell::SessionWriter& out, const ColumnInputs& in, const C
 bool ReadColumnBlock(shell::SessionReader& in, int settingsOnly, ColumnInputs& inputs, ColumnSettingsRecord& st,
                      int& units, bool* memberRead = nullptr);
 
+// Ranges shared by the block reader and the column settings dialog.
+inline constexpr shell::IntRange kColumnMinSpacingRange{25, 32000};
+
 // The link spacing steps of the settings, in mm.
 inline constexpr int kColumnLinkSteps[5] = {10, 25, 40, 50, 75};
 

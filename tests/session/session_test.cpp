@@ -537,7 +537,7 @@ TEST(SessionToolkit, ValuesThatWouldNotReadBackAreRefused) {
     std::string value;
     bool stored = false;
     while (r.NextKey())
-      if (r.Is("Key", 3)) stored = c.file ? r.FileName(value, 99) : r.Token(value, 49);
+      if (r.Is("Key")) stored = c.file ? r.FileName(value, 99) : r.Token(value, 49);
     EXPECT_EQ(stored, c.taken) << c.what;
     testing_support::TestServices().messages.shown.clear();
   }

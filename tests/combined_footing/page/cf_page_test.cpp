@@ -351,4 +351,11 @@ TEST_F(CfPageTest, SessionBlockRoundTripsTheFiveFootings) {
   EXPECT_EQ(page->Footings()[3].ColumnCount, 0);
 }
 
+// A saved width and load factor that the edits refuse come back as saved and
+// keep Design disabled.
+TEST_F(CfPageTest, ValuesRefusedByTheirEditsReadBackAsSaved) {
+  TypeTwoColumns();
+  ExpectRefusedValuesReadBack({{IDC_CF_WIDTH, "-1500"}, {IDC_CF_PSF, "1.2"}});
+}
+
 }  // namespace
