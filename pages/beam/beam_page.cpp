@@ -369,7 +369,8 @@ void CBeamPage::OnSave() {
 }
 
 void CBeamPage::SaveBeamReport() {
-  FinishReportSave(WriteBeamReport(inputs_, outcome_), "File could not be opened for save operation!");
+  const ReportSave result = WriteBeamReport(inputs_, outcome_);
+  FinishReportSave(result == ReportSave::Saved, ReportSaveMessage(result, kBeamReportOpenFailed));
 }
 
 void CBeamPage::OpenBeamReport() { pages::OpenBeamReport(); }

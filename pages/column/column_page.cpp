@@ -284,8 +284,8 @@ void CColumnPage::OnSave() {
 }
 
 void CColumnPage::SaveColumnReport() {
-  const ColumnReportResult result = WriteColumnReport();
-  FinishReportSave(result == ColumnReportResult::Written, ColumnReportMessage(result));
+  const ReportSave result = WriteColumnReport();
+  FinishReportSave(result == ReportSave::Saved, ReportSaveMessage(result));
 }
 
 void CColumnPage::OpenColumnReport() { pages::OpenColumnReport(); }

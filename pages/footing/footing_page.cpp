@@ -442,8 +442,8 @@ void CFootingPage::OnSave() {
 }
 
 void CFootingPage::SaveFootReport() {
-  const FootingSave result = WriteFootingReport();
-  FinishReportSave(result == FootingSave::Saved, FootingSaveMessage(result));
+  const ReportSave result = WriteFootingReport();
+  FinishReportSave(result == ReportSave::Saved, ReportSaveMessage(result));
 }
 
 void CFootingPage::OpenFootReport() { OpenFootingReport(); }

@@ -349,8 +349,8 @@ void CSlabPage::OnSave() {
 }
 
 void CSlabPage::SaveSlabReport() {
-  const SlabSaveResult result = pages::SaveSlabReport();
-  FinishReportSave(result == SlabSaveResult::Saved, SlabSaveMessage(result));
+  const ReportSave result = pages::SaveSlabReport();
+  FinishReportSave(result == ReportSave::Saved, ReportSaveMessage(result));
 }
 
 void CSlabPage::OpenSlabReport() { pages::OpenSlabReport(); }
