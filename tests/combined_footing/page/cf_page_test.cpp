@@ -351,11 +351,20 @@ TEST_F(CfPageTest, SessionBlockRoundTripsTheFiveFootings) {
   EXPECT_EQ(page->Footings()[3].ColumnCount, 0);
 }
 
-// A saved width and load factor that the edits refuse come back as saved and
-// keep Design disabled.
+// A width and load factor that the edits refuse, in a saved session (the page
+// saves only what its edits accept), come back as saved and keep Design
+// disabled.
 TEST_F(CfPageTest, ValuesRefusedByTheirEditsReadBackAsSaved) {
   TypeTwoColumns();
-  ExpectRefusedValuesReadBack({{IDC_CF_WIDTH, "-1500"}, {IDC_CF_PSF, "1.2"}});
+  std::string block = WriteBlock();
+  const std::string sizes = "\r\n1500.000000 600.000000 500.000000 0.000000\r\n";
+  std::size_t at = block.find(sizes);
+  ASSERT_NE(at, std::string::npos) << block;
+  block.replace(at + 2, 4, "-1500");
+  at = block.find(' ', block.find("\r\n", at + 2) + 2) + 1;  // the load factor
+  ASSERT_EQ(block.compare(at, 9, "1.500000 "), 0) << block.substr(at, 20);
+  block.replace(at, 8, "1.200000");
+  ExpectSavedValuesRefused(block, {{IDC_CF_WIDTH, "-1500"}, {IDC_CF_PSF, "1.2"}});
 }
 
 }  // namespace
