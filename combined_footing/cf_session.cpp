@@ -8,7 +8,7 @@
 
 namespace cfoot {
 
-const shell::BlockFrame kCombinedFootingFrame{"BeginCFootData", 13, "EndCFootData", 11,
+const shell::BlockFrame kCombinedFootingBlockFrame{"BeginCFootData", 13, "EndCFootData", 11,
                                               "Error reading combined footing data."};
 
 namespace {
@@ -114,10 +114,10 @@ std::string WrittenColumnId(const std::string& id, int j) { return IsColumnId(id
 
 }  // namespace
 
-void WriteCombinedFootingData(shell::SessionWriter& out, const CCombinedFootings& footings,
+void WriteCombinedFootingBlock(shell::SessionWriter& out, const CCombinedFootings& footings,
                               const CCombinedFootingResult& store) {
   const CFootSettingsRecord& s = CFootSettings;
-  out.BeginBlock(kCombinedFootingFrame);
+  out.BeginBlock(kCombinedFootingBlockFrame);
   out.Line("CFootParam");
   out.Linef("%5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d", s.Colour, s.LongBarIndex, s.TransverseBarIndex,
             s.DistributionBarIndex, s.SpacingRoundIndex, s.MinDiaIndex, s.RoundOffIndex, s.ShearRoundIndex,
@@ -149,14 +149,14 @@ void WriteCombinedFootingData(shell::SessionWriter& out, const CCombinedFootings
   out.Line("CFootBar");
   out.Linef("%5d", s.UsableCount);
   for (int flag : s.BarInUse) out.Linef("%5d", flag);
-  out.EndBlock(kCombinedFootingFrame);
+  out.EndBlock(kCombinedFootingBlockFrame);
 }
 
-bool ReadCombinedFootingData(shell::SessionReader& in, CCombinedFootings& footings, CCombinedFootingResult& store,
-                             int settingsOnly) {
+bool ReadCombinedFootingBlock(shell::SessionReader& in, int settingsOnly, CCombinedFootings& footings,
+                              CCombinedFootingResult& store) {
   using shell::IntRange;
   CFootSettingsRecord& s = CFootSettings;
-  shell::BlockReading r(in, kCombinedFootingFrame, settingsOnly);
+  shell::BlockReading r(in, kCombinedFootingBlockFrame, settingsOnly);
   while (r.NextKey()) {
     if (r.Is("CFootParam")) {
       const IntRange bar{0, BAR_COUNT - 1};

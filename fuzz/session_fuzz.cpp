@@ -35,9 +35,9 @@ namespace {
 class CombinedFootingBlock : public shell::SessionBlock {
  public:
   shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::CombinedFooting; }
-  void WriteBlock(shell::SessionWriter& out) override { cfoot::WriteCombinedFootingData(out, footings, store); }
+  void WriteBlock(shell::SessionWriter& out) override { cfoot::WriteCombinedFootingBlock(out, footings, store); }
   bool ReadBlock(shell::SessionReader& in, int settingsOnly) override {
-    return cfoot::ReadCombinedFootingData(in, footings, store, settingsOnly);
+    return cfoot::ReadCombinedFootingBlock(in, settingsOnly, footings, store);
   }
   void ViewReport() override {}
   void Check() const {

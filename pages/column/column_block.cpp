@@ -8,7 +8,7 @@
 
 namespace pages {
 
-const shell::BlockFrame kColumnFrame{"BeginColumnData", 15, "EndColumnData", 13, "Error reading column data."};
+const shell::BlockFrame kColumnBlockFrame{"BeginColumnData", 15, "EndColumnData", 13, "Error reading column data."};
 
 namespace {
 
@@ -24,7 +24,7 @@ void WriteColumnBlock(shell::SessionWriter& out, const ColumnInputs& in, const C
   // What the record holds, so that the block reads back whole.
   if (id.size() > sizeof ColumnData.ColumnId - 1) id.resize(sizeof ColumnData.ColumnId - 1);
 
-  out.BeginBlock(kColumnFrame);
+  out.BeginBlock(kColumnBlockFrame);
   out.Line("ColumnId");
   out.Linef("%s", id.c_str());
   out.Line("ColumnParam");
@@ -43,7 +43,7 @@ void WriteColumnBlock(shell::SessionWriter& out, const ColumnInputs& in, const C
   out.Linef("%s", st.OutputFile);
   out.Line("ColumnBar");
   for (int flag : st.BarInUse) out.Linef("%5d", flag);
-  out.EndBlock(kColumnFrame);
+  out.EndBlock(kColumnBlockFrame);
 }
 
 bool ReadColumnBlock(shell::SessionReader& in, int settingsOnly, ColumnInputs& inputs, ColumnSettingsRecord& st,
@@ -51,7 +51,7 @@ bool ReadColumnBlock(shell::SessionReader& in, int settingsOnly, ColumnInputs& i
   using shell::IntRange;
   using shell::RealRange;
   bool member = false;
-  shell::BlockReading r(in, kColumnFrame, settingsOnly);
+  shell::BlockReading r(in, kColumnBlockFrame, settingsOnly);
   while (r.NextKey()) {
     if (r.Is("ColumnId")) {
       std::string id;

@@ -8,7 +8,7 @@
 
 namespace pages {
 
-extern const shell::BlockFrame kColumnFrame;
+extern const shell::BlockFrame kColumnBlockFrame;
 
 // Writes the whole block; units is the column's unit system.
 void WriteColumnBlock(shell::SessionWriter& out, const ColumnInputs& in, const ColumnSettingsRecord& st, int units);

@@ -552,7 +552,7 @@ void CCombinedFootingPage::OpenCombinedFootingReport() const {
 
 void CCombinedFootingPage::WriteBlock(shell::SessionWriter& out) {
   if (IsInitialised()) StoreFooting(CFootCurrentIndex());
-  cfoot::WriteCombinedFootingData(out, footings_, store_);
+  cfoot::WriteCombinedFootingBlock(out, footings_, store_);
 }
 
 bool CCombinedFootingPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
@@ -560,7 +560,7 @@ bool CCombinedFootingPage::ReadBlock(shell::SessionReader& in, int settingsOnly)
   // Results in the store belong to no footing of the session read.
   store_.SetLoaded(0);
   store_.SetDetailed(0);
-  const bool ok = cfoot::ReadCombinedFootingData(in, footings_, store_, settingsOnly);
+  const bool ok = cfoot::ReadCombinedFootingBlock(in, settingsOnly, footings_, store_);
   LoadWorking(footings_.Current(), inputs_);
   if (IsInitialised()) {
     FillFootingList();

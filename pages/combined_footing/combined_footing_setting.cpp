@@ -247,7 +247,7 @@ void CCombinedFootingSetting::OnRead() {
     const int current = CurrentCFoot, count = CFootCount;
     cfoot::CCombinedFootings footings;
     cfoot::CCombinedFootingResult store;
-    const bool ok = cfoot::ReadCombinedFootingData(r, footings, store, 1);
+    const bool ok = cfoot::ReadCombinedFootingBlock(r, 1, footings, store);
     work_ = CFootSettings;
     CFootSettings = kept;
     CurrentCFoot = current;

@@ -148,7 +148,7 @@ bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs&
       f.Cover = st.Cover;
       f.MinProjection = st.MinProjection;
     } else if (r.Is("FootDet")) {
-      static const IntRange ranges[3] = {{0, 150}, kFootBendLengthRange, {50, 150}};
+      static const IntRange ranges[3] = {{0, 150}, kFootingBendLengthRange, {50, 150}};
       int v[3];
       if (!r.Ints(v, 3, ranges)) continue;
       const int round = RoundOffIndexOf(v[0]), taper = TaperOffsetIndexOf(v[2]);

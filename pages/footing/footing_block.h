@@ -12,7 +12,7 @@ namespace pages {
 extern const shell::BlockFrame kFootingBlockFrame;
 
 // Ranges shared by the block reader and the footing settings dialog.
-inline constexpr shell::IntRange kFootBendLengthRange{300, 32000};
+inline constexpr shell::IntRange kFootingBendLengthRange{300, 32000};
 
 // Writes the whole block, comment line to end line: the committed inputs as
 // member keys; the settings, the settings fields of the design record and

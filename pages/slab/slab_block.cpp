@@ -7,7 +7,7 @@
 
 namespace pages {
 
-const shell::BlockFrame kSlabFrame{"BeginSlabData", 13, "EndSlabData", 11, "Error reading slab data."};
+const shell::BlockFrame kSlabBlockFrame{"BeginSlabData", 13, "EndSlabData", 11, "Error reading slab data."};
 
 namespace {
 
@@ -44,7 +44,7 @@ std::string BlockId(const std::string& typed) {
 
 void WriteSlabBlock(shell::SessionWriter& out, const SlabInputs& in, const SlabSettingsSet& set) {
   const SlabSettingsRecord& st = set.record;
-  out.BeginBlock(kSlabFrame);
+  out.BeginBlock(kSlabBlockFrame);
   out.Line("SlabId");
   out.Linef("%s", BlockId(in.id).c_str());
   out.Line("SlabParam");
@@ -62,7 +62,7 @@ void WriteSlabBlock(shell::SessionWriter& out, const SlabInputs& in, const SlabS
   out.Linef("%s", st.OutputFile);
   out.Line("SlabBar");
   for (int flag : st.BarInUse) out.Linef("%5d", flag);
-  out.EndBlock(kSlabFrame);
+  out.EndBlock(kSlabBlockFrame);
 }
 
 bool ReadSlabBlock(shell::SessionReader& in, int settingsOnly, SlabInputs& inputs, SlabSettingsSet& set,
@@ -70,7 +70,7 @@ bool ReadSlabBlock(shell::SessionReader& in, int settingsOnly, SlabInputs& input
   using shell::IntRange;
   using shell::RealRange;
   SlabSettingsRecord& st = set.record;
-  shell::BlockReading r(in, kSlabFrame, settingsOnly);
+  shell::BlockReading r(in, kSlabBlockFrame, settingsOnly);
   bool member = false;
   using shell::kAnyFloat;
   while (r.NextKey()) {

@@ -7,7 +7,7 @@
 
 namespace pages {
 
-extern const shell::BlockFrame kSlabFrame;
+extern const shell::BlockFrame kSlabBlockFrame;
 
 // Writes the whole block, comment line to end line.
 void WriteSlabBlock(shell::SessionWriter& out, const SlabInputs& inputs, const SlabSettingsSet& settings);

@@ -349,7 +349,7 @@ void CSlabPage::OnSave() {
 }
 
 void CSlabPage::SaveSlabReport() {
-  const ReportSave result = pages::SaveSlabReport();
+  const ReportSave result = WriteSlabReport();
   FinishReportSave(result == ReportSave::Saved, ReportSaveMessage(result));
 }
 

@@ -13,7 +13,7 @@ namespace pages {
 
 std::string SlabReportPath() { return ReportPath(SlabSettings.OutputFile); }
 
-ReportSave SaveSlabReport() {
+ReportSave WriteSlabReport() {
   char date[20], time[20];
   date_time(date, time);
   const std::string when = platform::Format("%s - %s", date, time);

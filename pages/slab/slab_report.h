@@ -14,7 +14,7 @@ std::string SlabReportPath();
 
 // Appends the last design (the process-wide slab record and identifier) to
 // the report, with the banner first on a new file (see AppendMemberReport).
-ReportSave SaveSlabReport();
+ReportSave WriteSlabReport();
 
 // Opens the slab report in the text editor, or says that it is missing.
 void OpenSlabReport();

@@ -12,7 +12,7 @@ using cf_test::CombinedFootingTest;
 std::string Write(const cfoot::CCombinedFootings& footings, const cfoot::CCombinedFootingResult& store) {
   std::ostringstream out;
   shell::SessionWriter w(out);
-  cfoot::WriteCombinedFootingData(w, footings, store);
+  cfoot::WriteCombinedFootingBlock(w, footings, store);
   EXPECT_TRUE(w.ok());
   return out.str();
 }
@@ -21,7 +21,7 @@ bool Read(const std::string& text, cfoot::CCombinedFootings& footings, cfoot::CC
           int settingsOnly) {
   std::istringstream in(text);
   shell::SessionReader reader(in);
-  return cfoot::ReadCombinedFootingData(reader, footings, store, settingsOnly);
+  return cfoot::ReadCombinedFootingBlock(reader, settingsOnly, footings, store);
 }
 
 // A project with something in every field.

@@ -307,7 +307,7 @@ TEST_F(CfPageTest, ReadFromAnotherProjectTakesItsSettingsOnly) {
     shell::SessionWriter w(out);
     cfoot::CCombinedFootings footings;
     cfoot::CCombinedFootingResult store;
-    cfoot::WriteCombinedFootingData(w, footings, store);
+    cfoot::WriteCombinedFootingBlock(w, footings, store);
     testing_support::WriteFile(other / "Other.vkd", out.str());
     testing_support::WriteFile(other / "Other.kpj", "");
     CFootSettings = kept;
