@@ -152,7 +152,7 @@ void WriteCombinedFootingBlock(shell::SessionWriter& out, const CCombinedFooting
   out.EndBlock(kCombinedFootingBlockFrame);
 }
 
-bool ReadCombinedFootingBlock(shell::SessionReader& in, int settingsOnly, CCombinedFootings& footings,
+bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CCombinedFootings& footings,
                               CCombinedFootingResult& store) {
   using shell::IntRange;
   CFootSettingsRecord& s = CFootSettings;

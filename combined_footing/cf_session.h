@@ -42,7 +42,7 @@ void WriteCombinedFootingBlock(shell::SessionWriter& out, const CCombinedFooting
 // is stored only when whole. Afterwards the usable bar list is rebuilt (its
 // indices clamped), CFootCount is 5 and CurrentCFoot within 0 .. 4. True at
 // the end line; false after the message "Error reading combined footing data."
-bool ReadCombinedFootingBlock(shell::SessionReader& in, int settingsOnly, CCombinedFootings& footings,
+bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CCombinedFootings& footings,
                               CCombinedFootingResult& store);
 
 // The solver report (".cfo") of the footing shown, in the project folder;

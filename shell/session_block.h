@@ -145,8 +145,8 @@ bool IsBarDiameter(double d);
 // and counts, whose values no edit judges.
 class BlockReading {
  public:
-  BlockReading(SessionReader& in, const BlockFrame& frame, int settingsOnly)
-      : in_(in), frame_(frame), settingsOnly_(settingsOnly != 0) {}
+  BlockReading(SessionReader& in, const BlockFrame& frame, bool settingsOnly)
+      : in_(in), frame_(frame), settingsOnly_(settingsOnly) {}
 
   bool NextKey();
   const std::string& line() const { return line_; }
@@ -225,7 +225,7 @@ class SessionBlock {
   // Reads the block from the reader's position (see BlockReading); true right
   // after its end line, false (with the block's message shown) on a damaged
   // block, keeping the values read so far.
-  virtual bool ReadBlock(SessionReader& in, int settingsOnly) = 0;
+  virtual bool ReadBlock(SessionReader& in, bool settingsOnly) = 0;
   // Opens the member's report in the text editor, or says that it is missing.
   virtual void ViewReport() = 0;
   // The whole session has been read at start (every key, LoadSession): the

@@ -109,7 +109,7 @@ void WriteBeamBlock(shell::SessionWriter& out, const BeamInputs& in, const BeamS
   out.EndBlock(kBeamBlockFrame);
 }
 
-bool ReadBeamBlock(shell::SessionReader& reader, int settingsOnly, BeamInputs& in, BeamSettingsRecord& st,
+bool ReadBeamBlock(shell::SessionReader& reader, bool settingsOnly, BeamInputs& in, BeamSettingsRecord& st,
                    int& units, bool* memberRead) {
   using shell::IntRange;
   shell::BlockReading r(reader, kBeamBlockFrame, settingsOnly);

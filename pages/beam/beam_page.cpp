@@ -394,7 +394,7 @@ void CBeamPage::WriteBlock(shell::SessionWriter& out) {
   WriteBeamBlock(out, inputs_, BeamSettings, UnitsIndex[MEMBER_BEAM]);
 }
 
-bool CBeamPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+bool CBeamPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   // Typed values that the block does not replace stay as typed.
   if (IsInitialised()) CommitFields();
   bool memberRead = false;

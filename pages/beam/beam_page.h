@@ -114,7 +114,7 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   // ---- the beam's block of the design session (beam_block.h) --------------
   shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Beam; }
   void WriteBlock(shell::SessionWriter& out) override;
-  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override;
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override;
   void ViewReport() override { OpenBeamReport(); }
 
   // ---- results and state, for the drawing, the report and tests ----------

@@ -46,7 +46,7 @@ void WriteColumnBlock(shell::SessionWriter& out, const ColumnInputs& in, const C
   out.EndBlock(kColumnBlockFrame);
 }
 
-bool ReadColumnBlock(shell::SessionReader& in, int settingsOnly, ColumnInputs& inputs, ColumnSettingsRecord& st,
+bool ReadColumnBlock(shell::SessionReader& in, bool settingsOnly, ColumnInputs& inputs, ColumnSettingsRecord& st,
                      int& units, bool* memberRead) {
   using shell::IntRange;
   using shell::RealRange;

@@ -18,7 +18,7 @@ void WriteColumnBlock(shell::SessionWriter& out, const ColumnInputs& in, const C
 // *memberRead tells whether a member key was stored. The identifier goes to
 // the inputs and to ColumnData. True right after the end line; false, with
 // the block's message shown, on a damaged block (values read before stay).
-bool ReadColumnBlock(shell::SessionReader& in, int settingsOnly, ColumnInputs& inputs, ColumnSettingsRecord& st,
+bool ReadColumnBlock(shell::SessionReader& in, bool settingsOnly, ColumnInputs& inputs, ColumnSettingsRecord& st,
                      int& units, bool* memberRead = nullptr);
 
 // Ranges shared by the block reader and the column settings dialog.

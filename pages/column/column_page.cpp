@@ -311,7 +311,7 @@ void CColumnPage::WriteBlock(shell::SessionWriter& out) {
   WriteColumnBlock(out, inputs_, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
 }
 
-bool CColumnPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+bool CColumnPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   if (IsInitialised()) CommitFields();
   const bool ok = ReadColumnBlock(in, settingsOnly, inputs_, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
   if (IsInitialised()) {

@@ -555,7 +555,7 @@ void CCombinedFootingPage::WriteBlock(shell::SessionWriter& out) {
   cfoot::WriteCombinedFootingBlock(out, footings_, store_);
 }
 
-bool CCombinedFootingPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+bool CCombinedFootingPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   if (IsInitialised()) StoreFooting(CFootCurrentIndex());
   // Results in the store belong to no footing of the session read.
   store_.SetLoaded(0);

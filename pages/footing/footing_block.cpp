@@ -71,7 +71,7 @@ void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& c, const 
   out.EndBlock(kFootingBlockFrame);
 }
 
-bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs& c, FootSettingsRecord& st,
+bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs& c, FootSettingsRecord& st,
                       FootDataRecord& f, int& units, bool* memberRead) {
   using shell::IntRange;
   using shell::RealRange;

@@ -27,7 +27,7 @@ void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& committed
 // it is stored; a damaged block shows "Error reading isolated footing data."
 // (stop icon) once, and the values read before the damage stay. memberRead
 // tells whether a member key was taken.
-bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs& committed, FootSettingsRecord& st,
+bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs& committed, FootSettingsRecord& st,
                       FootDataRecord& data, int& units, bool* memberRead = nullptr);
 
 // The lists' entries of the settings dialog, and the entry of a value (-1

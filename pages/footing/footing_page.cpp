@@ -463,7 +463,7 @@ void CFootingPage::WriteBlock(shell::SessionWriter& out) {
   WriteFootingBlock(out, committed_, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
 }
 
-bool CFootingPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+bool CFootingPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   bool memberRead = false;
   const bool ok =
       ReadFootingBlock(in, settingsOnly, committed_, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING], &memberRead);

@@ -114,7 +114,7 @@ class CFootingPage : public CMemberPage, public shell::SessionBlock {
   // ---- the footing's block of the design session --------------------------
   shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Footing; }
   void WriteBlock(shell::SessionWriter& out) override;
-  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override;
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override;
   void ViewReport() override { OpenFootReport(); }
   // After a full session read: no new session, and the next Design is new.
   void SessionLoaded() override;

@@ -65,7 +65,7 @@ void WriteSlabBlock(shell::SessionWriter& out, const SlabInputs& in, const SlabS
   out.EndBlock(kSlabBlockFrame);
 }
 
-bool ReadSlabBlock(shell::SessionReader& in, int settingsOnly, SlabInputs& inputs, SlabSettingsSet& set,
+bool ReadSlabBlock(shell::SessionReader& in, bool settingsOnly, SlabInputs& inputs, SlabSettingsSet& set,
                    bool* memberRead) {
   using shell::IntRange;
   using shell::RealRange;

@@ -377,7 +377,7 @@ void CSlabPage::WriteBlock(shell::SessionWriter& out) {
   WriteSlabBlock(out, inputs_, CurrentSlabSettings());
 }
 
-bool CSlabPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+bool CSlabPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   if (IsInitialised()) CommitControls();
   SlabSettingsSet settings = CurrentSlabSettings();
   bool memberRead = false;

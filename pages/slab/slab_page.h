@@ -93,7 +93,7 @@ class CSlabPage : public CMemberPage, public shell::SessionBlock {
   // ---- the slab's block of the design session (slab_block.h) --------------
   shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Slab; }
   void WriteBlock(shell::SessionWriter& out) override;
-  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override;
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override;
   void ViewReport() override { OpenSlabReport(); }
   // After the session has been read at start nothing is drawn until the
   // next Design.

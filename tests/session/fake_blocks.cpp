@@ -32,7 +32,7 @@ void FakeBlock::WriteBlock(shell::SessionWriter& out) {
   out.EndBlock(frame);
 }
 
-bool FakeBlock::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+bool FakeBlock::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   shell::BlockFrame frame{begin_.c_str(), begin_.size() - 1, end_.c_str(), end_.size() - 1,
                           errorMessage.c_str()};
   shell::BlockReading r(in, frame, settingsOnly);

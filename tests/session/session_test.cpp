@@ -98,7 +98,7 @@ class Session : public ::testing::Test {
   }
   std::vector<SessionBlock*> Blocks() { return {&beam, &column}; }
   // Reads text into both blocks from their start values; the messages shown.
-  std::vector<std::string> ReadText(const std::string& text, int settingsOnly = 0) {
+  std::vector<std::string> ReadText(const std::string& text, bool settingsOnly = 0) {
     beam.values = StartValues();
     column.values = StartValues();
     TestServices().messages.shown.clear();

@@ -86,12 +86,12 @@ class PageTest : public ::testing::Test {
     return out.str();
   }
   std::string WriteBlock() { return WriteBlock(*page); }
-  static bool ReadBlock(shell::SessionBlock& block, const std::string& text, int settingsOnly = 0) {
+  static bool ReadBlock(shell::SessionBlock& block, const std::string& text, bool settingsOnly = 0) {
     std::istringstream in(text);
     shell::SessionReader r(in);
     return block.ReadBlock(r, settingsOnly);
   }
-  bool ReadBlock(const std::string& text, int settingsOnly = 0) { return ReadBlock(*page, text, settingsOnly); }
+  bool ReadBlock(const std::string& text, bool settingsOnly = 0) { return ReadBlock(*page, text, settingsOnly); }
   // LF text with CRLF line ends, as the session and report files hold them.
   static std::string Crlf(const std::string& lf) {
     std::string out;

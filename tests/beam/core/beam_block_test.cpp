@@ -26,7 +26,7 @@ struct Beam {
     EXPECT_TRUE(w.ok());
     return out.str();
   }
-  bool Read(const std::string& text, int settingsOnly = 0) {
+  bool Read(const std::string& text, bool settingsOnly = 0) {
     std::istringstream is(text);
     shell::SessionReader r(is);
     return ReadBeamBlock(r, settingsOnly, in, st, units);

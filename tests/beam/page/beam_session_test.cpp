@@ -18,7 +18,7 @@ std::string Write(CBeamPage& page) {
   return out.str();
 }
 
-bool Read(CBeamPage& page, const std::string& text, int settingsOnly = 0) {
+bool Read(CBeamPage& page, const std::string& text, bool settingsOnly = 0) {
   std::istringstream in(text);
   shell::SessionReader r(in);
   return page.ReadBlock(r, settingsOnly);

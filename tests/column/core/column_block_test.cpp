@@ -27,7 +27,7 @@ struct Read {
   int units;
 };
 
-Read ReadText(const std::string& text, int settingsOnly, ColumnInputs inputs = {}) {
+Read ReadText(const std::string& text, bool settingsOnly, ColumnInputs inputs = {}) {
   std::istringstream in(text);
   shell::SessionReader reader(in);
   Read r{false, false, inputs, UnitsIndex[MEMBER_COLUMN]};

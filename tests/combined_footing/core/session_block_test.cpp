@@ -18,7 +18,7 @@ std::string Write(const cfoot::CCombinedFootings& footings, const cfoot::CCombin
 }
 
 bool Read(const std::string& text, cfoot::CCombinedFootings& footings, cfoot::CCombinedFootingResult& store,
-          int settingsOnly) {
+          bool settingsOnly) {
   std::istringstream in(text);
   shell::SessionReader reader(in);
   return cfoot::ReadCombinedFootingBlock(reader, settingsOnly, footings, store);

@@ -46,7 +46,7 @@ struct State {
     bool ok = false;
     bool memberRead = false;
   };
-  Read ReadText(const std::string& text, int settingsOnly = 0) {
+  Read ReadText(const std::string& text, bool settingsOnly = 0) {
     std::istringstream is(text);
     shell::SessionReader r(is);
     Read result;
