@@ -28,7 +28,7 @@ const int kBeamActualIds[3][3] = {
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 using F = PageField<BeamInputs>;
 
 // Where a typed value lives in BeamInputs.

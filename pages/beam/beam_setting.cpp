@@ -15,7 +15,7 @@ namespace pages {
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 // The data exchange's limit on the cover, the flange values and the gravity load.
 constexpr double kExchangeLimit = 100000000;
 

@@ -16,7 +16,7 @@ namespace pages {
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 using F = PageField<ColumnInputs>;
 
 #define COLUMN_AT(member) [](ColumnInputs& in) { return &in.member; }

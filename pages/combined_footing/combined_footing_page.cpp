@@ -19,7 +19,7 @@ namespace pages {
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 using F = PageField<CfInputs>;
 
 #define CF_AT(member) [](CfInputs& in) { return &in.member; }

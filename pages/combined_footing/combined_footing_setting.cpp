@@ -18,7 +18,7 @@ namespace pages {
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 const char* const kBarHints[6] = {
     "Pick the recommended footing longitudinal bar diameter to be used.",
     "Pick the recommended footing transverse bar diameter to be used.",

@@ -16,7 +16,7 @@ namespace pages {
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 
 constexpr const char* kPressureHint = "Shows the soil pressure under the footing.";
 constexpr const char* kThicknessHint =

@@ -17,7 +17,7 @@ namespace pages {
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 
 QString Number(double v) { return QString::fromStdString(FormatReal(static_cast<float>(v))); }
 

@@ -26,7 +26,7 @@ const int kSlabSpacingIds[4] = {IDC_SLAB_SHORT_NEG_SPACING, IDC_SLAB_SHORT_POS_S
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 using F = PageField<SlabInputs>;
 
 #define SLAB_AT(member) [](SlabInputs& in) { return &in.member; }
