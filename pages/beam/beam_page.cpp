@@ -273,17 +273,6 @@ void CBeamPage::FillBarCombos() {
 
 void CBeamPage::RebuildLists() { FillBarCombos(); }
 
-void CBeamPage::OnSetActive() {
-  CMemberPage::OnSetActive();
-  // What the user typed before switching away stays on the page: the inputs
-  // take the controls' texts (nothing else changes them while the page is
-  // hidden), and the Design button follows them.
-  if (IsInitialised()) {
-    CommitFields();
-    UpdateDesignButton();
-  }
-}
-
 // ---- inputs and results ---------------------------------------------------------
 
 void CBeamPage::OnListCloseUp() {

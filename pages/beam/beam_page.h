@@ -99,7 +99,6 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   void OnRedraw();
   void OnSettings();
   void OnNomenclature();
-  void OnSetActive() override;
 
   // List close-ups: the selection is stored at once.
   void OnListCloseUp();

@@ -210,14 +210,6 @@ void CColumnPage::SelectGradeLists() {
   ColumnData.Fy = MainSteelFy[st.SteelIndex];
 }
 
-void CColumnPage::OnSetActive() {
-  CMemberPage::OnSetActive();
-  if (IsInitialised()) {
-    CommitFields();
-    UpdateDesignButton();
-  }
-}
-
 void CColumnPage::OnListCloseUp() {
   if (concrete_->currentIndex() >= 0) inputs_.concrete = concrete_->currentIndex();
   if (steel_->currentIndex() >= 0) inputs_.steel = steel_->currentIndex();

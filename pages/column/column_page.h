@@ -70,7 +70,6 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
   void OnRedraw() { update(); }
   void OnSettings();
   void OnNomenclature();
-  void OnSetActive() override;
   void OnListCloseUp();
 
   void SaveColumnReport();

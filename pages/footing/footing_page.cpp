@@ -313,14 +313,6 @@ void CFootingPage::FillBarCombos() {
 
 void CFootingPage::RebuildLists() { FillBarCombos(); }
 
-void CFootingPage::OnSetActive() {
-  CMemberPage::OnSetActive();
-  if (IsInitialised()) {
-    CommitFields();
-    UpdateDesignButton();
-  }
-}
-
 void CFootingPage::OnListCloseUp() {
   auto pick = [](QComboBox* list, int& slot) {
     if (list->currentIndex() >= 0) slot = list->currentIndex();

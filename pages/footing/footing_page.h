@@ -99,7 +99,6 @@ class CFootingPage : public CMemberPage, public shell::SessionBlock {
   void OnSettings();
   void OnNomenclature();
   void OnNewDesign();
-  void OnSetActive() override;
   // A list's selection is stored at once.
   void OnListCloseUp();
 

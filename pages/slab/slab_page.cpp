@@ -252,14 +252,6 @@ void CSlabPage::FillBarCombos() {
   inputs_.longBarDia = SlabData.LongBarDia;
 }
 
-void CSlabPage::OnSetActive() {
-  CMemberPage::OnSetActive();
-  if (IsInitialised()) {
-    CommitFields();
-    UpdateDesignButton();
-  }
-}
-
 void CSlabPage::OnListCloseUp() {
   SlabSettingsRecord& st = SlabSettings;
   if (concrete_->currentIndex() >= 0) st.ConcreteIndex = concrete_->currentIndex();

@@ -80,7 +80,6 @@ class CSlabPage : public CMemberPage, public shell::SessionBlock {
   void OnRedraw() { update(); }
   void OnSettings();
   void OnNomenclature();
-  void OnSetActive() override;
   // List close-ups: grades and bar selections are stored at once.
   void OnListCloseUp();
 
