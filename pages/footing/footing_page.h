@@ -119,10 +119,10 @@ class CFootingPage : public CMemberPage, public shell::SessionBlock {
   void SessionLoaded() override;
 
   // ---- state, for the sheet and tests ---------------------------------------
-  void SetNewSession(int flag) { newSession_ = flag != 0; }
-  int IsNewSession() const { return newSession_ ? 1 : 0; }
-  void SetNewDesign(int flag) { newDesign_ = flag != 0; }
-  int IsNewDesign() const { return newDesign_ ? 1 : 0; }
+  void SetNewSession(bool flag) { newSession_ = flag; }
+  bool IsNewSession() const { return newSession_; }
+  void SetNewDesign(bool flag) { newDesign_ = flag; }
+  bool IsNewDesign() const { return newDesign_; }
   bool HasDrawing() const { return drawn_ && !newDesign_; }
   const FootingInputs& Committed() const { return committed_; }
   const FootingOutcome& Outcome() const { return outcome_; }

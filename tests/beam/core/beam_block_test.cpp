@@ -33,35 +33,26 @@ struct Beam {
   }
 };
 
-std::string Crlf(const std::string& lf) {
-  std::string out;
-  for (char c : lf) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 std::vector<std::string> Messages() { return testing_support::TestServices().messages.Texts(); }
 
 const char* const kDefaultBlock =
-    "##Created by Membrix Module\n"
-    "BeginBeamData\n"
-    "BeamId\nB1\n"
-    "BeamParam\n1 0 0 1 0 2 0 1\n"
-    "BeamDim\n0.000000 0.000000 0.000000\n"
-    "BeamLeft\n0.000000 0.000000 0.000000 0.000000\n"
-    "BeamMid\n0.000000 0.000000 0.000000 0.000000\n"
-    "BeamRight\n0.000000 0.000000 0.000000 0.000000\n"
-    "BeamSet\n0 25.000000 150.000000 3000.000000 3000.000000 0.000000\n25 12 20.000000 25 0 1 0 0\n"
-    "BeamRein\n    0     0     1     2\n"
-    "BeamFile\nBeamOutput.txt\n"
-    "BeamBar\n    1\n    1\n    1\n    1\n    1\n    1\n    1\n    1\n    1\n    0\n    0\n    0\n    0\n"
-    "EndBeamData\n";
+    "##Created by Membrix Module\r\n"
+    "BeginBeamData\r\n"
+    "BeamId\r\nB1\r\n"
+    "BeamParam\r\n1 0 0 1 0 2 0 1\r\n"
+    "BeamDim\r\n0.000000 0.000000 0.000000\r\n"
+    "BeamLeft\r\n0.000000 0.000000 0.000000 0.000000\r\n"
+    "BeamMid\r\n0.000000 0.000000 0.000000 0.000000\r\n"
+    "BeamRight\r\n0.000000 0.000000 0.000000 0.000000\r\n"
+    "BeamSet\r\n0 25.000000 150.000000 3000.000000 3000.000000 0.000000\r\n25 12 20.000000 25 0 1 0 0\r\n"
+    "BeamRein\r\n    0     0     1     2\r\n"
+    "BeamFile\r\nBeamOutput.txt\r\n"
+    "BeamBar\r\n    1\r\n    1\r\n    1\r\n    1\r\n    1\r\n    1\r\n    1\r\n    1\r\n    1\r\n    0\r\n    0\r\n    0\r\n    0\r\n"
+    "EndBeamData\r\n";
 
 }  // namespace
 
-TEST(BeamBlock, DefaultBlockIsGolden) { EXPECT_EQ(Beam().Write(), Crlf(kDefaultBlock)); }
+TEST(BeamBlock, DefaultBlockIsGolden) { EXPECT_EQ(Beam().Write(), std::string(kDefaultBlock)); }
 
 // Each damaged block fails with the message once; nothing of the damaged
 // line is stored, so the start values stand.
@@ -86,7 +77,7 @@ TEST(BeamBlock, HostileBlocksAreRefusedAndTheDefaultsKept) {
       {"missing value line", "    0\r\nEndBeamData", "    0\r\nBeamRein\r\nEndBeamData"},
       {"no end", "EndBeamData\r\n", ""},
   };
-  const std::string golden = Crlf(kDefaultBlock);
+  const std::string golden = std::string(kDefaultBlock);
   for (const auto& c : cases) {
     VarekResetState();
     testing_support::TestServices().messages.shown.clear();
@@ -121,16 +112,16 @@ TEST(BeamBlock, ValuesRefusedByTheEditsAreReadAsSaved) {
 }
 
 TEST(BeamBlock, ShortBarListDoesNotSwallowTheEndLine) {
-  std::string block = Crlf(kDefaultBlock);
+  std::string block = std::string(kDefaultBlock);
   block.replace(block.find("    0\r\nEndBeamData"), 7, "");  // 12 flags
-  block += Crlf("##Created by Membrix Module\nBeginColumnData\n");
+  block += "##Created by Membrix Module\r\nBeginColumnData\r\n";
   EXPECT_TRUE(Beam().Read(block));
   EXPECT_TRUE(Messages().empty());
 }
 
 TEST(BeamBlock, ValueLineIsNeverTakenForAKey) {
   // An identifier that reads like a key stays an identifier.
-  std::string block = Crlf(kDefaultBlock);
+  std::string block = std::string(kDefaultBlock);
   block.replace(block.find("BeamId\r\nB1"), 10, "BeamId\r\nBeamDim");
   Beam b;
   ASSERT_TRUE(b.Read(block));

@@ -284,7 +284,7 @@ TEST_F(FootingPageTest, StoppedNewDesignLeavesNothingDrawn) {
   EXPECT_FALSE(page->RedrawButton()->isEnabled());
   EXPECT_EQ(Static(IDC_FOOT_Q1), "");
   EXPECT_EQ(Text(IDC_FOOT_LZ), "0");
-  EXPECT_EQ(page->IsNewDesign(), 1);
+  EXPECT_TRUE(page->IsNewDesign());
   // Unchecking the box again still runs a new design: there is none to update.
   Box()->click();
   EXPECT_TRUE(Edit(IDC_FOOT_P)->isReadOnly());
@@ -381,8 +381,8 @@ TEST_F(FootingPageTest, SessionBlockKeepsTheCommittedInputs) {
   NewPage();
   ASSERT_TRUE(ReadBlock(block));
   page->SessionLoaded();
-  EXPECT_EQ(page->IsNewSession(), 0);
-  EXPECT_EQ(page->IsNewDesign(), 1);
+  EXPECT_FALSE(page->IsNewSession());
+  EXPECT_TRUE(page->IsNewDesign());
   EXPECT_EQ(UnitsIndex[MEMBER_FOOTING], UNITS_KN_M);
   EXPECT_EQ(Text(IDC_FOOT_P), "800");
   EXPECT_EQ(Text(IDC_FOOT_COLUMN_Y), "0.3");
@@ -432,8 +432,8 @@ TEST_F(FootingPageTest, SheetSessionRoundTrip) {
   shell::ReadSession(sheet.SessionBlocks(), in, 0);
   EXPECT_TRUE(Messages().empty());
   sheet.SessionLoaded();
-  EXPECT_EQ(footing->IsNewSession(), 0);
-  EXPECT_EQ(footing->IsNewDesign(), 1);
+  EXPECT_FALSE(footing->IsNewSession());
+  EXPECT_TRUE(footing->IsNewDesign());
   EXPECT_EQ(footing->Committed().p, 800);
   std::ostringstream out;
   ASSERT_TRUE(shell::WriteSession(sheet.SessionBlocks(), out));
