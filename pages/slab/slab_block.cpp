@@ -126,8 +126,9 @@ bool ReadSlabBlock(shell::SessionReader& in, bool settingsOnly, SlabInputs& inpu
       }
       st.CurtailIndex = curtailIndex;
       set.curtailRatio = kSlabCurtailRatios[curtail];
-      // The step in use decides; its list entry follows it.
-      st.SpacingRoundIndex = StepEntry(step);
+      // The list entry and the step in use as saved (after a pick that the
+      // settings dialog cancelled they may name different steps).
+      st.SpacingRoundIndex = stepIndex;
       set.spacingRound = step;
       st.DistributionBarIndex = barIndex;
       set.distributionBarDia = static_cast<float>(v[5]);

@@ -195,12 +195,15 @@ TEST(SlabBlock, IdentifierSlabBarAndTwelveBarLines) {
   EXPECT_EQ(t.set.record.BarInUse[12], 1);
 }
 
-// A step in use that another list entry names: the entry follows the step.
-TEST(SlabBlock, SpacingStepDecidesItsListEntry) {
-  ReadResult r = Read(WithLine(13, "0 0.300000 4 25 0 8.000000"), 0);
+// A step in use and a list entry that names another step (a pick in the
+// settings dialog, then Cancel): both read back as saved.
+TEST(SlabBlock, SpacingStepAndItsListEntryReadBackAsSaved) {
+  const std::string saved = WithLine(13, "0 0.300000 4 25 0 8.000000");
+  ReadResult r = Read(saved, 0);
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.set.spacingRound, 25);
-  EXPECT_EQ(r.set.record.SpacingRoundIndex, 2);
+  EXPECT_EQ(r.set.record.SpacingRoundIndex, 4);
+  EXPECT_EQ(Written(r.in, r.set), saved);
   // An identifier with a blank comes back as its first word.
   r = Read(WithLine(3, "S 1"), 0);
   ASSERT_TRUE(r.ok);
