@@ -73,7 +73,7 @@ void BM_FootingDesignAndRepaint(benchmark::State& state) {
   page.Control<QComboBox>(pages::IDC_FOOT_TOP_BAR)->setCurrentIndex(2);
   QImage image(page.size(), QImage::Format_RGB32);
   for (auto _ : state) {
-    page.SetNewDesign(1);  // every click a new design
+    page.SetNewDesign(true);  // every click a new design
     page.OnDesign();
     image.fill(Qt::white);
     page.render(&image);

@@ -8,22 +8,19 @@
 
 namespace cfoot {
 
-const shell::BlockFrame kCombinedFootingFrame{"BeginCFootData", 13, "EndCFootData", 11,
+const shell::BlockFrame kCombinedFootingBlockFrame{"BeginCFootData", 13, "EndCFootData", 11,
                                               "Error reading combined footing data."};
 
 namespace {
 
-constexpr double kFloatMax = FLT_MAX;
+using shell::IsBarDiameter;
+using shell::kAnyFloat;
+using shell::Whole;
+
+constexpr double kFloatMax = kAnyFloat.hi;
 
 bool InList(int v, const int* list, int n) { return std::find(list, list + n, v) != list + n; }
-bool IsBarDiameter(int d) { return InList(d, BarDiameters, BAR_COUNT); }
 
-// A real that holds a whole number inside lo .. hi.
-bool Whole(double v, int lo, int hi, int& out) {
-  if (!(v >= lo && v <= hi) || std::floor(v) != v) return false;
-  out = static_cast<int>(v);
-  return true;
-}
 
 // One footing record, read whole before anything of it is stored.
 struct FootingRecord {
@@ -43,8 +40,11 @@ bool ReadFootingRecord(shell::BlockReading& r, FootingRecord& rec) {
   rec.concrete = k[1];
   rec.steel = k[2];
   rec.type = k[3];
-  static const RealRange sizes[4] = {{0, kFloatMax}, {0, kFloatMax}, {0, kFloatMax}, {0, kFloatMax}};
-  static const RealRange design[4] = {{0, kFloatMax}, {1.5, kFloatMax}, {0, kFloatMax}, {0, kFloatMax}};
+  // Width, depth, right projection (typed values, see shell::BlockReading)
+  // and the reserved length, which no edit shows.
+  static const RealRange sizes[4] = {kAnyFloat, kAnyFloat, kAnyFloat, {0, kFloatMax}};
+  // Soil value, load factor, beam breadth and depth: typed values.
+  static const RealRange design[4] = {kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat};
   double a[4], b[4];
   if (!r.Reals(a, 4, sizes) || !r.Reals(b, 4, design)) return false;
   f.Width = static_cast<float>(a[0]);
@@ -56,7 +56,7 @@ bool ReadFootingRecord(shell::BlockReading& r, FootingRecord& rec) {
   f.BeamBreadth = static_cast<float>(b[2]);
   f.BeamDepth = static_cast<float>(b[3]);
   if (!r.Int(f.ColumnCount, IntRange{0, CFOOT_MAX_COLUMNS})) return false;
-  static const RealRange column[3] = {{0, kFloatMax}, {-kFloatMax, kFloatMax}, {-kFloatMax, kFloatMax}};
+  static const RealRange column[3] = {kAnyFloat, kAnyFloat, kAnyFloat};
   for (int j = 0; j < f.ColumnCount; ++j) {
     CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
     double v[3];
@@ -77,15 +77,15 @@ bool ReadSettingsLines(shell::BlockReading& r, bool settingsOnly) {
   double a[12], b[3];
   if (!r.Reals(a, 12, first) || !r.Reals(b, 3, second)) return false;
   int current, count, longDia, transDia, distDia, spacing, minDia, roundOff, shearRound, mainDia, shearDia, legs;
-  const bool ok = Whole(a[0], 0, CFOOT_COUNT - 1, current) && Whole(a[1], 0, 1000000000, count) && a[2] > 0 &&
-                  a[3] > 0 && a[4] > 0 && Whole(a[5], 8, 45, longDia) && IsBarDiameter(longDia) &&
-                  Whole(a[6], 8, 45, transDia) && IsBarDiameter(transDia) && Whole(a[7], 8, 45, distDia) &&
-                  IsBarDiameter(distDia) && Whole(a[8], 0, 75, spacing) && InList(spacing, kCFootSpacingSteps, 6) &&
-                  Whole(a[9], 8, 45, minDia) && IsBarDiameter(minDia) && Whole(a[10], 20, 90, roundOff) &&
-                  InList(roundOff, kCFootRoundOffPercents, 8) && Whole(a[11], 0, 75, shearRound) &&
-                  InList(shearRound, kCFootSpacingSteps, 6) && Whole(b[0], 8, 45, mainDia) &&
-                  IsBarDiameter(mainDia) && Whole(b[1], 8, 45, shearDia) && IsBarDiameter(shearDia) &&
-                  Whole(b[2], 2, 8, legs);
+  const bool ok = Whole(a[0], {0, CFOOT_COUNT - 1}, current) && Whole(a[1], {0, 1000000000}, count) && a[2] > 0 &&
+                  a[3] > 0 && a[4] > 0 && Whole(a[5], {8, 45}, longDia) && IsBarDiameter(longDia) &&
+                  Whole(a[6], {8, 45}, transDia) && IsBarDiameter(transDia) && Whole(a[7], {8, 45}, distDia) &&
+                  IsBarDiameter(distDia) && Whole(a[8], {0, 75}, spacing) && InList(spacing, kCFootSpacingSteps, 6) &&
+                  Whole(a[9], {8, 45}, minDia) && IsBarDiameter(minDia) && Whole(a[10], {20, 90}, roundOff) &&
+                  InList(roundOff, kCFootRoundOffPercents, 8) && Whole(a[11], {0, 75}, shearRound) &&
+                  InList(shearRound, kCFootSpacingSteps, 6) && Whole(b[0], {8, 45}, mainDia) &&
+                  IsBarDiameter(mainDia) && Whole(b[1], {8, 45}, shearDia) && IsBarDiameter(shearDia) &&
+                  Whole(b[2], {2, 8}, legs);
   if (!ok) {
     r.Fail();
     return false;
@@ -114,10 +114,10 @@ std::string WrittenColumnId(const std::string& id, int j) { return IsColumnId(id
 
 }  // namespace
 
-void WriteCombinedFootingData(shell::SessionWriter& out, const CCombinedFootings& footings,
+void WriteCombinedFootingBlock(shell::SessionWriter& out, const CCombinedFootings& footings,
                               const CCombinedFootingResult& store) {
   const CFootSettingsRecord& s = CFootSettings;
-  out.BeginBlock(kCombinedFootingFrame);
+  out.BeginBlock(kCombinedFootingBlockFrame);
   out.Line("CFootParam");
   out.Linef("%5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d", s.Colour, s.LongBarIndex, s.TransverseBarIndex,
             s.DistributionBarIndex, s.SpacingRoundIndex, s.MinDiaIndex, s.RoundOffIndex, s.ShearRoundIndex,
@@ -149,16 +149,16 @@ void WriteCombinedFootingData(shell::SessionWriter& out, const CCombinedFootings
   out.Line("CFootBar");
   out.Linef("%5d", s.UsableCount);
   for (int flag : s.BarInUse) out.Linef("%5d", flag);
-  out.EndBlock(kCombinedFootingFrame);
+  out.EndBlock(kCombinedFootingBlockFrame);
 }
 
-bool ReadCombinedFootingData(shell::SessionReader& in, CCombinedFootings& footings, CCombinedFootingResult& store,
-                             int settingsOnly) {
+bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CCombinedFootings& footings,
+                              CCombinedFootingResult& store) {
   using shell::IntRange;
   CFootSettingsRecord& s = CFootSettings;
-  shell::BlockReading r(in, kCombinedFootingFrame, settingsOnly);
+  shell::BlockReading r(in, kCombinedFootingBlockFrame, settingsOnly);
   while (r.NextKey()) {
-    if (r.Is("CFootParam", 10)) {
+    if (r.Is("CFootParam")) {
       const IntRange bar{0, BAR_COUNT - 1};
       const IntRange ranges[11] = {{0, 1}, bar, bar, bar, {0, 5}, bar, {0, 7}, {0, 5}, bar, bar, {0, 6}};
       int v[11];
@@ -175,9 +175,9 @@ bool ReadCombinedFootingData(shell::SessionReader& in, CCombinedFootings& footin
         s.BeamShearIndex = v[9];
         s.LegsIndex = v[10];
       }
-    } else if (r.Is("CFootSet", 8)) {
+    } else if (r.Is("CFootSet")) {
       ReadSettingsLines(r, r.SettingsOnly());
-    } else if (r.Is("CFootData", 9)) {
+    } else if (r.Is("CFootData")) {
       // Variable length: parsed by its structure in both modes, so that no
       // value line is ever taken for a key; stored only when every key is read.
       for (int i = 0; i < CFOOT_COUNT; ++i) {
@@ -192,11 +192,10 @@ bool ReadCombinedFootingData(shell::SessionReader& in, CCombinedFootings& footin
         CFootType[i] = rec.type;
         store.SetDesignedOf(i, rec.designed);
       }
-    } else if (r.Is("CFootBar", 8)) {
+    } else if (r.Is("CFootBar")) {
+      // The usable count (rebuilt below from the flags), then the flags.
       int count = 0;
-      if (!r.Int(count, IntRange{0, BAR_COUNT})) continue;
-      int flag = 0;
-      for (int i = 0; i < BAR_COUNT && r.OptionalInt(flag, IntRange{0, 1}); ++i) s.BarInUse[i] = flag;
+      if (r.Int(count, IntRange{0, BAR_COUNT})) r.BarFlags(s.BarInUse, BAR_COUNT);
     }
   }
   const bool ok = r.Finish();

@@ -14,8 +14,8 @@
 // then "EndCFootData". Results are not saved.
 //
 // How the page adapts it (shell::SessionBlock, kind CombinedFooting):
-//   WriteBlock(out)             -> commit the controls, WriteCombinedFootingData
-//   ReadBlock(in, settingsOnly) -> commit, ReadCombinedFootingData, then show
+//   WriteBlock(out)             -> commit the controls, WriteCombinedFootingBlock
+//   ReadBlock(in, settingsOnly) -> commit, ReadCombinedFootingBlock, then show
 //                                  the footing CurrentCFoot again
 //   ViewReport()                -> the kit's OpenReport(CombinedFootingReportPath(...))
 #pragma once
@@ -28,11 +28,11 @@
 
 namespace cfoot {
 
-extern const shell::BlockFrame kCombinedFootingFrame;
+extern const shell::BlockFrame kCombinedFootingBlockFrame;
 
 // Writes the whole block. A name or column identifier that would not read
 // back (not a plain name, too long, empty) is written as its start value.
-void WriteCombinedFootingData(shell::SessionWriter& out, const CCombinedFootings& footings,
+void WriteCombinedFootingBlock(shell::SessionWriter& out, const CCombinedFootings& footings,
                               const CCombinedFootingResult& store);
 
 // Reads the block from the reader's position. settingsOnly 0 takes every key;
@@ -42,8 +42,8 @@ void WriteCombinedFootingData(shell::SessionWriter& out, const CCombinedFootings
 // is stored only when whole. Afterwards the usable bar list is rebuilt (its
 // indices clamped), CFootCount is 5 and CurrentCFoot within 0 .. 4. True at
 // the end line; false after the message "Error reading combined footing data."
-bool ReadCombinedFootingData(shell::SessionReader& in, CCombinedFootings& footings, CCombinedFootingResult& store,
-                             int settingsOnly);
+bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CCombinedFootings& footings,
+                              CCombinedFootingResult& store);
 
 // The solver report (".cfo") of the footing shown, in the project folder;
 // empty when the footing's name cannot make a file name.

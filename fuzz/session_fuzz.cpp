@@ -35,9 +35,9 @@ namespace {
 class CombinedFootingBlock : public shell::SessionBlock {
  public:
   shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::CombinedFooting; }
-  void WriteBlock(shell::SessionWriter& out) override { cfoot::WriteCombinedFootingData(out, footings, store); }
-  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override {
-    return cfoot::ReadCombinedFootingData(in, footings, store, settingsOnly);
+  void WriteBlock(shell::SessionWriter& out) override { cfoot::WriteCombinedFootingBlock(out, footings, store); }
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override {
+    return cfoot::ReadCombinedFootingBlock(in, settingsOnly, footings, store);
   }
   void ViewReport() override {}
   void Check() const {
@@ -61,7 +61,7 @@ class BeamBlock : public shell::SessionBlock {
   void WriteBlock(shell::SessionWriter& out) override {
     pages::WriteBeamBlock(out, inputs, BeamSettings, UnitsIndex[MEMBER_BEAM]);
   }
-  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override {
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override {
     return pages::ReadBeamBlock(in, settingsOnly, inputs, BeamSettings, UnitsIndex[MEMBER_BEAM]);
   }
   void ViewReport() override {}
@@ -87,7 +87,7 @@ class SlabBlock : public shell::SessionBlock {
   void WriteBlock(shell::SessionWriter& out) override {
     pages::WriteSlabBlock(out, inputs, pages::CurrentSlabSettings());
   }
-  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override {
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override {
     pages::SlabSettingsSet settings = pages::CurrentSlabSettings();
     const bool ok = pages::ReadSlabBlock(in, settingsOnly, inputs, settings);
     pages::StoreSlabSettings(settings);
@@ -118,7 +118,7 @@ class ColumnBlock : public shell::SessionBlock {
   void WriteBlock(shell::SessionWriter& out) override {
     pages::WriteColumnBlock(out, inputs, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
   }
-  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override {
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override {
     return pages::ReadColumnBlock(in, settingsOnly, inputs, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
   }
   void ViewReport() override {}
@@ -146,7 +146,7 @@ class FootingBlock : public shell::SessionBlock {
   void WriteBlock(shell::SessionWriter& out) override {
     pages::WriteFootingBlock(out, inputs, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
   }
-  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override {
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override {
     return pages::ReadFootingBlock(in, settingsOnly, inputs, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
   }
   void ViewReport() override {}
@@ -186,7 +186,7 @@ platform::RecordingMessageService g_messages;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::SetMessageService(&g_messages);
   g_messages.shown.clear();
-  int settingsOnly = size > 0 ? data[0] & 1 : 0;
+  bool settingsOnly = size > 0 ? data[0] & 1 : 0;
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   VarekResetState();
   BeamBlock beam;

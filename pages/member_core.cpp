@@ -49,18 +49,20 @@ std::FILE* OpenForAppend(const std::string& path, bool& created) {
 
 }  // namespace
 
-bool AppendReport(const std::string& path, const std::function<void(std::FILE*)>& banner,
-                  const std::function<bool(std::FILE*)>& body) {
+ReportSave AppendMemberReport(const char* file, const std::function<bool(std::FILE*)>& banner,
+                              const std::function<bool(std::FILE*)>& row) {
+  if (!IsReportFileName(file)) return ReportSave::OpenFailed;
+  const std::string path = ReportPath(file);
   bool created = false;
-  std::FILE* file = OpenForAppend(path, created);
-  if (!file) return false;
+  std::FILE* f = OpenForAppend(path, created);
+  if (!f) return ReportSave::OpenFailed;
   struct stat before {};
-  const bool sized = fstat(fileno(file), &before) == 0;
-  if (created && banner) banner(file);
-  bool ok = body ? body(file) : true;
-  if (std::ferror(file)) ok = false;
-  const int kept = dup(fileno(file));  // to cut the file back once closed
-  if (std::fclose(file) != 0) ok = false;
+  const bool sized = fstat(fileno(f), &before) == 0;
+  bool ok = !created || !banner || banner(f);
+  if (row) ok = row(f) && ok;
+  if (std::ferror(f)) ok = false;
+  const int kept = dup(fileno(f));  // to cut the file back once closed
+  if (std::fclose(f) != 0) ok = false;
   // A failed save leaves no fragment: the report goes back to what it was
   // (a new one is removed, so that the next save writes its banner).
   if (!ok) {
@@ -70,7 +72,20 @@ bool AppendReport(const std::string& path, const std::function<void(std::FILE*)>
       ok = false;
   }
   if (kept >= 0) close(kept);
-  return ok;
+  return ok ? ReportSave::Saved : ReportSave::WriteFailed;
+}
+
+const char* ReportSaveMessage(ReportSave result, const char* openFailed) {
+  switch (result) {
+    case ReportSave::Saved:
+      return nullptr;
+    case ReportSave::OpenFailed:
+      return openFailed;
+    case ReportSave::WriteFailed:
+      return "Design results could not be written completely to the report file.\n"
+             "Check the disk and save again.";
+  }
+  return nullptr;
 }
 
 void OpenReport(const std::string& path) {

@@ -64,11 +64,25 @@ bool IsReportFileName(std::string_view name);
 // "<ProjectDirectory>/<outputFile>": where a member's report lives.
 std::string ReportPath(const char* outputFile);
 
-// Appends to a report file. On a new file banner runs first. Returns false
-// (nothing written) when the file cannot be opened; body's own result is
-// returned otherwise, and the file is closed in every case.
-bool AppendReport(const std::string& path, const std::function<void(std::FILE*)>& banner,
-                  const std::function<bool(std::FILE*)>& body);
+// What became of a Save: the Design appended to the report, the report not
+// opened (nothing written), or a write that failed (the report put back as it
+// was, a new one removed).
+enum class ReportSave { Saved, OpenFailed, WriteFailed };
+
+// The member pages' one report writer. Appends to the report named by the
+// member's report-file setting `file` in the project folder: a file it
+// creates first receives the banner, then the row. A name that is not a
+// report file name, a link or anything but a regular file is not opened;
+// a banner or row that reports a failed write, or a failed write or close,
+// is WriteFailed. Shows nothing.
+ReportSave AppendMemberReport(const char* file, const std::function<bool(std::FILE*)>& banner,
+                              const std::function<bool(std::FILE*)>& row);
+
+// The message of a Save's outcome, one per outcome; nullptr for Saved. The
+// Beam page words the report it cannot open as openFailed (see
+// kBeamReportOpenFailed); the other members use kReportOpenFailed.
+inline constexpr const char* kReportOpenFailed = "File open failed!";
+const char* ReportSaveMessage(ReportSave result, const char* openFailed = kReportOpenFailed);
 
 // Opens a report in the text editor, or tells the user that it is missing:
 // "<path>\nDesign result file not available!\nVerify the design result file name."

@@ -335,6 +335,13 @@ void CMemberPage::OnSetActive() {
   shell::CPropertyPage::OnSetActive();
   RebuildLists();
   UpdateCaptions();
+  // What the user typed before switching away stays on the page: the inputs
+  // take the controls' texts (nothing else changes them while the page is
+  // hidden), and the Design button follows them.
+  if (IsInitialised()) {
+    CommitFields();
+    UpdateDesignButton();
+  }
 }
 
 void CMemberPage::SettingsApplied() {

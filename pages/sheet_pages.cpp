@@ -17,7 +17,7 @@ std::array<shell::CPropertyPage*, shell::SHEET_PAGE_COUNT> MakeSheetPages() {
   pages[3] = new CFootingPage;
   pages[4] = new CCombinedFootingPage;
   // The Project Information page opens the reports of the pages before it.
-  pages[5] = new CProjectInfoPage(pages);
+  pages[5] = new CProjectInformation(pages);
   return pages;
 }
 

@@ -38,7 +38,7 @@ void PreservedBlock::WriteBlock(SessionWriter& out) {
   if (!IsLine(lines_.back(), frame.end)) out.Line(frame.end);
 }
 
-bool PreservedBlock::ReadBlock(SessionReader& in, int settingsOnly) {
+bool PreservedBlock::ReadBlock(SessionReader& in, bool settingsOnly) {
   const BlockLines& frame = FrameOf(kind_);
   std::vector<std::string> lines;
   std::string line;

@@ -23,7 +23,7 @@ class PreservedBlock : public SessionBlock {
   // session) passes over it and keeps nothing. A begin line of another kind
   // before its own means the block is absent: that line is left for the next
   // reader. Shows no message (there is no page to speak for the block).
-  bool ReadBlock(SessionReader& in, int settingsOnly) override;
+  bool ReadBlock(SessionReader& in, bool settingsOnly) override;
   void ViewReport() override {}
 
   const std::vector<std::string>& Lines() const { return lines_; }

@@ -47,7 +47,7 @@ bool WriteSession(const std::vector<SessionBlock*>& blocks, std::ostream& out) {
   return writer.ok();
 }
 
-void ReadSession(const std::vector<SessionBlock*>& blocks, std::istream& in, int settingsOnly) {
+void ReadSession(const std::vector<SessionBlock*>& blocks, std::istream& in, bool settingsOnly) {
   SessionReader reader(in);
   for (SessionBlock* b : InBlockOrder(blocks)) b->ReadBlock(reader, settingsOnly);
 }

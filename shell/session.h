@@ -34,7 +34,7 @@ bool WriteSession(const std::vector<SessionBlock*>& blocks, std::ostream& out);
 
 // Reads the blocks, in block order, from a stream. A reader that fails has
 // shown its message; the next one goes on from where it stopped.
-void ReadSession(const std::vector<SessionBlock*>& blocks, std::istream& in, int settingsOnly);
+void ReadSession(const std::vector<SessionBlock*>& blocks, std::istream& in, bool settingsOnly);
 
 // Called once at start for an existing project. When the session file cannot
 // be opened it shows "Varek saved data file open failed!\nData may not have

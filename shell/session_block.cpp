@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "services.h"
+#include "tables.h"
 #include "textfile.h"
 
 namespace shell {
@@ -23,6 +24,18 @@ bool MatchesKey(std::string_view line, std::string_view key, std::size_t count) 
     if (a == '\0') return true;
   }
   return true;
+}
+
+bool Whole(double v, IntRange range, int& out) {
+  if (!(v >= range.lo && v <= range.hi) || std::floor(v) != v) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+bool IsBarDiameter(double d) {
+  for (int b : BarDiameters)
+    if (b == d) return true;
+  return false;
 }
 
 bool HasProgramFileExtension(std::string_view name) {
@@ -323,6 +336,14 @@ bool BlockReading::Real(double& out, RealRange range) {
   return Reals(&out, 1, &range);
 }
 
+bool BlockReading::Typed(float* const* to, std::size_t count) {
+  std::vector<RealRange> ranges(count, kAnyFloat);
+  std::vector<double> v(count);
+  if (!Reals(v.data(), count, ranges.data())) return false;
+  for (std::size_t i = 0; i < count; ++i) *to[i] = static_cast<float>(v[i]);
+  return true;
+}
+
 bool BlockReading::Token(std::string& out, std::size_t maxLength) {
   std::string line;
   if (!ValueLine(line)) return false;
@@ -374,6 +395,21 @@ bool BlockReading::OptionalInt(int& out, IntRange range) {
     return false;
   }
   out = value;
+  return true;
+}
+
+bool BlockReading::BarFlags(int* flags, std::size_t count) {
+  std::vector<int> read(flags, flags + count);
+  int flag = 0;
+  for (std::size_t i = 0; i < count && OptionalInt(flag, IntRange{0, 1}); ++i) read[i] = flag;
+  if (failed_) return false;
+  bool any = false;
+  for (int f : read) any = any || f == 1;
+  if (!any) {
+    failed_ = true;
+    return false;
+  }
+  std::copy(read.begin(), read.end(), flags);
   return true;
 }
 

@@ -21,6 +21,7 @@
 // as a key. Plain C++ (no Qt): the fuzzers link it.
 #pragma once
 
+#include <cfloat>
 #include <cstddef>
 #include <istream>
 #include <optional>
@@ -118,12 +119,24 @@ struct RealRange {
   double lo, hi;
 };
 
+// The open end of the edits' ranges: the largest magnitude a typed value may
+// have for an edit to accept it.
+inline constexpr double kMax = 3.4e38;
+// Every finite value that a member value (a float) holds.
+inline constexpr RealRange kAnyFloat{-FLT_MAX, FLT_MAX};
+
+// A real that holds a whole number inside the range.
+bool Whole(double v, IntRange range, int& out);
+// One of the diameters of the bar table (BarDiameters).
+bool IsBarDiameter(double d);
+
 // Reads one block for a page. Typical use:
 //
-//   BlockReading r(in, kBeamFrame, settingsOnly);
+//   BlockReading r(in, kBeamBlockFrame, settingsOnly);
 //   while (r.NextKey()) {
-//     if (r.Is("BeamId", 6)) { ... r.Member() ... }
-//     else if (r.Is("BeamParam", 8)) { int v[8]; if (r.Ints(v, 8, ranges)) commit(v); }
+//     if (r.Is("BeamId")) { ... r.Member() ... }
+//     else if (r.IsPrefix("BeamParam", 8)) { int v[8]; if (r.Ints(v, 8, ranges)) commit(v); }
+//     else if (r.Is("BeamDim")) { float* to[3] = {...}; r.Member() && r.Typed(to, 3); }
 //   }
 //   return r.Finish();
 //
@@ -132,14 +145,25 @@ struct RealRange {
 // missing, of the wrong count, too long or out of range is an error: nothing of
 // that line is stored, reading stops, and Finish() shows the block's message
 // (error icon) and returns false. Values stored before the error stay.
+//
+// The one rule for member values (what the page's edits hold): any finite
+// number that a float holds is taken as saved (Typed), also one outside its
+// edit's range. The page shows it in its edit, refused, and Design stays
+// disabled until it is corrected: nothing saved is lost and nothing outside
+// the range is designed. Ranges are checked here for settings, list indices
+// and counts, whose values no edit judges.
 class BlockReading {
  public:
-  BlockReading(SessionReader& in, const BlockFrame& frame, int settingsOnly)
-      : in_(in), frame_(frame), settingsOnly_(settingsOnly != 0) {}
+  BlockReading(SessionReader& in, const BlockFrame& frame, bool settingsOnly)
+      : in_(in), frame_(frame), settingsOnly_(settingsOnly) {}
 
   bool NextKey();
   const std::string& line() const { return line_; }
-  bool Is(std::string_view key, std::size_t count) const { return MatchesKey(line_, key, count); }
+  // The line begins with the whole key.
+  bool Is(std::string_view key) const { return MatchesKey(line_, key, key.size()); }
+  // Only the key's first `count` characters are compared: a deliberate prefix
+  // comparison where the block format recognises a key by its start.
+  bool IsPrefix(std::string_view key, std::size_t count) const { return MatchesKey(line_, key, count); }
   bool SettingsOnly() const { return settingsOnly_; }
 
   // A member key: in settings-only mode its `valueLines` value lines are
@@ -152,6 +176,10 @@ class BlockReading {
   bool Int(int& out, IntRange range);
   bool Reals(double* out, std::size_t count, const RealRange* ranges = nullptr);
   bool Real(double& out, RealRange range);
+  // The next line as exactly `count` member values, stored as floats through
+  // `to` when every one is a finite number a float holds (kAnyFloat); see the
+  // rule for member values above.
+  bool Typed(float* const* to, std::size_t count);
   // The next line's first token (as "%s" reads it), at most maxLength
   // characters; a line of blanks is an error.
   bool Token(std::string& out, std::size_t maxLength);
@@ -161,6 +189,11 @@ class BlockReading {
   // inside the range. Any other line is put back unread (a line that is not a
   // number ends the list without being used up), and so is an end of file.
   bool OptionalInt(int& out, IntRange range);
+  // The bar-in-use list: up to `count` lines of one flag, 0 or 1 (a line that
+  // is not a number ends the list early; the flags after it keep their
+  // values). Stored only when every line read is a flag and at least one bar
+  // stays in use; otherwise the block is damaged and flags is left alone.
+  bool BarFlags(int* flags, std::size_t count);
 
   // Marks the block damaged (for checks across values of several lines).
   void Fail() { failed_ = true; }
@@ -201,7 +234,7 @@ class SessionBlock {
   // Reads the block from the reader's position (see BlockReading); true right
   // after its end line, false (with the block's message shown) on a damaged
   // block, keeping the values read so far.
-  virtual bool ReadBlock(SessionReader& in, int settingsOnly) = 0;
+  virtual bool ReadBlock(SessionReader& in, bool settingsOnly) = 0;
   // Opens the member's report in the text editor, or says that it is missing.
   virtual void ViewReport() = 0;
   // The whole session has been read at start (every key, LoadSession): the

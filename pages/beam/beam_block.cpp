@@ -14,19 +14,9 @@ const shell::BlockFrame kBeamBlockFrame{"BeginBeamData", 12, "EndBeamData", 10, 
 
 namespace {
 
-constexpr double kMax = 3.4e38;
-
-bool Whole(double v, int lo, int hi, int& out) {
-  if (!(v >= lo && v <= hi) || std::floor(v) != v) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
-bool IsBarDiameter(int d) {
-  for (int b : BarDiameters)
-    if (b == d) return true;
-  return false;
-}
+using shell::IsBarDiameter;
+using shell::kMax;
+using shell::Whole;
 
 bool IsShearRoundStep(int v) {
   for (int step : BeamShearRoundSteps)
@@ -59,10 +49,10 @@ bool ReadBeamSet(shell::BlockReading& r, BeamSettingsRecord& st) {
   double a[6], b[8];
   if (!r.Reals(a, 6, first) || !r.Reals(b, 8, second)) return false;
   int type, spacing, minDia, round, match, side, ductile, mode;
-  if (!Whole(a[0], 0, 2, type) || !Whole(b[0], kBeamMinSpacingRange.lo, kBeamMinSpacingRange.hi, spacing) ||
-      !Whole(b[1], kBeamMinDiaRange.lo, kBeamMinDiaRange.hi, minDia) || !IsBarDiameter(minDia) ||
-      !Whole(b[3], 10, 75, round) || !IsShearRoundStep(round) || !Whole(b[4], 0, 1, match) ||
-      !Whole(b[5], 0, 1, side) || !Whole(b[6], 0, 1, ductile) || !Whole(b[7], 0, 1, mode)) {
+  if (!Whole(a[0], {0, 2}, type) || !Whole(b[0], kBeamMinSpacingRange, spacing) ||
+      !Whole(b[1], kBeamMinDiaRange, minDia) || !IsBarDiameter(minDia) || !Whole(b[3], {10, 75}, round) ||
+      !IsShearRoundStep(round) || !Whole(b[4], {0, 1}, match) || !Whole(b[5], {0, 1}, side) ||
+      !Whole(b[6], {0, 1}, ductile) || !Whole(b[7], {0, 1}, mode)) {
     r.Fail();
     return false;
   }
@@ -119,20 +109,19 @@ void WriteBeamBlock(shell::SessionWriter& out, const BeamInputs& in, const BeamS
   out.EndBlock(kBeamBlockFrame);
 }
 
-bool ReadBeamBlock(shell::SessionReader& reader, int settingsOnly, BeamInputs& in, BeamSettingsRecord& st,
+bool ReadBeamBlock(shell::SessionReader& reader, bool settingsOnly, BeamInputs& in, BeamSettingsRecord& st,
                    int& units, bool* memberRead) {
   using shell::IntRange;
-  using shell::RealRange;
   shell::BlockReading r(reader, kBeamBlockFrame, settingsOnly);
   bool member = false;
   while (r.NextKey()) {
-    if (r.Is("BeamId", 6)) {
+    if (r.Is("BeamId")) {
       std::string id;
       if (r.Member() && r.Token(id, kIdLength)) {
         in.id = id;
         member = true;
       }
-    } else if (r.Is("BeamParam", 8)) {
+    } else if (r.IsPrefix("BeamParam", 8)) {
       static const IntRange ranges[8] = {{0, 2}, {0, 5}, {0, 1}, {0, 2}, {0, 1}, {0, BAR_COUNT - 1}, {0, 7}, {0, 4}};
       int v[8];
       if (r.Ints(v, 8, ranges)) {
@@ -145,29 +134,16 @@ bool ReadBeamBlock(shell::SessionReader& reader, int settingsOnly, BeamInputs& i
         st.RoundOffIndex = v[6];
         st.ShearRoundIndex = v[7];
       }
-    } else if (r.Is("BeamDim", 7)) {
-      // Sizes and actions are kept as typed, also a value that the page's edits
-      // refuse (it keeps Design disabled, but it must not cost the rest of the
-      // block at the next start); only what a typed value cannot hold is refused.
-      static const RealRange ranges[3] = {{-kMax, kMax}, {-kMax, kMax}, {-kMax, kMax}};
-      double v[3];
-      if (r.Member() && r.Reals(v, 3, ranges)) {
-        in.span = static_cast<float>(v[0]);
-        in.breadth = static_cast<float>(v[1]);
-        in.depth = static_cast<float>(v[2]);
-        member = true;
-      }
-    } else if (r.Is("BeamLeft", 8) || r.Is("BeamMid", 7) || r.Is("BeamRight", 8)) {
-      const int s = r.Is("BeamLeft", 8) ? BEAM_LEFT : (r.Is("BeamMid", 7) ? BEAM_MID : BEAM_RIGHT);
-      static const RealRange ranges[4] = {{-kMax, kMax}, {-kMax, kMax}, {-kMax, kMax}, {-kMax, kMax}};
-      double v[4];
-      if (r.Member() && r.Reals(v, 4, ranges)) {
-        for (int a = 0; a < 4; ++a) in.actions[s][a] = static_cast<float>(v[a]);
-        member = true;
-      }
-    } else if (r.Is("BeamSet", 7)) {
+    } else if (r.Is("BeamDim")) {
+      float* to[3] = {&in.span, &in.breadth, &in.depth};
+      member |= r.Member() && r.Typed(to, 3);
+    } else if (r.Is("BeamLeft") || r.Is("BeamMid") || r.Is("BeamRight")) {
+      const int s = r.Is("BeamLeft") ? BEAM_LEFT : (r.Is("BeamMid") ? BEAM_MID : BEAM_RIGHT);
+      float* to[4] = {&in.actions[s][0], &in.actions[s][1], &in.actions[s][2], &in.actions[s][3]};
+      member |= r.Member() && r.Typed(to, 4);
+    } else if (r.Is("BeamSet")) {
       ReadBeamSet(r, st);
-    } else if (r.Is("BeamRein", 8)) {
+    } else if (r.Is("BeamRein")) {
       static const IntRange ranges[4] = {{0, BAR_COUNT - 1}, {0, BAR_COUNT - 1}, {1, 5}, {2, 8}};
       int v[4];
       if (r.Ints(v, 4, ranges)) {
@@ -176,13 +152,12 @@ bool ReadBeamBlock(shell::SessionReader& reader, int settingsOnly, BeamInputs& i
         st.Layers = v[2];
         st.Legs = v[3];
       }
-    } else if (r.Is("BeamFile", 8)) {
+    } else if (r.Is("BeamFile")) {
       std::string name;
       if (r.FileName(name, sizeof st.OutputFile - 1))
         std::snprintf(st.OutputFile, sizeof st.OutputFile, "%s", name.c_str());
-    } else if (r.Is("BeamBar", 7)) {
-      int flag = 0;
-      for (int i = 0; i < BAR_COUNT && r.OptionalInt(flag, IntRange{0, 1}); ++i) st.BarInUse[i] = flag;
+    } else if (r.Is("BeamBar")) {
+      r.BarFlags(st.BarInUse, BAR_COUNT);
     }
   }
   if (memberRead) *memberRead = member;

@@ -24,7 +24,7 @@ void WriteBeamBlock(shell::SessionWriter& out, const BeamInputs& in, const BeamS
 // Reads the block (see shell::BlockReading). Member keys go into in, settings
 // keys into st and units; every value is range-checked before it is stored.
 // memberRead tells whether a member key was taken.
-bool ReadBeamBlock(shell::SessionReader& reader, int settingsOnly, BeamInputs& in, BeamSettingsRecord& st,
+bool ReadBeamBlock(shell::SessionReader& reader, bool settingsOnly, BeamInputs& in, BeamSettingsRecord& st,
                    int& units, bool* memberRead = nullptr);
 
 // The inputs' list selections as the settings hold them.

@@ -28,7 +28,7 @@ const int kBeamActualIds[3][3] = {
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 using F = PageField<BeamInputs>;
 
 // Where a typed value lives in BeamInputs.
@@ -247,17 +247,6 @@ void CBeamPage::StoreSelections() { StoreBeamSelections(inputs_, BeamSettings, B
 
 void CBeamPage::RebuildLists() { FillBarCombos(); }
 
-void CBeamPage::OnSetActive() {
-  CMemberPage::OnSetActive();
-  // What the user typed before switching away stays on the page: the inputs
-  // take the controls' texts (nothing else changes them while the page is
-  // hidden), and the Design button follows them.
-  if (IsInitialised()) {
-    CommitFields();
-    UpdateDesignButton();
-  }
-}
-
 // ---- inputs and results ---------------------------------------------------------
 
 void CBeamPage::CommitControls() {
@@ -329,7 +318,8 @@ void CBeamPage::OnSave() {
 }
 
 void CBeamPage::SaveBeamReport() {
-  FinishReportSave(WriteBeamReport(inputs_, outcome_), "File could not be opened for save operation!");
+  const ReportSave result = WriteBeamReport(inputs_, outcome_);
+  FinishReportSave(result == ReportSave::Saved, ReportSaveMessage(result, kBeamReportOpenFailed));
 }
 
 void CBeamPage::OpenBeamReport() { pages::OpenBeamReport(); }
@@ -349,7 +339,7 @@ void CBeamPage::WriteBlock(shell::SessionWriter& out) {
   WriteBeamBlock(out, inputs_, BeamSettings, UnitsIndex[MEMBER_BEAM]);
 }
 
-bool CBeamPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+bool CBeamPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   // Typed values that the block does not replace stay as typed.
   if (IsInitialised()) CommitFields();
   bool memberRead = false;

@@ -99,7 +99,6 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   void OnRedraw();
   void OnSettings();
   void OnNomenclature();
-  void OnSetActive() override;
 
   // Rebuilds the two diameter lists from the beam's bar flags and shows the
   // settings' selections in every list.
@@ -112,7 +111,7 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   // ---- the beam's block of the design session (beam_block.h) --------------
   shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Beam; }
   void WriteBlock(shell::SessionWriter& out) override;
-  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override;
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override;
   void ViewReport() override { OpenBeamReport(); }
 
   // ---- results and state, for the drawing, the report and tests ----------

@@ -15,8 +15,7 @@ std::string BeamReportPath() { return ReportPath(BeamSettings.OutputFile); }
 
 void OpenBeamReport() { OpenMemberReport(BeamSettings.OutputFile); }
 
-bool WriteBeamReport(const BeamInputs& in, const BeamOutcome& out) {
-  if (!IsReportFileName(BeamSettings.OutputFile)) return false;
+ReportSave WriteBeamReport(const BeamInputs& in, const BeamOutcome& out) {
   const BeamDataRecord& bd = BeamData;
   const BeamSettingsRecord& st = BeamSettings;
   // Typed actions in kilonewtons and metres, unfactored.
@@ -39,8 +38,8 @@ bool WriteBeamReport(const BeamInputs& in, const BeamOutcome& out) {
   char id[sizeof bd.BeamId];
   std::snprintf(id, sizeof id, "%s", bd.BeamId);
 
-  return AppendReport(
-      BeamReportPath(), [](std::FILE* f) { OutputHeader(f, ReportProductField, BeamReportTitle); },
+  return AppendMemberReport(
+      BeamSettings.OutputFile, [](std::FILE* f) { return OutputHeader(f, ReportProductField, BeamReportTitle) >= 0; },
       [&](std::FILE* f) {
         return beam_st_results(f, bd.Breadth, bd.Depth, st.FlangeThickness, bd.FlangeWidth, st.TeeSpan,
                                st.BeamSpacing, top, bottom, moments, torsion, shear, spacing,

@@ -5,16 +5,20 @@
 #include <string>
 
 #include "beam_run.h"
+#include "member_core.h"
 
 namespace pages {
 
 // "<ProjectDirectory>/<BeamSettings.OutputFile>".
 std::string BeamReportPath();
 
-// Appends the Design of in/out (actions as typed, unfactored, in kN and m).
-// False when the report name is not a plain file name or the file could not
-// be written completely; the caller tells the user.
-bool WriteBeamReport(const BeamInputs& in, const BeamOutcome& out);
+// Appends the Design of in/out (actions as typed, unfactored, in kN and m);
+// see AppendMemberReport. The caller tells the user (ReportSaveMessage with
+// kBeamReportOpenFailed).
+ReportSave WriteBeamReport(const BeamInputs& in, const BeamOutcome& out);
+
+// How the Beam page words a report it cannot open.
+inline constexpr const char* kBeamReportOpenFailed = "File could not be opened for save operation!";
 
 // Opens the beam report in the editor, or says that it is missing.
 void OpenBeamReport();

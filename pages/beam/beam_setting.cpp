@@ -15,7 +15,7 @@ namespace pages {
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 
 using platform::DluRect;
 

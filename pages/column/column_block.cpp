@@ -8,31 +8,9 @@
 
 namespace pages {
 
-const shell::BlockFrame kColumnFrame{"BeginColumnData", 15, "EndColumnData", 13, "Error reading column data."};
+const shell::BlockFrame kColumnBlockFrame{"BeginColumnData", 15, "EndColumnData", 13, "Error reading column data."};
 
 namespace {
-
-constexpr double kMax = 3.4e38;
-
-// The ranges of the page's edits for the values of the member lines.
-const shell::RealRange kDimRanges[2] = {{0, kMax}, {0, kMax}};
-const shell::RealRange kLoadRanges[5] = {{0, kMax}, {-kMax, kMax}, {-kMax, kMax}, {0, kMax}, {1.5, kMax}};
-const shell::RealRange kDesRanges[5] = {{0, kMax}, {0, kMax}, {0, kMax}, {0, kMax}, {0, kMax}};
-
-// A member line of N inputs as typed. A line that is not N finite numbers a
-// float holds damages the block. A number outside its edit's range is not
-// stored (the input keeps its value) but costs nothing else: a page may save
-// a value that its edit refuses, and the settings after it must still read.
-template <std::size_t N>
-bool ReadInputs(shell::BlockReading& r, float* (&to)[N], const shell::RealRange (&edit)[N]) {
-  shell::RealRange any[N];
-  for (auto& range : any) range = {-kMax, kMax};
-  double v[N];
-  if (!r.Member() || !r.Reals(v, N, any)) return false;
-  for (std::size_t k = 0; k < N; ++k)
-    if (v[k] >= edit[k].lo && v[k] <= edit[k].hi) *to[k] = static_cast<float>(v[k]);
-  return true;
-}
 
 // An index into a list of count entries (any index while the count is 0,
 // before the list was ever built).
@@ -46,7 +24,7 @@ void WriteColumnBlock(shell::SessionWriter& out, const ColumnInputs& in, const C
   // What the record holds, so that the block reads back whole.
   if (id.size() > sizeof ColumnData.ColumnId - 1) id.resize(sizeof ColumnData.ColumnId - 1);
 
-  out.BeginBlock(kColumnFrame);
+  out.BeginBlock(kColumnBlockFrame);
   out.Line("ColumnId");
   out.Linef("%s", id.c_str());
   out.Line("ColumnParam");
@@ -65,24 +43,24 @@ void WriteColumnBlock(shell::SessionWriter& out, const ColumnInputs& in, const C
   out.Linef("%s", st.OutputFile);
   out.Line("ColumnBar");
   for (int flag : st.BarInUse) out.Linef("%5d", flag);
-  out.EndBlock(kColumnFrame);
+  out.EndBlock(kColumnBlockFrame);
 }
 
-bool ReadColumnBlock(shell::SessionReader& in, int settingsOnly, ColumnInputs& inputs, ColumnSettingsRecord& st,
+bool ReadColumnBlock(shell::SessionReader& in, bool settingsOnly, ColumnInputs& inputs, ColumnSettingsRecord& st,
                      int& units, bool* memberRead) {
   using shell::IntRange;
   using shell::RealRange;
   bool member = false;
-  shell::BlockReading r(in, kColumnFrame, settingsOnly);
+  shell::BlockReading r(in, kColumnBlockFrame, settingsOnly);
   while (r.NextKey()) {
-    if (r.Is("ColumnId", 8)) {
+    if (r.Is("ColumnId")) {
       std::string id;
       if (r.Member() && r.Token(id, sizeof ColumnData.ColumnId - 1)) {
         inputs.id = id;
         std::snprintf(ColumnData.ColumnId, sizeof ColumnData.ColumnId, "%s", id.c_str());
         member = true;
       }
-    } else if (r.Is("ColumnPar", 9)) {
+    } else if (r.IsPrefix("ColumnParam", 9)) {
       static const IntRange ranges[5] = {{0, 2}, {0, 5}, {0, 1}, {0, 1}, {0, 1}};
       int v[5];
       if (r.Ints(v, 5, ranges)) {
@@ -92,18 +70,19 @@ bool ReadColumnBlock(shell::SessionReader& in, int settingsOnly, ColumnInputs& i
         st.Colour = v[3];
         st.OutputKind = v[4];
       }
-    } else if (r.Is("ColumnDim", 9)) {
+    } else if (r.Is("ColumnDim")) {
       float* to[2] = {&inputs.b, &inputs.D};
-      member |= ReadInputs(r, to, kDimRanges);
-    } else if (r.Is("ColumnLoad", 10)) {
+      member |= r.Member() && r.Typed(to, 2);
+    } else if (r.Is("ColumnLoad")) {
       float* to[5] = {&inputs.P, &inputs.My, &inputs.Mz, &inputs.maxPercent, &inputs.psf};
-      member |= ReadInputs(r, to, kLoadRanges);
-    } else if (r.Is("ColumnDes", 9)) {
+      member |= r.Member() && r.Typed(to, 5);
+    } else if (r.Is("ColumnDes")) {
       float* to[5] = {&inputs.coverB, &inputs.coverD, &inputs.leffB, &inputs.leffD, &inputs.L};
-      member |= ReadInputs(r, to, kDesRanges);
-    } else if (r.Is("ColumnSet", 9)) {
-      static const RealRange ranges[9] = {{25, 32000}, {0, BAR_COUNT - 1}, {0, BAR_COUNT - 1}, {20, 90}, {0, 7},
-                                          {0, BAR_COUNT},  {0, BAR_COUNT},     {0, 4},         {0, 2}};
+      member |= r.Member() && r.Typed(to, 5);
+    } else if (r.Is("ColumnSet")) {
+      static const RealRange ranges[9] = {
+          {double(kColumnMinSpacingRange.lo), double(kColumnMinSpacingRange.hi)},
+          {0, BAR_COUNT - 1}, {0, BAR_COUNT - 1}, {20, 90}, {0, 7}, {0, BAR_COUNT}, {0, BAR_COUNT}, {0, 4}, {0, 2}};
       double v[9];
       if (!r.Reals(v, 9, ranges)) continue;
       // All but the round-off percentage are whole numbers.
@@ -130,23 +109,12 @@ bool ReadColumnBlock(shell::SessionReader& in, int settingsOnly, ColumnInputs& i
       st.LinkRoundIndex = stepIndex;
       st.LinkRound = kColumnLinkSteps[stepIndex];
       st.Arrangement = arrangement;
-    } else if (r.Is("ColumnFile", 10)) {
+    } else if (r.Is("ColumnFile")) {
       std::string name;
       if (r.FileName(name, sizeof st.OutputFile - 1))
         std::snprintf(st.OutputFile, sizeof st.OutputFile, "%s", name.c_str());
-    } else if (r.Is("ColumnBar", 9)) {
-      // The list is stored only when it leaves a diameter in use.
-      int flags[BAR_COUNT];
-      for (int i = 0; i < BAR_COUNT; ++i) flags[i] = st.BarInUse[i];
-      int flag = 0;
-      for (int i = 0; i < BAR_COUNT && r.OptionalInt(flag, IntRange{0, 1}); ++i) flags[i] = flag;
-      bool any = false;
-      for (int f : flags) any = any || f == 1;
-      if (!any) {
-        r.Fail();
-        continue;
-      }
-      for (int i = 0; i < BAR_COUNT; ++i) st.BarInUse[i] = flags[i];
+    } else if (r.Is("ColumnBar")) {
+      r.BarFlags(st.BarInUse, BAR_COUNT);
     }
   }
   if (memberRead) *memberRead = member;

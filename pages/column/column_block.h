@@ -8,7 +8,7 @@
 
 namespace pages {
 
-extern const shell::BlockFrame kColumnFrame;
+extern const shell::BlockFrame kColumnBlockFrame;
 
 // Writes the whole block; units is the column's unit system.
 void WriteColumnBlock(shell::SessionWriter& out, const ColumnInputs& in, const ColumnSettingsRecord& st, int units);
@@ -18,8 +18,11 @@ void WriteColumnBlock(shell::SessionWriter& out, const ColumnInputs& in, const C
 // *memberRead tells whether a member key was stored. The identifier goes to
 // the inputs and to ColumnData. True right after the end line; false, with
 // the block's message shown, on a damaged block (values read before stay).
-bool ReadColumnBlock(shell::SessionReader& in, int settingsOnly, ColumnInputs& inputs, ColumnSettingsRecord& st,
+bool ReadColumnBlock(shell::SessionReader& in, bool settingsOnly, ColumnInputs& inputs, ColumnSettingsRecord& st,
                      int& units, bool* memberRead = nullptr);
+
+// Ranges shared by the block reader and the column settings dialog.
+inline constexpr shell::IntRange kColumnMinSpacingRange{25, 32000};
 
 // The link spacing steps of the settings, in mm.
 inline constexpr int kColumnLinkSteps[5] = {10, 25, 40, 50, 75};

@@ -16,7 +16,7 @@ namespace pages {
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 using F = PageField<ColumnInputs>;
 
 #define COLUMN_AT(member) [](ColumnInputs& in) { return &in.member; }
@@ -198,13 +198,6 @@ void CColumnPage::RebuildLists() {
 
 void CColumnPage::StoreSelections() { StoreColumnSelections(inputs_, ColumnSettings, ColumnData); }
 
-void CColumnPage::OnSetActive() {
-  CMemberPage::OnSetActive();
-  if (IsInitialised()) {
-    CommitFields();
-    UpdateDesignButton();
-  }
-}
 
 void CColumnPage::CommitControls() {
   CommitFields();
@@ -266,8 +259,8 @@ void CColumnPage::OnSave() {
 }
 
 void CColumnPage::SaveColumnReport() {
-  const ColumnReportResult result = WriteColumnReport();
-  FinishReportSave(result == ColumnReportResult::Written, ColumnReportMessage(result));
+  const ReportSave result = WriteColumnReport();
+  FinishReportSave(result == ReportSave::Saved, ReportSaveMessage(result));
 }
 
 void CColumnPage::OpenColumnReport() { pages::OpenColumnReport(); }
@@ -286,7 +279,7 @@ void CColumnPage::WriteBlock(shell::SessionWriter& out) {
   WriteColumnBlock(out, inputs_, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
 }
 
-bool CColumnPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+bool CColumnPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   if (IsInitialised()) CommitFields();
   const bool ok = ReadColumnBlock(in, settingsOnly, inputs_, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
   if (IsInitialised()) {

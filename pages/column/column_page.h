@@ -70,7 +70,6 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
   void OnRedraw() { update(); }
   void OnSettings();
   void OnNomenclature();
-  void OnSetActive() override;
 
   void SaveColumnReport();
   static void OpenColumnReport();
@@ -82,7 +81,7 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
   // ---- the column's block of the design session (column_block.h) -----------
   shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Column; }
   void WriteBlock(shell::SessionWriter& out) override;
-  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override;
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override;
   void ViewReport() override { OpenColumnReport(); }
   void SessionLoaded() override { SetDrawingEmpty(true); }
 

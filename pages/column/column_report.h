@@ -4,20 +4,14 @@
 
 #include <string>
 
-namespace pages {
+#include "member_core.h"
 
-enum class ColumnReportResult {
-  Written,
-  NotOpened,  // the name is not a plain file name or the file cannot be opened
-  Failed,     // a write failed: the row may be missing or incomplete
-};
+namespace pages {
 
 std::string ColumnReportPath();
 // Appends the current column's row (ColumnData) of the report kind in the
-// settings; a new file gets the banner first.
-ColumnReportResult WriteColumnReport();
-// The message for a result other than Written.
-const char* ColumnReportMessage(ColumnReportResult result);
+// settings; a new file gets the banner first (see AppendMemberReport).
+ReportSave WriteColumnReport();
 // Opens the report in the text editor, or tells the user that it is missing.
 void OpenColumnReport();
 

@@ -80,7 +80,8 @@ CColumnSetting::CColumnSetting(CColumnPage* page)
   roundOff_ = list(rules, IDC_CS_ROUND_OFF, Items(kRoundOffs),
                    DluRect(152, 46, 30, 12));
   label(rules, "Minimum spacing between main bars (mm) :", DluRect(6, 64, 142, 18));
-  QWidget* spacing = Edits().Create(EditKind::Integer, rules, IDC_CS_SPACING, {25, 32000, 0});
+  QWidget* spacing = Edits().Create(EditKind::Integer, rules, IDC_CS_SPACING,
+                                    {double(kColumnMinSpacingRange.lo), double(kColumnMinSpacingRange.hi), 0});
   spacing->setGeometry(DluRect(152, 64, 32, 12));
   label(rules, "Column lateral/Link bar arrangement :", DluRect(6, 82, 112, 18));
   arrangement_ = list(rules, IDC_CS_ARRANGEMENT, Items(kArrangements),

@@ -19,7 +19,7 @@ namespace pages {
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 using F = PageField<CfInputs>;
 
 #define CF_AT(member) [](CfInputs& in) { return &in.member; }
@@ -586,15 +586,15 @@ void CCombinedFootingPage::OpenCombinedFootingReport() const {
 
 void CCombinedFootingPage::WriteBlock(shell::SessionWriter& out) {
   if (IsInitialised()) StoreFooting(CFootCurrentIndex());
-  cfoot::WriteCombinedFootingData(out, footings_, store_);
+  cfoot::WriteCombinedFootingBlock(out, footings_, store_);
 }
 
-bool CCombinedFootingPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+bool CCombinedFootingPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   if (IsInitialised()) StoreFooting(CFootCurrentIndex());
   // Results in the store belong to no footing of the session read.
   store_.SetLoaded(0);
   store_.SetDetailed(0);
-  const bool ok = cfoot::ReadCombinedFootingData(in, footings_, store_, settingsOnly);
+  const bool ok = cfoot::ReadCombinedFootingBlock(in, settingsOnly, footings_, store_);
   LoadWorking(footings_.Current(), inputs_);
   CombinedFootingSelectionsOf(CFootCurrentIndex(), inputs_);
   if (IsInitialised()) {

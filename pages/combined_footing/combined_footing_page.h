@@ -98,7 +98,7 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   // ---- session block ----------------------------------------------------------
   shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::CombinedFooting; }
   void WriteBlock(shell::SessionWriter& out) override;
-  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override;
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override;
   void ViewReport() override { OpenCombinedFootingReport(); }
 
   // ---- state, for the views, the Project Information page and tests -----------

@@ -18,7 +18,7 @@ namespace pages {
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 const char* const kBarHints[6] = {
     "Pick the recommended footing longitudinal bar diameter to be used.",
     "Pick the recommended footing transverse bar diameter to be used.",
@@ -213,7 +213,7 @@ void CCombinedFootingSetting::OnRead() {
     const int current = CurrentCFoot, count = CFootCount;
     cfoot::CCombinedFootings footings;
     cfoot::CCombinedFootingResult store;
-    const bool ok = cfoot::ReadCombinedFootingData(r, footings, store, 1);
+    const bool ok = cfoot::ReadCombinedFootingBlock(r, true, footings, store);
     values_ = CombinedFootingSettingsOf(CFootSettings, values_.units);
     CFootSettings = kept;
     CurrentCFoot = current;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "helpers.h"
@@ -15,7 +14,9 @@ const shell::BlockFrame kFootingBlockFrame{"BeginFootData", 13, "EndFootData", 1
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kAnyFloat;
+using shell::kMax;
+using shell::Whole;
 
 template <std::size_t N>
 int IndexIn(const int (&list)[N], int value) {
@@ -29,12 +30,6 @@ bool IsIdentifierWord(const std::string& id) {
   if (id.empty()) return false;
   for (unsigned char ch : id)
     if (ch <= ' ' || ch == 0x7f) return false;
-  return true;
-}
-
-bool Whole(double v, int lo, int hi, int& out) {
-  if (!(v >= lo && v <= hi) || std::floor(v) != v) return false;
-  out = static_cast<int>(v);
   return true;
 }
 
@@ -76,14 +71,14 @@ void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& c, const 
   out.EndBlock(kFootingBlockFrame);
 }
 
-bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs& c, FootSettingsRecord& st,
+bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs& c, FootSettingsRecord& st,
                       FootDataRecord& f, int& units, bool* memberRead) {
   using shell::IntRange;
   using shell::RealRange;
   bool member = false;
   shell::BlockReading r(in, kFootingBlockFrame, settingsOnly);
   while (r.NextKey()) {
-    if (r.Is("FootId", 6)) {
+    if (r.Is("FootId")) {
       std::string id;
       if (r.Member() && r.Token(id, sizeof FootId - 1)) {
         if (!IsIdentifierWord(id)) {
@@ -93,7 +88,7 @@ bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs&
         c.id = id;
         member = true;
       }
-    } else if (r.Is("FootParam", 9)) {
+    } else if (r.Is("FootParam")) {
       static const IntRange ranges[4] = {{0, 2}, {0, 5}, {0, 2}, {0, 1}};
       int v[4];
       if (r.Ints(v, 4, ranges)) {
@@ -102,36 +97,22 @@ bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs&
         st.SteelIndex = v[2];
         st.Colour = v[3];
       }
-    } else if (r.Is("FootDim", 7)) {
-      // Sizes and offsets within the page's ranges (0 or more).
-      static const RealRange ranges[6] = {{0, kMax}, {0, kMax}, {0, kMax}, {0, kMax}, {0, kMax}, {0, kMax}};
-      double v[6];
-      if (r.Member() && r.Reals(v, 6, ranges)) {
-        c.edgeThickness = static_cast<float>(v[0]);
-        c.foundingDepth = static_cast<float>(v[1]);
-        c.columnY = static_cast<float>(v[2]);
-        c.offsetY = static_cast<float>(v[3]);
-        c.columnZ = static_cast<float>(v[4]);
-        c.offsetZ = static_cast<float>(v[5]);
-        member = true;
-      }
-    } else if (r.Is("FootLoad", 8)) {
-      static const RealRange ranges[3] = {{0, kMax}, {-kMax, kMax}, {-kMax, kMax}};
-      double v[3];
-      if (r.Member() && r.Reals(v, 3, ranges)) {
-        c.p = static_cast<float>(v[0]);
-        c.mz = static_cast<float>(v[1]);
-        c.my = static_cast<float>(v[2]);
-        member = true;
-      }
-    } else if (r.Is("FootDes", 7)) {
-      static const RealRange ranges[7] = {{1.5, kMax}, {0, kMax}, {0, kMax}, {0.12, kMax},
-                                          {0, 1},      {0, BAR_COUNT - 1}, {0, BAR_COUNT - 1}};
+    } else if (r.Is("FootDim")) {
+      float* to[6] = {&c.edgeThickness, &c.foundingDepth, &c.columnY, &c.offsetY, &c.columnZ, &c.offsetZ};
+      member |= r.Member() && r.Typed(to, 6);
+    } else if (r.Is("FootLoad")) {
+      float* to[3] = {&c.p, &c.mz, &c.my};
+      member |= r.Member() && r.Typed(to, 3);
+    } else if (r.Is("FootDes")) {
+      // Four typed values (see shell::BlockReading), the New design box and
+      // the two bar lists' selections.
+      static const RealRange ranges[7] = {kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat,
+                                          {0, 1},    {0, BAR_COUNT - 1}, {0, BAR_COUNT - 1}};
       double v[7];
       if (!r.Member() || !r.Reals(v, 7, ranges)) continue;
       int box, bottom, top;
-      if (!Whole(v[4], 0, 1, box) || !Whole(v[5], 0, BAR_COUNT - 1, bottom) ||
-          !Whole(v[6], 0, BAR_COUNT - 1, top)) {
+      if (!Whole(v[4], {0, 1}, box) || !Whole(v[5], {0, BAR_COUNT - 1}, bottom) ||
+          !Whole(v[6], {0, BAR_COUNT - 1}, top)) {
         r.Fail();
         continue;
       }
@@ -143,13 +124,13 @@ bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs&
       st.BottomBarIndex = bottom;
       st.TopBarIndex = top;
       member = true;
-    } else if (r.Is("FootSet", 7)) {
+    } else if (r.Is("FootSet")) {
       static const RealRange ranges[7] = {{0, kMax}, {0, kMax}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}};
       double v[7];
       if (!r.Reals(v, 7, ranges)) continue;
       int flags[5];
       bool whole = true;
-      for (int i = 0; i < 5; ++i) whole = whole && Whole(v[2 + i], 0, 1, flags[i]);
+      for (int i = 0; i < 5; ++i) whole = whole && Whole(v[2 + i], {0, 1}, flags[i]);
       // A cover or minimum projection of zero is refused by the settings
       // dialog (and one that is zero when written); the design cannot use one.
       if (!whole || !(v[0] > 0) || !(v[1] > 0) || AppEqual(static_cast<float>(v[0]), 0) ||
@@ -166,8 +147,8 @@ bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs&
       f.Square = flags[4];
       f.Cover = st.Cover;
       f.MinProjection = st.MinProjection;
-    } else if (r.Is("FootDet", 7)) {
-      static const IntRange ranges[3] = {{0, 150}, kFootBendLengthRange, {50, 150}};
+    } else if (r.Is("FootDet")) {
+      static const IntRange ranges[3] = {{0, 150}, kFootingBendLengthRange, {50, 150}};
       int v[3];
       if (!r.Ints(v, 3, ranges)) continue;
       const int round = RoundOffIndexOf(v[0]), taper = TaperOffsetIndexOf(v[2]);
@@ -181,23 +162,12 @@ bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs&
       // The settings dialog's lists show the restored steps.
       st.RoundOffIndex = round;
       st.TaperOffsetIndex = taper;
-    } else if (r.Is("FootFile", 8)) {
+    } else if (r.Is("FootFile")) {
       std::string name;
       if (r.FileName(name, sizeof st.OutputFile - 1))
         std::snprintf(st.OutputFile, sizeof st.OutputFile, "%s", name.c_str());
-    } else if (r.Is("FootBar", 7)) {
-      int flags[BAR_COUNT];
-      std::memcpy(flags, st.BarInUse, sizeof flags);
-      int flag = 0;
-      for (int i = 0; i < BAR_COUNT && r.OptionalInt(flag, IntRange{0, 1}); ++i) flags[i] = flag;
-      // The bar lists are never left empty.
-      bool any = false;
-      for (int v : flags) any = any || v == 1;
-      if (!any) {
-        r.Fail();
-        continue;
-      }
-      std::memcpy(st.BarInUse, flags, sizeof flags);
+    } else if (r.Is("FootBar")) {
+      r.BarFlags(st.BarInUse, BAR_COUNT);
     }
   }
   if (memberRead) *memberRead = member;

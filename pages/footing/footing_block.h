@@ -12,7 +12,7 @@ namespace pages {
 extern const shell::BlockFrame kFootingBlockFrame;
 
 // Ranges shared by the block reader and the footing settings dialog.
-inline constexpr shell::IntRange kFootBendLengthRange{300, 32000};
+inline constexpr shell::IntRange kFootingBendLengthRange{300, 32000};
 
 // Writes the whole block, comment line to end line: the committed inputs as
 // member keys; the settings, the settings fields of the design record and
@@ -27,7 +27,7 @@ void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& committed
 // it is stored; a damaged block shows "Error reading isolated footing data."
 // (stop icon) once, and the values read before the damage stay. memberRead
 // tells whether a member key was taken.
-bool ReadFootingBlock(shell::SessionReader& in, int settingsOnly, FootingInputs& committed, FootSettingsRecord& st,
+bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs& committed, FootSettingsRecord& st,
                       FootDataRecord& data, int& units, bool* memberRead = nullptr);
 
 // The lists' entries of the settings dialog, and the entry of a value (-1

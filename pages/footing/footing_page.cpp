@@ -16,7 +16,7 @@ namespace pages {
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 
 constexpr const char* kPressureHint = "Shows the soil pressure under the footing.";
 constexpr const char* kThicknessHint =
@@ -300,13 +300,6 @@ void CFootingPage::StoreSelections() { StoreFootingSelections(typed_.in, FootSet
 
 void CFootingPage::RebuildLists() { FillBarCombos(); }
 
-void CFootingPage::OnSetActive() {
-  CMemberPage::OnSetActive();
-  if (IsInitialised()) {
-    CommitFields();
-    UpdateDesignButton();
-  }
-}
 
 void CFootingPage::OnNewDesign() {
   if (HintLabel()) HintLabel()->setText(QString::fromLatin1(kNewDesignHint));
@@ -418,8 +411,8 @@ void CFootingPage::OnSave() {
 }
 
 void CFootingPage::SaveFootReport() {
-  const FootingSave result = WriteFootingReport();
-  FinishReportSave(result == FootingSave::Saved, FootingSaveMessage(result));
+  const ReportSave result = WriteFootingReport();
+  FinishReportSave(result == ReportSave::Saved, ReportSaveMessage(result));
 }
 
 void CFootingPage::OpenFootReport() { OpenFootingReport(); }
@@ -435,7 +428,7 @@ void CFootingPage::WriteBlock(shell::SessionWriter& out) {
   WriteFootingBlock(out, committed_, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
 }
 
-bool CFootingPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+bool CFootingPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   bool memberRead = false;
   const bool ok =
       ReadFootingBlock(in, settingsOnly, committed_, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING], &memberRead);

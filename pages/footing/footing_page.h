@@ -99,7 +99,6 @@ class CFootingPage : public CMemberPage, public shell::SessionBlock {
   void OnSettings();
   void OnNomenclature();
   void OnNewDesign();
-  void OnSetActive() override;
   // Rebuilds the two bar lists from the footing's bar flags and shows the
   // settings' selections in every list.
   void FillBarCombos();
@@ -112,16 +111,16 @@ class CFootingPage : public CMemberPage, public shell::SessionBlock {
   // ---- the footing's block of the design session --------------------------
   shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Footing; }
   void WriteBlock(shell::SessionWriter& out) override;
-  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override;
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override;
   void ViewReport() override { OpenFootReport(); }
   // After a full session read: no new session, and the next Design is new.
   void SessionLoaded() override;
 
   // ---- state, for the sheet and tests ---------------------------------------
-  void SetNewSession(int flag) { newSession_ = flag != 0; }
-  int IsNewSession() const { return newSession_ ? 1 : 0; }
-  void SetNewDesign(int flag) { newDesign_ = flag != 0; }
-  int IsNewDesign() const { return newDesign_ ? 1 : 0; }
+  void SetNewSession(bool flag) { newSession_ = flag; }
+  bool IsNewSession() const { return newSession_; }
+  void SetNewDesign(bool flag) { newDesign_ = flag; }
+  bool IsNewDesign() const { return newDesign_; }
   bool HasDrawing() const { return drawn_ && !newDesign_; }
   const FootingInputs& Committed() const { return committed_; }
   const FootingOutcome& Outcome() const { return outcome_; }

@@ -4,23 +4,16 @@
 
 #include <string>
 
+#include "member_core.h"
+
 namespace pages {
 
 // "<ProjectDirectory>/<FootSettings.OutputFile>".
 std::string FootingReportPath();
 
-enum class FootingSave {
-  Saved,
-  OpenFailed,   // the file could not be opened (or the name is not a plain file name)
-  WriteFailed,  // opened, but a write failed: the row may be incomplete
-};
-
 // Appends the current footing's row (FootData, FootId) to the report; a file
-// just created first receives the banner. Shows nothing.
-FootingSave WriteFootingReport();
-
-// The message of a failed save; nullptr for Saved.
-const char* FootingSaveMessage(FootingSave result);
+// just created first receives the banner (see AppendMemberReport).
+ReportSave WriteFootingReport();
 
 // Opens the report in the text editor, or tells the user that it is missing.
 void OpenFootingReport();

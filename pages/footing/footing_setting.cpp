@@ -17,7 +17,7 @@ namespace pages {
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 
 QString Number(double v) { return QString::fromStdString(FormatReal(static_cast<float>(v))); }
 
@@ -94,7 +94,7 @@ CFootSetting::CFootSetting(CFootingPage* page)
   edit("Concrete Cover (mm) :", EditKind::Floating, IDC_FSET_COVER, {0, kMax, 0}, 86);
   edit("Min. Projection (mm) :", EditKind::Floating, IDC_FSET_MIN_PROJECTION, {0, kMax, 0}, 102);
   edit("Column bar bend extension length (mm) :", EditKind::Integer, IDC_FSET_BEND_LENGTH,
-       {double(kFootBendLengthRange.lo), double(kFootBendLengthRange.hi), 0}, 118);
+       {double(kFootingBendLengthRange.lo), double(kFootingBendLengthRange.hi), 0}, 118);
   label(this, "Output File Name", DluRect(8, 136, 70, 10));
   shell::CValidatedEdit* report =
       Edits().Create(EditKind::Name, this, IDC_FSET_REPORT, {0, 0, kFootReportNameLength});

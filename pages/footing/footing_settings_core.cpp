@@ -42,7 +42,7 @@ FootingSettingsCheck CheckFootingSettings(const FootingSettingsValues& v) {
     return FootingSettingsCheck::MinProjectionZero;
   if (!IsReportFileName(FirstWord(v.reportName)))
     return FootingSettingsCheck::ReportName;
-  if (v.bendLength < kFootBendLengthRange.lo || v.bendLength > kFootBendLengthRange.hi)
+  if (v.bendLength < kFootingBendLengthRange.lo || v.bendLength > kFootingBendLengthRange.hi)
     return FootingSettingsCheck::BendLength;
   return FootingSettingsCheck::Ok;
 }

@@ -64,7 +64,7 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, int id, const QRect& rect) {
 
 }  // namespace
 
-CProjectInfoPage::CProjectInfoPage(std::array<shell::CPropertyPage*, shell::SHEET_PAGE_COUNT> sheetPages,
+CProjectInformation::CProjectInformation(std::array<shell::CPropertyPage*, shell::SHEET_PAGE_COUNT> sheetPages,
                                    QWidget* parent)
     : shell::CPropertyPage(QString::fromLatin1(shell::kSheetPages[kProjectInfoSheetIndex].caption),
                            shell::kSheetPages[kProjectInfoSheetIndex].helpId, parent),
@@ -106,13 +106,13 @@ CProjectInfoPage::CProjectInfoPage(std::array<shell::CPropertyPage*, shell::SHEE
   }
 }
 
-void CProjectInfoPage::ShowProject() {
+void CProjectInformation::ShowProject() {
   for (const ProjectField& f : kProjectFields)
     if (auto* edit = platform::FindControlAs<QLineEdit>(this, f.id))
       edit->setText(QString::fromStdString(theProject.*f.value));
 }
 
-std::string CProjectInfoPage::ReportPathOf(int member) const {
+std::string CProjectInformation::ReportPathOf(int member) const {
   if (member < 0 || member > 4) return {};
   if (member == 4) {
     auto* cf = dynamic_cast<const CCombinedFootingPage*>(sheetPages_[kMemberSlots[4]]);
@@ -121,7 +121,7 @@ std::string CProjectInfoPage::ReportPathOf(int member) const {
   return ReportPath(OutputFileOf(member));
 }
 
-void CProjectInfoPage::OnSetActive() {
+void CProjectInformation::OnSetActive() {
   shell::CPropertyPage::OnSetActive();
   // The project is fixed for the run: its fields are shown once.
   if (!projectShown_) {
@@ -133,7 +133,7 @@ void CProjectInfoPage::OnSetActive() {
       edit->setText(QString::fromStdString(ReportPathOf(m)));
 }
 
-void CProjectInfoPage::OnView(int member) {
+void CProjectInformation::OnView(int member) {
   if (member < 0 || member > 4) return;
   const std::string path = ReportPathOf(member);
   // A member whose page is not in the sheet has written no report.
@@ -148,7 +148,7 @@ void CProjectInfoPage::OnView(int member) {
     OpenMemberReport(OutputFileOf(member));
 }
 
-void CProjectInfoPage::keyPressEvent(QKeyEvent* event) {
+void CProjectInformation::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
     platform::ShowHelp(HelpId());
     event->accept();

@@ -42,13 +42,13 @@ inline constexpr int kReportEditIds[5] = {1174, 1176, 1178, 1180, 1182};
 inline constexpr int kReportViewIds[5] = {1175, 1177, 1179, 1181, 1183};
 inline constexpr int kProjectInfoSheetIndex = 5;
 
-class CProjectInfoPage : public shell::CPropertyPage {
+class CProjectInformation : public shell::CPropertyPage {
   Q_OBJECT
  public:
   // sheetPages: the sheet's pages as made so far (a member whose page is not
   // there has no report to show); the combined footing's report path comes
   // from its page.
-  explicit CProjectInfoPage(std::array<shell::CPropertyPage*, shell::SHEET_PAGE_COUNT> sheetPages = {},
+  explicit CProjectInformation(std::array<shell::CPropertyPage*, shell::SHEET_PAGE_COUNT> sheetPages = {},
                             QWidget* parent = nullptr);
 
   void OnSetActive() override;

@@ -7,7 +7,7 @@
 
 namespace pages {
 
-extern const shell::BlockFrame kSlabFrame;
+extern const shell::BlockFrame kSlabBlockFrame;
 
 // Writes the whole block, comment line to end line.
 void WriteSlabBlock(shell::SessionWriter& out, const SlabInputs& inputs, const SlabSettingsSet& settings);
@@ -17,7 +17,7 @@ void WriteSlabBlock(shell::SessionWriter& out, const SlabInputs& inputs, const S
 // passed over. Every value is checked before it is stored; on a damaged block
 // the block's message is shown, false is returned and what was read before
 // the damage stays. memberRead tells whether any member value was read.
-bool ReadSlabBlock(shell::SessionReader& in, int settingsOnly, SlabInputs& inputs, SlabSettingsSet& settings,
+bool ReadSlabBlock(shell::SessionReader& in, bool settingsOnly, SlabInputs& inputs, SlabSettingsSet& settings,
                    bool* memberRead = nullptr);
 
 // The curtailment ratios and spacing round-off steps of the settings lists.

@@ -26,7 +26,7 @@ const int kSlabSpacingIds[4] = {IDC_SLAB_SHORT_NEG_SPACING, IDC_SLAB_SHORT_POS_S
 
 namespace {
 
-constexpr double kMax = 3.4e38;
+using shell::kMax;
 using F = PageField<SlabInputs>;
 
 #define SLAB_AT(member) [](SlabInputs& in) { return &in.member; }
@@ -243,13 +243,6 @@ void CSlabPage::StoreSelections() {
   SlabSelectionsFromSettings(SlabSettings, SlabData, inputs_);
 }
 
-void CSlabPage::OnSetActive() {
-  CMemberPage::OnSetActive();
-  if (IsInitialised()) {
-    CommitFields();
-    UpdateDesignButton();
-  }
-}
 
 int CSlabPage::PanelIndex() const {
   for (int i = 0; i < kSlabPanelCount; ++i)
@@ -321,8 +314,8 @@ void CSlabPage::OnSave() {
 }
 
 void CSlabPage::SaveSlabReport() {
-  const SlabSaveResult result = pages::SaveSlabReport();
-  FinishReportSave(result == SlabSaveResult::Saved, SlabSaveMessage(result));
+  const ReportSave result = WriteSlabReport();
+  FinishReportSave(result == ReportSave::Saved, ReportSaveMessage(result));
 }
 
 void CSlabPage::OpenSlabReport() { pages::OpenSlabReport(); }
@@ -341,7 +334,7 @@ void CSlabPage::WriteBlock(shell::SessionWriter& out) {
   WriteSlabBlock(out, inputs_, CurrentSlabSettings());
 }
 
-bool CSlabPage::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+bool CSlabPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   if (IsInitialised()) CommitControls();
   SlabSettingsSet settings = CurrentSlabSettings();
   bool memberRead = false;

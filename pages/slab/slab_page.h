@@ -80,7 +80,6 @@ class CSlabPage : public CMemberPage, public shell::SessionBlock {
   void OnRedraw() { update(); }
   void OnSettings();
   void OnNomenclature();
-  void OnSetActive() override;
 
   // Rebuilds the two bar lists from the slab's bar flags and shows the
   // settings' selections.
@@ -92,7 +91,7 @@ class CSlabPage : public CMemberPage, public shell::SessionBlock {
   // ---- the slab's block of the design session (slab_block.h) --------------
   shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Slab; }
   void WriteBlock(shell::SessionWriter& out) override;
-  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override;
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override;
   void ViewReport() override { OpenSlabReport(); }
   // After the session has been read at start nothing is drawn until the
   // next Design.

@@ -20,10 +20,6 @@ const char* const kDesigner = "A. Rao";
 const char* const kDateTime = " 5/ 3/2014 -  9: 7:45";
 const char* const kProject = "Tower";
 
-std::string Golden(const std::string& name) {
-  return ReadFile(testing_support::SourceDir() + "/tests/engine/golden/" + name);
-}
-
 // A report file in a fresh folder; Text() closes it and gives its bytes.
 class ReportFile {
  public:
@@ -47,7 +43,7 @@ class ReportFile {
 TEST(Reports, Banner) {
   ReportFile f;
   EXPECT_GE(OutputHeader(f.get(), ReportProductField, BeamReportTitle), 0);
-  EXPECT_EQ(f.Text(), Golden("banner_beam.txt"));
+  testing_support::ExpectGolden("engine/golden/banner_beam.txt", f.Text());
   for (const char* title : {BeamReportTitle, ColumnReportTitle, SlabReportTitle, FootReportTitle})
     EXPECT_EQ(std::string(title).size(), 35u);
 }
@@ -92,7 +88,7 @@ TEST(Reports, BeamHeadOnceThenBlocks) {
                             shear, spacing, kProject, kDesigner, kDateTime, blank),
             0);
   EXPECT_STREQ(blank, "Unknown");
-  EXPECT_EQ(f.Text(), Golden("beam_two_saves.txt"));
+  testing_support::ExpectGolden("engine/golden/beam_two_saves.txt", f.Text());
 }
 
 void SetColumn() {
@@ -126,7 +122,7 @@ TEST(Reports, ColumnRows) {
   ColumnData.Ast = 905;
   EXPECT_GE(column_st_results(f.get(), kProject, kDesigner, kDateTime, "      "), 0);
   EXPECT_GE(column_st_results(f.get(), kProject, kDesigner, kDateTime, ""), 0);
-  EXPECT_EQ(f.Text(), Golden("column_rows.txt"));
+  testing_support::ExpectGolden("engine/golden/column_rows.txt", f.Text());
 }
 
 // The proof check prints loads and moments unfactored: P = Pu / psf, and the
@@ -151,7 +147,7 @@ TEST(Reports, ColumnProofCheckIsUnfactored) {
   std::copy(std::begin(proof), std::end(proof), c.ProofResults);
   ReportFile f;
   EXPECT_GE(column_proof_check(f.get(), kProject, kDesigner, kDateTime, "C1"), 0);
-  EXPECT_EQ(f.Text(), Golden("column_proof_row.txt"));
+  testing_support::ExpectGolden("engine/golden/column_proof_row.txt", f.Text());
 }
 
 TEST(Reports, SlabRow) {
@@ -177,7 +173,7 @@ TEST(Reports, SlabRow) {
   std::copy(std::begin(spacing), std::end(spacing), s.BarSpacing);
   ReportFile f;
   EXPECT_GE(slab_st_results(f.get(), kProject, kDesigner, kDateTime, "S1"), 0);
-  EXPECT_EQ(f.Text(), Golden("slab_row.txt"));
+  testing_support::ExpectGolden("engine/golden/slab_row.txt", f.Text());
 }
 
 // A flat footing, then the same footing tapered with its edge as thick as
@@ -215,7 +211,7 @@ TEST(Reports, FootingRows) {
   d.Tapered = 1;
   d.EdgeThickness = d.DepthProvided;
   EXPECT_GE(foot_st_results(f.get(), kProject, kDesigner, kDateTime, ""), 0);
-  EXPECT_EQ(f.Text(), Golden("footing_rows.txt"));
+  testing_support::ExpectGolden("engine/golden/footing_rows.txt", f.Text());
 }
 
 // A report that cannot be written is reported as a failure by every writer,

@@ -32,22 +32,22 @@ void FakeBlock::WriteBlock(shell::SessionWriter& out) {
   out.EndBlock(frame);
 }
 
-bool FakeBlock::ReadBlock(shell::SessionReader& in, int settingsOnly) {
+bool FakeBlock::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   shell::BlockFrame frame{begin_.c_str(), begin_.size() - 1, end_.c_str(), end_.size() - 1,
                           errorMessage.c_str()};
   shell::BlockReading r(in, frame, settingsOnly);
   static const shell::IntRange kParam[3] = {{0, 2}, {0, 5}, {0, 16}};
   static const shell::RealRange kDim[3] = {{0, 1e6}, {0, 1e5}, {0, 1e5}};
   while (r.NextKey()) {
-    if (r.Is(Key("Id"), prefix_.size() + 2)) {
+    if (r.Is(Key("Id"))) {
       if (r.Member()) r.Token(values.id, 49);
-    } else if (r.Is(Key("Param"), prefix_.size() + 5)) {
+    } else if (r.Is(Key("Param"))) {
       r.Ints(values.param, 3, kParam);
-    } else if (r.Is(Key("Dim"), prefix_.size() + 3)) {
+    } else if (r.Is(Key("Dim"))) {
       if (r.Member()) r.Reals(values.dim, 3, kDim);
-    } else if (r.Is(Key("File"), prefix_.size() + 4)) {
+    } else if (r.Is(Key("File"))) {
       r.FileName(values.file, 99);
-    } else if (r.Is(Key("Bar"), prefix_.size() + 3)) {
+    } else if (r.Is(Key("Bar"))) {
       for (int& b : values.bars) {
         if (!r.OptionalInt(b, {0, 1})) break;
       }

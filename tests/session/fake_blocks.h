@@ -29,7 +29,7 @@ class FakeBlock : public shell::SessionBlock {
 
   shell::SessionBlockKind Kind() const override { return kind_; }
   void WriteBlock(shell::SessionWriter& out) override;
-  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override;
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override;
   void ViewReport() override {}
 
   FakeValues values;

@@ -14,9 +14,6 @@ using testing_support::TestServices;
 
 namespace {
 
-std::string Golden(const std::string& name) {
-  return ReadFile(testing_support::SourceDir() + "/tests/session/golden/" + name);
-}
 
 ProjectRecord TowerProject() {
   ProjectRecord r;
@@ -52,7 +49,7 @@ std::string ReplaceAll(std::string s, const std::string& from, const std::string
 TEST(ProjectFile, WritesTheThirteenPairsExactly) {
   std::ostringstream out;
   ASSERT_TRUE(shell::WriteProjectFile(TowerProject(), out));
-  EXPECT_EQ(out.str(), Golden("project.kpj"));
+  testing_support::ExpectGolden("session/golden/project.kpj", out.str());
 }
 
 TEST(ProjectFile, ReadBackAndWrittenAgainGivesTheSameBytes) {
@@ -60,7 +57,7 @@ TEST(ProjectFile, ReadBackAndWrittenAgainGivesTheSameBytes) {
   ProjectRecord start;
   start.ProjectDirectory = "/moved/Tower";
   start.ProjectName = "Tower";
-  ProjectRecord r = Read(Golden("project.kpj"), start);
+  ProjectRecord r = Read(testing_support::Golden("session/golden/project.kpj"), start);
   EXPECT_EQ(r.ProjectDirectory, "/moved/Tower");
   ProjectRecord expected = TowerProject();
   expected.ProjectDirectory = "/moved/Tower";
@@ -75,8 +72,8 @@ TEST(ProjectFile, ReadBackAndWrittenAgainGivesTheSameBytes) {
 }
 
 TEST(ProjectFile, LfLineEndsReadLikeCrlf) {
-  ProjectRecord crlf = Read(Golden("project.kpj"));
-  ProjectRecord lf = Read(ReplaceAll(Golden("project.kpj"), "\r\n", "\n"));
+  ProjectRecord crlf = Read(testing_support::Golden("session/golden/project.kpj"));
+  ProjectRecord lf = Read(ReplaceAll(testing_support::Golden("session/golden/project.kpj"), "\r\n", "\n"));
   std::ostringstream a, b;
   shell::WriteProjectFile(crlf, a);
   shell::WriteProjectFile(lf, b);
@@ -169,7 +166,7 @@ TEST(OpenExistingProject, UnreadableFileGivesItsMessage) {
 
 TEST(OpenExistingProject, FolderAndNameComeFromThePathAndUnitsReachEveryMember) {
   testing_support::TempDir dir;
-  std::string text = ReplaceAll(Golden("project.kpj"), "1 Newton - Milimeter (N-mm)",
+  std::string text = ReplaceAll(testing_support::Golden("session/golden/project.kpj"), "1 Newton - Milimeter (N-mm)",
                                 "0 kiloNewton - Meter (kN-M)");
   testing_support::WriteFile(dir / "Renamed.kpj", text);
   TestServices().files.answers.push_back(dir / "Renamed.kpj");

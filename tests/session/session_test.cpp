@@ -25,9 +25,6 @@ using testing_support::WriteFile;
 
 namespace {
 
-std::string Golden(const std::string& name) {
-  return ReadFile(testing_support::SourceDir() + "/tests/session/golden/" + name);
-}
 
 std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
   for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
@@ -101,7 +98,7 @@ class Session : public ::testing::Test {
   }
   std::vector<SessionBlock*> Blocks() { return {&beam, &column}; }
   // Reads text into both blocks from their start values; the messages shown.
-  std::vector<std::string> ReadText(const std::string& text, int settingsOnly = 0) {
+  std::vector<std::string> ReadText(const std::string& text, bool settingsOnly = 0) {
     beam.values = StartValues();
     column.values = StartValues();
     TestServices().messages.shown.clear();
@@ -118,7 +115,7 @@ class Session : public ::testing::Test {
 
 TEST_F(Session, SaveWritesTheBlocksInFileOrderWhateverTheCallersOrder) {
   ASSERT_TRUE(shell::SaveSession({&column, &beam}));
-  EXPECT_EQ(ReadFile(SessionPath()), Golden("session.vkd"));
+  testing_support::ExpectGolden("session/golden/session.vkd", ReadFile(SessionPath()));
   EXPECT_TRUE(TestServices().messages.shown.empty());
   // Nothing but the session is left in the project folder.
   int files = 0;
@@ -140,7 +137,7 @@ TEST_F(Session, SaveLoadSaveGivesTheSameBytes) {
 }
 
 TEST_F(Session, LfLineEndsReadLikeCrlf) {
-  EXPECT_TRUE(ReadText(ReplaceAll(Golden("session.vkd"), "\r\n", "\n")).empty());
+  EXPECT_TRUE(ReadText(ReplaceAll(testing_support::Golden("session/golden/session.vkd"), "\r\n", "\n")).empty());
   EXPECT_EQ(beam.values, GoldenBeam());
   EXPECT_EQ(column.values, GoldenColumn());
 }
@@ -149,7 +146,7 @@ TEST_F(Session, SettingsOnlyChangesOnlyTheSettings) {
   // The beam's identifier is a key word: in settings-only mode it is still
   // passed over as a value, never taken for the key it spells.
   std::string text =
-      ReplaceAll(Golden("session.vkd"), "BeamId\r\nB1\r\n", "BeamId\r\nBeamFile\r\n");
+      ReplaceAll(testing_support::Golden("session/golden/session.vkd"), "BeamId\r\nB1\r\n", "BeamId\r\nBeamFile\r\n");
   EXPECT_TRUE(ReadText(text, 1).empty());
   FakeValues expected = GoldenBeam();
   expected.id = "S";
@@ -165,7 +162,7 @@ TEST_F(Session, SettingsOnlyChangesOnlyTheSettings) {
 // its own message, keeps what it read before the damage and its start values
 // for the rest, and the blocks after it are still read.
 TEST_F(Session, DamagedAndHostileSessions) {
-  const std::string golden = Golden("session.vkd");
+  const std::string golden = testing_support::Golden("session/golden/session.vkd");
   const std::string beamErr = "Error reading Beam data.", columnErr = "Error reading Column data.";
   const std::string columnBlock = golden.substr(golden.find("##", 2));
   const std::string beamHead = "##Created by Membrix Module\r\nBeginBeamData\r\n";
@@ -360,7 +357,7 @@ TEST(TemplateSessionPath, OnlyTheFilesKpjExtensionIsReplaced) {
 
 TEST_F(Session, TemplateSessionGivesOnlyTheSettings) {
   TempDir other;
-  WriteFile(other / "Old.vkd", Golden("session.vkd"));
+  WriteFile(other / "Old.vkd", testing_support::Golden("session/golden/session.vkd"));
   theProject.TemplateProjectPath = other / "Old.KpJ";
   beam.values = StartValues();
   EXPECT_TRUE(shell::LoadTemplateSession(Blocks()));
@@ -423,7 +420,7 @@ TEST(SessionToolkit, PlainFileNames) {
 TEST_F(Session, ReportNamedLikeTheProjectsOwnFilesIsRefused) {
   for (const char* name : {"Tower.kpj", "Tower.VKD"}) {
     SCOPED_TRACE(name);
-    const std::string text = ReplaceAll(Golden("session.vkd"), "BeamOutput.txt", name);
+    const std::string text = ReplaceAll(testing_support::Golden("session/golden/session.vkd"), "BeamOutput.txt", name);
     EXPECT_EQ(ReadText(text), std::vector<std::string>{beam.errorMessage});
     EXPECT_EQ(beam.values.file, StartValues().file);
   }
@@ -478,7 +475,7 @@ TEST_F(Session, SpecialFilesAndEndlessLinesAreRefused) {
   std::filesystem::remove_all(SessionPath());
 
   const std::string endless = std::string(platform::kMaxLineLength + 10, '7');
-  const std::string text = ReplaceAll(Golden("session.vkd"), "BeamOutput.txt", endless);
+  const std::string text = ReplaceAll(testing_support::Golden("session/golden/session.vkd"), "BeamOutput.txt", endless);
   WriteFile(SessionPath(), text);
   TestServices().messages.shown.clear();
   EXPECT_TRUE(shell::LoadSession(Blocks()));
@@ -540,7 +537,7 @@ TEST(SessionToolkit, ValuesThatWouldNotReadBackAreRefused) {
     std::string value;
     bool stored = false;
     while (r.NextKey())
-      if (r.Is("Key", 3)) stored = c.file ? r.FileName(value, 99) : r.Token(value, 49);
+      if (r.Is("Key")) stored = c.file ? r.FileName(value, 99) : r.Token(value, 49);
     EXPECT_EQ(stored, c.taken) << c.what;
     testing_support::TestServices().messages.shown.clear();
   }

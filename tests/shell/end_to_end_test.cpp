@@ -31,10 +31,10 @@ class NotePage : public shell::CPropertyPage, public shell::SessionBlock {
     out.Line(note);
     out.EndBlock(kFrame);
   }
-  bool ReadBlock(shell::SessionReader& in, int settingsOnly) override {
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override {
     shell::BlockReading r(in, kFrame, settingsOnly);
     while (r.NextKey())
-      if (r.Is("BeamId", 6) && r.Member()) r.Token(note, 7);
+      if (r.Is("BeamId") && r.Member()) r.Token(note, 7);
     return r.Finish();
   }
   void ViewReport() override {}

@@ -21,6 +21,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "recording_dc.h"
@@ -85,12 +86,12 @@ class PageTest : public ::testing::Test {
     return out.str();
   }
   std::string WriteBlock() { return WriteBlock(*page); }
-  static bool ReadBlock(shell::SessionBlock& block, const std::string& text, int settingsOnly = 0) {
+  static bool ReadBlock(shell::SessionBlock& block, const std::string& text, bool settingsOnly = 0) {
     std::istringstream in(text);
     shell::SessionReader r(in);
     return block.ReadBlock(r, settingsOnly);
   }
-  bool ReadBlock(const std::string& text, int settingsOnly = 0) { return ReadBlock(*page, text, settingsOnly); }
+  bool ReadBlock(const std::string& text, bool settingsOnly = 0) { return ReadBlock(*page, text, settingsOnly); }
   // LF text with CRLF line ends, as the session and report files hold them.
   static std::string Crlf(const std::string& lf) {
     std::string out;
@@ -99,6 +100,41 @@ class PageTest : public ::testing::Test {
       out += c;
     }
     return out;
+  }
+
+  // Values outside their edits' ranges (control id and the text it shows),
+  // typed and saved with the session: see ExpectSavedValuesRefused.
+  void ExpectRefusedValuesReadBack(std::initializer_list<std::pair<int, const char*>> typed) {
+    for (const auto& [id, text] : typed) Type(id, QString::fromLatin1(text));
+    ExpectSavedValuesRefused(WriteBlock(), typed);
+  }
+  // The block saved is read into a fresh page before it is first shown (the
+  // order of a start) and again into the shown page: each time every value
+  // stands in its edit as saved, the edit shows it refused, Design is
+  // disabled, no message is shown and the block written again is the saved.
+  void ExpectSavedValuesRefused(const std::string& saved,
+                                std::initializer_list<std::pair<int, const char*>> refused) {
+    VarekResetState();
+    ClearMessages();
+    page.reset();
+    page = std::make_unique<Page>();
+    EXPECT_TRUE(ReadBlock(saved));
+    if constexpr (requires(Page& p) { p.InitDialog(); }) page->InitDialog();
+    for (int pass = 0; pass < 2; ++pass) {
+      SCOPED_TRACE(pass == 0 ? "read before the page was shown" : "read into the shown page");
+      if (pass == 1) {
+        EXPECT_TRUE(ReadBlock(saved));
+      }
+      for (const auto& [id, text] : refused) {
+        EXPECT_EQ(Text(id), text) << id;
+        auto* edit = dynamic_cast<shell::CValidatedEdit*>(Edit(id));
+        ASSERT_NE(edit, nullptr) << id;
+        EXPECT_FALSE(edit->IsUsable()) << id;
+      }
+      EXPECT_FALSE(page->DesignButton()->isEnabled());
+      EXPECT_TRUE(Messages().empty());
+      EXPECT_EQ(WriteBlock(), saved);
+    }
   }
 
   // The page's drawing into a recording device context.

@@ -58,6 +58,16 @@ std::string SourceDir() {
   return d ? d : ".";
 }
 
+std::string Golden(const std::string& path) { return ReadFile(SourceDir() + "/tests/" + path); }
+
+void ExpectGolden(const std::string& path, const std::string& text) {
+  if (std::getenv("VAREK_UPDATE_GOLDEN")) {
+    WriteFile(SourceDir() + "/tests/" + path, text);
+    return;
+  }
+  EXPECT_EQ(text, Golden(path)) << path;
+}
+
 Services& TestServices() {
   static Services services;
   return services;

@@ -33,6 +33,13 @@ int Count(const std::string& text, const std::string& what);
 // The repository's folder. Tests read nothing outside it.
 std::string SourceDir();
 
+// Golden files, named by their path under tests/ ("beam/golden/worked_nmm.block").
+// Golden gives the file's bytes. ExpectGolden compares text with the file byte
+// for byte; with VAREK_UPDATE_GOLDEN set in the environment it writes the file
+// from text instead (review the difference before committing it).
+std::string Golden(const std::string& path);
+void ExpectGolden(const std::string& path, const std::string& text);
+
 // Files of this process may grow to `bytes` and no further while the object
 // lives: a write beyond fails as on a full disk (SIGXFSZ is ignored meanwhile).
 class FileSizeLimit {

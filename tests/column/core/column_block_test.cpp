@@ -27,7 +27,7 @@ struct Read {
   int units;
 };
 
-Read ReadText(const std::string& text, int settingsOnly, ColumnInputs inputs = {}) {
+Read ReadText(const std::string& text, bool settingsOnly, ColumnInputs inputs = {}) {
   std::istringstream in(text);
   shell::SessionReader reader(in);
   Read r{false, false, inputs, UnitsIndex[MEMBER_COLUMN]};
@@ -36,8 +36,7 @@ Read ReadText(const std::string& text, int settingsOnly, ColumnInputs inputs = {
 }
 
 TEST(ColumnBlock, DefaultBlockIsGolden) {
-  EXPECT_EQ(Write(ColumnInputs{}, UnitsIndex[MEMBER_COLUMN]),
-            testing_support::ReadFile(testing_support::SourceDir() + "/tests/column/golden/default_block.txt"));
+  testing_support::ExpectGolden("column/golden/default_block.txt", Write(ColumnInputs{}, UnitsIndex[MEMBER_COLUMN]));
 }
 
 TEST(ColumnBlock, WriteReadWriteIsIdentical) {
@@ -96,9 +95,10 @@ TEST(ColumnBlock, SettingsOnlyReadLeavesTheColumnAlone) {
   EXPECT_STREQ(ColumnData.ColumnId, "C1");
 }
 
-// Inputs that the page's edits refuse (a page may save them as typed) are not
-// taken, and they cost neither the line's other inputs nor the settings after.
-TEST(ColumnBlock, RefusedInputsAreLeftOutAndCostNothing) {
+// Inputs that the page's edits refuse (a page may save them as typed) are read
+// as saved: the page shows them refused and Design waits for a correction.
+// They cost neither the line's other inputs nor the settings after them.
+TEST(ColumnBlock, RefusedInputsAreReadAsSavedAndCostNothing) {
   ColumnInputs typed = column_test::WorkedColumn();
   typed.b = -300;
   typed.psf = 1.2f;
@@ -112,14 +112,15 @@ TEST(ColumnBlock, RefusedInputsAreLeftOutAndCostNothing) {
   Read r = ReadText(block, 0);
   EXPECT_TRUE(r.ok);
   EXPECT_TRUE(testing_support::TestServices().messages.shown.empty());
-  EXPECT_EQ(r.inputs.b, 230);  // kept
+  EXPECT_EQ(r.inputs.b, -300);
   EXPECT_EQ(r.inputs.D, 450);
-  EXPECT_EQ(r.inputs.psf, 1.5f);  // kept
+  EXPECT_EQ(r.inputs.psf, 1.2f);
   EXPECT_EQ(r.inputs.P, typed.P);
   EXPECT_EQ(r.inputs.coverB, 40);
-  EXPECT_EQ(r.inputs.coverD, 35);  // kept
+  EXPECT_EQ(r.inputs.coverD, -5);
   EXPECT_EQ(ColumnSettings.MinSpacing, 60);
   EXPECT_EQ(ColumnSettings.BarInUse[12], 1);
+  EXPECT_EQ(Write(r.inputs, UNITS_N_MM), block);
 }
 
 // Each hostile line replaces one line of the default block; the block is

@@ -36,7 +36,7 @@ TEST_F(ColumnReportTest, FirstSaveWritesBannerAndHeadTheSecondOnlyARow) {
     SCOPED_TRACE(kind);
     ColumnSettings.OutputKind = kind;
     std::snprintf(ColumnSettings.OutputFile, sizeof ColumnSettings.OutputFile, "Kind%d.txt", kind);
-    ASSERT_EQ(WriteColumnReport(), ColumnReportResult::Written);
+    ASSERT_EQ(WriteColumnReport(), ReportSave::Saved);
     const std::string path = dir / ColumnSettings.OutputFile;
     const std::string once = testing_support::ReadFile(path);
     EXPECT_EQ(Count(once, ColumnReportTitle), 1);
@@ -44,7 +44,7 @@ TEST_F(ColumnReportTest, FirstSaveWritesBannerAndHeadTheSecondOnlyARow) {
     EXPECT_EQ(Count(once, "C7"), 1);
     EXPECT_NE(once.find(" 5/ 3/2014 -  9: 7:45"), std::string::npos);
 
-    ASSERT_EQ(WriteColumnReport(), ColumnReportResult::Written);
+    ASSERT_EQ(WriteColumnReport(), ReportSave::Saved);
     const std::string twice = testing_support::ReadFile(path);
     EXPECT_EQ(Count(twice, ColumnReportTitle), 1);
     EXPECT_EQ(Count(twice, "Designer : A. Rao"), 1);
@@ -58,24 +58,24 @@ TEST_F(ColumnReportTest, FirstSaveWritesBannerAndHeadTheSecondOnlyARow) {
 TEST_F(ColumnReportTest, FailuresAreReported) {
   // A name that is no plain file name, and a folder that does not exist.
   std::snprintf(ColumnSettings.OutputFile, sizeof ColumnSettings.OutputFile, "../Out.txt");
-  EXPECT_EQ(WriteColumnReport(), ColumnReportResult::NotOpened);
+  EXPECT_EQ(WriteColumnReport(), ReportSave::OpenFailed);
   std::snprintf(ColumnSettings.OutputFile, sizeof ColumnSettings.OutputFile, "ColumnOutput.txt");
   theProject.ProjectDirectory = dir / "missing";
-  EXPECT_EQ(WriteColumnReport(), ColumnReportResult::NotOpened);
-  EXPECT_STREQ(ColumnReportMessage(ColumnReportResult::NotOpened), "File open failed!");
+  EXPECT_EQ(WriteColumnReport(), ReportSave::OpenFailed);
+  EXPECT_STREQ(ReportSaveMessage(ReportSave::OpenFailed), "File open failed!");
   // A full disk: the file opens, the writes fail.
   theProject.ProjectDirectory = dir.str();
   {
     testing_support::FileSizeLimit full(0);
     ASSERT_TRUE(full.active());
-    EXPECT_EQ(WriteColumnReport(), ColumnReportResult::Failed);
+    EXPECT_EQ(WriteColumnReport(), ReportSave::WriteFailed);
   }
-  EXPECT_NE(ColumnReportMessage(ColumnReportResult::Failed), nullptr);
+  EXPECT_NE(ReportSaveMessage(ReportSave::WriteFailed), nullptr);
   // A device under the report's name is no report: it is not opened.
   if (std::filesystem::exists("/dev/full")) {
     theProject.ProjectDirectory = "/dev";
     std::snprintf(ColumnSettings.OutputFile, sizeof ColumnSettings.OutputFile, "full");
-    EXPECT_EQ(WriteColumnReport(), ColumnReportResult::NotOpened);
+    EXPECT_EQ(WriteColumnReport(), ReportSave::OpenFailed);
   }
 }
 
@@ -86,7 +86,7 @@ TEST_F(ColumnReportTest, OutputOpensTheReportOrSaysItIsMissing) {
   ASSERT_EQ(services.messages.shown.size(), 1u);
   EXPECT_EQ(services.messages.shown[0].text,
             dir / "ColumnOutput.txt" + "\nDesign result file not available!\nVerify the design result file name.");
-  ASSERT_EQ(WriteColumnReport(), ColumnReportResult::Written);
+  ASSERT_EQ(WriteColumnReport(), ReportSave::Saved);
   OpenColumnReport();
   ASSERT_EQ(services.editor.opened.size(), 1u);
   EXPECT_EQ(services.editor.opened[0], dir / "ColumnOutput.txt");

@@ -322,6 +322,13 @@ TEST_F(ColumnPageTest, SessionBlockRoundTripAndLoadedSession) {
   EXPECT_EQ(page->Inputs().id, before.id);
 }
 
+// A saved breadth, load factor and cover that the edits refuse come back as
+// saved and keep Design disabled.
+TEST_F(ColumnPageTest, ValuesRefusedByTheirEditsReadBackAsSaved) {
+  TypeWorkedColumn();
+  ExpectRefusedValuesReadBack({{IDC_COLUMN_BREADTH, "-300"}, {IDC_COLUMN_PSF, "1.2"}, {IDC_COLUMN_COVER_D, "-5"}});
+}
+
 TEST_F(ColumnPageTest, DoubleClickPrintsOnlyInTheMiddleThird) {
   testing_support::TempDir dir;
   platform::PdfPrinterProvider pdf(dir / "column.pdf");

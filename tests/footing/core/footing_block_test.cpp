@@ -47,7 +47,7 @@ struct State {
     bool ok = false;
     bool memberRead = false;
   };
-  Read ReadText(const std::string& text, int settingsOnly = 0) {
+  Read ReadText(const std::string& text, bool settingsOnly = 0) {
     std::istringstream is(text);
     shell::SessionReader r(is);
     Read result;
@@ -230,6 +230,27 @@ TEST(FootingBlock, SettingsOnlyLeavesTheFootingAlone) {
   EXPECT_STREQ(b.st.OutputFile, "Other.txt");
 }
 
+// Sizes, loads and design values that the page's edits refuse are read as
+// saved (the page shows them refused and Design waits for a correction); so
+// is everything after them.
+TEST(FootingBlock, ValuesRefusedByTheEditsAreReadAsSaved) {
+  std::string text = kStartBlock;
+  text.replace(text.find("150.000000 1500.000000 0.000000"), 31, "150.000000 1500.000000 -400.000000");
+  text.replace(text.find("0.000000 0.000000 0.000000\nFootDes"), 8, "-10.000000");
+  text.replace(text.find("1.500000 0.100000 0.000020 0.120000"), 35, "1.200000 -0.100000 0.000020 0.100000");
+  text.replace(text.find("0 450 75"), 8, "0 600 75");
+  State s;
+  EXPECT_TRUE(s.ReadText(text).ok);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(s.in.columnY, -400);
+  EXPECT_EQ(s.in.p, -10);
+  EXPECT_EQ(s.in.psf, 1.2f);
+  EXPECT_EQ(s.in.sbc, -0.1f);
+  EXPECT_EQ(s.in.minSteel, 0.1f);
+  EXPECT_EQ(s.data.BarBendLength, 600);
+  EXPECT_EQ(s.Write(), Crlf(text));
+}
+
 // Each damaged block fails with the message once and keeps what was read
 // before the damage; nothing of the damaged line is stored.
 TEST(FootingBlock, HostileBlocks) {
@@ -239,18 +260,13 @@ TEST(FootingBlock, HostileBlocks) {
     const char* to;    // ... replaced by this
   } cases[] = {
       {"FootDes with six numbers", "1.500000 0.100000 0.000020 0.120000 1 0 0", "1.5 0.1 0.00002 0.12 1 0"},
-      {"partial safety factor below 1.5", "1.500000 0.100000 0.000020 0.120000 1 0 0", "1.2 0.1 0.00002 0.12 1 0 0"},
-      {"minimum steel below 0.12", "1.500000 0.100000 0.000020 0.120000 1 0 0", "1.5 0.1 0.00002 0.1 1 0 0"},
       {"box state 2", "1.500000 0.100000 0.000020 0.120000 1 0 0", "1.5 0.1 0.00002 0.12 2 0 0"},
       {"bar index 13", "1.500000 0.100000 0.000020 0.120000 1 0 0", "1.5 0.1 0.00002 0.12 1 13 0"},
-      {"negative capacity", "1.500000 0.100000 0.000020 0.120000 1 0 0", "1.5 -0.1 0.00002 0.12 1 0 0"},
       {"units 3", "    1     1     1     0", "3 1 1 0"},
       {"grade 6", "    1     1     1     0", "1 6 1 0"},
       {"steel grade -1", "    1     1     1     0", "1 1 -1 0"},
-      {"negative column size", "150.000000 1500.000000 0.000000 0.000000 0.000000 0.000000",
-       "150 1500 -400 0 0 0"},
       {"not a number", "0.000000 0.000000 0.000000", "1000 nan 0"},
-      {"negative load", "0.000000 0.000000 0.000000", "-10 0 0"},
+      {"a load no float holds", "0.000000 0.000000 0.000000", "1e39 0 0"},
       {"cover 0", "50.000000 300.000000 0 1 1 0 0", "0 300 0 1 1 0 0"},
       {"cover written as 0", "50.000000 300.000000 0 1 1 0 0", "0.0001 300 0 1 1 0 0"},
       {"minimum projection 0", "50.000000 300.000000 0 1 1 0 0", "40 0 0 1 1 0 0"},
@@ -322,37 +338,37 @@ TEST(FootingReport, SaveAppendsOneRowAndChecksTheWrite) {
   theProject.ProjectName = "Tower";
   FootSettings.Cover = 40;
   EXPECT_EQ(FootingReportPath(), dir.str() + "/FootOutput.txt");
-  ASSERT_EQ(WriteFootingReport(), FootingSave::Saved);
+  ASSERT_EQ(WriteFootingReport(), ReportSave::Saved);
   const std::string first = testing_support::ReadFile(dir / "FootOutput.txt");
   EXPECT_NE(first.find("FOOTING DESIGN"), std::string::npos);
-  ASSERT_EQ(WriteFootingReport(), FootingSave::Saved);
+  ASSERT_EQ(WriteFootingReport(), ReportSave::Saved);
   const std::string second = testing_support::ReadFile(dir / "FootOutput.txt");
   EXPECT_GT(second.size(), first.size());
   EXPECT_EQ(second.rfind("FOOTING DESIGN"), first.rfind("FOOTING DESIGN"));  // one banner
 
   // A report deleted between two saves gets a new banner.
   std::filesystem::remove(dir / "FootOutput.txt");
-  ASSERT_EQ(WriteFootingReport(), FootingSave::Saved);
+  ASSERT_EQ(WriteFootingReport(), ReportSave::Saved);
   EXPECT_NE(testing_support::ReadFile(dir / "FootOutput.txt").find("FOOTING DESIGN"), std::string::npos);
 
   // A folder that does not exist, a name that is not a plain file name.
   theProject.ProjectDirectory = dir / "missing";
-  EXPECT_EQ(WriteFootingReport(), FootingSave::OpenFailed);
-  EXPECT_STREQ(FootingSaveMessage(FootingSave::OpenFailed), "File open failed!");
+  EXPECT_EQ(WriteFootingReport(), ReportSave::OpenFailed);
+  EXPECT_STREQ(ReportSaveMessage(ReportSave::OpenFailed), "File open failed!");
   theProject.ProjectDirectory = dir.str();
   std::strcpy(FootSettings.OutputFile, "../x.txt");
-  EXPECT_EQ(WriteFootingReport(), FootingSave::OpenFailed);
+  EXPECT_EQ(WriteFootingReport(), ReportSave::OpenFailed);
   // A full disk: the write fails and Save says so.
   std::strcpy(FootSettings.OutputFile, "FootOutput.txt");
   std::filesystem::remove(dir / "FootOutput.txt");
   {
     testing_support::FileSizeLimit full(0);
     ASSERT_TRUE(full.active());
-    EXPECT_EQ(WriteFootingReport(), FootingSave::WriteFailed);
+    EXPECT_EQ(WriteFootingReport(), ReportSave::WriteFailed);
   }
-  EXPECT_NE(FootingSaveMessage(FootingSave::WriteFailed), nullptr);
+  EXPECT_NE(ReportSaveMessage(ReportSave::WriteFailed), nullptr);
   EXPECT_FALSE(std::filesystem::exists(dir / "FootOutput.txt"));
-  EXPECT_EQ(FootingSaveMessage(FootingSave::Saved), nullptr);
+  EXPECT_EQ(ReportSaveMessage(ReportSave::Saved), nullptr);
 }
 
 TEST(FootingReport, OutputOpensTheReportOrSaysItIsMissing) {

@@ -284,6 +284,13 @@ TEST_F(SlabPageTest, SessionBlockThroughThePage) {
   EXPECT_TRUE(Paint()->calls.empty());
 }
 
+// A saved thickness and load factor that the edits refuse come back as saved
+// and keep Design disabled.
+TEST_F(SlabPageTest, ValuesRefusedByTheirEditsReadBackAsSaved) {
+  TypePanel(3.5, 4.5);
+  ExpectRefusedValuesReadBack({{IDC_SLAB_THICKNESS, "-150"}, {IDC_SLAB_PSF, "1.2"}});
+}
+
 TEST_F(SlabPageTest, DoubleClickInTheMiddleThirdPrintsThePage) {
   testing_support::TempDir dir;
   platform::PdfPrinterProvider pdf(dir / "slab.pdf");

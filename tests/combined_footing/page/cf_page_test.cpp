@@ -307,7 +307,7 @@ TEST_F(CfPageTest, ReadFromAnotherProjectTakesItsSettingsOnly) {
     shell::SessionWriter w(out);
     cfoot::CCombinedFootings footings;
     cfoot::CCombinedFootingResult store;
-    cfoot::WriteCombinedFootingData(w, footings, store);
+    cfoot::WriteCombinedFootingBlock(w, footings, store);
     testing_support::WriteFile(other / "Other.vkd", out.str());
     testing_support::WriteFile(other / "Other.kpj", "");
     CFootSettings = kept;
@@ -349,6 +349,22 @@ TEST_F(CfPageTest, SessionBlockRoundTripsTheFiveFootings) {
   Pick(IDC_CF_FOOTINGS, 0);
   ASSERT_TRUE(ReadBlock(block, 1));
   EXPECT_EQ(page->Footings()[3].ColumnCount, 0);
+}
+
+// A width and load factor that the edits refuse, in a saved session (the page
+// saves only what its edits accept), come back as saved and keep Design
+// disabled.
+TEST_F(CfPageTest, ValuesRefusedByTheirEditsReadBackAsSaved) {
+  TypeTwoColumns();
+  std::string block = WriteBlock();
+  const std::string sizes = "\r\n1500.000000 600.000000 500.000000 0.000000\r\n";
+  std::size_t at = block.find(sizes);
+  ASSERT_NE(at, std::string::npos) << block;
+  block.replace(at + 2, 4, "-1500");
+  at = block.find(' ', block.find("\r\n", at + 2) + 2) + 1;  // the load factor
+  ASSERT_EQ(block.compare(at, 9, "1.500000 "), 0) << block.substr(at, 20);
+  block.replace(at, 8, "1.200000");
+  ExpectSavedValuesRefused(block, {{IDC_CF_WIDTH, "-1500"}, {IDC_CF_PSF, "1.2"}});
 }
 
 }  // namespace

@@ -313,7 +313,7 @@ TEST_F(FootingPageTest, StoppedNewDesignLeavesNothingDrawn) {
   EXPECT_FALSE(page->RedrawButton()->isEnabled());
   EXPECT_EQ(Static(IDC_FOOT_Q1), "");
   EXPECT_EQ(Text(IDC_FOOT_LZ), "0");
-  EXPECT_EQ(page->IsNewDesign(), 1);
+  EXPECT_TRUE(page->IsNewDesign());
   // Unchecking the box again still runs a new design: there is none to update.
   Box()->click();
   EXPECT_TRUE(Edit(IDC_FOOT_P)->isReadOnly());
@@ -410,8 +410,8 @@ TEST_F(FootingPageTest, SessionBlockKeepsTheCommittedInputs) {
   NewPage();
   ASSERT_TRUE(ReadBlock(block));
   page->SessionLoaded();
-  EXPECT_EQ(page->IsNewSession(), 0);
-  EXPECT_EQ(page->IsNewDesign(), 1);
+  EXPECT_FALSE(page->IsNewSession());
+  EXPECT_TRUE(page->IsNewDesign());
   EXPECT_EQ(UnitsIndex[MEMBER_FOOTING], UNITS_KN_M);
   EXPECT_EQ(Text(IDC_FOOT_P), "800");
   EXPECT_EQ(Text(IDC_FOOT_COLUMN_Y), "0.3");
@@ -428,6 +428,26 @@ TEST_F(FootingPageTest, SessionBlockKeepsTheCommittedInputs) {
   EXPECT_EQ(WriteBlock(), block);
 }
 
+// A load, load factor and minimum steel that the edits refuse, in a saved
+// session (the page saves the inputs of its last Design), come back as saved
+// with the rest of the block and keep Design disabled.
+TEST_F(FootingPageTest, ValuesRefusedByTheirEditsReadBackAsSaved) {
+  DesignWorked(Concentric(UNITS_N_MM));
+  std::string block = WriteBlock();
+  // The first value after the key, replaced.
+  auto replace = [&block](const std::string& key, int index, const std::string& value) {
+    std::size_t at = block.find(key + "\r\n");
+    ASSERT_NE(at, std::string::npos) << key;
+    at += key.size() + 2;
+    for (int i = 0; i < index; ++i) at = block.find(' ', at) + 1;
+    block.replace(at, block.find_first_of(" \r", at) - at, value);
+  };
+  replace("FootLoad", 0, "-800.000000");
+  replace("FootDes", 0, "1.200000");
+  replace("FootDes", 3, "0.100000");
+  ExpectSavedValuesRefused(block, {{IDC_FOOT_P, "-800"}, {IDC_FOOT_PSF, "1.2"}, {IDC_FOOT_MIN_STEEL, "0.1"}});
+}
+
 // The page in its slot of the sheet: the sheet saves and restores its block
 // and tells it when the whole session was read.
 TEST_F(FootingPageTest, SheetSessionRoundTrip) {
@@ -441,8 +461,8 @@ TEST_F(FootingPageTest, SheetSessionRoundTrip) {
   shell::ReadSession(sheet.SessionBlocks(), in, 0);
   EXPECT_TRUE(Messages().empty());
   sheet.SessionLoaded();
-  EXPECT_EQ(footing->IsNewSession(), 0);
-  EXPECT_EQ(footing->IsNewDesign(), 1);
+  EXPECT_FALSE(footing->IsNewSession());
+  EXPECT_TRUE(footing->IsNewDesign());
   EXPECT_EQ(footing->Committed().p, 800);
   std::ostringstream out;
   ASSERT_TRUE(shell::WriteSession(sheet.SessionBlocks(), out));

@@ -32,7 +32,7 @@ struct ReadResult {
   std::string rest;  // what the next block's reader would see
 };
 
-ReadResult Read(const std::string& text, int settingsOnly, SlabInputs in = SlabInputs{},
+ReadResult Read(const std::string& text, bool settingsOnly, SlabInputs in = SlabInputs{},
                 SlabSettingsSet set = CurrentSlabSettings()) {
   testing_support::TestServices().messages.shown.clear();
   std::istringstream stream(text);

@@ -28,11 +28,11 @@ TEST(SlabReport, BannerOnlyOnTheFirstSave) {
   theProject.ProjectDirectory = dir.str();
   theProject.ProjectName = "Tower";
   ASSERT_TRUE(RunSlabDesign(Panel(3.5f, 4.5f), Settings()).designed);
-  EXPECT_EQ(SaveSlabReport(), SlabSaveResult::Saved);
+  EXPECT_EQ(WriteSlabReport(), ReportSave::Saved);
   SlabInputs second = Panel(3.0f, 6.5f);
   second.id = "S2";
   ASSERT_TRUE(RunSlabDesign(second, Settings()).designed);
-  EXPECT_EQ(SaveSlabReport(), SlabSaveResult::Saved);
+  EXPECT_EQ(WriteSlabReport(), ReportSave::Saved);
   const std::string text = testing_support::ReadFile(dir / "SlabOutput.txt");
   EXPECT_EQ(Occurrences(text, SlabReportTitle), 1);  // the banner, once
   EXPECT_EQ(text.find("\r\n       * * * *"), 0u);
@@ -48,11 +48,11 @@ TEST(SlabReport, FailuresAreTold) {
   testing_support::TempDir dir;
   // A folder that does not exist, and a name that is not a plain file name.
   theProject.ProjectDirectory = dir / "missing";
-  EXPECT_EQ(SaveSlabReport(), SlabSaveResult::OpenFailed);
-  EXPECT_STREQ(SlabSaveMessage(SlabSaveResult::OpenFailed), "File open failed!");
+  EXPECT_EQ(WriteSlabReport(), ReportSave::OpenFailed);
+  EXPECT_STREQ(ReportSaveMessage(ReportSave::OpenFailed), "File open failed!");
   theProject.ProjectDirectory = dir.str();
   std::snprintf(SlabSettings.OutputFile, sizeof SlabSettings.OutputFile, "%s", "../x.txt");
-  EXPECT_EQ(SaveSlabReport(), SlabSaveResult::OpenFailed);
+  EXPECT_EQ(WriteSlabReport(), ReportSave::OpenFailed);
   EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "x.txt"));
   // A full disk: opened, but nothing can be written.
   theProject.ProjectDirectory = dir.str();
@@ -60,9 +60,9 @@ TEST(SlabReport, FailuresAreTold) {
   {
     testing_support::FileSizeLimit full(0);
     ASSERT_TRUE(full.active());
-    EXPECT_EQ(SaveSlabReport(), SlabSaveResult::WriteFailed);
+    EXPECT_EQ(WriteSlabReport(), ReportSave::WriteFailed);
   }
-  EXPECT_STRNE(SlabSaveMessage(SlabSaveResult::WriteFailed), "");
+  EXPECT_NE(ReportSaveMessage(ReportSave::WriteFailed), nullptr);
 }
 
 TEST(SlabReport, OutputOpensTheReportOrSaysItIsMissing) {

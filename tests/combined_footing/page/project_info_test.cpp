@@ -23,7 +23,7 @@ class ProjectInfoTest : public CfPageTest {
     std::array<shell::CPropertyPage*, shell::SHEET_PAGE_COUNT> sheet{};
     sheet[0] = beam.get();
     sheet[4] = page.get();
-    info = std::make_unique<CProjectInfoPage>(sheet);
+    info = std::make_unique<CProjectInformation>(sheet);
   }
   void TearDown() override {
     info.reset();
@@ -32,7 +32,7 @@ class ProjectInfoTest : public CfPageTest {
   }
   std::string Shown(int id) { return platform::FindControlAs<QLineEdit>(info.get(), id)->text().toStdString(); }
   std::unique_ptr<CBeamPage> beam;
-  std::unique_ptr<CProjectInfoPage> info;
+  std::unique_ptr<CProjectInformation> info;
 };
 
 TEST_F(ProjectInfoTest, DefaultPathsAndTheProjectsFields) {

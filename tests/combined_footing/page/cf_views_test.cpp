@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "../combined_footing/cf_fixture.h"
+#include "../core/cf_fixture.h"
 #include "cf_design.h"
 #include "combined_footing/combined_footing_drawing.h"
 #include "recording_dc.h"

@@ -1,8 +1,7 @@
 // The worked beams' results, report rows and session blocks, compared byte for
-// byte with the files under tests/pages/golden. Set VAREK_UPDATE_GOLDEN=1 to
-// write the files again from the current program (then review the diff).
+// byte with the files under tests/beam/golden (VAREK_UPDATE_GOLDEN=1 writes
+// them again from the current program; review the diff).
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 #include "beam_fixture.h"
@@ -12,18 +11,6 @@
 using namespace pages;
 
 namespace {
-
-std::string GoldenPath(const std::string& name) {
-  return testing_support::SourceDir() + "/tests/pages/golden/" + name;
-}
-
-void CompareWithGolden(const std::string& name, const std::string& text) {
-  if (std::getenv("VAREK_UPDATE_GOLDEN")) {
-    testing_support::WriteFile(GoldenPath(name), text);
-    return;
-  }
-  EXPECT_EQ(text, testing_support::ReadFile(GoldenPath(name))) << name;
-}
 
 std::string Real(double v) {
   char buffer[40];
@@ -129,9 +116,10 @@ TEST_F(BeamGoldenTest, WorkedBeamsAreUnchanged) {
     if (c.extra) c.extra(*this);
     page->OnDesign();
     page->OnSave();
-    CompareWithGolden(std::string(c.name) + ".results", Results());
-    CompareWithGolden(std::string(c.name) + ".report", testing_support::ReadFile(dir / "BeamOutput.txt"));
-    CompareWithGolden(std::string(c.name) + ".block", Block());
-    CompareWithGolden(std::string(c.name) + ".drawing", Drawing());
+    const std::string golden = std::string("beam/golden/") + c.name;
+    testing_support::ExpectGolden(golden + ".results", Results());
+    testing_support::ExpectGolden(golden + ".report", testing_support::ReadFile(dir / "BeamOutput.txt"));
+    testing_support::ExpectGolden(golden + ".block", Block());
+    testing_support::ExpectGolden(golden + ".drawing", Drawing());
   }
 }

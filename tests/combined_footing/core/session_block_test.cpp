@@ -12,16 +12,16 @@ using cf_test::CombinedFootingTest;
 std::string Write(const cfoot::CCombinedFootings& footings, const cfoot::CCombinedFootingResult& store) {
   std::ostringstream out;
   shell::SessionWriter w(out);
-  cfoot::WriteCombinedFootingData(w, footings, store);
+  cfoot::WriteCombinedFootingBlock(w, footings, store);
   EXPECT_TRUE(w.ok());
   return out.str();
 }
 
 bool Read(const std::string& text, cfoot::CCombinedFootings& footings, cfoot::CCombinedFootingResult& store,
-          int settingsOnly) {
+          bool settingsOnly) {
   std::istringstream in(text);
   shell::SessionReader reader(in);
-  return cfoot::ReadCombinedFootingData(reader, footings, store, settingsOnly);
+  return cfoot::ReadCombinedFootingBlock(reader, settingsOnly, footings, store);
 }
 
 // A project with something in every field.
@@ -124,9 +124,10 @@ TEST_F(CombinedFootingTest, HostileBlocksAreRefusedWithoutStoringTheBadRecord) {
       {"twelve columns", "\r\n2\r\nC0\r\n", "\r\n12\r\nC0\r\n"},
       {"a name climbing out", "NEW_CF1\r\n", "..\r\n"},
       {"a path for a name", "NEW_CF1\r\n", "../../x\r\n"},
-      {"a negative width", "0.000000 0.000000 0.000000 0.000000\r\n8000.000000",
-       "-1.000000 0.000000 0.000000 0.000000\r\n8000.000000"},
-      {"a load factor below 1.5", "8000.000000 1.500000", "8000.000000 1.400000"},
+      {"a width no float holds", "0.000000 0.000000 0.000000 0.000000\r\n8000.000000",
+       "-1e39 0.000000 0.000000 0.000000\r\n8000.000000"},
+      {"a negative reserved length", "0.000000 0.000000 0.000000 0.000000\r\n8000.000000",
+       "0.000000 0.000000 0.000000 -1.000000\r\n8000.000000"},
       {"a column id of four characters", "\r\nC0\r\n", "\r\nC100\r\n"},
       {"a unit system 3", "NEW_CF1\r\n    1", "NEW_CF1\r\n    3"},
       {"a current footing 5", "CFootSet\r\n    0", "CFootSet\r\n    5"},
@@ -154,6 +155,30 @@ TEST_F(CombinedFootingTest, HostileBlocksAreRefusedWithoutStoringTheBadRecord) {
     EXPECT_TRUE(cfoot::IsFootingName(read[0].Name));
     EXPECT_GE(read[0].Width, 0.0f);
   }
+}
+
+// Sizes, design values and column values that the page's edits refuse are
+// read as saved: the page shows them refused and Design waits for a
+// correction.
+TEST_F(CombinedFootingTest, ValuesRefusedByTheEditsAreReadAsSaved) {
+  cfoot::CCombinedFootingResult store;
+  Fill(footings, store);
+  footings[2].Width = -1800;
+  footings[2].Psf = 1.2f;
+  footings[2].BeamDepth = -1;
+  footings[2].Columns[1].Distance = -50;
+  const std::string block = Write(footings, store);
+
+  VarekResetState();
+  cfoot::CCombinedFootings again;
+  cfoot::CCombinedFootingResult store2;
+  ASSERT_TRUE(Read(block, again, store2, 0)) << ::testing::PrintToString(Messages());
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(again[2].Width, -1800.0f);
+  EXPECT_EQ(again[2].Psf, 1.2f);
+  EXPECT_EQ(again[2].BeamDepth, -1.0f);
+  EXPECT_EQ(again[2].Columns[1].Distance, -50.0);
+  EXPECT_EQ(Write(again, store2), block);
 }
 
 TEST_F(CombinedFootingTest, BarIndicesAreClampedIntoTheRebuiltListAndDiametersFollowThem) {

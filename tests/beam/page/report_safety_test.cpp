@@ -18,6 +18,9 @@ namespace {
 using testing_support::Count;
 using testing_support::FileSizeLimit;
 
+const char* const kWriteFailed =
+    "Design results could not be written completely to the report file.\nCheck the disk and save again.";
+
 }  // namespace
 
 // A Save that fails part-way leaves the report exactly as it was (a new report
@@ -37,7 +40,7 @@ TEST_F(BeamPageTest, FailedSaveLeavesTheReportAsItWas) {
     ASSERT_TRUE(limit.active());
     page->OnSave();
   }
-  EXPECT_EQ(Messages(), std::vector<std::string>{"File could not be opened for save operation!"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{kWriteFailed});
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_TRUE(page->SaveButton()->isEnabled());
   page->OnSave();
@@ -55,7 +58,7 @@ TEST_F(BeamPageTest, FailedSaveLeavesTheReportAsItWas) {
     ASSERT_TRUE(limit.active());
     page->OnSave();
   }
-  EXPECT_EQ(Messages(), std::vector<std::string>{"File could not be opened for save operation!"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{kWriteFailed});
   EXPECT_EQ(testing_support::ReadFile(path), before);
   EXPECT_TRUE(page->SaveButton()->isEnabled());
   page->OnSave();

@@ -29,7 +29,7 @@ class SheetSessionTest : public CfPageTest {
     *cf = new CCombinedFootingPage;
     (*cf)->InitDialog();
     pages[4] = *cf;
-    pages[5] = new CProjectInfoPage(pages);
+    pages[5] = new CProjectInformation(pages);
     return std::make_unique<shell::CVarekSheet>("Varek", pages);
   }
 };

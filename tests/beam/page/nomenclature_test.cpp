@@ -1,7 +1,6 @@
 // The nomenclature dialogs: one modeless dialog per page that closes with its
 // page, the slab's modal one, and the symbols each picture labels.
 #include <QApplication>
-#include <cstdlib>
 
 #include "beam_fixture.h"
 #include "dialog_fixture.h"
@@ -98,28 +97,4 @@ TEST(NomenclaturePictures, EverySymbolIsLabelledInsideThePicture) {
       EXPECT_NE(std::find(texts.begin(), texts.end(), s), texts.end()) << c.picture.width << ": " << s;
     EXPECT_EQ(LiveGdiObjectCount(), 0);
   }
-}
-
-// Renders the dialogs into PNG files for a look by eye (VAREK_GRAB_DIR set).
-TEST_F(NomenclatureTest, RenderForInspection) {
-  const char* dir = std::getenv("VAREK_GRAB_DIR");
-  if (!dir) GTEST_SKIP();
-  CBeamNomenDlg beam(page.get());
-  CColumnNomemDlg column(page.get());
-  CFootNomenDlg footing(page.get());
-  CCombinedFootingNomenDlg combined(page.get());
-  CSlabNomenDlg slab(page.get());
-  const std::pair<QDialog*, const char*> all[] = {
-      {&beam, "beam"}, {&column, "column"}, {&footing, "footing"}, {&combined, "combined"}, {&slab, "slab"}};
-  for (const auto& [d, name] : all) d->grab().save(QString::fromLatin1(dir) + "/" + name + ".png");
-}
-
-// The Beam Settings dialog rendered for a look by eye (VAREK_GRAB_DIR set).
-#include "beam/beam_setting.h"
-TEST_F(NomenclatureTest, RenderSettingsForInspection) {
-  const char* dir = std::getenv("VAREK_GRAB_DIR");
-  if (!dir) GTEST_SKIP();
-  CBeamSetting settings(page.get());
-  settings.grab().save(QString::fromLatin1(dir) + "/settings.png");
-  page->grab().save(QString::fromLatin1(dir) + "/page.png");
 }
