@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "../footing/footing_fixture.h"
+#include "../footing/core/footing_fixture.h"
 #include "beam/beam_page.h"
 #include "column/column_page.h"
 #include "combined_footing/combined_footing_page.h"
