@@ -97,7 +97,7 @@ void InstallCleanState() {
 }
 
 FileSizeLimit::FileSizeLimit(unsigned long long bytes) {
-  oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  oldHandler_ = std::signal(SIGXFSZ, SIG_DFL);
   rlimit limit{};
   if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return;
   oldSoft_ = limit.rlim_cur;

@@ -34,7 +34,10 @@ int Count(const std::string& text, const std::string& what);
 std::string SourceDir();
 
 // Files of this process may grow to `bytes` and no further while the object
-// lives: a write beyond fails as on a full disk (SIGXFSZ is ignored meanwhile).
+// lives. SIGXFSZ is at its default meanwhile, as a user's shell leaves it: a
+// write beyond the limit ends the process unless the code under test ignores
+// the signal as the program does at start (platform::IgnoreFileSizeSignal), and
+// then fails as on a full disk.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(unsigned long long bytes);
