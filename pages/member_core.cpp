@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <filesystem>
 
 #include "project_record.h"
@@ -49,21 +51,41 @@ std::FILE* OpenForAppend(const std::string& path, bool& created) {
 
 }  // namespace
 
+namespace {
+std::string g_reportFailure;
+
+void NoteReportFailure(const char* what, const std::string& path, int error) {
+  g_reportFailure = std::string(what) + " " + path + " failed: " + std::strerror(error ? error : EIO) + ".";
+}
+}  // namespace
+
+std::string TakeReportFailure() { return std::exchange(g_reportFailure, std::string()); }
+
 bool AppendReport(const std::string& path, const std::function<void(std::FILE*)>& banner,
                   const std::function<bool(std::FILE*)>& body) {
+  g_reportFailure.clear();
   bool created = false;
   std::FILE* file = OpenForAppend(path, created);
-  if (!file) return false;
+  if (!file) {
+    NoteReportFailure("Opening", path, errno);
+    return false;
+  }
   struct stat before {};
   const bool sized = fstat(fileno(file), &before) == 0;
+  errno = 0;
   if (created && banner) banner(file);
   bool ok = body ? body(file) : true;
+  int error = errno;
   if (std::ferror(file)) ok = false;
   const int kept = dup(fileno(file));  // to cut the file back once closed
-  if (std::fclose(file) != 0) ok = false;
+  if (std::fclose(file) != 0) {
+    if (ok) error = errno;
+    ok = false;
+  }
   // A failed save leaves no fragment: the report goes back to what it was
   // (a new one is removed, so that the next save writes its banner).
   if (!ok) {
+    NoteReportFailure("Writing", path, error);
     if (created)
       std::remove(path.c_str());
     else if (sized && kept >= 0 && ftruncate(kept, before.st_size) != 0)

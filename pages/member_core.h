@@ -54,6 +54,10 @@ std::string ReportPath(const char* outputFile);
 // returned otherwise, and the file is closed in every case.
 bool AppendReport(const std::string& path, const std::function<void(std::FILE*)>& banner,
                   const std::function<bool(std::FILE*)>& body);
+// What the last AppendReport that failed could not do, and where, with the
+// system's reason ("Writing <path> failed: File too large."); empty once taken
+// and after an AppendReport that succeeded.
+std::string TakeReportFailure();
 
 // Opens a report in the text editor, or tells the user that it is missing:
 // "<path>\nDesign result file not available!\nVerify the design result file name."
