@@ -2,6 +2,7 @@
 
 #include "modal.h"
 #include "open_project_dialog.h"
+#include "project_record.h"
 #include "session.h"
 #include "textfile.h"
 #include "pictures.h"

@@ -2,32 +2,11 @@
 
 namespace shell {
 
-namespace {
-
-// The end line a block cut short is given back.
-const char* EndLineOf(SessionBlockKind kind) {
-  switch (kind) {
-    case SessionBlockKind::Beam:
-      return "EndBeamData";
-    case SessionBlockKind::Column:
-      return "EndColumnData";
-    case SessionBlockKind::Slab:
-      return "EndSlabData";
-    case SessionBlockKind::Footing:
-      return "EndFootData";
-    case SessionBlockKind::CombinedFooting:
-      return "EndCFootData";
-  }
-  return "";
-}
-
-}  // namespace
-
 void PreservedBlock::WriteBlock(SessionWriter& out) {
   if (lines_.empty()) return;
   out.Line(kBlockComment);
   for (const std::string& line : lines_) out.Line(line);
-  if (!IsBlockEnd(lines_.back(), kind_)) out.Line(EndLineOf(kind_));
+  if (!IsBlockEnd(lines_.back(), kind_)) out.Line(BlockEndLine(kind_));
 }
 
 bool PreservedBlock::ReadBlock(SessionReader& in, int settingsOnly) {

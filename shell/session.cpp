@@ -83,22 +83,6 @@ std::string BlockText(SessionBlock& block) {
   return text.str();
 }
 
-const char* KindName(SessionBlockKind kind) {
-  switch (kind) {
-    case SessionBlockKind::Beam:
-      return "beam";
-    case SessionBlockKind::Column:
-      return "column";
-    case SessionBlockKind::Slab:
-      return "slab";
-    case SessionBlockKind::Footing:
-      return "isolated footing";
-    case SessionBlockKind::CombinedFooting:
-      return "combined footing";
-  }
-  return "";
-}
-
 // The whole file as it stands on disk; nothing when there is no file (or none
 // that can be read).
 std::optional<std::string> FileBytes(const std::string& path) {
@@ -172,7 +156,7 @@ bool SaveSession(const std::vector<SessionBlock*>& blocks, SessionMemory* memory
       for (SessionBlock* b : blocks) {
         if (!b || b->Kind() != kept.kind || BlockText(*b) == kept.pageText) continue;
         const int answer = platform::ShowMessage(
-            std::string("The ") + KindName(kept.kind) +
+            std::string("The ") + BlockName(kept.kind) +
                 " data in the session file was damaged when read and is kept as it was.\n"
                 "Replace it with the values on the page?",
             MB_YESNOCANCEL | MB_ICONQUESTION);

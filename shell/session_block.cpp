@@ -117,20 +117,21 @@ namespace {
 // their writers put on lines of their own.
 struct KnownBlock {
   SessionBlockKind kind;
+  const char* name;
   std::string_view begin, end;
   std::initializer_list<std::string_view> keys;
 };
 const KnownBlock kKnownBlocks[] = {
-    {SessionBlockKind::Beam, "BeginBeamData", "EndBeamData",
+    {SessionBlockKind::Beam, "beam", "BeginBeamData", "EndBeamData",
      {"BeamId", "BeamParam", "BeamDim", "BeamLeft", "BeamMid", "BeamRight", "BeamSet", "BeamRein", "BeamFile",
       "BeamBar"}},
-    {SessionBlockKind::Column, "BeginColumnData", "EndColumnData",
+    {SessionBlockKind::Column, "column", "BeginColumnData", "EndColumnData",
      {"ColumnId", "ColumnParam", "ColumnDim", "ColumnLoad", "ColumnDes", "ColumnSet", "ColumnFile", "ColumnBar"}},
-    {SessionBlockKind::Slab, "BeginSlabData", "EndSlabData",
+    {SessionBlockKind::Slab, "slab", "BeginSlabData", "EndSlabData",
      {"SlabId", "SlabParam", "SlabDim", "SlabLoad", "SlabDes", "SlabSet", "SlabFile", "SlabBar"}},
-    {SessionBlockKind::Footing, "BeginFootData", "EndFootData",
+    {SessionBlockKind::Footing, "isolated footing", "BeginFootData", "EndFootData",
      {"FootId", "FootParam", "FootDim", "FootLoad", "FootDes", "FootSet", "FootDet", "FootFile", "FootBar"}},
-    {SessionBlockKind::CombinedFooting, "BeginCFootData", "EndCFootData",
+    {SessionBlockKind::CombinedFooting, "combined footing", "BeginCFootData", "EndCFootData",
      {"CFootParam", "CFootSet", "CFootData", "CFootBar"}},
 };
 
@@ -154,6 +155,16 @@ std::optional<SessionBlockKind> BlockBeginOf(std::string_view line) {
   for (const KnownBlock& b : kKnownBlocks)
     if (line == b.begin) return b.kind;
   return std::nullopt;
+}
+
+std::string_view BlockEndLine(SessionBlockKind kind) {
+  const KnownBlock* b = Known(kind);
+  return b ? b->end : std::string_view{};
+}
+
+const char* BlockName(SessionBlockKind kind) {
+  const KnownBlock* b = Known(kind);
+  return b ? b->name : "";
 }
 
 bool IsBlockEnd(std::string_view line, SessionBlockKind kind) {
@@ -206,12 +217,16 @@ bool ParseReal(std::string_view token, double& out) {
 
 bool BlockReading::Foreign(std::string& line, bool keysToo) {
   const std::optional<SessionBlockKind> own = BlockBeginOf(frame_.begin);
-  const std::optional<SessionBlockKind> begins = BlockBeginOf(line);
-  // A value line whose first word is a key: the identifier or file name it
-  // would give, written back, would read as that key.
-  const std::vector<std::string_view> words = keysToo ? SplitTokens(line) : std::vector<std::string_view>{};
-  const bool foreign =
-      (begins && begins != own) || (own && !words.empty() && IsBlockKey(words.front(), *own));
+  // A value line is judged by its first word: the identifier or file name it
+  // would give, written back on a line of its own, must not read as a key of
+  // this block or as another block's begin line.
+  std::string_view judged = line;
+  if (keysToo) {
+    const std::vector<std::string_view> words = SplitTokens(line);
+    judged = words.empty() ? std::string_view{} : words.front();
+  }
+  const std::optional<SessionBlockKind> begins = BlockBeginOf(judged);
+  const bool foreign = (begins && begins != own) || (keysToo && own && IsBlockKey(judged, *own));
   if (foreign) {
     in_.PutBack(std::move(line));
     failed_ = true;

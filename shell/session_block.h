@@ -118,6 +118,9 @@ class SessionReader {
 // five blocks (whole, trailing blanks aside), its end line, or neither.
 std::optional<SessionBlockKind> BlockBeginOf(std::string_view line);
 bool IsBlockEnd(std::string_view line, SessionBlockKind kind);
+std::string_view BlockEndLine(SessionBlockKind kind);
+// The block's member in words, as messages name it ("isolated footing").
+const char* BlockName(SessionBlockKind kind);
 // True when the line is, whole, one of the keys the block's writer puts on
 // lines of their own ("BeamId", "BeamParam", ...): never a value.
 bool IsBlockKey(std::string_view line, SessionBlockKind kind);

@@ -133,12 +133,14 @@ TEST_F(BeamPageTest, ShortBarListDoesNotSwallowTheEndLine) {
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(BeamPageTest, ValueLineIsNeverTakenForAKey) {
-  // An identifier that reads like a key stays an identifier.
+TEST_F(BeamPageTest, KeyIsNeverTakenForAValue) {
+  // The identifier's value line is lost: the key after it does not become
+  // the identifier, and the block is damaged.
   std::string block = Crlf(kDefaultBlock);
-  block.replace(block.find("BeamId\r\nB1"), 10, "BeamId\r\nBeamDim");
-  ASSERT_TRUE(Read(*page, block));
-  EXPECT_EQ(page->Inputs().id, "BeamDim");
+  block.replace(block.find("BeamId\r\nB1\r\n"), 12, "BeamId\r\n");
+  EXPECT_FALSE(Read(*page, block));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Error reading beam data."});
+  EXPECT_NE(page->Inputs().id, "BeamParam");
 }
 
 TEST_F(BeamPageTest, IdentifierWithABlankComesBackAsItsFirstWord) {

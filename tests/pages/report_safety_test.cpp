@@ -2,6 +2,7 @@
 // the program's own files, and non-ASCII identifiers through session and
 // report.
 #include <sys/stat.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <QPushButton>
@@ -81,6 +82,7 @@ TEST_F(BeamPageTest, SavesUnderAFileSizeLimitAreToldAndKeepTheEarlierFiles) {
   testing_support::TempDir dir;
   TypeWorkedBeam();
   page->OnDesign();
+  std::signal(SIGXFSZ, SIG_DFL);  // as a user's shell leaves it
   const std::string lock = "varek-fsize-" + std::to_string(getpid());
   shell::CVarekApp app(lock);
   app.startDialog = [&] {
@@ -94,7 +96,7 @@ TEST_F(BeamPageTest, SavesUnderAFileSizeLimitAreToldAndKeepTheEarlierFiles) {
     return pages;
   };
   const std::string report = dir / "BeamOutput.txt", session = dir / "Hostel.vkd";
-  platform::SetModalRunner([&](QDialog& d) {
+  platform::SetModalRunner([&](QDialog& d) -> int {
     auto& sheet = dynamic_cast<shell::CVarekSheet&>(d);
     auto& beam = dynamic_cast<CBeamPage&>(*sheet.Page(0));
     sheet.Button(shell::ID_SAVE)->click();
@@ -105,8 +107,12 @@ TEST_F(BeamPageTest, SavesUnderAFileSizeLimitAreToldAndKeepTheEarlierFiles) {
     beam.OnDesign();
     {
       FileSizeLimit limit(earlierReport.size() + 40);
-      ASSERT_TRUE(limit.active());
+      EXPECT_TRUE(limit.active());
       beam.OnSave();
+    }
+    {
+      FileSizeLimit limit(100);
+      EXPECT_TRUE(limit.active());
       sheet.Button(shell::ID_SAVE)->click();
     }
     EXPECT_EQ(testing_support::TestServices().messages.Texts(),
@@ -143,7 +149,9 @@ TEST_F(BeamPageTest, SaveNeverWritesThroughALinkOrIntoAFifo) {
     if (std::string(planted) == "fifo") ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
     page->OnDesign();
     page->OnSave();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"File could not be opened for save operation!"});
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("File could not be opened for save operation!\nOpening " + path + " failed: ", 0), 0u)
+        << Messages()[0];
     EXPECT_TRUE(page->SaveButton()->isEnabled());
     EXPECT_EQ(testing_support::ReadFile(victim), "precious");
     EXPECT_FALSE(std::filesystem::exists(dir / "new.txt"));

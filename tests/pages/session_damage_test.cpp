@@ -120,9 +120,7 @@ const Damage kDamages[] = {
 
 TEST(SessionDamage, OneDamagedBlockCostsOnlyItself) {
   TempDir dir;
-  theProject.ProjectDirectory = dir.str();
-  theProject.ProjectName = "Hostel";
-  const std::string path = shell::SessionFilePath();
+  const std::string path = dir / "Hostel.vkd";
   VarekResetState();
   const std::string base = BaseSession();
   const std::vector<std::string> blocks = SplitBlocks(base);
@@ -137,6 +135,8 @@ TEST(SessionDamage, OneDamagedBlockCostsOnlyItself) {
       file[k] = damage.apply(blocks[k]);
       WriteFile(path, Join(file));
       VarekResetState();
+      theProject.ProjectDirectory = dir.str();
+      theProject.ProjectName = "Hostel";
       TestServices().messages.shown.clear();
       auto sheet = RealSheet();
       shell::SessionMemory memory;

@@ -146,11 +146,7 @@ TEST_F(Session, LfLineEndsReadLikeCrlf) {
 }
 
 TEST_F(Session, SettingsOnlyChangesOnlyTheSettings) {
-  // The beam's identifier is a key word: in settings-only mode it is still
-  // passed over as a value, never taken for the key it spells.
-  std::string text =
-      ReplaceAll(Golden("session.vkd"), "BeamId\r\nB1\r\n", "BeamId\r\nBeamFile\r\n");
-  EXPECT_TRUE(ReadText(text, 1).empty());
+  EXPECT_TRUE(ReadText(Golden("session.vkd"), 1).empty());
   FakeValues expected = GoldenBeam();
   expected.id = "S";
   expected.dim[0] = expected.dim[1] = expected.dim[2] = 1;
@@ -159,6 +155,13 @@ TEST_F(Session, SettingsOnlyChangesOnlyTheSettings) {
   EXPECT_EQ(column.values.dim[2], 1);
   EXPECT_EQ(column.values.file, "ColumnOutput.txt");
   EXPECT_EQ(column.values.param[1], 4);
+
+  // A member's value line that is lost is damage in settings-only mode too:
+  // the key after it is not passed over as the member's value.
+  const std::string lost = ReplaceAll(Golden("session.vkd"), "BeamId\r\nB1\r\n", "BeamId\r\n");
+  EXPECT_EQ(ReadText(lost, 1), std::vector<std::string>{beam.errorMessage});
+  EXPECT_EQ(beam.values, StartValues());
+  EXPECT_EQ(column.values.file, "ColumnOutput.txt");
 }
 
 // Damaged and hostile sessions: each block that is damaged says so once with
@@ -601,8 +604,8 @@ TEST_F(Session, SessionChangedOnDiskIsNotOverwrittenUnasked) {
 
 // A value that would not read back once written is a damaged line: an
 // identifier with a control character (a NUL among them), and a name or file
-// name that is the block's own end key (read from an indented line, written
-// back it would end the block early).
+// name that is the block's own end key or another block's begin line (read
+// from an indented line, written back it would end the block early).
 TEST(SessionToolkit, ValuesThatWouldNotReadBackAreRefused) {
   static const shell::BlockFrame kFrame{"BeginTestData", 12, "EndTestData", 10, "Error reading test data."};
   struct Case {
@@ -616,6 +619,8 @@ TEST(SessionToolkit, ValuesThatWouldNotReadBackAreRefused) {
       {"control character", "B\x04", false, false},
       {"end key as identifier", "EndTestData", false, false},
       {"end key as file name", "EndTestData", true, false},
+      {"another block's begin line as the first word", "BeginSlabData a", false, false},
+      {"another block's begin line as file name", "BeginColumnData", true, false},
       {"plain file name", "Out.txt", true, true},
   };
   for (const Case& c : cases) {

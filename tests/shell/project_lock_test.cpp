@@ -75,6 +75,10 @@ TEST(ProjectLock, ASecondProgramIsToldWhoHasTheProjectAndKeptOut) {
   EXPECT_FALSE(std::filesystem::exists(dir / kLockFile));
   TestServices().messages.shown.clear();
   sheets = 0;
+  platform::SetModalRunner([&](QDialog&) {
+    ++sheets;
+    return int(QDialog::Rejected);
+  });
   second.app.InitInstance();
   platform::SetModalRunner(nullptr);
   EXPECT_EQ(sheets, 1);

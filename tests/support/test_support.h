@@ -34,10 +34,10 @@ int Count(const std::string& text, const std::string& what);
 std::string SourceDir();
 
 // Files of this process may grow to `bytes` and no further while the object
-// lives. SIGXFSZ is at its default meanwhile, as a user's shell leaves it: a
-// write beyond the limit ends the process unless the code under test ignores
-// the signal as the program does at start (platform::IgnoreFileSizeSignal), and
-// then fails as on a full disk.
+// lives. The helper leaves SIGXFSZ alone: at its default, as a user's shell
+// leaves it, a write beyond the limit ends the process unless the code under
+// test ignores the signal as the program does at start
+// (platform::IgnoreFileSizeSignal); then the write fails as on a full disk.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(unsigned long long bytes);
@@ -48,7 +48,6 @@ class FileSizeLimit {
 
  private:
   unsigned long long oldSoft_ = 0;
-  void (*oldHandler_)(int) = nullptr;
   bool active_ = false;
 };
 
