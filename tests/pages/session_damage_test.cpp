@@ -125,8 +125,6 @@ TEST(SessionDamage, OneDamagedBlockCostsOnlyItself) {
   const std::string base = BaseSession();
   const std::vector<std::string> blocks = SplitBlocks(base);
   ASSERT_EQ(blocks.size(), 5u);
-  VarekResetState();
-  const std::vector<std::string> start = SplitBlocks(shell::SessionText(RealSheet()->SessionBlocks()));
 
   for (const Damage& damage : kDamages) {
     for (std::size_t k = 0; k < 5; ++k) {
@@ -148,7 +146,8 @@ TEST(SessionDamage, OneDamagedBlockCostsOnlyItself) {
       const std::string saved = ReadFile(path);
       std::vector<std::string> expected = blocks;
       if (damage.saved == Damage::AsDamaged) expected[k] = file[k];
-      if (damage.saved == Damage::PageStart) expected[k] = start[k];
+      // An absent block has nothing to keep: its page writes what it holds.
+      if (damage.saved == Damage::PageStart) expected[k] = SplitBlocks(shell::SessionText(sheet->SessionBlocks()))[k];
       if (std::string(damage.name) == "lines ending in a lone CR") {
         // The block and the comment line of the next are one line now, kept
         // as read; the next block writes its own comment line again.
