@@ -47,6 +47,14 @@ std::string Me() {
 
 const std::string kLockFile = "Bridge.lock";
 
+// Every sheet shown is counted and closed at once.
+void CountSheets(int& sheets) {
+  platform::SetModalRunner([&sheets](QDialog&) {
+    ++sheets;
+    return int(QDialog::Rejected);
+  });
+}
+
 }  // namespace
 
 TEST(ProjectLock, ASecondProgramIsToldWhoHasTheProjectAndKeptOut) {
@@ -75,10 +83,7 @@ TEST(ProjectLock, ASecondProgramIsToldWhoHasTheProjectAndKeptOut) {
   EXPECT_FALSE(std::filesystem::exists(dir / kLockFile));
   TestServices().messages.shown.clear();
   sheets = 0;
-  platform::SetModalRunner([&](QDialog&) {
-    ++sheets;
-    return int(QDialog::Rejected);
-  });
+  CountSheets(sheets);
   second.app.InitInstance();
   platform::SetModalRunner(nullptr);
   EXPECT_EQ(sheets, 1);
@@ -102,10 +107,7 @@ TEST(ProjectLock, ALockLeftByAProgramThatDiedKeepsNoOneOut) {
 
   int sheets = 0;
   Program program(dir, sheets);
-  platform::SetModalRunner([&](QDialog&) {
-    ++sheets;
-    return int(QDialog::Rejected);
-  });
+  CountSheets(sheets);
   program.app.InitInstance();
   platform::SetModalRunner(nullptr);
   EXPECT_EQ(sheets, 1);
