@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <filesystem>
 
 #include "project_record.h"
@@ -49,23 +51,43 @@ std::FILE* OpenForAppend(const std::string& path, bool& created) {
 
 }  // namespace
 
+namespace {
+std::string g_reportFailure;
+
+void NoteReportFailure(const char* what, const std::string& path, int error) {
+  g_reportFailure = std::string(what) + " " + path + " failed: " + std::strerror(error ? error : EIO) + ".";
+}
+}  // namespace
+
+std::string TakeReportFailure() { return std::exchange(g_reportFailure, std::string()); }
+
 ReportSave AppendMemberReport(const char* file, const std::function<bool(std::FILE*)>& banner,
                               const std::function<bool(std::FILE*)>& row) {
+  g_reportFailure.clear();
   if (!IsReportFileName(file)) return ReportSave::OpenFailed;
   const std::string path = ReportPath(file);
   bool created = false;
   std::FILE* f = OpenForAppend(path, created);
-  if (!f) return ReportSave::OpenFailed;
+  if (!f) {
+    NoteReportFailure("Opening", path, errno);
+    return ReportSave::OpenFailed;
+  }
   struct stat before {};
   const bool sized = fstat(fileno(f), &before) == 0;
+  errno = 0;
   bool ok = !created || !banner || banner(f);
   if (row) ok = row(f) && ok;
+  int error = errno;
   if (std::ferror(f)) ok = false;
   const int kept = dup(fileno(f));  // to cut the file back once closed
-  if (std::fclose(f) != 0) ok = false;
+  if (std::fclose(f) != 0) {
+    if (ok) error = errno;
+    ok = false;
+  }
   // A failed save leaves no fragment: the report goes back to what it was
   // (a new one is removed, so that the next save writes its banner).
   if (!ok) {
+    NoteReportFailure("Writing", path, error);
     if (created)
       std::remove(path.c_str());
     else if (sized && kept >= 0 && ftruncate(kept, before.st_size) != 0)

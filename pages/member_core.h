@@ -77,6 +77,10 @@ enum class ReportSave { Saved, OpenFailed, WriteFailed };
 // is WriteFailed. Shows nothing.
 ReportSave AppendMemberReport(const char* file, const std::function<bool(std::FILE*)>& banner,
                               const std::function<bool(std::FILE*)>& row);
+// What the last AppendMemberReport that failed could not do, and where, with
+// the system's reason ("Writing <path> failed: File too large."); empty once
+// taken and after an AppendMemberReport that succeeded.
+std::string TakeReportFailure();
 
 // The message of a Save's outcome, one per outcome; nullptr for Saved. The
 // Beam page words the report it cannot open as openFailed (see

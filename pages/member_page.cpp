@@ -300,7 +300,10 @@ void CMemberPage::ShowValue(int id, float value) { ShowText(id, FormatValue(valu
 
 void CMemberPage::FinishReportSave(bool written, const char* failure) {
   if (!written) {
-    platform::ShowMessage(failure ? failure : "");
+    // The message of the page first, then what failed and where.
+    std::string text = failure ? failure : "";
+    if (const std::string detail = TakeReportFailure(); !detail.empty()) text += "\n" + detail;
+    platform::ShowMessage(text);
     return;
   }
   WithdrawSave();

@@ -1,10 +1,10 @@
 #include "app.h"
 
-#include <sstream>
-
 #include "modal.h"
 #include "open_project_dialog.h"
+#include "project_record.h"
 #include "session.h"
+#include "textfile.h"
 #include "pictures.h"
 #include "version.h"
 
@@ -13,6 +13,9 @@ namespace shell {
 CVarekApp::CVarekApp(std::string lockName) : guard_(std::move(lockName)) {}
 
 void CVarekApp::InitInstance() {
+  // First of all, so that every way into the program has it: a save beyond
+  // the file-size limit fails and is told instead of ending the process.
+  platform::IgnoreFileSizeSignal();
   std::array<CPropertyPage*, SHEET_PAGE_COUNT> pages{};
   if (makePages) pages = makePages();
   sheet_ = std::make_unique<CVarekSheet>(QString::fromLatin1(kSheetCaption), pages);
@@ -36,28 +39,42 @@ void CVarekApp::InitInstance() {
     return;
   }
 
+  // One writer per project: a second program (this user's or another's, on
+  // this machine or another sharing the folder) is told who has the project
+  // open and kept out, so that neither saves over the other's work.
+  if (!theProject.ProjectDirectory.empty() &&
+      !projectLock_.Acquire(theProject.ProjectDirectory + "/" + theProject.ProjectName + ".lock")) {
+    platform::ShowMessage("The project \"" + theProject.ProjectName + "\" is open in Varek by " +
+                              projectLock_.Holder() + ".\nIt can be opened when that session has ended.",
+                          MB_OK | MB_ICONWARNING, "Varek");
+    sheet_.reset();
+    return;
+  }
+
   sheet_->setWindowIcon(ProgramIcon());
   std::vector<SessionBlock*> blocks = sheet_->SessionBlocks();
+  session_ = SessionMemory{};
   if (choice == 1) {
-    if (LoadSession(blocks)) sheet_->SessionLoaded();
+    if (LoadSession(blocks, &session_)) sheet_->SessionLoaded();
   } else {
     LoadTemplateSession(blocks);
   }
   // Save writes the whole session and keeps the sheet open, also when the
   // save failed (the message is shown by the save itself).
-  sheet_->saveHandler = [](CVarekSheet& sheet) { return SaveSession(sheet.SessionBlocks()); };
-  sheet_->sessionText = [](CVarekSheet& sheet) {
-    std::ostringstream text;
-    WriteSession(sheet.SessionBlocks(), text);
-    return text.str();
-  };
+  sheet_->saveHandler = [this](CVarekSheet& sheet) { return SaveSession(sheet.SessionBlocks(), &session_); };
+  sheet_->sessionText = [this](CVarekSheet& sheet) { return SessionText(sheet.SessionBlocks(), &session_); };
   sheet_->MarkSessionSaved();
   if (prepareSheet) prepareSheet(*sheet_);
 
-  // The lock is held while the sheet shows.
-  guard_.Acquire();
-  platform::RunModal(*sheet_);
-  guard_.Release();
+  // The instance lock is held while the sheet shows; an instance that showed
+  // its sheet since the check at start keeps this one out.
+  if (!guard_.Acquire()) {
+    platform::ShowMessage("One Instance of Varek is already running!", MB_OK | MB_ICONINFORMATION, "Varek");
+  } else {
+    platform::RunModal(*sheet_);
+    guard_.Release();
+  }
+  projectLock_.Release();
   sheet_.reset();
 }
 

@@ -10,6 +10,7 @@
 
 #include "property_page.h"
 #include "services.h"
+#include "session.h"
 #include "sheet.h"
 
 namespace shell {
@@ -19,9 +20,10 @@ class CVarekApp {
   // lockName names the single-instance lock (tests use their own).
   explicit CVarekApp(std::string lockName = "varek");
 
-  // The whole run: the single-instance check, the start dialog, the session
-  // (the whole session of an opened project, the template's settings for a
-  // new one), then the sheet. Returns when the sheet has closed, at once when
+  // The whole run: the single-instance check, the start dialog, the project's
+  // lock (a project open elsewhere is told and not opened), the session (the
+  // whole session of an opened project, the template's settings for a new
+  // one), then the sheet. Returns when the sheet has closed, at once when
   // another instance shows its sheet, or when the start dialog is left.
   void InitInstance();
 
@@ -43,9 +45,12 @@ class CVarekApp {
 
  private:
   platform::InstanceGuard guard_;
+  platform::ProjectLock projectLock_;  // on "<project folder>/<project name>.lock"
   std::string appFolder_;
   std::string helpPath_;
   std::unique_ptr<CVarekSheet> sheet_;
+  // The session file as read or last saved, and its damaged blocks kept as read.
+  SessionMemory session_;
 };
 
 }  // namespace shell

@@ -1,70 +1,35 @@
 #include "preserved_block.h"
 
-#include <cstring>
-
 namespace shell {
-
-namespace {
-
-// The begin and end lines of the five blocks, in block order.
-struct BlockLines {
-  const char* begin;
-  const char* end;
-};
-const BlockLines kFrames[5] = {
-    {"BeginBeamData", "EndBeamData"},   {"BeginColumnData", "EndColumnData"}, {"BeginSlabData", "EndSlabData"},
-    {"BeginFootData", "EndFootData"},   {"BeginCFootData", "EndCFootData"},
-};
-
-const BlockLines& FrameOf(SessionBlockKind kind) {
-  int i = static_cast<int>(kind) - 1;
-  return kFrames[i >= 0 && i < 5 ? i : 0];
-}
-
-// The whole line, trailing blanks aside (a line written by hand may keep them).
-bool IsLine(const std::string& line, const char* text) {
-  std::size_t n = std::strlen(text);
-  if (line.compare(0, n, text) != 0) return false;
-  return line.find_first_not_of(" \t\r", n) == std::string::npos;
-}
-
-}  // namespace
 
 void PreservedBlock::WriteBlock(SessionWriter& out) {
   if (lines_.empty()) return;
-  const BlockLines& frame = FrameOf(kind_);
   out.Line(kBlockComment);
   for (const std::string& line : lines_) out.Line(line);
-  if (!IsLine(lines_.back(), frame.end)) out.Line(frame.end);
+  if (!IsBlockEnd(lines_.back(), kind_)) out.Line(BlockEndLine(kind_));
 }
 
 bool PreservedBlock::ReadBlock(SessionReader& in, bool settingsOnly) {
-  const BlockLines& frame = FrameOf(kind_);
   std::vector<std::string> lines;
   std::string line;
   bool begun = false;
-  while (in.Next(line)) {
+  bool ended = false;
+  while (!ended && in.Next(line)) {
+    const std::optional<SessionBlockKind> begins = BlockBeginOf(line);
+    if (begins && *begins != kind_) {
+      // Another block begins: this one is absent or cut short.
+      in.PutBack(line);
+      break;
+    }
     if (!begun) {
-      if (IsLine(line, frame.begin)) {
-        begun = true;
-        lines.push_back(line);
-        continue;
-      }
-      for (const BlockLines& other : kFrames)
-        if (&other != &frame && IsLine(line, other.begin)) {
-          in.PutBack(line);
-          return false;
-        }
-      continue;
+      begun = begins.has_value();
+      if (!begun) continue;
     }
-    lines.push_back(line);
-    if (IsLine(line, frame.end)) {
-      if (!settingsOnly) lines_ = std::move(lines);
-      return true;
-    }
+    ended = IsBlockEnd(line, kind_);
+    lines.push_back(std::move(line));
   }
   if (!settingsOnly && begun) lines_ = std::move(lines);
-  return false;
+  return ended;
 }
 
 }  // namespace shell

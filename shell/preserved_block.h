@@ -21,8 +21,9 @@ class PreservedBlock : public SessionBlock {
   void WriteBlock(SessionWriter& out) override;
   // In full mode keeps the block's lines; in settings-only mode (a template
   // session) passes over it and keeps nothing. A begin line of another kind
-  // before its own means the block is absent: that line is left for the next
-  // reader. Shows no message (there is no page to speak for the block).
+  // before its own means the block is absent, after it that the block was cut
+  // short: either way that line is left for the next reader. Shows no message
+  // (there is no page to speak for the block).
   bool ReadBlock(SessionReader& in, bool settingsOnly) override;
   void ViewReport() override {}
 

@@ -1,6 +1,9 @@
 #include "session.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
 #include <sstream>
 
 #include "project_record.h"
@@ -47,27 +50,161 @@ bool WriteSession(const std::vector<SessionBlock*>& blocks, std::ostream& out) {
   return writer.ok();
 }
 
-void ReadSession(const std::vector<SessionBlock*>& blocks, std::istream& in, bool settingsOnly) {
-  SessionReader reader(in);
-  for (SessionBlock* b : InBlockOrder(blocks)) b->ReadBlock(reader, settingsOnly);
+namespace {
+
+// A comment line of the file's own (a line joined from lone carriage returns
+// may start like one but holds a whole block).
+bool IsCommentLine(const std::string& line) {
+  return line.compare(0, 2, "##") == 0 && line.find('\r') == std::string::npos;
 }
 
-bool SaveSession(const std::vector<SessionBlock*>& blocks) {
-  std::ostringstream content;
-  bool ok = WriteSession(blocks, content);
-  ok = ok && platform::WriteFileAtomically(SessionFilePath(), content.str());
-  if (!ok) platform::ShowMessage("VAREK data save operation failed.");
-  return ok;
+// Passes over what a failed reader left of its block: up to its end line
+// (used up) or to the begin line of another block (left for its reader).
+void PassDamagedBlock(SessionReader& reader, SessionBlockKind kind) {
+  std::string line;
+  for (;;) {
+    if (!reader.Next(line)) {
+      if (reader.AtEnd()) return;
+      continue;  // an over-long line
+    }
+    if (IsBlockEnd(line, kind)) return;
+    const std::optional<SessionBlockKind> begins = BlockBeginOf(line);
+    if (begins && *begins != kind) {
+      reader.PutBack(std::move(line));
+      return;
+    }
+  }
 }
 
-bool LoadSession(const std::vector<SessionBlock*>& blocks) {
+std::string BlockText(SessionBlock& block) {
+  std::ostringstream text;
+  SessionWriter writer(text);
+  block.WriteBlock(writer);
+  return text.str();
+}
+
+// The whole file as it stands on disk; nothing when there is no file (or none
+// that can be read).
+std::optional<std::string> FileBytes(const std::string& path) {
   platform::InputFile in;
-  if (!in.Open(SessionFilePath())) {
+  if (!in.Open(path)) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return bytes;
+}
+
+// The session as a Save writes it: a kept block's lines stand for its page
+// while the page writes what it wrote after the load, and also after a change
+// when the page's kind is in `keepChanged`.
+bool ComposeSession(const std::vector<SessionBlock*>& blocks, const SessionMemory* memory,
+                    const std::vector<SessionBlockKind>& keepChanged, std::ostream& out) {
+  SessionWriter writer(out);
+  for (SessionBlock* b : InBlockOrder(blocks)) {
+    const SessionMemory::Kept* kept = nullptr;
+    if (memory)
+      for (const SessionMemory::Kept& k : memory->kept)
+        if (k.kind == b->Kind()) kept = &k;
+    const bool keep = std::find(keepChanged.begin(), keepChanged.end(), b->Kind()) != keepChanged.end();
+    if (kept && (keep || BlockText(*b) == kept->pageText)) {
+      for (const std::string& line : kept->lines) writer.Line(line);
+    } else {
+      b->WriteBlock(writer);
+    }
+  }
+  out.flush();
+  return writer.ok();
+}
+
+}  // namespace
+
+std::vector<DamagedBlock> ReadSession(const std::vector<SessionBlock*>& blocks, std::istream& in,
+                                      bool settingsOnly) {
+  SessionReader reader(in);
+  std::vector<DamagedBlock> damaged;
+  for (SessionBlock* b : InBlockOrder(blocks)) {
+    reader.StartRecord();
+    const bool ok = b->ReadBlock(reader, settingsOnly);
+    if (!ok) PassDamagedBlock(reader, b->Kind());
+    std::vector<std::string> lines = reader.TakeRecord();
+    if (ok) continue;
+    // Comment lines read last open the next block: they are left for it.
+    while (!lines.empty() && IsCommentLine(lines.back())) {
+      reader.PutBack(std::move(lines.back()));
+      lines.pop_back();
+    }
+    damaged.push_back({b->Kind(), std::move(lines)});
+  }
+  return damaged;
+}
+
+std::string SessionText(const std::vector<SessionBlock*>& blocks, const SessionMemory* memory) {
+  std::ostringstream text;
+  ComposeSession(blocks, memory, {}, text);
+  return text.str();
+}
+
+bool SaveSession(const std::vector<SessionBlock*>& blocks, SessionMemory* memory) {
+  const std::string path = SessionFilePath();
+  std::vector<SessionBlockKind> keepChanged, replace;
+  if (memory) {
+    // Another program or user may have saved the project since it was read.
+    if (FileBytes(path) != memory->onDisk &&
+        platform::ShowMessage("The session file was changed on disk since it was read:\n" + path +
+                                  "\nWrite this session over it?",
+                              MB_YESNO | MB_ICONWARNING) != IDYES)
+      return false;
+    for (const SessionMemory::Kept& kept : memory->kept) {
+      for (SessionBlock* b : blocks) {
+        if (!b || b->Kind() != kept.kind || BlockText(*b) == kept.pageText) continue;
+        const int answer = platform::ShowMessage(
+            std::string("The ") + BlockName(kept.kind) +
+                " data in the session file was damaged when read and is kept as it was.\n"
+                "Replace it with the values on the page?",
+            MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL) return false;
+        (answer == IDYES ? replace : keepChanged).push_back(kept.kind);
+      }
+    }
+  }
+  std::ostringstream content;
+  bool ok = ComposeSession(blocks, memory, keepChanged, content);
+  int error = ok ? 0 : EIO;
+  if (ok && !platform::WriteFileAtomically(path, content.str())) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    platform::ShowMessage("VAREK data save operation failed.\nWriting " + path + " failed: " +
+                          std::strerror(error) + ".");
+    return false;
+  }
+  if (memory) {
+    memory->onDisk = content.str();
+    std::erase_if(memory->kept, [&](const SessionMemory::Kept& k) {
+      return std::find(replace.begin(), replace.end(), k.kind) != replace.end();
+    });
+  }
+  return true;
+}
+
+bool LoadSession(const std::vector<SessionBlock*>& blocks, SessionMemory* memory) {
+  const std::string path = SessionFilePath();
+  std::optional<std::string> bytes = FileBytes(path);
+  if (!bytes) {
     platform::ShowMessage(
         "Varek saved data file open failed!\nData may not have been saved from previous session.");
     return false;
   }
-  ReadSession(blocks, in, 0);
+  std::istringstream in(*bytes);
+  std::vector<DamagedBlock> damaged = ReadSession(blocks, in, 0);
+  if (memory) {
+    memory->onDisk = std::move(bytes);
+    memory->kept.clear();
+    for (DamagedBlock& d : damaged) {
+      if (d.lines.empty()) continue;  // an absent block: nothing to keep
+      for (SessionBlock* b : blocks)
+        if (b && b->Kind() == d.kind) memory->kept.push_back({d.kind, std::move(d.lines), BlockText(*b)});
+    }
+  }
   return true;
 }
 

@@ -213,21 +213,106 @@ void SessionWriter::EndBlock(const BlockFrame& frame) {
 // ---- reading -------------------------------------------------------------
 
 bool SessionReader::Next(std::string& line) {
-  if (pending_) {
-    line = std::move(*pending_);
-    pending_.reset();
-    return true;
+  if (!pending_.empty()) {
+    line = std::move(pending_.back());
+    pending_.pop_back();
+  } else {
+    const platform::LineRead read = platform::ReadLineOrPass(in_, line);
+    if (read == platform::LineRead::TooLong) ++longLines_;
+    if (read != platform::LineRead::Line) return false;
   }
-  return platform::ReadLine(in_, line);
+  if (recording_) record_.push_back(line);
+  return true;
 }
 
 void SessionReader::PutBack(std::string line) {
-  pending_ = std::move(line);
+  if (recording_ && !record_.empty()) record_.pop_back();
+  pending_.push_back(std::move(line));
 }
 
 bool SessionReader::AtEnd() {
-  if (pending_) return false;
+  if (!pending_.empty()) return false;
   return in_.peek() == std::char_traits<char>::eof();
+}
+
+void SessionReader::StartRecord() {
+  record_.clear();
+  recording_ = true;
+}
+
+std::vector<std::string> SessionReader::TakeRecord() {
+  recording_ = false;
+  return std::move(record_);
+}
+
+namespace {
+
+// The five blocks as the file frames them, in block order, with the keys
+// their writers put on lines of their own.
+struct KnownBlock {
+  SessionBlockKind kind;
+  const char* name;
+  std::string_view begin, end;
+  std::initializer_list<std::string_view> keys;
+};
+const KnownBlock kKnownBlocks[] = {
+    {SessionBlockKind::Beam, "beam", "BeginBeamData", "EndBeamData",
+     {"BeamId", "BeamParam", "BeamDim", "BeamLeft", "BeamMid", "BeamRight", "BeamSet", "BeamRein", "BeamFile",
+      "BeamBar"}},
+    {SessionBlockKind::Column, "column", "BeginColumnData", "EndColumnData",
+     {"ColumnId", "ColumnParam", "ColumnDim", "ColumnLoad", "ColumnDes", "ColumnSet", "ColumnFile", "ColumnBar"}},
+    {SessionBlockKind::Slab, "slab", "BeginSlabData", "EndSlabData",
+     {"SlabId", "SlabParam", "SlabDim", "SlabLoad", "SlabDes", "SlabSet", "SlabFile", "SlabBar"}},
+    {SessionBlockKind::Footing, "isolated footing", "BeginFootData", "EndFootData",
+     {"FootId", "FootParam", "FootDim", "FootLoad", "FootDes", "FootSet", "FootDet", "FootFile", "FootBar"}},
+    {SessionBlockKind::CombinedFooting, "combined footing", "BeginCFootData", "EndCFootData",
+     {"CFootParam", "CFootSet", "CFootData", "CFootBar"}},
+};
+
+const KnownBlock* Known(SessionBlockKind kind) {
+  for (const KnownBlock& b : kKnownBlocks)
+    if (b.kind == kind) return &b;
+  return nullptr;
+}
+
+// The line without the blanks and carriage returns a hand edit may leave at
+// its end.
+std::string_view Trimmed(std::string_view line) {
+  const std::size_t last = line.find_last_not_of(" \t\r");
+  return last == std::string_view::npos ? std::string_view{} : line.substr(0, last + 1);
+}
+
+}  // namespace
+
+std::optional<SessionBlockKind> BlockBeginOf(std::string_view line) {
+  line = Trimmed(line);
+  for (const KnownBlock& b : kKnownBlocks)
+    if (line == b.begin) return b.kind;
+  return std::nullopt;
+}
+
+std::string_view BlockEndLine(SessionBlockKind kind) {
+  const KnownBlock* b = Known(kind);
+  return b ? b->end : std::string_view{};
+}
+
+const char* BlockName(SessionBlockKind kind) {
+  const KnownBlock* b = Known(kind);
+  return b ? b->name : "";
+}
+
+bool IsBlockEnd(std::string_view line, SessionBlockKind kind) {
+  const KnownBlock* b = Known(kind);
+  return b && Trimmed(line) == b->end;
+}
+
+bool IsBlockKey(std::string_view line, SessionBlockKind kind) {
+  const KnownBlock* b = Known(kind);
+  if (!b) return false;
+  line = Trimmed(line);
+  for (std::string_view key : b->keys)
+    if (line == key) return true;
+  return false;
 }
 
 std::vector<std::string_view> SplitTokens(std::string_view line) {
@@ -264,6 +349,25 @@ bool ParseReal(std::string_view token, double& out) {
   return true;
 }
 
+bool BlockReading::Foreign(std::string& line, bool keysToo) {
+  const std::optional<SessionBlockKind> own = BlockBeginOf(frame_.begin);
+  // A value line is judged by its first word: the identifier or file name it
+  // would give, written back on a line of its own, must not read as a key of
+  // this block or as another block's begin line.
+  std::string_view judged = line;
+  if (keysToo) {
+    const std::vector<std::string_view> words = SplitTokens(line);
+    judged = words.empty() ? std::string_view{} : words.front();
+  }
+  const std::optional<SessionBlockKind> begins = BlockBeginOf(judged);
+  const bool foreign = (begins && begins != own) || (keysToo && own && IsBlockKey(judged, *own));
+  if (foreign) {
+    in_.PutBack(std::move(line));
+    failed_ = true;
+  }
+  return foreign;
+}
+
 bool BlockReading::NextKey() {
   if (failed_ || ended_) return false;
   while (in_.Next(line_)) {
@@ -273,21 +377,23 @@ bool BlockReading::NextKey() {
       ended_ = true;
       return false;
     }
+    if (Foreign(line_, false)) return false;
     return true;
   }
-  failed_ = true;  // the file ended inside the block
+  failed_ = true;  // the file ended inside the block, or an over-long line
   return false;
 }
 
 // The next line as a value line. The end of the file and the block's own end
-// line are both a missing value; either is used up.
+// line are both a missing value; either is used up. Another block's begin line
+// and a key of this block are a missing value too, left unread.
 bool BlockReading::ValueLine(std::string& line) {
   if (failed_ || ended_) return false;
   if (!in_.Next(line) || MatchesKey(line, frame_.end, frame_.endCompare)) {
     failed_ = true;
     return false;
   }
-  return true;
+  return !Foreign(line, true);
 }
 
 bool BlockReading::Member(std::size_t valueLines) {
@@ -383,7 +489,10 @@ bool BlockReading::FileName(std::string& out, std::size_t maxLength) {
 bool BlockReading::OptionalInt(int& out, IntRange range) {
   if (failed_ || ended_) return false;
   std::string line;
-  if (!in_.Next(line)) return false;
+  if (!in_.Next(line)) {
+    if (in_.LongLines() != longLinesBefore_) failed_ = true;
+    return false;
+  }
   std::vector<std::string_view> tokens = SplitTokens(line);
   int value = 0;
   if (tokens.size() != 1 || !ParseInt(tokens[0], value)) {
@@ -414,7 +523,7 @@ bool BlockReading::BarFlags(int* flags, std::size_t count) {
 }
 
 bool BlockReading::Finish() {
-  if (ended_ && !failed_) return true;
+  if (ended_ && !failed_ && in_.LongLines() == longLinesBefore_) return true;
   platform::ShowMessage(frame_.errorMessage, MB_OK | MB_ICONERROR);
   return false;
 }

@@ -97,20 +97,43 @@ class SessionWriter {
 
 // ---- reading -------------------------------------------------------------
 
-// The lines of an open session file (LF or CRLF, any length), with room to
-// put one line back.
+// The lines of an open session file (LF or CRLF), with room to put lines back.
+// A line longer than platform::kMaxLineLength is damage: Next() passes over it
+// and returns false for it (as at the end of the file, but AtEnd() is false
+// and the following call goes on at the next line); LongLines() counts them,
+// so that only the block standing on such a line is damaged.
 class SessionReader {
  public:
   explicit SessionReader(std::istream& in) : in_(in) {}
   bool Next(std::string& line);
-  // The next Next() gives this line again.
+  // The next Next() gives this line again; lines put back come out last in,
+  // first out.
   void PutBack(std::string line);
   bool AtEnd();
+  int LongLines() const { return longLines_; }
+  // The lines handed out from now on, less those put back, are kept until
+  // TakeRecord() (how a damaged block is kept as it stood in the file).
+  void StartRecord();
+  std::vector<std::string> TakeRecord();
 
  private:
   std::istream& in_;
-  std::optional<std::string> pending_;
+  std::vector<std::string> pending_;
+  std::vector<std::string> record_;
+  bool recording_ = false;
+  int longLines_ = 0;
 };
+
+// What the file's framing says about a line: the begin line of one of the
+// five blocks (whole, trailing blanks aside), its end line, or neither.
+std::optional<SessionBlockKind> BlockBeginOf(std::string_view line);
+bool IsBlockEnd(std::string_view line, SessionBlockKind kind);
+std::string_view BlockEndLine(SessionBlockKind kind);
+// The block's member in words, as messages name it ("isolated footing").
+const char* BlockName(SessionBlockKind kind);
+// True when the line is, whole, one of the keys the block's writer puts on
+// lines of their own ("BeamId", "BeamParam", ...): never a value.
+bool IsBlockKey(std::string_view line, SessionBlockKind kind);
 
 struct IntRange {
   int lo, hi;
@@ -141,10 +164,15 @@ bool IsBarDiameter(double d);
 //   return r.Finish();
 //
 // NextKey() skips "##" lines and the block's begin line and stops after the end
-// line, at the end of the file, or after the first error. A value that is
-// missing, of the wrong count, too long or out of range is an error: nothing of
-// that line is stored, reading stops, and Finish() shows the block's message
-// (error icon) and returns false. Values stored before the error stay.
+// line, at the end of the file, or after the first error. The begin line of
+// another block, met where a key or a value should stand, ends the block as
+// damaged and is left for the next block's reader; so is a line whose first
+// word is one of the block's keys where a value should stand (a key is never
+// taken as a value). A value that is missing, of the wrong count, too long or
+// out of range is an error: nothing of that line is stored, reading stops, and
+// Finish() shows the block's message (error icon) and returns false. Values
+// stored before the error stay. An over-long line inside the block damages it
+// too.
 //
 // The one rule for member values (what the page's edits hold): any finite
 // number that a float holds is taken as saved (Typed), also one outside its
@@ -155,7 +183,7 @@ bool IsBarDiameter(double d);
 class BlockReading {
  public:
   BlockReading(SessionReader& in, const BlockFrame& frame, bool settingsOnly)
-      : in_(in), frame_(frame), settingsOnly_(settingsOnly) {}
+      : in_(in), frame_(frame), settingsOnly_(settingsOnly), longLinesBefore_(in.LongLines()) {}
 
   bool NextKey();
   const std::string& line() const { return line_; }
@@ -206,6 +234,9 @@ class BlockReading {
 
  private:
   bool ValueLine(std::string& line);
+  // The line belongs to another block or is a key of this one: put back, and
+  // the block is damaged.
+  bool Foreign(std::string& line, bool keysToo);
   template <class T, class Range, class Parse>
   bool Numbers(T* out, std::size_t count, const Range* ranges, Parse parse);
   SessionReader& in_;
@@ -213,6 +244,7 @@ class BlockReading {
   bool settingsOnly_;
   bool failed_ = false;
   bool ended_ = false;
+  int longLinesBefore_;
   std::string line_;
 };
 

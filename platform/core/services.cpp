@@ -1,6 +1,7 @@
 #include "services.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -300,6 +301,101 @@ void InstanceGuard::Release() {
   flock(fd_, LOCK_UN);
   close(fd_);
   fd_ = -1;
+}
+
+// ---- one writer per project ----------------------------------------------
+namespace {
+
+std::string UserName() {
+  if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name) return pw->pw_name;
+  const char* user = std::getenv("USER");
+  return user && *user ? user : "uid " + std::to_string(geteuid());
+}
+
+std::string MachineName() {
+  char host[256] = {};
+  if (gethostname(host, sizeof host - 1) != 0 || !host[0]) return "an unknown machine";
+  return host;
+}
+
+// The holder's text of a lock file: "<user> on <machine> since <time>" from
+// its three lines (user, machine, seconds since 1970).
+std::string HolderText(int fd) {
+  char data[1024] = {};
+  const ssize_t n = pread(fd, data, sizeof data - 1, 0);
+  std::string text(data, n > 0 ? static_cast<std::size_t>(n) : 0);
+  std::string lines[3];
+  std::size_t at = 0;
+  for (std::string& line : lines) {
+    const std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) break;
+    line = text.substr(at, end - at);
+    at = end + 1;
+  }
+  if (lines[0].empty()) return "another user";
+  std::string holder = lines[0] + " on " + lines[1];
+  char* end = nullptr;
+  const long long since = std::strtoll(lines[2].c_str(), &end, 10);
+  if (end && *end == '\0' && !lines[2].empty()) {
+    const std::time_t t = static_cast<std::time_t>(since);
+    std::tm local{};
+    char when[64];
+    if (localtime_r(&t, &local) && std::strftime(when, sizeof when, "%d %B %Y %H:%M", &local) > 0)
+      holder += std::string(" since ") + when;
+  }
+  return holder;
+}
+
+bool SameFile(int fd, const std::string& path) {
+  struct stat open {}, named {};
+  return fstat(fd, &open) == 0 && stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+         open.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+ProjectLock::~ProjectLock() { Release(); }
+
+bool ProjectLock::Acquire(const std::string& path) {
+  Release();
+  holder_.clear();
+  // A holder that releases removes the file while it still holds the lock; a
+  // lock taken on a file that is no longer under the name is taken again.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) return true;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      close(fd);
+      return true;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      holder_ = HolderText(fd);
+      close(fd);
+      return false;
+    }
+    if (!SameFile(fd, path)) {
+      close(fd);
+      continue;
+    }
+    const std::string who =
+        UserName() + "\n" + MachineName() + "\n" + std::to_string(static_cast<long long>(GetClock().Now())) + "\n";
+    // On a full disk the lock holds without the holder's name.
+    if (ftruncate(fd, 0) == 0) (void)!pwrite(fd, who.data(), who.size(), 0);
+    fd_ = fd;
+    path_ = path;
+    return true;
+  }
+  return true;
+}
+
+void ProjectLock::Release() {
+  if (fd_ < 0) return;
+  if (SameFile(fd_, path_)) unlink(path_.c_str());
+  flock(fd_, LOCK_UN);
+  close(fd_);
+  fd_ = -1;
+  path_.clear();
 }
 
 }  // namespace platform

@@ -197,4 +197,31 @@ class InstanceGuard {
   int fd_ = -1;
 };
 
+// ---- one writer per project ----------------------------------------------
+// The lock that keeps a project to one program at a time, taken on a file in
+// the project's folder while the project is open. The lock is the system's
+// (flock), so it goes with the process however that ends and a lock file left
+// behind never keeps anyone out; the file holds who took it (user, machine,
+// time) for the one who is kept out, and is removed on Release().
+class ProjectLock {
+ public:
+  ProjectLock() = default;
+  ~ProjectLock();
+  ProjectLock(const ProjectLock&) = delete;
+  ProjectLock& operator=(const ProjectLock&) = delete;
+  // True when this process now holds the lock on `path`, or when no lock can
+  // be made there (a folder that cannot be written keeps no one out: nothing
+  // can be saved in it either). False when another holds it; Holder() then
+  // says who ("<user> on <machine> since <time>").
+  bool Acquire(const std::string& path);
+  void Release();
+  bool Held() const { return fd_ >= 0; }
+  const std::string& Holder() const { return holder_; }
+
+ private:
+  std::string path_;
+  std::string holder_;
+  int fd_ = -1;
+};
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -13,30 +14,51 @@
 
 namespace platform {
 
-bool ReadLine(std::istream& in, std::string& line) {
+namespace {
+
+// One line; a line over kMaxLineLength either fails the stream at once or
+// (pass) is read past to its end, leaving the stream good.
+LineRead ReadOneLine(std::istream& in, std::string& line, bool pass) {
   line.clear();
   std::istream::sentry ready(in, true);
-  if (!ready) return false;
+  if (!ready) return LineRead::End;
   using Traits = std::char_traits<char>;
   std::streambuf* buf = in.rdbuf();
+  bool tooLong = false;
   for (;;) {
     const Traits::int_type c = buf->sbumpc();
     if (Traits::eq_int_type(c, Traits::eof())) {
-      in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
-      if (line.empty()) return false;
+      if (line.empty() && !tooLong) {
+        in.setstate(std::ios::eofbit | std::ios::failbit);
+        return LineRead::End;
+      }
+      in.setstate(std::ios::eofbit);
       break;
     }
     if (c == '\n') break;
+    if (tooLong) continue;
     if (line.size() > kMaxLineLength) {
       line.clear();
-      in.setstate(std::ios::failbit);
-      return false;
+      line.shrink_to_fit();
+      if (!pass) {
+        in.setstate(std::ios::failbit);
+        return LineRead::TooLong;
+      }
+      tooLong = true;
+      continue;
     }
     line.push_back(Traits::to_char_type(c));
   }
+  if (tooLong) return LineRead::TooLong;
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
+  return LineRead::Line;
 }
+
+}  // namespace
+
+bool ReadLine(std::istream& in, std::string& line) { return ReadOneLine(in, line, false) == LineRead::Line; }
+
+LineRead ReadLineOrPass(std::istream& in, std::string& line) { return ReadOneLine(in, line, true); }
 
 bool WriteLine(std::ostream& out, std::string_view text) {
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -156,14 +178,23 @@ std::string FollowLinks(std::string path) {
 
 bool WriteFileAtomically(const std::string& requested, std::string_view content, bool durable) {
   const std::string path = FollowLinks(requested);
-  if (path.empty()) return false;
+  if (path.empty()) {
+    errno = ELOOP;
+    return false;
+  }
   mode_t mode = 0;
   struct stat old {};
   if (stat(path.c_str(), &old) == 0) {
     // Only a regular file is replaced, and a read-only one is left as it is
     // (its write bits are looked at too: the superuser may write anything).
-    if (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0)
+    if (!S_ISREG(old.st_mode)) {
+      errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
       return false;
+    }
+    if ((old.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0) {
+      errno = EACCES;
+      return false;
+    }
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = umask(0);
@@ -180,11 +211,13 @@ bool WriteFileAtomically(const std::string& requested, std::string_view content,
   const char* p = content.data();
   size_t left = content.size();
   bool ok = true;
+  int error = 0;  // the first failure's reason, kept for the caller in errno
   while (left > 0) {
     ssize_t n = write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
       ok = false;
+      error = errno;
       break;
     }
     p += n;
@@ -192,12 +225,17 @@ bool WriteFileAtomically(const std::string& requested, std::string_view content,
   }
   // mkstemp makes the file private: it takes the old file's permissions, or
   // the usual ones for a new file.
-  if (ok && fchmod(fd, mode) != 0) ok = false;
-  if (ok && durable && fsync(fd) != 0) ok = false;
-  if (close(fd) != 0) ok = false;
-  if (ok) ok = std::rename(name.data(), path.c_str()) == 0;
-  if (!ok) unlink(name.data());
+  if (ok && fchmod(fd, mode) != 0) ok = false, error = errno;
+  if (ok && durable && fsync(fd) != 0) ok = false, error = errno;
+  if (close(fd) != 0 && ok) ok = false, error = errno;
+  if (ok && std::rename(name.data(), path.c_str()) != 0) ok = false, error = errno;
+  if (!ok) {
+    unlink(name.data());
+    errno = error;
+  }
   return ok;
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace platform

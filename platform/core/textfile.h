@@ -22,6 +22,13 @@ inline constexpr std::size_t kMaxLineLength = std::size_t{1} << 20;
 // failed when the line is longer than kMaxLineLength.
 bool ReadLine(std::istream& in, std::string& line);
 
+// As ReadLine, for readers that go on after a damaged line: a line longer than
+// kMaxLineLength is passed over to its end (its text is not kept, line is left
+// empty) and TooLong is returned with the stream still good, so that the next
+// call reads the line after it.
+enum class LineRead { Line, End, TooLong };
+LineRead ReadLineOrPass(std::istream& in, std::string& line);
+
 // Writes text followed by CRLF. Returns the stream's state afterwards.
 bool WriteLine(std::ostream& out, std::string_view text);
 
@@ -75,7 +82,13 @@ class InputFile : public std::istream {
 // stays; an existing file keeps its permissions, and a read-only one is refused.
 // With durable false the data are not forced to the disk before the rename (for
 // scratch files that are written again at every use, where the wait for the
-// disk would cost more than a lost file).
+// disk would cost more than a lost file). On failure errno tells why.
 bool WriteFileAtomically(const std::string& path, std::string_view content, bool durable = true);
+
+// A write beyond the process's file-size limit (ulimit -f) raises SIGXFSZ,
+// which ends the process by default. The program ignores it from its start so
+// that such a write fails with EFBIG like one on a full disk: the caller's
+// failure path runs (message, rollback, temporary file removed).
+void IgnoreFileSizeSignal();
 
 }  // namespace platform

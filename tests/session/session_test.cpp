@@ -143,11 +143,7 @@ TEST_F(Session, LfLineEndsReadLikeCrlf) {
 }
 
 TEST_F(Session, SettingsOnlyChangesOnlyTheSettings) {
-  // The beam's identifier is a key word: in settings-only mode it is still
-  // passed over as a value, never taken for the key it spells.
-  std::string text =
-      ReplaceAll(testing_support::Golden("session/golden/session.vkd"), "BeamId\r\nB1\r\n", "BeamId\r\nBeamFile\r\n");
-  EXPECT_TRUE(ReadText(text, 1).empty());
+  EXPECT_TRUE(ReadText(testing_support::Golden("session/golden/session.vkd"), 1).empty());
   FakeValues expected = GoldenBeam();
   expected.id = "S";
   expected.dim[0] = expected.dim[1] = expected.dim[2] = 1;
@@ -156,6 +152,13 @@ TEST_F(Session, SettingsOnlyChangesOnlyTheSettings) {
   EXPECT_EQ(column.values.dim[2], 1);
   EXPECT_EQ(column.values.file, "ColumnOutput.txt");
   EXPECT_EQ(column.values.param[1], 4);
+
+  // A member's value line that is lost is damage in settings-only mode too:
+  // the key after it is not passed over as the member's value.
+  const std::string lost = ReplaceAll(testing_support::Golden("session/golden/session.vkd"), "BeamId\r\nB1\r\n", "BeamId\r\n");
+  EXPECT_EQ(ReadText(lost, 1), std::vector<std::string>{beam.errorMessage});
+  EXPECT_EQ(beam.values, StartValues());
+  EXPECT_EQ(column.values.file, "ColumnOutput.txt");
 }
 
 // Damaged and hostile sessions: each block that is damaged says so once with
@@ -181,10 +184,6 @@ TEST_F(Session, DamagedAndHostileSessions) {
   FakeValues beamIdParam = beamIdOnly;
   beamIdParam.param[0] = 1;
   beamIdParam.param[1] = 2;
-  FakeValues evilId = start;
-  evilId.id = "BeamFile";
-  evilId.param[0] = 1;
-  evilId.param[1] = 2;
   FakeValues shortBars = GoldenBeam();
   shortBars.bars[2] = 0;
   shortBars.bars[3] = 0;
@@ -269,10 +268,20 @@ TEST_F(Session, DamagedAndHostileSessions) {
        {},
        start,
        true},
-      {"a value that spells a key is a value",
+      {"a key where the identifier should stand is no identifier (its value line is lost)",
        beamHead + "BeamId\r\nBeamFile\r\nBeamParam\r\n1 2 0\r\nEndBeamData\r\n" + columnBlock,
-       {},
-       evilId,
+       {beamErr},
+       start,
+       true},
+      {"a key where numbers should stand",
+       beamHead + "BeamId\r\nB1\r\nBeamParam\r\nBeamDim\r\n1 2 3\r\nEndBeamData\r\n" + columnBlock,
+       {beamErr},
+       beamIdOnly,
+       true},
+      {"the next block where a value should stand",
+       beamHead + "BeamId\r\nB1\r\nBeamParam\r\n" + columnBlock,
+       {beamErr},
+       beamIdOnly,
        true},
       {"a short optional list leaves the end line to the block",
        ReplaceAll(golden, "    0\r\n    1\r\nEndBeamData", "EndBeamData"),
@@ -284,11 +293,11 @@ TEST_F(Session, DamagedAndHostileSessions) {
        {beamErr},
        beamIdOnly,
        true},
-      {"blocks out of order: the later reader finds its block missing",
+      {"blocks out of order: the first reader stops at the other block's begin line",
        columnBlock + golden.substr(0, golden.find("##", 2)),
-       {columnErr},
-       GoldenBeam(),
-       false},
+       {beamErr},
+       start,
+       true},
       {"an empty file", "", {beamErr, columnErr}, start, false},
   };
   for (const Case& c : cases) {
@@ -313,7 +322,8 @@ TEST_F(Session, FailedSaveKeepsThePreviousSessionAndSaysSo) {
   }
   std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
   EXPECT_EQ(TestServices().messages.Texts(),
-            std::vector<std::string>{"VAREK data save operation failed."});
+            std::vector<std::string>{"VAREK data save operation failed.\nWriting " + SessionPath() +
+                                     " failed: Permission denied."});
   EXPECT_EQ(ReadFile(SessionPath()), before);
   // The pages keep their state: the next save succeeds with the new value.
   EXPECT_EQ(beam.values.id, "B2");
@@ -325,7 +335,8 @@ TEST_F(Session, SaveIntoAMissingFolderFails) {
   theProject.ProjectDirectory = dir / "gone";
   EXPECT_FALSE(shell::SaveSession(Blocks()));
   EXPECT_EQ(TestServices().messages.Texts(),
-            std::vector<std::string>{"VAREK data save operation failed."});
+            std::vector<std::string>{"VAREK data save operation failed.\nWriting " + dir / "gone/Tower.vkd" +
+                                     " failed: No such file or directory."});
 }
 
 TEST_F(Session, MissingSessionFileLeavesTheStartValues) {
@@ -479,7 +490,9 @@ TEST_F(Session, SpecialFilesAndEndlessLinesAreRefused) {
   WriteFile(SessionPath(), text);
   TestServices().messages.shown.clear();
   EXPECT_TRUE(shell::LoadSession(Blocks()));
-  EXPECT_EQ(TestServices().messages.Texts(), (std::vector<std::string>{beam.errorMessage, column.errorMessage}));
+  // The over-long line damages its own block only.
+  EXPECT_EQ(TestServices().messages.Texts(), std::vector<std::string>{beam.errorMessage});
+  EXPECT_EQ(column.values, GoldenColumn());
 }
 
 // Saving never replaces a read-only session and never turns a linked one into
@@ -491,7 +504,8 @@ TEST_F(Session, ReadOnlyAndLinkedSessions) {
   beam.values.id = "B2";
   EXPECT_FALSE(shell::SaveSession(Blocks()));
   EXPECT_EQ(TestServices().messages.Texts(),
-            std::vector<std::string>{"VAREK data save operation failed."});
+            std::vector<std::string>{"VAREK data save operation failed.\nWriting " + SessionPath() +
+                                     " failed: Permission denied."});
   EXPECT_EQ(ReadFile(SessionPath()), before);
 
   // Linked from a shared store: written there, the link kept.
@@ -509,12 +523,86 @@ TEST_F(Session, ReadOnlyAndLinkedSessions) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+// A damaged block is saved as it was read while its page is unchanged; once
+// the page has changed, Save asks before its values replace the block.
+TEST_F(Session, DamagedBlockIsKeptAsReadUntilThePageReplacesIt) {
+  const std::string golden = testing_support::Golden("session/golden/session.vkd");
+  // The beam block loses its end line.
+  const std::string damaged = ReplaceAll(golden, "EndBeamData\r\n", "");
+  WriteFile(SessionPath(), damaged);
+  shell::SessionMemory memory;
+  ASSERT_TRUE(shell::LoadSession(Blocks(), &memory));
+  EXPECT_EQ(TestServices().messages.Texts(), std::vector<std::string>{beam.errorMessage});
+  TestServices().messages.shown.clear();
+  ASSERT_TRUE(shell::SaveSession(Blocks(), &memory));
+  EXPECT_TRUE(TestServices().messages.shown.empty());
+  EXPECT_EQ(ReadFile(SessionPath()), damaged);
+
+  beam.values.id = "B9";
+  const std::string question =
+      "The beam data in the session file was damaged when read and is kept as it was.\n"
+      "Replace it with the values on the page?";
+  struct Answer {
+    int answer;
+    bool saved;
+    bool replaced;
+  } answers[] = {{IDCANCEL, false, false}, {IDNO, true, false}, {IDYES, true, true}};
+  for (const Answer& a : answers) {
+    SCOPED_TRACE(a.answer);
+    TestServices().messages.shown.clear();
+    TestServices().messages.answers = {a.answer};
+    column.values.dim[0] += 1;  // the intact block is saved as it now stands
+    EXPECT_EQ(shell::SaveSession(Blocks(), &memory), a.saved);
+    EXPECT_EQ(TestServices().messages.Texts(), std::vector<std::string>{question});
+    const std::string saved = ReadFile(SessionPath());
+    EXPECT_EQ(saved.find("B9") != std::string::npos, a.replaced);
+    EXPECT_EQ(saved.find(damaged.substr(0, damaged.find("##", 2))) != std::string::npos, !a.replaced);
+  }
+  // Replaced once, the block is the page's: no more questions.
+  TestServices().messages.shown.clear();
+  ASSERT_TRUE(shell::SaveSession(Blocks(), &memory));
+  EXPECT_TRUE(TestServices().messages.shown.empty());
+}
+
+// Save never writes over a session that someone else changed on disk since it
+// was read without asking; a file that appeared since is such a change too.
+TEST_F(Session, SessionChangedOnDiskIsNotOverwrittenUnasked) {
+  ASSERT_TRUE(shell::SaveSession(Blocks()));
+  shell::SessionMemory memory;
+  ASSERT_TRUE(shell::LoadSession(Blocks(), &memory));
+  ASSERT_TRUE(shell::SaveSession(Blocks(), &memory)) << "unchanged on disk: no question";
+  EXPECT_TRUE(TestServices().messages.shown.empty());
+
+  const std::string theirs = ReplaceAll(ReadFile(SessionPath()), "C7", "C8");
+  WriteFile(SessionPath(), theirs);
+  beam.values.id = "B2";
+  const std::string question = "The session file was changed on disk since it was read:\n" + SessionPath() +
+                               "\nWrite this session over it?";
+  TestServices().messages.answers = {IDNO};
+  EXPECT_FALSE(shell::SaveSession(Blocks(), &memory));
+  EXPECT_EQ(TestServices().messages.Texts(), std::vector<std::string>{question});
+  EXPECT_EQ(ReadFile(SessionPath()), theirs);
+
+  TestServices().messages.shown.clear();
+  TestServices().messages.answers = {IDYES};
+  EXPECT_TRUE(shell::SaveSession(Blocks(), &memory));
+  EXPECT_EQ(TestServices().messages.Texts(), std::vector<std::string>{question});
+  EXPECT_NE(ReadFile(SessionPath()).find("B2"), std::string::npos);
+
+  // A new project's session that another program saved first.
+  shell::SessionMemory fresh;
+  TestServices().messages.shown.clear();
+  TestServices().messages.answers = {IDNO};
+  EXPECT_FALSE(shell::SaveSession(Blocks(), &fresh));
+  EXPECT_EQ(TestServices().messages.Texts(), std::vector<std::string>{question});
+}
+
 }  // namespace
 
 // A value that would not read back once written is a damaged line: an
 // identifier with a control character (a NUL among them), and a name or file
-// name that is the block's own end key (read from an indented line, written
-// back it would end the block early).
+// name that is the block's own end key or another block's begin line (read
+// from an indented line, written back it would end the block early).
 TEST(SessionToolkit, ValuesThatWouldNotReadBackAreRefused) {
   static const shell::BlockFrame kFrame{"BeginTestData", 12, "EndTestData", 10, "Error reading test data."};
   struct Case {
@@ -528,6 +616,8 @@ TEST(SessionToolkit, ValuesThatWouldNotReadBackAreRefused) {
       {"control character", "B\x04", false, false},
       {"end key as identifier", "EndTestData", false, false},
       {"end key as file name", "EndTestData", true, false},
+      {"another block's begin line as the first word", "BeginSlabData a", false, false},
+      {"another block's begin line as file name", "BeginColumnData", true, false},
       {"plain file name", "Out.txt", true, true},
   };
   for (const Case& c : cases) {

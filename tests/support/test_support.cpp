@@ -107,7 +107,6 @@ void InstallCleanState() {
 }
 
 FileSizeLimit::FileSizeLimit(unsigned long long bytes) {
-  oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
   rlimit limit{};
   if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return;
   oldSoft_ = limit.rlim_cur;
@@ -122,7 +121,6 @@ FileSizeLimit::~FileSizeLimit() {
     limit.rlim_cur = static_cast<rlim_t>(oldSoft_);
     setrlimit(RLIMIT_FSIZE, &limit);
   }
-  std::signal(SIGXFSZ, oldHandler_);
 }
 
 }  // namespace testing_support

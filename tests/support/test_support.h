@@ -41,7 +41,10 @@ std::string Golden(const std::string& path);
 void ExpectGolden(const std::string& path, const std::string& text);
 
 // Files of this process may grow to `bytes` and no further while the object
-// lives: a write beyond fails as on a full disk (SIGXFSZ is ignored meanwhile).
+// lives. The helper leaves SIGXFSZ alone: at its default, as a user's shell
+// leaves it, a write beyond the limit ends the process unless the code under
+// test ignores the signal as the program does at start
+// (platform::IgnoreFileSizeSignal); then the write fails as on a full disk.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(unsigned long long bytes);
@@ -52,7 +55,6 @@ class FileSizeLimit {
 
  private:
   unsigned long long oldSoft_ = 0;
-  void (*oldHandler_)(int) = nullptr;
   bool active_ = false;
 };
 

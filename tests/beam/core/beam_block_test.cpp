@@ -119,11 +119,13 @@ TEST(BeamBlock, ShortBarListDoesNotSwallowTheEndLine) {
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST(BeamBlock, ValueLineIsNeverTakenForAKey) {
-  // An identifier that reads like a key stays an identifier.
+TEST(BeamBlock, KeyIsNeverTakenForAValue) {
+  // The identifier's value line is lost: the key after it does not become
+  // the identifier, and the block is damaged.
   std::string block = std::string(kDefaultBlock);
-  block.replace(block.find("BeamId\r\nB1"), 10, "BeamId\r\nBeamDim");
+  block.replace(block.find("BeamId\r\nB1\r\n"), 12, "BeamId\r\n");
   Beam b;
-  ASSERT_TRUE(b.Read(block));
-  EXPECT_EQ(b.in.id, "BeamDim");
+  EXPECT_FALSE(b.Read(block));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Error reading beam data."});
+  EXPECT_NE(b.in.id, "BeamParam");
 }

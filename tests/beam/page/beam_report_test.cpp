@@ -56,7 +56,8 @@ TEST_F(BeamPageTest, SaveThatCannotWriteSaysSoAndStaysAvailable) {
   page->OnDesign();
   page->OnSave();
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0], "File could not be opened for save operation!");
+  EXPECT_EQ(Messages()[0], "File could not be opened for save operation!\nOpening " + dir / "no-such-folder" +
+                              "/BeamOutput.txt failed: No such file or directory.");
   EXPECT_TRUE(page->SaveButton()->isEnabled());
 }
 

@@ -8,6 +8,8 @@
 #include "column_fixture.h"
 #include "project_record.h"
 #include "reports.h"
+#include "test_support.h"
+#include "textfile.h"
 
 using namespace pages;
 
@@ -66,6 +68,7 @@ TEST_F(ColumnReportTest, FailuresAreReported) {
   // A full disk: the file opens, the writes fail.
   theProject.ProjectDirectory = dir.str();
   {
+    platform::IgnoreFileSizeSignal();  // as the program does at start
     testing_support::FileSizeLimit full(0);
     ASSERT_TRUE(full.active());
     EXPECT_EQ(WriteColumnReport(), ReportSave::WriteFailed);

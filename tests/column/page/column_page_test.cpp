@@ -280,7 +280,8 @@ TEST_F(ColumnPageTest, SaveWritesRowsAndAFailedSaveStaysAvailable) {
   theProject.ProjectDirectory = dir / "gone";
   page->OnDesign();
   page->OnSave();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"File open failed!"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"File open failed!\nOpening " + dir / "gone/ColumnOutput.txt" +
+                                               " failed: No such file or directory."});
   EXPECT_TRUE(page->SaveButton()->isEnabled());
 
   page->OnOutput();  // the report is missing in that folder

@@ -80,8 +80,8 @@ TEST_F(CombinedFootingTest, BlockReadsBackToTheSameBlock) {
 TEST_F(CombinedFootingTest, SettingsOnlyReadTakesNeitherFootingsNorTheCurrentFooting) {
   cfoot::CCombinedFootingResult store;
   Fill(footings, store);
-  // A footing named like a key must not be taken for one.
-  footings[0].Name = "CFootBar";
+  // A footing named like the start of a key must not be taken for one.
+  footings[0].Name = "CFootBar2";
   const std::string block = Write(footings, store);
 
   VarekResetState();

@@ -14,6 +14,7 @@
 #include "reports.h"
 #include "services.h"
 #include "test_support.h"
+#include "textfile.h"
 
 using namespace pages;
 using namespace footing_test;
@@ -362,6 +363,7 @@ TEST(FootingReport, SaveAppendsOneRowAndChecksTheWrite) {
   std::strcpy(FootSettings.OutputFile, "FootOutput.txt");
   std::filesystem::remove(dir / "FootOutput.txt");
   {
+    platform::IgnoreFileSizeSignal();  // as the program does at start
     testing_support::FileSizeLimit full(0);
     ASSERT_TRUE(full.active());
     EXPECT_EQ(WriteFootingReport(), ReportSave::WriteFailed);

@@ -364,7 +364,8 @@ TEST_F(FootingPageTest, SaveOncePerDesignAndToldWhenItFails) {
   theProject.ProjectDirectory = dir / "missing";
   ClearMessages();
   page->OnSave();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"File open failed!"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"File open failed!\nOpening " + dir / "missing/FootOutput.txt" +
+                                               " failed: No such file or directory."});
   EXPECT_TRUE(page->SaveButton()->isEnabled());
 }
 

@@ -173,11 +173,11 @@ TEST(SlabBlock, RoundTripAndSettingsOnly) {
 // The two cases where the session toolkit reads more soundly than a parser
 // that compares every line with the keys.
 TEST(SlabBlock, IdentifierSlabBarAndTwelveBarLines) {
-  // An identifier that spells a key is a value line: it is read as the
+  // An identifier that starts like a key is a value line: it is read as the
   // identifier and the unit system, grades and colour after it are read too.
-  ReadResult r = Read(WithLine(3, "SlabBar", WithLine(5, "    0     3     2     1")), 0);
+  ReadResult r = Read(WithLine(3, "SlabBar2", WithLine(5, "    0     3     2     1")), 0);
   ASSERT_TRUE(r.ok);
-  EXPECT_EQ(r.in.id, "SlabBar");
+  EXPECT_EQ(r.in.id, "SlabBar2");
   EXPECT_EQ(r.set.units, 0);
   EXPECT_EQ(r.set.record.ConcreteIndex, 3);
   EXPECT_EQ(r.set.record.SteelIndex, 2);

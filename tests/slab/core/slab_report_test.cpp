@@ -8,6 +8,7 @@
 #include "slab_fixture.h"
 #include "slab/slab_report.h"
 #include "test_support.h"
+#include "textfile.h"
 
 using namespace pages;
 using slab_test::Panel;
@@ -58,6 +59,7 @@ TEST(SlabReport, FailuresAreTold) {
   theProject.ProjectDirectory = dir.str();
   std::snprintf(SlabSettings.OutputFile, sizeof SlabSettings.OutputFile, "%s", "SlabOutput.txt");
   {
+    platform::IgnoreFileSizeSignal();  // as the program does at start
     testing_support::FileSizeLimit full(0);
     ASSERT_TRUE(full.active());
     EXPECT_EQ(WriteSlabReport(), ReportSave::WriteFailed);

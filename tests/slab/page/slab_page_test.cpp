@@ -252,7 +252,8 @@ TEST_F(SlabPageTest, SaveWritesTheReportOnceAndTellsAFailure) {
   page->OnDesign();
   theProject.ProjectDirectory = dir / "gone";
   page->OnSave();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"File open failed!"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"File open failed!\nOpening " + dir / "gone/SlabOutput.txt" +
+                                               " failed: No such file or directory."});
   EXPECT_TRUE(page->SaveButton()->isEnabled());
 }
 
