@@ -115,8 +115,8 @@ DesignOutcome DesignCombinedFooting(const CCombinedFootings& footings, int index
     return out;
   }
 
-  store.SetLoaded(0);
-  store.SetDetailed(0);
+  store.SetLoaded(false);
+  store.SetDetailed(false);
   // Results of an earlier run must never be read as this run's.
   std::error_code ec;
   fs::remove(job->Result(), ec);
@@ -137,7 +137,7 @@ DesignOutcome DesignCombinedFooting(const CCombinedFootings& footings, int index
                         MB_OK | MB_ICONINFORMATION);
   if (!finished) return out;
   if (!store.ReadSolverResults(job->Result().string(), *model)) return out;
-  store.SetDesignedOf(index, 1);
+  store.SetDesignedOf(index, true);
   out.succeeded = true;
 
   ReportLiftOff(store);

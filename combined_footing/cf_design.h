@@ -8,7 +8,7 @@
 //
 // which runs, in order (each step also callable on its own):
 //   1. MakeSolverModel        checks; a failed check shows its message, store untouched
-//   2. store.SetLoaded(0), SetDetailed(0); the footing's old ".cff" deleted
+//   2. store.SetLoaded(false), SetDetailed(false); the footing's old ".cff" deleted
 //   3. WriteSolverInput       the ".cfi", atomically
 //   4. RunSolver              Padsolve through platform::Processes(), time limit
 //   5. the console text shown (information box); JudgeSolverRun

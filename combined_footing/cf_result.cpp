@@ -117,20 +117,18 @@ void CCombinedFootingResult::ClearValues() {
 
 void CCombinedFootingResult::ClearResults() {
   ClearValues();
-  std::fill(std::begin(designed_), std::end(designed_), 0);
+  std::fill(std::begin(designed_), std::end(designed_), false);
 }
 
-void CCombinedFootingResult::SetLoaded(int flag) {
+void CCombinedFootingResult::SetLoaded(bool flag) {
   loaded_ = flag;
   if (!flag) ClearResults();
 }
 
-void CCombinedFootingResult::SetDesigned(int flag) { designed_[CFootCurrentIndex()] = flag ? 1 : 0; }
-int CCombinedFootingResult::IsDesigned() const { return designed_[CFootCurrentIndex()]; }
-int CCombinedFootingResult::GetDesigned(int footing) const { return designed_[CCombinedFootings::Index(footing)]; }
-void CCombinedFootingResult::SetDesignedOf(int footing, int flag) {
-  designed_[CCombinedFootings::Index(footing)] = flag ? 1 : 0;
-}
+void CCombinedFootingResult::SetDesigned(bool flag) { designed_[CFootCurrentIndex()] = flag; }
+bool CCombinedFootingResult::IsDesigned() const { return designed_[CFootCurrentIndex()]; }
+bool CCombinedFootingResult::GetDesigned(int footing) const { return designed_[CCombinedFootings::Index(footing)]; }
+void CCombinedFootingResult::SetDesignedOf(int footing, bool flag) { designed_[CCombinedFootings::Index(footing)] = flag; }
 
 double CCombinedFootingResult::GetResultValue(int element, int station, int quantity) const {
   if (element < 0 || element >= GetElementCount() || station < 0 || station >= CF_STATIONS ||
@@ -189,7 +187,7 @@ void CCombinedFootingResult::ResetExtremes() { std::memset(extremes_, 0, sizeof 
 
 int CCombinedFootingResult::ReadSolverResults(const std::string& path, const SolverModel& model) {
   // The footings' Designed flags are not the reader's to clear.
-  loaded_ = 0;
+  loaded_ = false;
   ClearValues();
   FILE* file = nullptr;
   if (!Open_File(&file, path.c_str(), "rb")) {
@@ -208,10 +206,10 @@ int CCombinedFootingResult::ReadSolverResults(const std::string& path, const Sol
   if (!readError && static_cast<int>(model.elementLength.size()) == elements &&
       ReadResultRecords(in, elements, model.elementLength.data())) {
     model_ = model;
-    SetLoaded(1);
+    SetLoaded(true);
     return 1;
   }
-  loaded_ = 0;
+  loaded_ = false;
   ClearValues();
   platform::ShowMessage(kIncomplete, MB_OK);
   return 0;
@@ -313,8 +311,8 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
   // spacing 0); the user is told once.
   if (!allFit) platform::ShowMessage(kNoSlabBars, MB_OK);
   bars_ = b;
-  detailed_ = 1;
-  return detailed_;
+  detailed_ = true;
+  return 1;
 }
 
 double TableTauC(double fck, double pt) {

@@ -131,17 +131,17 @@ class CCombinedFootingResult {
 
   // Zeroes the values and the five Designed flags; extremes and bars stay.
   void ClearResults();
-  // 0 also clears the results.
-  void SetLoaded(int flag);
-  int IsLoaded() const { return loaded_; }
+  // false also clears the results.
+  void SetLoaded(bool flag);
+  bool IsLoaded() const { return loaded_; }
   // The Designed flag of the footing shown (CurrentCFoot).
-  void SetDesigned(int flag);
-  int IsDesigned() const;
+  void SetDesigned(bool flag);
+  bool IsDesigned() const;
   // Designed flags by footing, for the session block.
-  int GetDesigned(int footing) const;
-  void SetDesignedOf(int footing, int flag);
-  void SetDetailed(int flag) { detailed_ = flag; }
-  int IsDetailed() const { return detailed_; }
+  bool GetDesigned(int footing) const;
+  void SetDesignedOf(int footing, bool flag);
+  void SetDetailed(bool flag) { detailed_ = flag; }
+  bool IsDetailed() const { return detailed_; }
 
   // 0 for any index outside the stored results.
   double GetResultValue(int element, int station, int quantity) const;
@@ -196,10 +196,10 @@ class CCombinedFootingResult {
   std::vector<SlabShearSection> SlabShearSections() const;
   double values_[CF_MAX_ELEMENTS][CF_STATIONS][RQ_COUNT] = {};
   double extremes_[RQ_COUNT][2] = {};
-  int loaded_ = 0;
+  bool loaded_ = false;
   int elementCount_ = 0;
-  int designed_[CFOOT_COUNT] = {};
-  int detailed_ = 0;
+  bool designed_[CFOOT_COUNT] = {};
+  bool detailed_ = false;
   FootingBars bars_;
   SolverModel model_;
 };

@@ -144,7 +144,7 @@ void WriteCombinedFootingBlock(shell::SessionWriter& out, const CCombinedFooting
       out.Line(WrittenColumnId(c.Id, j));
       out.Linef("%lf %f %f", c.Distance, static_cast<double>(c.P), static_cast<double>(c.Mz));
     }
-    out.Linef("%d", store.GetDesigned(i));
+    out.Linef("%d", store.GetDesigned(i) ? 1 : 0);
   }
   out.Line("CFootBar");
   out.Linef("%5d", s.UsableCount);
@@ -190,7 +190,7 @@ bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CComb
         CFootConcreteIndex[i] = rec.concrete;
         CFootSteelIndex[i] = rec.steel;
         CFootType[i] = rec.type;
-        store.SetDesignedOf(i, rec.designed);
+        store.SetDesignedOf(i, rec.designed != 0);
       }
     } else if (r.Is("CFootBar")) {
       // The usable count (rebuilt below from the flags), then the flags.

@@ -125,7 +125,7 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   // The stirrup spacing shown and drawn: the required one rounded down to the
   // shear round-off step.
   int DrawnSpacing(int section) const;
-  int SideFaceFlag() const { return outcome_.drawn.sideFlag; }
+  bool SideFaceFlag() const { return outcome_.drawn.sideFlag; }
   int SideFaceCount() const { return outcome_.drawn.sideCount; }
 
   // Commit the controls to the inputs (edits and lists), and show them back.

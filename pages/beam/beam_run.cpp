@@ -416,7 +416,7 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
   out.drawn.minSpacing = st.MinSpacing;
   if (detail.IsDetailed()) {
     int dia = 0, n = 0;
-    out.drawn.sideFlag = detail.GetSideFaceBars(st.MinDiaIndex, &dia, &n) ? 1 : 0;
+    out.drawn.sideFlag = detail.GetSideFaceBars(st.MinDiaIndex, &dia, &n) != 0;
     out.drawn.sideDia = dia;
     out.drawn.sideCount = std::max(n, 0);
   }

@@ -52,7 +52,8 @@ RunMessage BeamRunMessage(int id);
 
 // What the drawing needs of the last Design besides the areas.
 struct BeamDrawnBars {
-  int sideFlag = 0, sideDia = 0, sideCount = 0;
+  bool sideFlag = false;  // side-face bars are provided
+  int sideDia = 0, sideCount = 0;
   int minSpacing = 0;
 };
 

@@ -48,11 +48,16 @@ const F kCfFields[] = {
     RealField<CfInputs>(IDC_CF_BEAM_DEPTH, 0, kMax, 12, "Enter the depth of the connecting beam.", CF_AT(beamDepth)),
     HintOnly<CfInputs>(IDC_CF_COLUMNS,
                        "Enter/Update/Delete column data/load values using the Add/Update/Delete buttons."),
-    HintOnly<CfInputs>(IDC_CF_TYPE, "Select the combined footing as either Flat-Slab or Beam-and-Slab type."),
+    ListField<CfInputs>(IDC_CF_TYPE, "Select the combined footing as either Flat-Slab or Beam-and-Slab type.",
+                        CF_AT(type), [] { return QStringList{QStringLiteral("Flat Slab"), QStringLiteral("Beam and Slab")}; }),
+    // The footing list is no field: a pick stores the footing left and shows
+    // another footing's values in every field (SwitchTo).
     HintOnly<CfInputs>(IDC_CF_FOOTINGS, "Pick an existing footing or NEW to create a new footing."),
     HintOnly<CfInputs>(IDC_CF_SECTIONS, "Pick the column section for which cross section is to be drawn.."),
-    HintOnly<CfInputs>(IDC_CF_CONCRETE, "Pick the conrete grade from the pick list."),
-    HintOnly<CfInputs>(IDC_CF_STEEL, "Pick the steel grade from the pick list."),
+    ListField<CfInputs>(IDC_CF_CONCRETE, "Pick the conrete grade from the pick list.", CF_AT(concrete),
+                        [] { return CMemberPage::GradeNames("M", ConcreteFck); }, 0, 1),
+    ListField<CfInputs>(IDC_CF_STEEL, "Pick the steel grade from the pick list.", CF_AT(steel),
+                        [] { return CMemberPage::GradeNames("F", MainSteelFy); }),
 };
 
 #undef CF_AT
@@ -68,19 +73,6 @@ constexpr ScalarEdit kScalarEdits[] = {
     {IDC_CF_RIGHT, &CfInputs::rightProjection}, {IDC_CF_SOIL, &CfInputs::subgradeModulus},
     {IDC_CF_PSF, &CfInputs::psf},               {IDC_CF_BEAM_BREADTH, &CfInputs::beamBreadth},
     {IDC_CF_BEAM_DEPTH, &CfInputs::beamDepth},
-};
-
-// The lists whose selections are inputs: where each index lives and the
-// entry shown for a stored index outside the list.
-struct ListRow {
-  int id;
-  int CfInputs::*index;
-  int fallback;
-};
-constexpr ListRow kCfLists[] = {
-    {IDC_CF_CONCRETE, &CfInputs::concrete, 1},
-    {IDC_CF_STEEL, &CfInputs::steel, 0},
-    {IDC_CF_TYPE, &CfInputs::type, 0},
 };
 
 QString Cell(double v) { return QString::fromStdString(platform::Format("%f", v)); }
@@ -126,15 +118,12 @@ void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
   Place(IDC_CF_NAME, id, DluRect(6, 28, 72, 12));
 
   QGroupBox* type = group("Footing Type", 94, 10, 92, 46);
-  type_ = AddList(type, IDC_CF_TYPE, {QStringLiteral("Flat Slab"), QStringLiteral("Beam and Slab")});
-  type_->setGeometry(DluRect(6, 12, 80, 12));
+  type_ = PlaceList(IDC_CF_TYPE, type, DluRect(6, 12, 80, 12));
 
   label(input, "Concrete Grade :", 192, 14, 70);
-  concrete_ = AddList(input, IDC_CF_CONCRETE, GradeNames("M", ConcreteFck));
-  concrete_->setGeometry(DluRect(262, 12, 38, 12));
+  concrete_ = PlaceList(IDC_CF_CONCRETE, input, DluRect(262, 12, 38, 12));
   label(input, "Steel Grade :", 192, 32, 70);
-  steel_ = AddList(input, IDC_CF_STEEL, GradeNames("F", MainSteelFy));
-  steel_->setGeometry(DluRect(262, 30, 38, 12));
+  steel_ = PlaceList(IDC_CF_STEEL, input, DluRect(262, 30, 38, 12));
 
   // Groups of labelled edits, one row per edit; a unit, where given, stands
   // after its edit.
@@ -268,13 +257,10 @@ void CCombinedFootingPage::LoadFooting(int index) {
   inputs_.columnId = columnId;  // the column being typed stays
   CFootRebuildBarList();
   CombinedFootingSelectionsOf(index, inputs_);
-  {
-    // A stored selection outside its list is corrected with the one shown.
-    Updating guard(*this);
-    for (const ListRow& l : kCfLists)
-      inputs_.*l.index = SelectGuarded(Control<QComboBox>(l.id), inputs_.*l.index, l.fallback);
-  }
-  StoreCombinedFootingSelections(inputs_);
+  // The lists show the footing's selections; one outside its list is
+  // corrected with the entry shown, and stored.
+  ShowLists();
+  StoreSelections();
   EnableBeamEdits();
   selectedRow_ = -1;
   update_->setEnabled(false);
@@ -304,7 +290,7 @@ int CCombinedFootingPage::StoreFooting(int index) {
   cfoot::CFootData& f = footings_[index];
   StoreWorking(inputs_, f);
   inputs_.footing = index;
-  CommitLists();
+  StoreSelections();
   const int other = StoreTypedName(index);
   FillFootingList();
   return other;
@@ -364,11 +350,11 @@ void CCombinedFootingPage::SwitchTo(int index) {
   index = cfoot::CCombinedFootings::Index(index);
   StoreFooting(CFootCurrentIndex());
   CombinedFootingSelectionsOf(index, inputs_);
-  StoreCombinedFootingSelections(inputs_);
+  StoreSelections();
   // The results in the store belong to the footing left: the new one shows
   // "no results" until it is designed.
-  store_.SetLoaded(0);
-  store_.SetDetailed(0);
+  store_.SetLoaded(false);
+  store_.SetDetailed(false);
   FillFootingList();
   LoadFooting(index);
 }
@@ -390,24 +376,20 @@ void CCombinedFootingPage::OnFootingIdKillFocus() {
 }
 
 void CCombinedFootingPage::OnFootingTypeChange(int type) {
+  // The kit has committed and stored the pick (the list is a field row).
   if (type < 0 || type > 1) return;
-  CommitLists();
   EnableBeamEdits();
   if (store_.IsDesigned()) platform::ShowMessage(kCfTypeChangeMessage);
   OnInputChanged();
 }
 
 void CCombinedFootingPage::OnGradeChange() {
-  CommitLists();
-  // The bars would be detailed from the other steel's areas.
+  // The kit has committed and stored the pick; the bars would be detailed
+  // from the other steel's areas.
   OnInputChanged();
 }
 
-void CCombinedFootingPage::CommitLists() {
-  for (const ListRow& l : kCfLists)
-    if (const int picked = Control<QComboBox>(l.id)->currentIndex(); picked >= 0) inputs_.*l.index = picked;
-  StoreCombinedFootingSelections(inputs_);
-}
+void CCombinedFootingPage::StoreSelections() { StoreCombinedFootingSelections(inputs_); }
 
 void CCombinedFootingPage::EnableBeamEdits() {
   Control<QLineEdit>(IDC_CF_BEAM_BREADTH)->setEnabled(inputs_.type != 0);
@@ -533,8 +515,8 @@ void CCombinedFootingPage::OnRedraw() {
 }
 
 void CCombinedFootingPage::ClearResults() {
-  store_.SetLoaded(0);
-  store_.SetDetailed(0);
+  store_.SetLoaded(false);
+  store_.SetDetailed(false);
 }
 
 void CCombinedFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
@@ -549,12 +531,15 @@ void CCombinedFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& fra
 // ---- settings, nomenclature, report ---------------------------------------------------
 
 void CCombinedFootingPage::OnSettings() {
-  // The dialog's OK stores the settings and calls SettingsApplied.
+  // The dialog's OK stores the settings and calls SettingsApplied; Cancel
+  // keeps nothing.
   CCombinedFootingSetting dialog(this);
   platform::RunModal(dialog);
 }
 
-void CCombinedFootingPage::SettingsApplied(int oldUnits) {
+void CCombinedFootingPage::SettingsApplied() {
+  const int oldUnits = unitsBeforeSettings_ < 0 ? UnitSystem() : unitsBeforeSettings_;
+  unitsBeforeSettings_ = -1;
   UpdateCaptions();
   // Another unit system reads the same numbers as other sizes and loads; a
   // change of covers changes the solver's input.
@@ -562,7 +547,7 @@ void CCombinedFootingPage::SettingsApplied(int oldUnits) {
     MarkResultsStale(store_);
   } else if (store_.IsLoaded()) {
     // The bars follow the new bar settings the next time the Detail view is drawn.
-    store_.SetDetailed(0);
+    store_.SetDetailed(false);
     PrepareResults(footings_, CFootCurrentIndex(), store_, detail_, stirrups_);
   }
   RefreshResultButtons();
@@ -592,8 +577,8 @@ void CCombinedFootingPage::WriteBlock(shell::SessionWriter& out) {
 bool CCombinedFootingPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   if (IsInitialised()) StoreFooting(CFootCurrentIndex());
   // Results in the store belong to no footing of the session read.
-  store_.SetLoaded(0);
-  store_.SetDetailed(0);
+  store_.SetLoaded(false);
+  store_.SetDetailed(false);
   const bool ok = cfoot::ReadCombinedFootingBlock(in, settingsOnly, footings_, store_);
   LoadWorking(footings_.Current(), inputs_);
   CombinedFootingSelectionsOf(CFootCurrentIndex(), inputs_);

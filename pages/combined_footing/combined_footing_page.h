@@ -90,8 +90,11 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   void OnSetActive() override;
   // An analysis input changed: the results shown are stale.
   void OnInputChanged();
+  // The settings dialog's OK, before it stores: the unit system the shown
+  // footing's values were typed in.
+  void NoteUnitsBeforeSettings(int units) { unitsBeforeSettings_ = units; }
   // After the settings dialog's OK: unit system and settings may have changed.
-  void SettingsApplied(int oldUnits);
+  void SettingsApplied() override;
 
   void OpenCombinedFootingReport() const;
 
@@ -118,6 +121,9 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   int ColourSetting() const override;
   int ColourSlots() const override { return DRAW_COLOUR_COUNT; }
   void RebuildLists() override { CFootRebuildBarList(); }
+  // The list selections into the records (StoreCombinedFootingSelections):
+  // at a list's close-up (the kit) and every commit of the footing shown.
+  void StoreSelections() override;
   void ClearResults() override;
   void OnInitDialog() override;
 
@@ -139,9 +145,6 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   // The working fields from the controls, keeping the footing's value for any
   // edit that does not hold a usable value.
   void CommitUsable(int index);
-  // The lists' selections into the inputs and through them into the records
-  // (StoreCombinedFootingSelections): at a list's close-up and every commit.
-  void CommitLists();
   // The connecting beam's edits follow the type selected.
   void EnableBeamEdits();
   void FillFootingList();
@@ -161,6 +164,7 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   CfInputs inputs_;
   int selectedRow_ = -1;
   int view_ = CF_VIEW_DRAWING;
+  int unitsBeforeSettings_ = -1;  // -1: as now
 
   QComboBox* concrete_ = nullptr;
   QComboBox* steel_ = nullptr;

@@ -122,9 +122,9 @@ bool LoadColumn(const cfoot::CFootData& f, int row, CfInputs& in) {
 }
 
 void MarkResultsStale(cfoot::CCombinedFootingResult& store) {
-  store.SetDesigned(0);
-  store.SetLoaded(0);
-  store.SetDetailed(0);
+  store.SetDesigned(false);
+  store.SetLoaded(false);
+  store.SetDetailed(false);
 }
 
 RunMessage CombinedFootingRunMessage(int id) {
@@ -161,7 +161,7 @@ bool PrepareResults(const cfoot::CCombinedFootings& footings, int index, cfoot::
       cfoot::DetailConnectingBeam(detail, stirrups, store, platform::SaturatingInt(m.SectionBreadthMm() + 0.5),
                                   platform::SaturatingInt(m.SectionDepthMm() + 0.5));
   }
-  return store.IsDetailed() != 0;
+  return store.IsDetailed();
 }
 
 }  // namespace pages

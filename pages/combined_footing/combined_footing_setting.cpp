@@ -4,11 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <sstream>
 
 #include "cf_footings.h"
-#include "cf_result.h"
-#include "cf_session.h"
 #include "combined_footing_page.h"
 #include "member_core.h"
 #include "services.h"
@@ -39,9 +36,8 @@ int Selected(const QComboBox* list) { return list->currentIndex() < 0 ? 0 : list
 }  // namespace
 
 CCombinedFootingSetting::CCombinedFootingSetting(CCombinedFootingPage* page)
-    : CSettingsDialog(page, QStringLiteral("Combined Footing Settings")),
-      page_(page),
-      values_(CombinedFootingSettingsOf(CFootSettings, cfoot::FootingUnits(CFootCurrentIndex()))) {
+    : CSettingsDialogOn<CombinedFootingSettingsValues>(page, QStringLiteral("Combined Footing Settings")),
+      page_(page) {
   using platform::DluRect;
   setFixedSize(platform::DluX(420), platform::DluY(300));
   auto group = [&](const char* caption, int x, int y, int w, int h) { return AddGroup(this, caption, DluRect(x, y, w, h)); };
@@ -54,11 +50,8 @@ CCombinedFootingSetting::CCombinedFootingSetting(CCombinedFootingPage* page)
   unitList_ = combo(units, IDC_CFS_UNITS, UnitListItems(), 6, 12, 144);
 
   QGroupBox* colour = group("Drawing Color", 166, 4, 96, 28);
-  colour_ = new QButtonGroup(this);
   auto* black = AddButton<QRadioButton>(colour, IDC_CFS_BLACK, "Black", DluRect(6, 12, 40, 12));
   auto* col = AddButton<QRadioButton>(colour, IDC_CFS_COLOUR, "Color", DluRect(50, 12, 40, 12));
-  colour_->addButton(black, 0);
-  colour_->addButton(col, 1);
 
   QGroupBox* covers = group("Cover Details", 266, 4, 148, 44);
   label(covers, "Top Cover (mm) :", 6, 14, 88);
@@ -75,7 +68,7 @@ CCombinedFootingSetting::CCombinedFootingSetting(CCombinedFootingPage* page)
   AddBarLists(bars,
               {IDC_CFS_ALL, DluRect(6, 20, 50, 54), IDC_CFS_USE, DluRect(90, 20, 50, 54), IDC_CFS_ADD,
                DluRect(62, 28, 22, 14), IDC_CFS_REMOVE, DluRect(62, 48, 22, 14)},
-              values_.barInUse, [this] { FillBarCombos(false); });
+              [this] { FillBarCombos(values_, false); });
 
   const QStringList steps = Numbers(kCFootSpacingSteps, 6);
   QGroupBox* footing = group("Footing Detailing Rules", 166, 52, 248, 72);
@@ -134,30 +127,30 @@ CCombinedFootingSetting::CCombinedFootingSetting(CCombinedFootingPage* page)
   SetHint(roundOff_, "Pick the percentage area of the bar to be used to round off bars while detailing.");
 
   AddOkCancel(DluRect(252, 274, 50, 14), DluRect(308, 274, 50, 14));
-  auto* read = new QPushButton(QStringLiteral("Read..."), this);
-  platform::SetControlId(read, IDC_CFS_READ);
-  read->setGeometry(DluRect(364, 274, 50, 14));
-  read->setAutoDefault(false);
-  connect(read, &QPushButton::clicked, this, &CCombinedFootingSetting::OnRead);
+  AddReadButton(this, IDC_CFS_READ, DluRect(364, 274, 50, 14));
+  BindCommon(unitList_, nullptr, black, col);
   Init();
 }
 
-void CCombinedFootingSetting::FillBarCombos(bool keep) {
+CCombinedFootingSetting::~CCombinedFootingSetting() = default;
+
+void CCombinedFootingSetting::FillBarCombos(const CombinedFootingSettingsValues& v, bool keep) {
   int usable[BAR_COUNT];
-  const int count = BuildUsableDiameters(values_.barInUse, usable);
+  const int count = BuildUsableDiameters(v.barInUse, usable);
   const QStringList items = Numbers(usable, count);
   for (int k = 0; k < kCfBarListCount; ++k) {
     barCombos_[k]->clear();
     barCombos_[k]->addItems(items);
-    const int index = keep ? values_.bars[k] : 0;
+    const int index = keep ? v.bars[k] : 0;
     barCombos_[k]->setCurrentIndex(index >= 0 && index < count ? index : 0);
   }
 }
 
-void CCombinedFootingSetting::Reset() {
-  const CombinedFootingSettingsValues& v = values_;
-  unitList_->setCurrentIndex(std::clamp(v.units, 0, 2));
-  colour_->button(v.colour ? 1 : 0)->setChecked(true);
+CombinedFootingSettingsValues CCombinedFootingSetting::Load() const {
+  return CombinedFootingSettingsOf(CFootSettings, cfoot::FootingUnits(CFootCurrentIndex()));
+}
+
+void CCombinedFootingSetting::Show(const CombinedFootingSettingsValues& v) {
   auto show = [&](int id, double value) {
     if (auto* e = Control<QLineEdit>(id)) e->setText(QString::fromStdString(FormatReal(static_cast<float>(value))));
   };
@@ -170,15 +163,11 @@ void CCombinedFootingSetting::Reset() {
   shearRound_->setCurrentIndex(std::clamp(v.shearRoundIndex, 0, 5));
   roundOff_->setCurrentIndex(std::clamp(v.roundOffIndex, 0, 7));
   legs_->setCurrentIndex(std::clamp(v.legsIndex, 0, 6));
-  FillBarLists();
-  FillBarCombos(true);
+  FillBarCombos(v, true);
 }
 
-CombinedFootingSettingsValues CCombinedFootingSetting::Values() const {
-  CombinedFootingSettingsValues v = values_;  // the bar flags as the lists moved them
+void CCombinedFootingSetting::Take(CombinedFootingSettingsValues& v) {
   auto value = [&](int id) { return ParseReal(Control<QLineEdit>(id)->text().toStdString()); };
-  v.units = Selected(unitList_);
-  v.colour = colour_->checkedId() == 1 ? 1 : 0;
   v.topCover = value(IDC_CFS_TOP_COVER);
   v.bottomCover = value(IDC_CFS_BOTTOM_COVER);
   v.minSpacing = value(IDC_CFS_MIN_SPACING);
@@ -189,37 +178,23 @@ CombinedFootingSettingsValues CCombinedFootingSetting::Values() const {
   v.shearRoundIndex = Selected(shearRound_);
   v.roundOffIndex = Selected(roundOff_);
   v.legsIndex = Selected(legs_);
-  return v;
 }
 
-bool CCombinedFootingSetting::CanApply() {
-  const CombinedFootingSettingsCheck check = CheckCombinedFootingSettings(Values());
+bool CCombinedFootingSetting::Check(const CombinedFootingSettingsValues& v) {
+  const CombinedFootingSettingsCheck check = CheckCombinedFootingSettings(v);
   if (check == CombinedFootingSettingsCheck::Ok) return true;
   platform::ShowMessage(CombinedFootingSettingsMessage(check));
   return false;
 }
 
-void CCombinedFootingSetting::Apply() {
-  const int oldUnits = cfoot::FootingUnits(CFootCurrentIndex());
-  StoreCombinedFootingSettings(Values(), CFootSettings, UnitsIndex[MEMBER_CFOOT_FIRST + CFootCurrentIndex()]);
-  if (page_) page_->SettingsApplied(oldUnits);
+void CCombinedFootingSetting::Store(const CombinedFootingSettingsValues& v) {
+  // The page judges its results against the unit system they were typed in.
+  if (page_) page_->NoteUnitsBeforeSettings(cfoot::FootingUnits(CFootCurrentIndex()));
+  StoreCombinedFootingSettings(v, CFootSettings, UnitsIndex[MEMBER_CFOOT_FIRST + CFootCurrentIndex()]);
 }
 
-void CCombinedFootingSetting::OnRead() {
-  // The project's block is read in settings-only mode into the dialog's copy:
-  // the settings in force, the footings and the current footing stay.
-  ReadSettingsFromProject([this](shell::SessionReader& r) {
-    const CFootSettingsRecord kept = CFootSettings;
-    const int current = CurrentCFoot, count = CFootCount;
-    cfoot::CCombinedFootings footings;
-    cfoot::CCombinedFootingResult store;
-    const bool ok = cfoot::ReadCombinedFootingBlock(r, true, footings, store);
-    values_ = CombinedFootingSettingsOf(CFootSettings, values_.units);
-    CFootSettings = kept;
-    CurrentCFoot = current;
-    CFootCount = count;
-    return ok;
-  });
+bool CCombinedFootingSetting::ReadValues(shell::SessionReader& r, CombinedFootingSettingsValues& v) {
+  return ReadCombinedFootingSettings(r, v);
 }
 
 }  // namespace pages

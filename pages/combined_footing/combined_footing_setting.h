@@ -1,17 +1,15 @@
 // "Combined Footing Settings": units of the footing shown, drawing colour,
 // covers, the bars available for combined footings, the footing's bar
 // diameters and spacing round-off, and the connecting beam's detailing rules.
-// The dialog edits a copy of the settings (combined_footing_settings_core.h,
-// the bar lists included); OK checks and stores them all, with the unit system
-// of the footing shown, and lets the page follow; Cancel keeps nothing.
-// "Read..." fills the copy from another project's settings, never its footing
-// count or current footing.
+// On the settings contract (CSettingsDialogOn): the dialog edits a copy of the
+// settings (combined_footing_settings_core.h, the bar lists included); OK
+// checks and stores them all, with the unit system of the footing shown, and
+// lets the page follow; Cancel keeps nothing. "Read..." fills the copy from
+// another project's settings, never its footing count or current footing.
 #pragma once
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QListWidget>
 
 #include "combined_footing_records.h"
 #include "combined_footing_settings_core.h"
@@ -47,29 +45,29 @@ enum CombinedFootingSettingControl {
 
 class CCombinedFootingPage;
 
-class CCombinedFootingSetting : public CSettingsDialog {
+class CCombinedFootingSetting : public CSettingsDialogOn<CombinedFootingSettingsValues> {
   Q_OBJECT
  public:
   explicit CCombinedFootingSetting(CCombinedFootingPage* page = nullptr);
+  ~CCombinedFootingSetting() override;
 
-  // Shows the dialog's copy of the values.
-  void Reset() override;
-  // OK: the covers and the minimum spacing checked before anything is stored;
-  // a refusal keeps the dialog open (the user is told).
-  bool CanApply() override;
-  // Stores every value and lets the page follow the new settings.
-  void Apply() override;
-  void OnRead();
+ protected:
+  CombinedFootingSettingsValues Load() const override;
+  // The covers and the minimum spacing; a refusal is told.
+  bool Check(const CombinedFootingSettingsValues& v) override;
+  // Every value, and the unit system of the footing shown.
+  void Store(const CombinedFootingSettingsValues& v) override;
+  bool ReadValues(shell::SessionReader& r, CombinedFootingSettingsValues& v) override;
+  void Show(const CombinedFootingSettingsValues& v) override;
+  void Take(CombinedFootingSettingsValues& v) override;
 
  private:
-  // The dialog's values as the controls hold them.
-  CombinedFootingSettingsValues Values() const;
-  void FillBarCombos(bool keep);
+  // The six bar lists from the diameters in use: each keeps its selection,
+  // or (keep false, after ">"/"<") starts at the first diameter.
+  void FillBarCombos(const CombinedFootingSettingsValues& v, bool keep);
 
   CCombinedFootingPage* page_;
-  CombinedFootingSettingsValues values_;
   QComboBox* unitList_ = nullptr;
-  QButtonGroup* colour_ = nullptr;
   QComboBox* barCombos_[kCfBarListCount] = {};
   QComboBox* spacingRound_ = nullptr;
   QComboBox* shearRound_ = nullptr;

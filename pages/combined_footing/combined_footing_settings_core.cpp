@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "cf_footings.h"
+#include "cf_result.h"
+#include "cf_session.h"
 #include "helpers.h"
 
 namespace pages {
@@ -105,6 +108,21 @@ CombinedFootingSettingsCheck ApplyCombinedFootingSettings(const CombinedFootingS
   const CombinedFootingSettingsCheck check = CheckCombinedFootingSettings(v);
   if (check == CombinedFootingSettingsCheck::Ok) StoreCombinedFootingSettings(v, st, units);
   return check;
+}
+
+bool ReadCombinedFootingSettings(shell::SessionReader& r, CombinedFootingSettingsValues& v) {
+  // The block's reader stores into the records; they are put back once the
+  // values are taken.
+  const CFootSettingsRecord kept = CFootSettings;
+  const int current = CurrentCFoot, count = CFootCount;
+  cfoot::CCombinedFootings footings;
+  cfoot::CCombinedFootingResult store;
+  const bool ok = cfoot::ReadCombinedFootingBlock(r, true, footings, store);
+  v = CombinedFootingSettingsOf(CFootSettings, v.units);
+  CFootSettings = kept;
+  CurrentCFoot = current;
+  CFootCount = count;
+  return ok;
 }
 
 }  // namespace pages

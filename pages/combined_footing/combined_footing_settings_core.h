@@ -5,6 +5,8 @@
 #pragma once
 
 #include "combined_footing_records.h"
+#include "session_block.h"
+#include "settings_core.h"
 
 namespace pages {
 
@@ -19,12 +21,11 @@ enum CombinedFootingBarList {
   kCfBarListCount
 };
 
-// The dialog's values as the controls hold them.
-struct CombinedFootingSettingsValues {
-  int units = 1;  // of the footing shown
-  int colour = 0;
+// The dialog's values as the controls hold them: the common ones (the unit
+// system of the footing shown, colour, bars in use; the combined footings
+// have no report name of their own) in SettingsValues.
+struct CombinedFootingSettingsValues : SettingsValues {
   double topCover = 40, bottomCover = 60, minSpacing = 25;
-  int barInUse[BAR_COUNT] = {};
   // Selections in the lists of the diameters in use (barInUse).
   int bars[kCfBarListCount] = {};
   int spacingRoundIndex = 0, shearRoundIndex = 0, roundOffIndex = 0, legsIndex = 0;
@@ -47,5 +48,11 @@ void StoreCombinedFootingSettings(const CombinedFootingSettingsValues& v, CFootS
 // OK: checks every value and stores them all only when every check passes.
 CombinedFootingSettingsCheck ApplyCombinedFootingSettings(const CombinedFootingSettingsValues& v,
                                                           CFootSettingsRecord& st, int& units);
+
+// "Read...": the combined footings' block of another project's session, in
+// settings-only mode, into v. The records in force, the footings, the current
+// footing and the count stay; a setting the block does not hold is taken from
+// the records in force; v keeps its unit system.
+bool ReadCombinedFootingSettings(shell::SessionReader& r, CombinedFootingSettingsValues& v);
 
 }  // namespace pages

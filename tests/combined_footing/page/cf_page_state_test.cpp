@@ -2,7 +2,8 @@
 // name on every path, the settings a new project designs with, Output after a
 // refused Design, small positive inputs, the unit of the soil value, and the
 // settings dialog's all-or-nothing OK and keep-nothing Cancel beside the
-// page's list picks. Designs run the real Padsolve.
+// page's list picks, and the list picks of each footing across switches.
+// Designs run the real Padsolve.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -326,4 +327,35 @@ TEST_F(CfPageTest, PicksSurviveTheSettingsDialogAndCancelKeepsNothing) {
   EXPECT_EQ(WriteBlock(), block);
 }
 
+// The type and grade lists belong to the footing shown: a switch stores the
+// picks of the footing left and shows the other footing's, never carries a
+// pick across; a stored grade outside its list shows as M20 and is stored so.
+TEST_F(CfPageTest, ListPicksStayWithTheirFootingAcrossSwitches) {
+  Pick(IDC_CF_CONCRETE, 3);
+  Pick(IDC_CF_STEEL, 1);
+  Pick(IDC_CF_TYPE, 1);
+  CFootConcreteIndex[2] = 99;
+  struct Shown {
+    int footing, concrete, steel, type;
+  } const steps[] = {{1, 1, 0, 0}, {0, 3, 1, 1}, {2, 1, 0, 0}};
+  for (const Shown& s : steps) {
+    SCOPED_TRACE(s.footing);
+    Pick(IDC_CF_FOOTINGS, s.footing);
+    EXPECT_EQ(CurrentCFoot, s.footing);
+    EXPECT_EQ(List(IDC_CF_CONCRETE)->currentIndex(), s.concrete);
+    EXPECT_EQ(List(IDC_CF_STEEL)->currentIndex(), s.steel);
+    EXPECT_EQ(List(IDC_CF_TYPE)->currentIndex(), s.type);
+    EXPECT_EQ(CFootConcreteIndex[s.footing], s.concrete);
+    EXPECT_EQ(CFootSteelIndex[s.footing], s.steel);
+    EXPECT_EQ(CFootType[s.footing], s.type);
+    EXPECT_EQ(Edit(IDC_CF_BEAM_DEPTH)->isEnabled(), s.type == 1);
+  }
+  // A pick on the footing shown is stored for it alone.
+  Pick(IDC_CF_CONCRETE, 5);
+  EXPECT_EQ(CFootConcreteIndex[2], 5);
+  EXPECT_EQ(CFootConcreteIndex[0], 3);
+  EXPECT_EQ(CFootConcreteIndex[1], 1);
+}
+
 }  // namespace
+
