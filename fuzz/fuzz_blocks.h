@@ -40,7 +40,8 @@ class CombinedFootingBlock : public shell::SessionBlock {
     for (const cfoot::CFootData& f : footings.Footings) {
       if (!cfoot::IsFootingName(f.Name)) std::abort();
       if (f.ColumnCount < 0 || f.ColumnCount > CFOOT_MAX_COLUMNS) std::abort();
-      if (!(f.Width >= 0 && f.Depth >= 0 && f.RightProjection >= 0 && f.Psf >= 1.5f)) std::abort();
+      for (float v : {f.Width, f.Depth, f.RightProjection, f.Psf})
+        if (!std::isfinite(v)) std::abort();
       for (int c = 0; c < f.ColumnCount; ++c)
         if (!cfoot::IsColumnId(f.Columns[static_cast<std::size_t>(c)].Id)) std::abort();
     }
@@ -129,7 +130,8 @@ class ColumnBlock : public shell::SessionBlock {
     bool inUse = false;
     for (int f : st.BarInUse) inUse = inUse || f == 1;
     if (!inUse) std::abort();
-    if (inputs.psf < 1.5f || inputs.coverB < 0 || inputs.coverD < 0) std::abort();
+    for (float v : {inputs.psf, inputs.coverB, inputs.coverD})
+      if (!std::isfinite(v)) std::abort();
   }
   pages::ColumnInputs inputs;
 };
@@ -155,8 +157,10 @@ class FootingBlock : public shell::SessionBlock {
     if (!(st.Cover > 0) || !(st.MinProjection > 0) || f.Cover != st.Cover) std::abort();
     if (f.BarBendLength < 300 || f.BarBendLength > 32000) std::abort();
     if (pages::TaperOffsetIndexOf(f.TaperOffset) < 0 || pages::RoundOffIndexOf(f.RoundOffStep) < 0) std::abort();
-    if (!(inputs.psf >= 1.5f) || !(inputs.minSteel >= 0.12f) || !(inputs.sbc >= 0) || !std::isfinite(inputs.p))
-      std::abort();
+    // Member values read back as saved, also outside their edits' ranges, but
+    // always as finite numbers.
+    for (float v : {inputs.psf, inputs.minSteel, inputs.sbc, inputs.p})
+      if (!std::isfinite(v)) std::abort();
     int inUse = 0;
     for (int b : st.BarInUse) {
       if (b != 0 && b != 1) std::abort();
