@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -99,7 +100,11 @@ class SlabBlock : public shell::SessionBlock {
     for (float r : pages::kSlabCurtailRatios) ratio = ratio || r == SlabData.CurtailRatio;
     for (int v : pages::kSlabSpacingSteps) step = step || v == SlabData.SpacingRound;
     if (!ratio || !step) std::abort();
-    if (pages::kSlabSpacingSteps[SlabSettings.SpacingRoundIndex] != SlabData.SpacingRound) std::abort();
+    // The list entry and the step in use read back as saved; they may name
+    // different steps (an entry picked, then the settings dialog cancelled).
+    if (SlabSettings.SpacingRoundIndex < 0 ||
+        SlabSettings.SpacingRoundIndex >= static_cast<int>(std::size(pages::kSlabSpacingSteps)))
+      std::abort();
     int inUse = 0;
     for (int f : SlabSettings.BarInUse) inUse += f;
     if (inUse == 0) std::abort();
