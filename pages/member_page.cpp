@@ -251,6 +251,10 @@ QLabel* CMemberPage::AddHintLine(int id, const QRect& geometry) {
   return line;
 }
 
+void CMemberPage::ShowStatus(const QString& text) {
+  if (hintLabel_) hintLabel_->setText(text);
+}
+
 void CMemberPage::SetHint(QWidget* control, const QString& hint) {
   if (hints_) hints_->SetHint(control, hint);
 }

@@ -171,6 +171,7 @@ class CMemberPage : public shell::CPropertyPage {
 
   // ---- activation --------------------------------------------------------
   void OnSetActive() override;
+  void ShowStatus(const QString& text) override;
   void UpdateCaptions();
   // After the settings dialog's OK has stored its values: the lists follow
   // the settings (RebuildLists), the captions the unit system, and the
