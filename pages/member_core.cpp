@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "project_record.h"
 #include "services.h"
@@ -25,6 +26,17 @@ double MomentToNmm(int u) { return ForceToN(u) * LengthToMm(u); }
 double LengthToTyped(int u) { return LengthFactor[UNITS_N_MM][GuardedUnits(u)]; }
 double ForceToKn(int u) { return ForceFactor[GuardedUnits(u)][UNITS_KN_M]; }
 double MomentToKnm(int u) { return ForceToKn(u) * LengthFactor[GuardedUnits(u)][UNITS_KN_M]; }
+
+float ConvertTyped(float value, TypedUnit unit, int from, int to) {
+  if (GuardedUnits(from) == GuardedUnits(to)) return value;
+  const double force = ForceToN(from) / ForceToN(to), length = LengthToMm(from) / LengthToMm(to);
+  const double converted = value * std::pow(force, unit.force) * std::pow(length, unit.length);
+  // A value beyond what a float holds stays at the float's end (it is refused
+  // by its edit's range all the same); not-a-number stays as it was.
+  if (std::isnan(converted)) return value;
+  const double largest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(converted, -largest, largest));
+}
 
 bool IsReportFileName(std::string_view name) { return shell::IsPlainFileName(name, 99); }
 

@@ -39,8 +39,21 @@ CMemberPage::~CMemberPage() = default;
 
 void CMemberPage::InitDialog() {
   if (initialised_) return;
+  FollowUnitSystem();
   initialised_ = true;
   OnInitDialog();
+}
+
+void CMemberPage::FollowUnitSystem() {
+  if (!ConvertTypedValues(UnitSystem())) return;
+  ClearResults();
+  if (saveButton_) saveButton_->setEnabled(false);
+  if (redrawButton_) redrawButton_->setEnabled(false);
+  if (IsInitialised()) {
+    ShowFields();
+    UpdateDesignButton();
+  }
+  update();
 }
 
 void CMemberPage::showEvent(QShowEvent* event) {
@@ -346,9 +359,14 @@ void CMemberPage::OnSetActive() {
     CommitFields();
     UpdateDesignButton();
   }
+  FollowUnitSystem();
 }
 
 void CMemberPage::SettingsApplied() {
+  // The values typed before the dialog are taken in the units they were
+  // typed in, then follow a unit change.
+  if (IsInitialised()) CommitFields();
+  FollowUnitSystem();
   RebuildLists();
   UpdateCaptions();
   update();

@@ -322,6 +322,15 @@ class CMemberPage : public shell::CPropertyPage {
   virtual void RebuildLists() {}
   // Forget the results of the last Design (the drawing then shows none).
   virtual void ClearResults() {}
+  // Converts the typed values (the inputs and whatever else the page keeps
+  // as typed) into units when they are in another unit system; true when
+  // they were. The member's Qt-free Convert<Member>Inputs does the work.
+  virtual bool ConvertTypedValues(int /*units*/) { return false; }
+  // The typed values follow the member's unit system: start values made in
+  // millimetres before a project's units were set, a session without the
+  // member's block, or a unit change at the settings dialog's OK. Converted
+  // values invalidate the results: they are cleared with Save and Redraw.
+  void FollowUnitSystem();
   // Draws the member inside the frame; the skeleton has set the state.
   virtual void DrawMember(DeviceContext& dc, const DrawingFrame& frame) = 0;
 

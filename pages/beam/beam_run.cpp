@@ -431,4 +431,14 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
   return out;
 }
 
+void ConvertBeamInputs(BeamInputs& in, int units) {
+  const int from = in.units;
+  for (float* v : {&in.span, &in.breadth, &in.depth}) *v = ConvertTyped(*v, kLengthUnit, from, units);
+  for (auto& at : in.actions) {
+    for (int a : {ACTION_HOGGING, ACTION_SAGGING, ACTION_TORSION}) at[a] = ConvertTyped(at[a], kMomentUnit, from, units);
+    at[ACTION_SHEAR] = ConvertTyped(at[ACTION_SHEAR], kForceUnit, from, units);
+  }
+  in.units = units;
+}
+
 }  // namespace pages

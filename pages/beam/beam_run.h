@@ -50,6 +50,11 @@ enum BeamMessageId {
 };
 RunMessage BeamRunMessage(int id);
 
+// The typed values converted from their unit system (in.units) into units,
+// which becomes theirs: lengths, forces, moments and loads follow; values
+// without units (factors, percentages, bar diameters in mm) stay.
+void ConvertBeamInputs(BeamInputs& in, int units);
+
 // What the drawing needs of the last Design besides the areas.
 struct BeamDrawnBars {
   int sideFlag = 0, sideDia = 0, sideCount = 0;

@@ -102,6 +102,7 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
   void RebuildLists() override;
   void StoreSelections() override;
   void ClearResults() override;
+  bool ConvertTypedValues(int units) override;
   void OnInitDialog() override;
 
  private:

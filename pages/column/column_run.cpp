@@ -206,4 +206,13 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
   return out;
 }
 
+void ConvertColumnInputs(ColumnInputs& in, int units) {
+  const int from = in.units;
+  in.P = ConvertTyped(in.P, kForceUnit, from, units);
+  for (float* v : {&in.b, &in.D, &in.coverB, &in.coverD, &in.leffD, &in.leffB, &in.L})
+    *v = ConvertTyped(*v, kLengthUnit, from, units);
+  for (float* v : {&in.My, &in.Mz}) *v = ConvertTyped(*v, kMomentUnit, from, units);
+  in.units = units;
+}
+
 }  // namespace pages

@@ -245,6 +245,18 @@ void CFootingPage::WireCommands() {
 }
 
 int CFootingPage::UnitSystem() const { return UnitsIndex[MEMBER_FOOTING]; }
+
+// The inputs of the last Design (what the session keeps) and the edits' values
+// each follow from the unit system they are in.
+bool CFootingPage::ConvertTypedValues(int units) {
+  bool converted = false;
+  for (FootingInputs* in : {&committed_, &typed_.in}) {
+    if (in->units == units) continue;
+    ConvertFootingInputs(*in, units);
+    converted = true;
+  }
+  return converted;
+}
 int CFootingPage::ColourSetting() const { return FootSettings.Colour; }
 
 bool CFootingPage::eventFilter(QObject* watched, QEvent* event) {
@@ -432,6 +444,9 @@ bool CFootingPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   bool memberRead = false;
   const bool ok =
       ReadFootingBlock(in, settingsOnly, committed_, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING], &memberRead);
+  // Values read are in the block's units; start values follow them.
+  if (memberRead) committed_.units = UnitSystem();
+  FollowUnitSystem();
   if (IsInitialised()) {
     if (memberRead) ShowFootData();
     FillBarCombos();

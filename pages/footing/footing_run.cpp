@@ -291,4 +291,15 @@ FootingResults FootingResultsOf(const FootDataRecord& f, int units) {
   return r;
 }
 
+void ConvertFootingInputs(FootingInputs& in, int units) {
+  const int from = in.units;
+  in.p = ConvertTyped(in.p, kForceUnit, from, units);
+  for (float* v : {&in.mz, &in.my}) *v = ConvertTyped(*v, kMomentUnit, from, units);
+  for (float* v : {&in.foundingDepth, &in.edgeThickness, &in.columnY, &in.offsetY, &in.columnZ, &in.offsetZ})
+    *v = ConvertTyped(*v, kLengthUnit, from, units);
+  in.unitWeight = ConvertTyped(in.unitWeight, kUnitWeightUnit, from, units);
+  in.sbc = ConvertTyped(in.sbc, kPressureUnit, from, units);
+  in.units = units;
+}
+
 }  // namespace pages

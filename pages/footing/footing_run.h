@@ -88,6 +88,11 @@ enum FootingMessageId {
 // The text and box style of a message; no text for an unknown id.
 RunMessage FootingRunMessage(int id);
 
+// The typed values converted from their unit system (in.units) into units,
+// which becomes theirs: lengths, forces, moments and loads follow; values
+// without units (factors, percentages, bar diameters in mm) stay.
+void ConvertFootingInputs(FootingInputs& in, int units);
+
 enum class FootingPath { NewDesign, Update };
 
 struct FootingOutcome {

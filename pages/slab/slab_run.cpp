@@ -273,4 +273,13 @@ SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings)
   return out;
 }
 
+void ConvertSlabInputs(SlabInputs& in, int units) {
+  const int from = in.units;
+  for (float* v : {&in.shortSpan, &in.longSpan, &in.thickness, &in.cover})
+    *v = ConvertTyped(*v, kLengthUnit, from, units);
+  for (float* v : {&in.live, &in.waterproof, &in.floorFinish, &in.extra, &in.partition, &in.selfWeight})
+    *v = ConvertTyped(*v, kPressureUnit, from, units);
+  in.units = units;
+}
+
 }  // namespace pages

@@ -254,8 +254,8 @@ TEST_F(BeamSettingTest, ReadFromAnotherProjectChangesOnlyTheSettings) {
   EXPECT_EQ(BeamSettings.MinSpacing, 50);
   EXPECT_STREQ(BeamSettings.OutputFile, "Other.txt");
   EXPECT_EQ(UnitsIndex[MEMBER_BEAM], UNITS_KN_M);
-  EXPECT_EQ(Text(IDC_BEAM_ID), "B1");  // the page's beam stays
-  EXPECT_EQ(Text(IDC_BEAM_BREADTH), "230");
+  EXPECT_EQ(Text(IDC_BEAM_ID), "B1");  // the page's beam stays,
+  EXPECT_EQ(Text(IDC_BEAM_BREADTH), "0.23");  // in the units read
   EXPECT_TRUE(Messages().empty());
 
   // A project without a session says so.

@@ -467,7 +467,7 @@ TEST_F(ColumnSettingTest, ReadTakesAnotherProjectsSettingsOnly) {
   EXPECT_EQ(ColumnSettings.Arrangement, 1);
   EXPECT_EQ(UnitsIndex[MEMBER_COLUMN], UNITS_KG_CM);
   EXPECT_EQ(page->Inputs().id, "C1");
-  EXPECT_EQ(page->Inputs().b, 230);
+  EXPECT_EQ(page->Inputs().b, 23);  // the same 230 mm column, in the units read
 }
 
 }  // namespace
