@@ -54,6 +54,8 @@ inline constexpr TypedUnit kLengthUnit{0, 1}, kForceUnit{1, 0}, kMomentUnit{1, 1
 // quantity: 230 mm -> 0.23 m -> 23 cm). Values without units (percentages,
 // factors) are not passed here.
 float ConvertTyped(float value, TypedUnit unit, int from, int to);
+// The unit's text in unit system u: "kN·m", "N/mm²", "cm"; "" for none.
+std::string UnitText(TypedUnit unit, int u);
 
 // ---- list selections -----------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "member_page.h"
 
+#include <limits>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -299,6 +301,25 @@ void CMemberPage::UpdateDesignButton() {
   if (!designButton_) return;
   designButton_->setEnabled(AllEditsUsable());
   designButton_->setToolTip(DesignToolTip());
+}
+
+QString CMemberPage::DesignToolTip() const {
+  QString tip = edits_.ToolTip();
+  const QString note = InputNote(edits_.ToolTipEditId());
+  if (!note.isEmpty()) tip += QLatin1Char('\n') + note;
+  return tip;
+}
+
+QString CMemberPage::InputNote(int id) const {
+  const BoundField* f = Field(id);
+  if (!f || !f->real) return {};
+  // The value is marked for the member's input rules, which name it.
+  float* value = f->real();
+  const float typed = *value;
+  *value = std::numeric_limits<float>::quiet_NaN();
+  const std::string note = MarkedInputNote();
+  *value = typed;
+  return QString::fromStdString(note);
 }
 
 float CMemberPage::EditValue(int id) const {

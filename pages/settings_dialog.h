@@ -170,7 +170,6 @@ class CSettingsDialogOn : public CSettingsDialog {
   CSettingsDialogOn(CMemberPage* page, const QString& caption) : CSettingsDialog(page, caption), page_(page) {}
 
   const V& Values() const { return values_; }
-  QComboBox* UnitsList() const { return units_; }
   // The values as the controls hold them now.
   V Typed() {
     TakeAll();

@@ -221,6 +221,8 @@ void CBeamPage::BuildCommands() {
 
 int CBeamPage::UnitSystem() const { return UnitsIndex[MEMBER_BEAM]; }
 
+std::string CBeamPage::MarkedInputNote() const { return BeamInputNote(inputs_, UnitSystem()); }
+
 bool CBeamPage::ConvertTypedValues(int units) {
   if (inputs_.units == units) return false;
   ConvertBeamInputs(inputs_, units);

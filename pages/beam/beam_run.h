@@ -54,6 +54,9 @@ RunMessage BeamRunMessage(int id);
 // which becomes theirs: lengths, forces, moments and loads follow; values
 // without units (factors, percentages, bar diameters in mm) stay.
 void ConvertBeamInputs(BeamInputs& in, int units);
+// What the typed real marked not-a-number in probe accepts, in the user's
+// terms ("" when none is marked): see MarkedInputNote.
+std::string BeamInputNote(const BeamInputs& probe, int units);
 
 // What the drawing needs of the last Design besides the areas.
 struct BeamDrawnBars {

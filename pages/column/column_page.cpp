@@ -177,6 +177,8 @@ void CColumnPage::BuildCommands() {
 
 int CColumnPage::UnitSystem() const { return UnitsIndex[MEMBER_COLUMN]; }
 
+std::string CColumnPage::MarkedInputNote() const { return ColumnInputNote(inputs_, UnitSystem()); }
+
 bool CColumnPage::ConvertTypedValues(int units) {
   if (inputs_.units == units) return false;
   ConvertColumnInputs(inputs_, units);

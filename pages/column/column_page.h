@@ -103,6 +103,7 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
   void StoreSelections() override;
   void ClearResults() override;
   bool ConvertTypedValues(int units) override;
+  std::string MarkedInputNote() const override;
   void OnInitDialog() override;
 
  private:

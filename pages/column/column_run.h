@@ -57,6 +57,9 @@ RunMessage ColumnRunMessage(int id);
 // which becomes theirs: lengths, forces, moments and loads follow; values
 // without units (factors, percentages, bar diameters in mm) stay.
 void ConvertColumnInputs(ColumnInputs& in, int units);
+// What the typed real marked not-a-number in probe accepts, in the user's
+// terms ("" when none is marked): see MarkedInputNote.
+std::string ColumnInputNote(const ColumnInputs& probe, int units);
 
 struct ColumnOutcome {
   // Stopped: the section is too small or inadequate (with a message) or the

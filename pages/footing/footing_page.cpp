@@ -246,8 +246,11 @@ void CFootingPage::WireCommands() {
 
 int CFootingPage::UnitSystem() const { return UnitsIndex[MEMBER_FOOTING]; }
 
+std::string CFootingPage::MarkedInputNote() const { return FootingInputNote(typed_.in, typed_.shown, UnitSystem()); }
+
 // The inputs of the last Design (what the session keeps) and the edits' values
 // each follow from the unit system they are in.
+
 bool CFootingPage::ConvertTypedValues(int units) {
   bool converted = false;
   for (FootingInputs* in : {&committed_, &typed_.in}) {

@@ -137,6 +137,7 @@ class CFootingPage : public CMemberPage, public shell::SessionBlock {
   void StoreSelections() override;
   void ClearResults() override;
   bool ConvertTypedValues(int units) override;
+  std::string MarkedInputNote() const override;
   void OnInitDialog() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

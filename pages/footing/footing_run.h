@@ -92,6 +92,9 @@ RunMessage FootingRunMessage(int id);
 // which becomes theirs: lengths, forces, moments and loads follow; values
 // without units (factors, percentages, bar diameters in mm) stay.
 void ConvertFootingInputs(FootingInputs& in, int units);
+// What the typed real marked not-a-number in probe or shown accepts, in the
+// user's terms ("" when none is marked): see MarkedInputNote.
+std::string FootingInputNote(const FootingInputs& probe, const FootingShown& shown, int units);
 
 enum class FootingPath { NewDesign, Update };
 

@@ -217,6 +217,8 @@ void CSlabPage::WireCommands() {
 
 int CSlabPage::UnitSystem() const { return UnitsIndex[MEMBER_SLAB]; }
 
+std::string CSlabPage::MarkedInputNote() const { return SlabInputNote(inputs_, UnitSystem()); }
+
 bool CSlabPage::ConvertTypedValues(int units) {
   if (inputs_.units == units) return false;
   ConvertSlabInputs(inputs_, units);

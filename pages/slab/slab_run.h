@@ -94,6 +94,9 @@ RunMessage SlabRunMessage(int id);
 // which becomes theirs: lengths, forces, moments and loads follow; values
 // without units (factors, percentages, bar diameters in mm) stay.
 void ConvertSlabInputs(SlabInputs& in, int units);
+// What the typed real marked not-a-number in probe accepts, in the user's
+// terms ("" when none is marked): see MarkedInputNote.
+std::string SlabInputNote(const SlabInputs& probe, int units);
 // The message id of an engine error code (0 for 0).
 int SlabMessageOfCode(int code);
 
