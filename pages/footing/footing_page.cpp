@@ -389,10 +389,14 @@ void CFootingPage::OnDesign() {
       typed_.shown = FootingShown{};
       ShowFields();
     } else {
-      // The user's lengths and bars stay to be mended; the thickness is the
-      // last design's, which the record holds again.
-      Updating guard(*this);
-      ShowValue(IDC_FOOT_DEPTH_PROVIDED, FootData.DepthProvided);
+      // A refused update leaves the last design standing (the record holds
+      // it again): its results, its plan back in the edits and its drawing.
+      outcome_.results = FootingResultsOf(FootData, UnitSystem());
+      const FootingResults& r = outcome_.results;
+      typed_.shown = {r.lz, r.ly, r.depthProvided, r.barsZ, r.barsY};
+      drawn_ = true;
+      ShowControls();
+      redraw_->setEnabled(true);
     }
     update();
     return;
