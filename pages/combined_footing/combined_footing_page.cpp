@@ -83,7 +83,8 @@ constexpr ListRow kCfLists[] = {
     {IDC_CF_TYPE, &CfInputs::type, 0},
 };
 
-QString Cell(double v) { return QString::fromStdString(platform::Format("%f", v)); }
+// A value in the column list reads as the edits show it ("1000", not "1000.000000").
+QString Cell(double v) { return FormatValue(static_cast<float>(v)); }
 
 // The column list's widths in dialog units: the four headings side by side
 // within the table's width. A column widens to its longest value.
