@@ -556,6 +556,14 @@ void CCombinedFootingPage::OnSettings() {
 }
 
 void CCombinedFootingPage::SettingsApplied(int oldUnits) {
+  // The footing's typed values, taken in their old units, follow a unit change.
+  if (UnitSystem() != oldUnits) {
+    const int index = CFootCurrentIndex();
+    if (IsInitialised()) StoreFooting(index);
+    ConvertFootingUnits(footings_[index], oldUnits, UnitSystem());
+    LoadWorking(footings_[index], inputs_);
+    if (IsInitialised()) LoadFooting(index);
+  }
   UpdateCaptions();
   // Another unit system reads the same numbers as other sizes and loads; a
   // change of covers changes the solver's input.
