@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <cstdlib>
 #include <sstream>
 
 #include "beam/beam_block.h"
