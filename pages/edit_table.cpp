@@ -78,6 +78,14 @@ int EditTable::ToolTipId() const {
   return shell::IDS_OK_TO_PROCEED;
 }
 
+int EditTable::ToolTipEditId() const {
+  for (int id : order_) {
+    const Entry* e = Find(id);
+    if (e && e->edit->RangeMessageId(e->range, 1) != shell::IDS_OK_TO_PROCEED) return id;
+  }
+  return 0;
+}
+
 QString EditTable::ToolTip() const { return QString::fromStdString(shell::LoadString(ToolTipId())); }
 
 }  // namespace pages

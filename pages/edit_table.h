@@ -38,6 +38,8 @@ class EditTable : public shell::ValidationHost {
   void SetToolTipOrder(std::vector<int> ids) { order_ = std::move(ids); }
   // Validity text id of the first unusable edit in tool-tip order, or 203.
   int ToolTipId() const;
+  // Control id of that edit, or 0 when every edit in the order is usable.
+  int ToolTipEditId() const;
   QString ToolTip() const;
 
   shell::CValidatedEdit* Edit(int id) const;

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "member_core.h"
 #include "run_status.h"
 #include "services.h"
 
@@ -18,13 +19,28 @@ namespace pages {
 inline constexpr float kLargestTyped = 3.4e38f;
 
 // One typed real: its name in messages, its range (in single precision, as
-// the inputs hold the values: 0.12 is 0.12f), where it lives.
+// the inputs hold the values: 0.12 is 0.12f), where it lives, and its unit
+// (none for factors and percentages).
 template <class Inputs>
 struct RealRule {
   const char* name;
   float lo, hi;
   float (*at)(const Inputs&);
+  TypedUnit unit{};
 };
+
+// What a typed real accepts, in the user's terms: "Left span sagging moment:
+// 0 or negative, kN·m" (its name, its range and its unit in unit system units).
+std::string RealInputNote(const char* name, float lo, float hi, TypedUnit unit, int units);
+
+// The note of the rule that reads the one value of probe that is not a number
+// ("" when no rule does): the page marks the value it asks about.
+template <class Inputs, std::size_t R>
+std::string MarkedInputNote(const RealRule<Inputs> (&reals)[R], const Inputs& probe, int units) {
+  for (const RealRule<Inputs>& r : reals)
+    if (std::isnan(r.at(probe))) return RealInputNote(r.name, r.lo, r.hi, r.unit, units);
+  return {};
+}
 
 // One whole number or list selection: its name, its range, where it lives;
 // list is true for a pick list (its items are lo .. hi).

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <utility>
 #include <filesystem>
+#include <limits>
 
 #include "project_record.h"
 #include "services.h"
@@ -27,6 +28,47 @@ double MomentToNmm(int u) { return ForceToN(u) * LengthToMm(u); }
 double LengthToTyped(int u) { return LengthFactor[UNITS_N_MM][GuardedUnits(u)]; }
 double ForceToKn(int u) { return ForceFactor[GuardedUnits(u)][UNITS_KN_M]; }
 double MomentToKnm(int u) { return ForceToKn(u) * LengthFactor[GuardedUnits(u)][UNITS_KN_M]; }
+
+std::string UnitText(TypedUnit unit, int u) {
+  static const char* const kForce[3] = {"kN", "N", "kg"};
+  static const char* const kLength[3] = {"m", "mm", "cm"};
+  static const char* const kPower[4] = {"", "", "\u00b2", "\u00b3"};
+  const int g = GuardedUnits(u);
+  std::string text;
+  if (unit.force > 0) text = kForce[g];
+  if (unit.length > 0) text += (text.empty() ? "" : "\u00b7") + std::string(kLength[g]);
+  if (unit.length < 0 && unit.length >= -3) text += "/" + std::string(kLength[g]) + kPower[-unit.length];
+  return text;
+}
+
+std::string RealInputNote(const char* name, float lo, float hi, TypedUnit unit, int units) {
+  constexpr float kOpen = 3.4e38f;  // the open end of an edit's range
+  std::string range;
+  if (lo <= -kOpen && hi >= kOpen) {
+    range = "any value, positive or negative";
+  } else if (lo == 0 && hi >= kOpen) {
+    range = "0 or positive";
+  } else if (lo <= -kOpen && hi == 0) {
+    range = "0 or negative";
+  } else if (hi >= kOpen) {
+    range = platform::Format("%g or more", static_cast<double>(lo));
+  } else {
+    range = platform::Format("%g to %g", static_cast<double>(lo), static_cast<double>(hi));
+  }
+  const std::string unitText = UnitText(unit, units);
+  return std::string(name) + ": " + range + (unitText.empty() ? "" : ", " + unitText);
+}
+
+float ConvertTyped(float value, TypedUnit unit, int from, int to) {
+  if (GuardedUnits(from) == GuardedUnits(to)) return value;
+  const double force = ForceToN(from) / ForceToN(to), length = LengthToMm(from) / LengthToMm(to);
+  const double converted = value * std::pow(force, unit.force) * std::pow(length, unit.length);
+  // A value beyond what a float holds stays at the float's end (it is refused
+  // by its edit's range all the same); not-a-number stays as it was.
+  if (std::isnan(converted)) return value;
+  const double largest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(converted, -largest, largest));
+}
 
 bool IsReportFileName(std::string_view name) { return shell::IsPlainFileName(name, 99); }
 

@@ -42,6 +42,21 @@ double LengthToTyped(int u);  // mm -> typed length
 double ForceToKn(int u);      // typed force -> kN (reports)
 double MomentToKnm(int u);    // typed moment -> kN.m (reports)
 
+// A typed value's unit as force^force x length^length: a length {0, 1}, a
+// force {1, 0}, a moment {1, 1}, a pressure {1, -2}, a unit weight {1, -3}.
+struct TypedUnit {
+  int force = 0;
+  int length = 0;
+};
+inline constexpr TypedUnit kLengthUnit{0, 1}, kForceUnit{1, 0}, kMomentUnit{1, 1}, kPressureUnit{1, -2},
+    kUnitWeightUnit{1, -3};
+// The value typed in unit system from, in unit system to (the same physical
+// quantity: 230 mm -> 0.23 m -> 23 cm). Values without units (percentages,
+// factors) are not passed here.
+float ConvertTyped(float value, TypedUnit unit, int from, int to);
+// The unit's text in unit system u: "kN·m", "N/mm²", "cm"; "" for none.
+std::string UnitText(TypedUnit unit, int u);
+
 // ---- list selections -----------------------------------------------------------
 
 // A grade pick stored: the index into slot and the table's strength into

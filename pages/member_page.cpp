@@ -1,5 +1,7 @@
 #include "member_page.h"
 
+#include <limits>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -39,8 +41,21 @@ CMemberPage::~CMemberPage() = default;
 
 void CMemberPage::InitDialog() {
   if (initialised_) return;
+  FollowUnitSystem();
   initialised_ = true;
   OnInitDialog();
+}
+
+void CMemberPage::FollowUnitSystem() {
+  if (!ConvertTypedValues(UnitSystem())) return;
+  ClearResults();
+  if (saveButton_) saveButton_->setEnabled(false);
+  if (redrawButton_) redrawButton_->setEnabled(false);
+  if (IsInitialised()) {
+    ShowFields();
+    UpdateDesignButton();
+  }
+  update();
 }
 
 void CMemberPage::showEvent(QShowEvent* event) {
@@ -251,6 +266,10 @@ QLabel* CMemberPage::AddHintLine(int id, const QRect& geometry) {
   return line;
 }
 
+void CMemberPage::ShowStatus(const QString& text) {
+  if (hintLabel_) hintLabel_->setText(text);
+}
+
 void CMemberPage::SetHint(QWidget* control, const QString& hint) {
   if (hints_) hints_->SetHint(control, hint);
 }
@@ -282,6 +301,25 @@ void CMemberPage::UpdateDesignButton() {
   if (!designButton_) return;
   designButton_->setEnabled(AllEditsUsable());
   designButton_->setToolTip(DesignToolTip());
+}
+
+QString CMemberPage::DesignToolTip() const {
+  QString tip = edits_.ToolTip();
+  const QString note = InputNote(edits_.ToolTipEditId());
+  if (!note.isEmpty()) tip += QLatin1Char('\n') + note;
+  return tip;
+}
+
+QString CMemberPage::InputNote(int id) const {
+  const BoundField* f = Field(id);
+  if (!f || !f->real) return {};
+  // The value is marked for the member's input rules, which name it.
+  float* value = f->real();
+  const float typed = *value;
+  *value = std::numeric_limits<float>::quiet_NaN();
+  const std::string note = MarkedInputNote();
+  *value = typed;
+  return QString::fromStdString(note);
 }
 
 float CMemberPage::EditValue(int id) const {
@@ -345,9 +383,14 @@ void CMemberPage::OnSetActive() {
     CommitFields();
     UpdateDesignButton();
   }
+  FollowUnitSystem();
 }
 
 void CMemberPage::SettingsApplied() {
+  // The values typed before the dialog are taken in the units they were
+  // typed in, then follow a unit change.
+  if (IsInitialised()) CommitFields();
+  FollowUnitSystem();
   RebuildLists();
   UpdateCaptions();
   update();

@@ -167,10 +167,15 @@ class CMemberPage : public shell::CPropertyPage {
   void UpdateDesignButton();
   // Validity text id of the first unusable edit in tool-tip order, or 203.
   int DesignToolTipId() const { return edits_.ToolTipId(); }
-  QString DesignToolTip() const { return edits_.ToolTip(); }
+  // The first refused edit's text, then a line naming the input with what it
+  // accepts in the page's units ("Left span sagging moment: 0 or negative, kN·m").
+  QString DesignToolTip() const;
+  // That line for the real input of control id ("" for none).
+  QString InputNote(int id) const;
 
   // ---- activation --------------------------------------------------------
   void OnSetActive() override;
+  void ShowStatus(const QString& text) override;
   void UpdateCaptions();
   // After the settings dialog's OK has stored its values: the lists follow
   // the settings (RebuildLists), the captions the unit system, and the
@@ -321,6 +326,18 @@ class CMemberPage : public shell::CPropertyPage {
   virtual void RebuildLists() {}
   // Forget the results of the last Design (the drawing then shows none).
   virtual void ClearResults() {}
+  // Converts the typed values (the inputs and whatever else the page keeps
+  // as typed) into units when they are in another unit system; true when
+  // they were. The member's Qt-free Convert<Member>Inputs does the work.
+  virtual bool ConvertTypedValues(int /*units*/) { return false; }
+  // What the typed real marked not-a-number accepts (the member's
+  // <Member>InputNote on the page's inputs); "" when the page has none.
+  virtual std::string MarkedInputNote() const { return {}; }
+  // The typed values follow the member's unit system: start values made in
+  // millimetres before a project's units were set, a session without the
+  // member's block, or a unit change at the settings dialog's OK. Converted
+  // values invalidate the results: they are cleared with Save and Redraw.
+  void FollowUnitSystem();
   // Draws the member inside the frame; the skeleton has set the state.
   virtual void DrawMember(DeviceContext& dc, const DrawingFrame& frame) = 0;
 

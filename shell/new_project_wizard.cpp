@@ -1,5 +1,7 @@
 #include "new_project_wizard.h"
 
+#include <QFont>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -107,7 +109,8 @@ void COpenProjectPage::OnSetActive() {
   NewProjectUnits = 1;
   char day[20], time[20];
   date_time(day, time);
-  date->setText(QStringLiteral("%1 - %2").arg(QString::fromLatin1(day), QString::fromLatin1(time)));
+  stamp = std::string(day) + " - " + time;
+  date->setText(QString::fromStdString(ShownDateTime(stamp)));
   emit completeChanged();
 }
 
@@ -198,6 +201,15 @@ void CTemplateProject::OnBrowse() {
 CNewProjectSheet::CNewProjectSheet(QWidget* parent) : QWizard(parent) {
   setWindowTitle(QString());
   setWizardStyle(QWizard::ClassicStyle);
+  // The wizard sizes its step titles from the font's point size; the
+  // program's font is set in pixels (no point size), which left the titles a
+  // few pixels high. The same font in points, as large on this screen.
+  QFont stepFont = font();
+  if (stepFont.pointSizeF() <= 0 && stepFont.pixelSize() > 0) {
+    const int dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
+    stepFont.setPointSizeF(stepFont.pixelSize() * 72.0 / dpi);
+    setFont(stepFont);
+  }
   setOption(QWizard::HaveHelpButton, true);
   setOption(QWizard::NoBackButtonOnStartPage, false);
   step1 = new COpenProjectPage;
@@ -260,7 +272,7 @@ bool CNewProjectSheet::OnWizardFinish() {
   }
 
   ProjectRecord record = theProject;
-  record.CreationDate = step1->date->text().toStdString();
+  record.CreationDate = step1->stamp;
   record.ProjectUnits = NewProjectUnits;
   record.ProjectUnitsText = UnitNames[NewProjectUnits < 0 || NewProjectUnits > 2 ? 1 : NewProjectUnits];
   record.ProjectNumber = step2->number->text().toStdString();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QWizard>
 #include <QWizardPage>
+#include <string>
 
 #include "dir_tree.h"
 
@@ -53,8 +54,9 @@ class COpenProjectPage : public QWizardPage {
   QLineEdit* title;
   QLineEdit* location;
   QLineEdit* name;
-  QLineEdit* date;
+  QLineEdit* date;  // shows the stamp zero-padded (ShownDateTime)
   CDirTreeCtrl* tree;
+  std::string stamp;  // the creation date and time as the project file keeps it
 
  private:
   bool treeFilled_ = false;

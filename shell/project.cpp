@@ -58,6 +58,17 @@ void ReadUnits(ProjectRecord& record, const std::string& value) {
 
 }  // namespace
 
+std::string ShownDateTime(const std::string& stamped) {
+  std::string shown = stamped;
+  const std::size_t n = shown.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const bool digitNext = shown[i + 1] >= '0' && shown[i + 1] <= '9';
+    const bool oneDigit = i + 2 >= n || shown[i + 2] < '0' || shown[i + 2] > '9';
+    if (shown[i] == ' ' && digitNext && oneDigit) shown[i] = '0';
+  }
+  return shown;
+}
+
 std::string ProjectFilePath(const ProjectRecord& record) {
   return record.ProjectDirectory + "/" + record.ProjectName + ".kpj";
 }

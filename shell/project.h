@@ -11,6 +11,12 @@
 
 namespace shell {
 
+// A stamped date-and-time text as the screen shows it: the blanks that pad a
+// one-digit day, month, hour, minute or second become zeros (" 5/ 3/2014 -
+//  9: 7:45" shows "05/03/2014 - 09:07:45"). The stamp itself, as the project
+// file and the reports keep it, is not changed.
+std::string ShownDateTime(const std::string& stamped);
+
 // "<folder>/<name>.kpj" of a record.
 std::string ProjectFilePath(const ProjectRecord& record);
 

@@ -9,4 +9,6 @@ CPropertyPage::CPropertyPage(const QString& caption, int helpId, QWidget* parent
 
 void CPropertyPage::OnSetActive() { CurrentHelpId = helpId_; }
 
+void CPropertyPage::ShowStatus(const QString&) {}
+
 }  // namespace shell

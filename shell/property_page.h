@@ -18,6 +18,9 @@ class CPropertyPage : public QWidget {
   int HelpId() const { return helpId_; }
   // Called each time the page becomes the active page.
   virtual void OnSetActive();
+  // Writes a one-line status (e.g. where the session was saved) into the
+  // page's message line; a page without one shows nothing.
+  virtual void ShowStatus(const QString& text);
 
  private:
   QString caption_;

@@ -8,6 +8,7 @@
 
 #include "about_dialog.h"
 #include "modal.h"
+#include "session.h"
 #include "services.h"
 #include "widgets.h"
 
@@ -50,7 +51,9 @@ CVarekSheet::CVarekSheet(const QString& caption, std::array<CPropertyPage*, SHEE
   platform::SetControlId(exit_, ID_EXIT);
   platform::SetControlId(about_, ID_ABOUT);
   platform::SetControlId(help_, ID_HELP_BUTTON);
-  save_->setDefault(true);
+  // No default button: Enter in a page never saves the session; a Save is
+  // always a deliberate click (or Enter/Space on the focused Save button).
+  for (QPushButton* b : {save_, exit_, about_, help_}) b->setDefault(false);
   for (QPushButton* b : {save_, exit_, about_, help_}) buttons->addWidget(b);
   layout->addLayout(buttons);
 
@@ -117,7 +120,11 @@ void CVarekSheet::Activate(int index) {
 }
 
 void CVarekSheet::OnSave() {
-  if (saveHandler && saveHandler(*this)) MarkSessionSaved();
+  if (saveHandler && saveHandler(*this)) {
+    MarkSessionSaved();
+    if (CPropertyPage* page = Page(ActiveIndex()))
+      page->ShowStatus(QStringLiteral("Design session saved in %1").arg(QString::fromStdString(SessionFilePath())));
+  }
 }
 
 void CVarekSheet::MarkSessionSaved() {
@@ -151,6 +158,13 @@ void CVarekSheet::keyPressEvent(QKeyEvent* event) {
   // Esc inside a page would end the program and lose the session: only Exit,
   // the close box and Alt+F4 close the sheet.
   if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  // Enter that reaches the sheet from a list or any other control is not a
+  // button press: only a focused push button takes it (it handles it itself).
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      !qobject_cast<QPushButton*>(focusWidget())) {
     event->accept();
     return;
   }

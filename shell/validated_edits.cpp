@@ -110,13 +110,21 @@ void CValidatedEdit::keyPressEvent(QKeyEvent* event) {
       return;
     }
   }
+  // Enter commits the edit and moves on as Tab does; it never presses the
+  // window's default button (on the main sheet that would save the session).
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) {
+    QLineEdit::keyPressEvent(event);  // editingFinished, returnPressed
+    event->accept();
+    focusNextChild();
+    return;
+  }
   const QString text = event->text();
   if (text.size() == 1 && event->key() != Qt::Key_Backspace) {
     QChar c = text.front();
     bool control = c.unicode() < 0x20 || c.unicode() == 0x7f;
-    // Keys that move the focus or press the default button are the dialog's.
-    bool dialogKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                     event->key() == Qt::Key_Escape || event->key() == Qt::Key_Tab ||
+    // Keys that move the focus or close the dialog are the dialog's.
+    bool dialogKey = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Tab ||
                      event->key() == Qt::Key_Backtab;
     if (!dialogKey && (control || !AcceptsCharacter(c))) {
       QApplication::beep();

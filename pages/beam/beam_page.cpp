@@ -220,6 +220,14 @@ void CBeamPage::BuildCommands() {
 }
 
 int CBeamPage::UnitSystem() const { return UnitsIndex[MEMBER_BEAM]; }
+
+std::string CBeamPage::MarkedInputNote() const { return BeamInputNote(inputs_, UnitSystem()); }
+
+bool CBeamPage::ConvertTypedValues(int units) {
+  if (inputs_.units == units) return false;
+  ConvertBeamInputs(inputs_, units);
+  return true;
+}
 int CBeamPage::ColourSetting() const { return BeamSettings.Colour; }
 
 void CBeamPage::OnInitDialog() {
@@ -344,6 +352,9 @@ bool CBeamPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   if (IsInitialised()) CommitFields();
   bool memberRead = false;
   const bool ok = ReadBeamBlock(in, settingsOnly, inputs_, BeamSettings, UnitsIndex[MEMBER_BEAM], &memberRead);
+  // Values read are in the block's units; start values follow them.
+  if (memberRead) inputs_.units = UnitSystem();
+  FollowUnitSystem();
   // A page already on screen shows what was read; Save waits for a new Design.
   if (IsInitialised()) {
     FillBarCombos();

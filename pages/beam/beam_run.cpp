@@ -33,21 +33,21 @@ float Action(const In& in) {
   return in.actions[S][A];
 }
 const RealRule<In> kBeamReals[] = {
-    {"Depth", 0, kLargestTyped, [](const In& in) { return in.depth; }},
-    {"Breadth", 0, kLargestTyped, [](const In& in) { return in.breadth; }},
-    {"Span", 0, kLargestTyped, [](const In& in) { return in.span; }},
-    {"Left span hogging moment", 0, kLargestTyped, Action<BEAM_LEFT, ACTION_HOGGING>},
-    {"Left span sagging moment", -kLargestTyped, 0, Action<BEAM_LEFT, ACTION_SAGGING>},
-    {"Left span torsion moment", -kLargestTyped, kLargestTyped, Action<BEAM_LEFT, ACTION_TORSION>},
-    {"Left span shear force", -kLargestTyped, kLargestTyped, Action<BEAM_LEFT, ACTION_SHEAR>},
-    {"Mid span hogging moment", 0, kLargestTyped, Action<BEAM_MID, ACTION_HOGGING>},
-    {"Mid span sagging moment", -kLargestTyped, 0, Action<BEAM_MID, ACTION_SAGGING>},
-    {"Mid span torsion moment", -kLargestTyped, kLargestTyped, Action<BEAM_MID, ACTION_TORSION>},
-    {"Mid span shear force", -kLargestTyped, kLargestTyped, Action<BEAM_MID, ACTION_SHEAR>},
-    {"Right span hogging moment", 0, kLargestTyped, Action<BEAM_RIGHT, ACTION_HOGGING>},
-    {"Right span sagging moment", -kLargestTyped, 0, Action<BEAM_RIGHT, ACTION_SAGGING>},
-    {"Right span torsion moment", -kLargestTyped, kLargestTyped, Action<BEAM_RIGHT, ACTION_TORSION>},
-    {"Right span shear force", -kLargestTyped, kLargestTyped, Action<BEAM_RIGHT, ACTION_SHEAR>},
+    {"Depth", 0, kLargestTyped, [](const In& in) { return in.depth; }, kLengthUnit},
+    {"Breadth", 0, kLargestTyped, [](const In& in) { return in.breadth; }, kLengthUnit},
+    {"Span", 0, kLargestTyped, [](const In& in) { return in.span; }, kLengthUnit},
+    {"Left span hogging moment", 0, kLargestTyped, Action<BEAM_LEFT, ACTION_HOGGING>, kMomentUnit},
+    {"Left span sagging moment", -kLargestTyped, 0, Action<BEAM_LEFT, ACTION_SAGGING>, kMomentUnit},
+    {"Left span torsion moment", -kLargestTyped, kLargestTyped, Action<BEAM_LEFT, ACTION_TORSION>, kMomentUnit},
+    {"Left span shear force", -kLargestTyped, kLargestTyped, Action<BEAM_LEFT, ACTION_SHEAR>, kForceUnit},
+    {"Mid span hogging moment", 0, kLargestTyped, Action<BEAM_MID, ACTION_HOGGING>, kMomentUnit},
+    {"Mid span sagging moment", -kLargestTyped, 0, Action<BEAM_MID, ACTION_SAGGING>, kMomentUnit},
+    {"Mid span torsion moment", -kLargestTyped, kLargestTyped, Action<BEAM_MID, ACTION_TORSION>, kMomentUnit},
+    {"Mid span shear force", -kLargestTyped, kLargestTyped, Action<BEAM_MID, ACTION_SHEAR>, kForceUnit},
+    {"Right span hogging moment", 0, kLargestTyped, Action<BEAM_RIGHT, ACTION_HOGGING>, kMomentUnit},
+    {"Right span sagging moment", -kLargestTyped, 0, Action<BEAM_RIGHT, ACTION_SAGGING>, kMomentUnit},
+    {"Right span torsion moment", -kLargestTyped, kLargestTyped, Action<BEAM_RIGHT, ACTION_TORSION>, kMomentUnit},
+    {"Right span shear force", -kLargestTyped, kLargestTyped, Action<BEAM_RIGHT, ACTION_SHEAR>, kForceUnit},
 };
 const WholeRule<In> kBeamWholes[] = {
     {"Unit system", 0, 2, [](const In& in) { return in.units; }, true},
@@ -430,5 +430,17 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
   WarnOutsideTheMethod(bd, d, out.status);
   return out;
 }
+
+void ConvertBeamInputs(BeamInputs& in, int units) {
+  const int from = in.units;
+  for (float* v : {&in.span, &in.breadth, &in.depth}) *v = ConvertTyped(*v, kLengthUnit, from, units);
+  for (auto& at : in.actions) {
+    for (int a : {ACTION_HOGGING, ACTION_SAGGING, ACTION_TORSION}) at[a] = ConvertTyped(at[a], kMomentUnit, from, units);
+    at[ACTION_SHEAR] = ConvertTyped(at[ACTION_SHEAR], kForceUnit, from, units);
+  }
+  in.units = units;
+}
+
+std::string BeamInputNote(const BeamInputs& probe, int units) { return MarkedInputNote(kBeamReals, probe, units); }
 
 }  // namespace pages

@@ -50,6 +50,14 @@ enum BeamMessageId {
 };
 RunMessage BeamRunMessage(int id);
 
+// The typed values converted from their unit system (in.units) into units,
+// which becomes theirs: lengths, forces, moments and loads follow; values
+// without units (factors, percentages, bar diameters in mm) stay.
+void ConvertBeamInputs(BeamInputs& in, int units);
+// What the typed real marked not-a-number in probe accepts, in the user's
+// terms ("" when none is marked): see MarkedInputNote.
+std::string BeamInputNote(const BeamInputs& probe, int units);
+
 // What the drawing needs of the last Design besides the areas.
 struct BeamDrawnBars {
   bool sideFlag = false;  // side-face bars are provided

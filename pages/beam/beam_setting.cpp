@@ -184,6 +184,12 @@ void CBeamSetting::OnUnitsCloseUp() {
     const double mm = ParseReal(edit->text().toStdString()) * LengthToMm(shownUnits_);
     edit->setText(QString::fromStdString(FormatReal(static_cast<float>(mm / LengthToMm(u)))));
   }
+  // So does DL + LL: a force in total, a force per length per unit span.
+  auto* load = Control<QLineEdit>(IDC_BSET_GRAVITY);
+  const bool perSpan = loadMode_->checkedId() == 1;
+  const float typed = ParseReal(load->text().toStdString());
+  load->setText(QString::fromStdString(
+      FormatReal(ConvertTyped(typed, perSpan ? TypedUnit{1, -1} : kForceUnit, shownUnits_, u))));
   shownUnits_ = u;
 }
 

@@ -75,7 +75,7 @@ CColumnPage::CColumnPage(QWidget* parent) : CMemberPage(kColumnSheetIndex, paren
   inputs_.psf = static_cast<float>(cd.Psf);
   inputs_.maxPercent = static_cast<float>(cd.MaxSteelPercent);
   inputs_.L = static_cast<float>(cd.L);
-  inputs_.units = UnitsIndex[MEMBER_COLUMN];
+  inputs_.units = UNITS_N_MM;  // the record's start values are in millimetres
   SetFields(kColumnFields, std::size(kColumnFields), &inputs_);
 
   using platform::DluRect;
@@ -176,6 +176,14 @@ void CColumnPage::BuildCommands() {
 }
 
 int CColumnPage::UnitSystem() const { return UnitsIndex[MEMBER_COLUMN]; }
+
+std::string CColumnPage::MarkedInputNote() const { return ColumnInputNote(inputs_, UnitSystem()); }
+
+bool CColumnPage::ConvertTypedValues(int units) {
+  if (inputs_.units == units) return false;
+  ConvertColumnInputs(inputs_, units);
+  return true;
+}
 int CColumnPage::ColourSetting() const { return ColumnSettings.Colour; }
 
 void CColumnPage::OnInitDialog() {
@@ -281,7 +289,12 @@ void CColumnPage::WriteBlock(shell::SessionWriter& out) {
 
 bool CColumnPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   if (IsInitialised()) CommitFields();
-  const bool ok = ReadColumnBlock(in, settingsOnly, inputs_, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
+  bool memberRead = false;
+  const bool ok =
+      ReadColumnBlock(in, settingsOnly, inputs_, ColumnSettings, UnitsIndex[MEMBER_COLUMN], &memberRead);
+  // Values read are in the block's units; start values follow them.
+  if (memberRead) inputs_.units = UnitSystem();
+  FollowUnitSystem();
   if (IsInitialised()) {
     RebuildLists();
     ShowControls();

@@ -102,6 +102,8 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
   void RebuildLists() override;
   void StoreSelections() override;
   void ClearResults() override;
+  bool ConvertTypedValues(int units) override;
+  std::string MarkedInputNote() const override;
   void OnInitDialog() override;
 
  private:

@@ -18,18 +18,18 @@ namespace {
 // What the page's edits and lists accept.
 using In = ColumnInputs;
 const RealRule<In> kColumnReals[] = {
-    {"Axial load", 0, kLargestTyped, [](const In& in) { return in.P; }},
-    {"Breadth", 0, kLargestTyped, [](const In& in) { return in.b; }},
-    {"Depth", 0, kLargestTyped, [](const In& in) { return in.D; }},
-    {"Effective cover, breadth", 0, kLargestTyped, [](const In& in) { return in.coverB; }},
-    {"Effective cover, depth", 0, kLargestTyped, [](const In& in) { return in.coverD; }},
-    {"Effective length, depth", 0, kLargestTyped, [](const In& in) { return in.leffD; }},
-    {"Effective length, breadth", 0, kLargestTyped, [](const In& in) { return in.leffB; }},
+    {"Axial load", 0, kLargestTyped, [](const In& in) { return in.P; }, kForceUnit},
+    {"Breadth", 0, kLargestTyped, [](const In& in) { return in.b; }, kLengthUnit},
+    {"Depth", 0, kLargestTyped, [](const In& in) { return in.D; }, kLengthUnit},
+    {"Effective cover, breadth", 0, kLargestTyped, [](const In& in) { return in.coverB; }, kLengthUnit},
+    {"Effective cover, depth", 0, kLargestTyped, [](const In& in) { return in.coverD; }, kLengthUnit},
+    {"Effective length, depth", 0, kLargestTyped, [](const In& in) { return in.leffD; }, kLengthUnit},
+    {"Effective length, breadth", 0, kLargestTyped, [](const In& in) { return in.leffB; }, kLengthUnit},
     {"Maximum percent of steel", 0, kLargestTyped, [](const In& in) { return in.maxPercent; }},
-    {"Moment My", -kLargestTyped, kLargestTyped, [](const In& in) { return in.My; }},
-    {"Moment Mz", -kLargestTyped, kLargestTyped, [](const In& in) { return in.Mz; }},
+    {"Moment My", -kLargestTyped, kLargestTyped, [](const In& in) { return in.My; }, kMomentUnit},
+    {"Moment Mz", -kLargestTyped, kLargestTyped, [](const In& in) { return in.Mz; }, kMomentUnit},
     {"Partial safety factor", 1.5, kLargestTyped, [](const In& in) { return in.psf; }},
-    {"Unsupported length", 0, kLargestTyped, [](const In& in) { return in.L; }},
+    {"Unsupported length", 0, kLargestTyped, [](const In& in) { return in.L; }, kLengthUnit},
 };
 const WholeRule<In> kColumnWholes[] = {
     {"Unit system", 0, 2, [](const In& in) { return in.units; }, true},
@@ -205,5 +205,16 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
   out.section = {cd.ColumnId, cd.B, cd.D, cd.CoverB, cd.CoverD, cd.DesignCase};
   return out;
 }
+
+void ConvertColumnInputs(ColumnInputs& in, int units) {
+  const int from = in.units;
+  in.P = ConvertTyped(in.P, kForceUnit, from, units);
+  for (float* v : {&in.b, &in.D, &in.coverB, &in.coverD, &in.leffD, &in.leffB, &in.L})
+    *v = ConvertTyped(*v, kLengthUnit, from, units);
+  for (float* v : {&in.My, &in.Mz}) *v = ConvertTyped(*v, kMomentUnit, from, units);
+  in.units = units;
+}
+
+std::string ColumnInputNote(const ColumnInputs& probe, int units) { return MarkedInputNote(kColumnReals, probe, units); }
 
 }  // namespace pages

@@ -53,6 +53,14 @@ enum ColumnMessageId {
 };
 RunMessage ColumnRunMessage(int id);
 
+// The typed values converted from their unit system (in.units) into units,
+// which becomes theirs: lengths, forces, moments and loads follow; values
+// without units (factors, percentages, bar diameters in mm) stay.
+void ConvertColumnInputs(ColumnInputs& in, int units);
+// What the typed real marked not-a-number in probe accepts, in the user's
+// terms ("" when none is marked): see MarkedInputNote.
+std::string ColumnInputNote(const ColumnInputs& probe, int units);
+
 struct ColumnOutcome {
   // Stopped: the section is too small or inadequate (with a message) or the
   // design routine gave up (without one). A bar layout that could not place

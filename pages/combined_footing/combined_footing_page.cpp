@@ -75,7 +75,8 @@ constexpr ScalarEdit kScalarEdits[] = {
     {IDC_CF_BEAM_DEPTH, &CfInputs::beamDepth},
 };
 
-QString Cell(double v) { return QString::fromStdString(platform::Format("%f", v)); }
+// A value in the column list reads as the edits show it ("1000", not "1000.000000").
+QString Cell(double v) { return FormatValue(static_cast<float>(v)); }
 
 // The column list's widths in dialog units: the four headings side by side
 // within the table's width. A column widens to its longest value.
@@ -540,6 +541,14 @@ void CCombinedFootingPage::OnSettings() {
 void CCombinedFootingPage::SettingsApplied() {
   const int oldUnits = unitsBeforeSettings_ < 0 ? UnitSystem() : unitsBeforeSettings_;
   unitsBeforeSettings_ = -1;
+  // The footing's typed values, taken in their old units, follow a unit change.
+  if (UnitSystem() != oldUnits) {
+    const int index = CFootCurrentIndex();
+    if (IsInitialised()) StoreFooting(index);
+    ConvertFootingUnits(footings_[index], oldUnits, UnitSystem());
+    LoadWorking(footings_[index], inputs_);
+    if (IsInitialised()) LoadFooting(index);
+  }
   UpdateCaptions();
   // Another unit system reads the same numbers as other sizes and loads; a
   // change of covers changes the solver's input.

@@ -7,6 +7,7 @@
 #include "cf_design.h"
 #include "combined_footing_drawing.h"
 #include "combined_footing_records.h"
+#include "member_core.h"
 #include "numeric.h"
 
 namespace pages {
@@ -162,6 +163,17 @@ bool PrepareResults(const cfoot::CCombinedFootings& footings, int index, cfoot::
                                   platform::SaturatingInt(m.SectionDepthMm() + 0.5));
   }
   return store.IsDetailed();
+}
+
+void ConvertFootingUnits(cfoot::CFootData& footing, int from, int to) {
+  for (float* v : {&footing.Width, &footing.Depth, &footing.RightProjection, &footing.ReservedLength,
+                   &footing.BeamBreadth, &footing.BeamDepth})
+    *v = ConvertTyped(*v, kLengthUnit, from, to);
+  for (cfoot::CFootColumn& c : footing.Columns) {
+    c.Distance = ConvertTyped(static_cast<float>(c.Distance), kLengthUnit, from, to);
+    c.P = ConvertTyped(c.P, kForceUnit, from, to);
+    c.Mz = ConvertTyped(c.Mz, kMomentUnit, from, to);
+  }
 }
 
 }  // namespace pages

@@ -53,6 +53,10 @@ void CombinedFootingSelectionsOf(int index, CfInputs& in);
 // TakeFootingName).
 void LoadWorking(const cfoot::CFootData& footing, CfInputs& in);
 void StoreWorking(const CfInputs& in, cfoot::CFootData& footing);
+// The footing's typed lengths, loads and moments (its columns' too) taken from
+// unit system from into to; the subgrade modulus (kN/m3) and the load factor
+// stay.
+void ConvertFootingUnits(cfoot::CFootData& footing, int from, int to);
 
 // The typed footing name is stored when it is a usable footing name;
 // otherwise the footing keeps its name. True when stored (or unchanged).

@@ -245,6 +245,21 @@ void CFootingPage::WireCommands() {
 }
 
 int CFootingPage::UnitSystem() const { return UnitsIndex[MEMBER_FOOTING]; }
+
+std::string CFootingPage::MarkedInputNote() const { return FootingInputNote(typed_.in, typed_.shown, UnitSystem()); }
+
+// The inputs of the last Design (what the session keeps) and the edits' values
+// each follow from the unit system they are in.
+
+bool CFootingPage::ConvertTypedValues(int units) {
+  bool converted = false;
+  for (FootingInputs* in : {&committed_, &typed_.in}) {
+    if (in->units == units) continue;
+    ConvertFootingInputs(*in, units);
+    converted = true;
+  }
+  return converted;
+}
 int CFootingPage::ColourSetting() const { return FootSettings.Colour; }
 
 bool CFootingPage::eventFilter(QObject* watched, QEvent* event) {
@@ -374,10 +389,14 @@ void CFootingPage::OnDesign() {
       typed_.shown = FootingShown{};
       ShowFields();
     } else {
-      // The user's lengths and bars stay to be mended; the thickness is the
-      // last design's, which the record holds again.
-      Updating guard(*this);
-      ShowValue(IDC_FOOT_DEPTH_PROVIDED, FootData.DepthProvided);
+      // A refused update leaves the last design standing (the record holds
+      // it again): its results, its plan back in the edits and its drawing.
+      outcome_.results = FootingResultsOf(FootData, UnitSystem());
+      const FootingResults& r = outcome_.results;
+      typed_.shown = {r.lz, r.ly, r.depthProvided, r.barsZ, r.barsY};
+      drawn_ = true;
+      ShowControls();
+      redraw_->setEnabled(true);
     }
     update();
     return;
@@ -432,6 +451,9 @@ bool CFootingPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   bool memberRead = false;
   const bool ok =
       ReadFootingBlock(in, settingsOnly, committed_, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING], &memberRead);
+  // Values read are in the block's units; start values follow them.
+  if (memberRead) committed_.units = UnitSystem();
+  FollowUnitSystem();
   if (IsInitialised()) {
     if (memberRead) ShowFootData();
     FillBarCombos();

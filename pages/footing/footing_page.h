@@ -136,6 +136,8 @@ class CFootingPage : public CMemberPage, public shell::SessionBlock {
   // A list closed up (and every commit): the selections into the records.
   void StoreSelections() override;
   void ClearResults() override;
+  bool ConvertTypedValues(int units) override;
+  std::string MarkedInputNote() const override;
   void OnInitDialog() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

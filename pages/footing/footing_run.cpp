@@ -22,19 +22,19 @@ float BarArea(float dia) { return kPi / 4 * dia * dia; }
 // What the page's edits and lists accept.
 using In = FootingInputs;
 const RealRule<In> kFootingReals[] = {
-    {"Axial load", 0, kLargestTyped, [](const In& in) { return in.p; }},
-    {"Moment Mz", -kLargestTyped, kLargestTyped, [](const In& in) { return in.mz; }},
-    {"Moment My", -kLargestTyped, kLargestTyped, [](const In& in) { return in.my; }},
-    {"Column Z size", 0, kLargestTyped, [](const In& in) { return in.columnZ; }},
-    {"Column Y size", 0, kLargestTyped, [](const In& in) { return in.columnY; }},
-    {"Column Z offset", 0, kLargestTyped, [](const In& in) { return in.offsetZ; }},
-    {"Column Y offset", 0, kLargestTyped, [](const In& in) { return in.offsetY; }},
-    {"Founding depth", 0, kLargestTyped, [](const In& in) { return in.foundingDepth; }},
-    {"Unit weight of soil", 0, kLargestTyped, [](const In& in) { return in.unitWeight; }},
-    {"Safe bearing capacity", 0, kLargestTyped, [](const In& in) { return in.sbc; }},
+    {"Axial load", 0, kLargestTyped, [](const In& in) { return in.p; }, kForceUnit},
+    {"Moment Mz", -kLargestTyped, kLargestTyped, [](const In& in) { return in.mz; }, kMomentUnit},
+    {"Moment My", -kLargestTyped, kLargestTyped, [](const In& in) { return in.my; }, kMomentUnit},
+    {"Column Z size", 0, kLargestTyped, [](const In& in) { return in.columnZ; }, kLengthUnit},
+    {"Column Y size", 0, kLargestTyped, [](const In& in) { return in.columnY; }, kLengthUnit},
+    {"Column Z offset", 0, kLargestTyped, [](const In& in) { return in.offsetZ; }, kLengthUnit},
+    {"Column Y offset", 0, kLargestTyped, [](const In& in) { return in.offsetY; }, kLengthUnit},
+    {"Founding depth", 0, kLargestTyped, [](const In& in) { return in.foundingDepth; }, kLengthUnit},
+    {"Unit weight of soil", 0, kLargestTyped, [](const In& in) { return in.unitWeight; }, kUnitWeightUnit},
+    {"Safe bearing capacity", 0, kLargestTyped, [](const In& in) { return in.sbc; }, kPressureUnit},
     {"Percentage min. steel", 0.12, kLargestTyped, [](const In& in) { return in.minSteel; }},
     {"Partial safety factor", 1.5, kLargestTyped, [](const In& in) { return in.psf; }},
-    {"Edge thickness", 0, kLargestTyped, [](const In& in) { return in.edgeThickness; }},
+    {"Edge thickness", 0, kLargestTyped, [](const In& in) { return in.edgeThickness; }, kLengthUnit},
 };
 const WholeRule<In> kFootingWholes[] = {
     {"Unit system", 0, 2, [](const In& in) { return in.units; }, true},
@@ -289,6 +289,22 @@ FootingResults FootingResultsOf(const FootDataRecord& f, int units) {
   r.punchingDepth = f.PunchingDepth;
   r.shearDepth = f.OneWayShearDepth;
   return r;
+}
+
+void ConvertFootingInputs(FootingInputs& in, int units) {
+  const int from = in.units;
+  in.p = ConvertTyped(in.p, kForceUnit, from, units);
+  for (float* v : {&in.mz, &in.my}) *v = ConvertTyped(*v, kMomentUnit, from, units);
+  for (float* v : {&in.foundingDepth, &in.edgeThickness, &in.columnY, &in.offsetY, &in.columnZ, &in.offsetZ})
+    *v = ConvertTyped(*v, kLengthUnit, from, units);
+  in.unitWeight = ConvertTyped(in.unitWeight, kUnitWeightUnit, from, units);
+  in.sbc = ConvertTyped(in.sbc, kPressureUnit, from, units);
+  in.units = units;
+}
+
+std::string FootingInputNote(const FootingInputs& probe, const FootingShown& shown, int units) {
+  std::string note = MarkedInputNote(kFootingReals, probe, units);
+  return note.empty() ? MarkedInputNote(kShownReals, shown, units) : note;
 }
 
 }  // namespace pages

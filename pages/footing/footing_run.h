@@ -88,6 +88,14 @@ enum FootingMessageId {
 // The text and box style of a message; no text for an unknown id.
 RunMessage FootingRunMessage(int id);
 
+// The typed values converted from their unit system (in.units) into units,
+// which becomes theirs: lengths, forces, moments and loads follow; values
+// without units (factors, percentages, bar diameters in mm) stay.
+void ConvertFootingInputs(FootingInputs& in, int units);
+// What the typed real marked not-a-number in probe or shown accepts, in the
+// user's terms ("" when none is marked): see MarkedInputNote.
+std::string FootingInputNote(const FootingInputs& probe, const FootingShown& shown, int units);
+
 enum class FootingPath { NewDesign, Update };
 
 struct FootingOutcome {

@@ -9,6 +9,7 @@
 #include "combined_footing/combined_footing_page.h"
 #include "footing_records.h"
 #include "member_core.h"
+#include "project.h"
 #include "project_record.h"
 #include "services.h"
 #include "slab_records.h"
@@ -109,7 +110,8 @@ CProjectInformation::CProjectInformation(std::array<shell::CPropertyPage*, shell
 void CProjectInformation::ShowProject() {
   for (const ProjectField& f : kProjectFields)
     if (auto* edit = platform::FindControlAs<QLineEdit>(this, f.id))
-      edit->setText(QString::fromStdString(theProject.*f.value));
+      edit->setText(QString::fromStdString(f.id == IDC_PI_DATE ? shell::ShownDateTime(theProject.*f.value)
+                                                               : theProject.*f.value));
 }
 
 std::string CProjectInformation::ReportPathOf(int member) const {

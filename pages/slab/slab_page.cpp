@@ -216,6 +216,14 @@ void CSlabPage::WireCommands() {
 }
 
 int CSlabPage::UnitSystem() const { return UnitsIndex[MEMBER_SLAB]; }
+
+std::string CSlabPage::MarkedInputNote() const { return SlabInputNote(inputs_, UnitSystem()); }
+
+bool CSlabPage::ConvertTypedValues(int units) {
+  if (inputs_.units == units) return false;
+  ConvertSlabInputs(inputs_, units);
+  return true;
+}
 int CSlabPage::ColourSetting() const { return SlabSettings.Colour; }
 
 void CSlabPage::OnInitDialog() {
@@ -252,6 +260,7 @@ int CSlabPage::PanelIndex() const {
 
 void CSlabPage::CommitControls() {
   CommitFields();
+  inputs_.units = UnitSystem();
   inputs_.panelIndex = PanelIndex();
   inputs_.checkDeflection = deflection_->isChecked() ? 1 : 0;
   StoreSelections();
@@ -340,6 +349,9 @@ bool CSlabPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   bool memberRead = false;
   const bool ok = ReadSlabBlock(in, settingsOnly, inputs_, settings, &memberRead);
   StoreSlabRead(inputs_, settings, memberRead);
+  // Values read are in the block's units; start values follow them.
+  if (memberRead) inputs_.units = UnitSystem();
+  FollowUnitSystem();
   if (IsInitialised()) {
     FillBarCombos();
     ShowControls();

@@ -53,15 +53,15 @@ namespace {
 // What the page's edits and lists accept (the panel type has its own message).
 using In = SlabInputs;
 const RealRule<In> kSlabReals[] = {
-    {"Long span", 0, kLargestTyped, [](const In& in) { return in.longSpan; }},
-    {"Short span", 0, kLargestTyped, [](const In& in) { return in.shortSpan; }},
-    {"Clear cover", 0, kLargestTyped, [](const In& in) { return in.cover; }},
-    {"Extra load", 0, kLargestTyped, [](const In& in) { return in.extra; }},
-    {"Floor finish", 0, kLargestTyped, [](const In& in) { return in.floorFinish; }},
-    {"Live load", 0, kLargestTyped, [](const In& in) { return in.live; }},
-    {"Partition load", 0, kLargestTyped, [](const In& in) { return in.partition; }},
-    {"Thickness", 0, kLargestTyped, [](const In& in) { return in.thickness; }},
-    {"W.P.C load", 0, kLargestTyped, [](const In& in) { return in.waterproof; }},
+    {"Long span", 0, kLargestTyped, [](const In& in) { return in.longSpan; }, kLengthUnit},
+    {"Short span", 0, kLargestTyped, [](const In& in) { return in.shortSpan; }, kLengthUnit},
+    {"Clear cover", 0, kLargestTyped, [](const In& in) { return in.cover; }, kLengthUnit},
+    {"Extra load", 0, kLargestTyped, [](const In& in) { return in.extra; }, kPressureUnit},
+    {"Floor finish", 0, kLargestTyped, [](const In& in) { return in.floorFinish; }, kPressureUnit},
+    {"Live load", 0, kLargestTyped, [](const In& in) { return in.live; }, kPressureUnit},
+    {"Partition load", 0, kLargestTyped, [](const In& in) { return in.partition; }, kPressureUnit},
+    {"Thickness", 0, kLargestTyped, [](const In& in) { return in.thickness; }, kLengthUnit},
+    {"W.P.C load", 0, kLargestTyped, [](const In& in) { return in.waterproof; }, kPressureUnit},
     {"Partial safety factor", 1.5, kLargestTyped, [](const In& in) { return in.psf; }},
     {"Short span bar", 0, kLargestTyped, [](const In& in) { return in.shortBarDia; }},
     {"Long span bar", 0, kLargestTyped, [](const In& in) { return in.longBarDia; }},
@@ -272,5 +272,16 @@ SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings)
   }
   return out;
 }
+
+void ConvertSlabInputs(SlabInputs& in, int units) {
+  const int from = in.units;
+  for (float* v : {&in.shortSpan, &in.longSpan, &in.thickness, &in.cover})
+    *v = ConvertTyped(*v, kLengthUnit, from, units);
+  for (float* v : {&in.live, &in.waterproof, &in.floorFinish, &in.extra, &in.partition, &in.selfWeight})
+    *v = ConvertTyped(*v, kPressureUnit, from, units);
+  in.units = units;
+}
+
+std::string SlabInputNote(const SlabInputs& probe, int units) { return MarkedInputNote(kSlabReals, probe, units); }
 
 }  // namespace pages

@@ -11,6 +11,7 @@
 
 #include "run_status.h"
 #include "slab_records.h"
+#include "tables.h"
 
 namespace pages {
 
@@ -44,6 +45,7 @@ struct SlabInputs {
   // List selections: grade indices and indices into the usable diameters.
   int concrete = 0, steel = 1;
   int shortBar = 0, longBar = 0;
+  int units = UNITS_N_MM;  // the unit system the values above are typed in
 };
 
 // The slab settings as one value: the settings record, the slab's unit system
@@ -87,6 +89,14 @@ enum SlabMessageId {
   kSlabUnknownError,   // any other code
 };
 RunMessage SlabRunMessage(int id);
+
+// The typed values converted from their unit system (in.units) into units,
+// which becomes theirs: lengths, forces, moments and loads follow; values
+// without units (factors, percentages, bar diameters in mm) stay.
+void ConvertSlabInputs(SlabInputs& in, int units);
+// What the typed real marked not-a-number in probe accepts, in the user's
+// terms ("" when none is marked): see MarkedInputNote.
+std::string SlabInputNote(const SlabInputs& probe, int units);
 // The message id of an engine error code (0 for 0).
 int SlabMessageOfCode(int code);
 

@@ -100,34 +100,6 @@ class QtFileDialogService : public FileDialogService {
   }
 };
 
-// One help window for the whole run, showing the topic asked for.
-class QtHelpService : public HelpService {
- public:
-  void ShowTopic(int contextId) override {
-    if (!window_) {
-      window_ = new QDialog(nullptr, Qt::Window);
-      window_->setAttribute(Qt::WA_DeleteOnClose, false);
-      window_->setWindowTitle(QStringLiteral("Varek Help"));
-      auto* layout = new QVBoxLayout(window_);
-      browser_ = new QTextBrowser(window_);
-      browser_->setOpenLinks(true);
-      layout->addWidget(browser_);
-      window_->resize(640, 520);
-    }
-    QString path = HelpTopicPath(contextId);
-    if (QFileInfo::exists(path))
-      browser_->setSource(QUrl::fromLocalFile(path));
-    else
-      browser_->setHtml(QStringLiteral("<p>No help topic %1 is installed.</p>").arg(contextId));
-    window_->show();
-    window_->raise();
-  }
-
- private:
-  QDialog* window_ = nullptr;
-  QTextBrowser* browser_ = nullptr;
-};
-
 // Reports open in the program named by VAREK_EDITOR when it is set, else in
 // the desktop's handler for text files. The path is one argument: no shell
 // ever sees it.
@@ -141,6 +113,32 @@ class QtEditorService : public EditorService {
 };
 
 }  // namespace
+
+void QtHelpService::ShowTopic(int contextId) {
+  QWidget* over = QApplication::activeModalWidget();
+  if (window_ && window_->parentWidget() != over) {
+    window_->setParent(over, Qt::Window);  // hides it; shown again below
+  }
+  if (!window_) {
+    auto* window = new QDialog(over, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->setWindowTitle(QStringLiteral("Varek Help"));
+    auto* layout = new QVBoxLayout(window);
+    browser_ = new QTextBrowser(window);
+    browser_->setOpenLinks(true);
+    layout->addWidget(browser_);
+    window->resize(640, 520);
+    window_ = window;
+  }
+  QString path = HelpTopicPath(contextId);
+  if (QFileInfo::exists(path))
+    browser_->setSource(QUrl::fromLocalFile(path));
+  else
+    browser_->setHtml(QStringLiteral("<p>No help topic %1 is installed.</p>").arg(contextId));
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
 
 QString QtFileFilters(const std::string& filters) {
   QStringList parts = QString::fromStdString(filters).split('|');

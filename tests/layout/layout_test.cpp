@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QTabWidget>
+#include <QLabel>
+#include <QFontInfo>
 #include <QWizard>
 #include <cstdlib>
 #include <functional>
@@ -92,6 +94,13 @@ TEST_F(Layout, EveryStepOfTheNewProjectWizard) {
       wizard.restart();
     }
     layout_check::ShowAtDefaultSize(&wizard);
+    // The step's title is drawn at least as large as the program's text.
+    const QString title = wizard.currentPage()->title();
+    const QLabel* titleLabel = nullptr;
+    for (const QLabel* label : wizard.findChildren<QLabel*>())
+      if (label->isVisible() && label->text() == title) titleLabel = label;
+    ASSERT_NE(titleLabel, nullptr) << title.toStdString();
+    EXPECT_GE(QFontInfo(titleLabel->font()).pixelSize(), 12) << title.toStdString();
     QDir::setCurrent(images);
     ExpectFits(&wizard, "wizard-step-" + std::to_string(step + 1));
     QDir::setCurrent(QStringLiteral("/usr/share"));

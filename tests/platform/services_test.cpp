@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <QApplication>
+#include <QDialog>
+
 #include "desktop_services.h"
 #include "numeric.h"
 #include "services.h"
@@ -91,6 +94,33 @@ TEST(DesktopServices, FileFiltersAndDialogUnits) {
             "Project Files (*.kpj);;All Files (*)");
   EXPECT_EQ(platform::DluX(10), 15);
   EXPECT_EQ(platform::DluY(8), 13);
+}
+
+// Help asked for from a modal dialog (the start dialog, the wizard) opens
+// above it, belonging to it; without one it is a window of its own.
+TEST(DesktopServices, HelpOpensAboveTheModalDialogThatAskedForIt) {
+  platform::QtHelpService help;
+  help.ShowTopic(1002);
+  ASSERT_NE(help.Window(), nullptr);
+  EXPECT_EQ(help.Window()->parentWidget(), nullptr);
+  EXPECT_TRUE(help.Window()->isVisible());
+  {
+    QDialog start;
+    start.setWindowModality(Qt::ApplicationModal);
+    start.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &start);
+    help.ShowTopic(1008);
+    ASSERT_NE(help.Window(), nullptr);
+    EXPECT_EQ(help.Window()->parentWidget(), &start);
+    EXPECT_TRUE(help.Window()->isWindow());
+    EXPECT_TRUE(help.Window()->isVisible());
+  }
+  // The dialog closed and took its help window: the next is made anew.
+  EXPECT_EQ(help.Window(), nullptr);
+  help.ShowTopic(1002);
+  ASSERT_NE(help.Window(), nullptr);
+  EXPECT_EQ(help.Window()->parentWidget(), nullptr);
+  delete help.Window();
 }
 
 TEST(DesktopServices, HelpTopicsLieInTheProgramsHelpFolder) {

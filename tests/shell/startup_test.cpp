@@ -94,6 +94,23 @@ TEST(Wizard, NextRuleLimitsAndUnitsReset) {
   EXPECT_EQ(wizard.F1HelpId(), 1008);
 }
 
+// The clock stands at 5 March 2014 09:07:45: the screen shows the stamp
+// zero-padded; the project keeps the stamp as the reports write it.
+TEST(Wizard, CreationTimeShowsZeroPaddedAndIsKeptAsStamped) {
+  shell::CNewProjectSheet wizard;
+  wizard.restart();
+  EXPECT_EQ(wizard.step1->date->text().toStdString(), "05/03/2014 - 09:07:45");
+  EXPECT_EQ(wizard.step1->stamp, " 5/ 3/2014 -  9: 7:45");
+  struct Case {
+    const char* stamped;
+    const char* shown;
+  } cases[] = {{"12/11/2026 - 12: 7:16", "12/11/2026 - 12:07:16"},
+               {" 1/ 1/2000 -  0: 0: 0", "01/01/2000 - 00:00:00"},
+               {" 0/ 0/ 0 - -1:-1:-1", "00/00/00 - -1:-1:-1"},  // no local time: as stamped, padded
+               {"", ""}};
+  for (const Case& c : cases) EXPECT_EQ(shell::ShownDateTime(c.stamped), c.shown) << c.stamped;
+}
+
 TEST(Wizard, ProjectNamesThatLeaveTheLocationAreRefused) {
   for (const char* bad : {"a/b", "..", "x..y", "a\\b", "p:q", "."})
     EXPECT_FALSE(shell::IsAcceptableProjectName(bad)) << bad;
@@ -123,6 +140,7 @@ TEST(Wizard, FinishCreatesTheFolderAndProjectFile) {
   std::string file = testing_support::ReadFile(dir / "Tower/Tower.kpj");
   EXPECT_NE(file.find("R. Iyer\r\n"), std::string::npos);
   EXPECT_NE(file.find("Tower block\r\n"), std::string::npos);
+  EXPECT_NE(file.find("\r\n 5/ 3/2014 -  9: 7:45\r\n"), std::string::npos) << "the creation stamp as stamped";
   // A second Finish finds the folder and keeps the wizard open.
   EXPECT_FALSE(wizard.OnWizardFinish());
   EXPECT_EQ(TestServices().messages.Texts().back(),

@@ -92,13 +92,44 @@ TEST_F(BeamPageTest, DesignEnablingAndToolTipAtTheBoundaries) {
     Type(c.id, QString::fromLatin1(c.text));
     EXPECT_EQ(page->DesignButton()->isEnabled(), c.enabled) << c.id << " " << c.text;
     EXPECT_EQ(page->DesignToolTipId(), c.tip) << c.id << " " << c.text;
-    EXPECT_EQ(page->DesignButton()->toolTip().toStdString(), shell::LoadString(c.tip));
+    // The specified text comes first; a refused real adds a line naming it.
+    EXPECT_EQ(page->DesignButton()->toolTip().split('\n').front().toStdString(), shell::LoadString(c.tip));
     Type(c.id, old);
   }
   // The first unusable edit in the page's order names the reason.
   Type(IDC_BEAM_SPAN, QStringLiteral(""));
   Type(IDC_BEAM_DEPTH, QStringLiteral("-5"));
   EXPECT_EQ(page->DesignToolTipId(), 188);
+}
+
+// A refused real's tool tip keeps its text and names the input with what it
+// accepts in the page's units: the sign convention of the signed moments.
+TEST_F(BeamPageTest, RefusedValueToolTipNamesTheInputItsRangeAndUnits) {
+  struct Case {
+    int units;
+    int id;
+    const char* text;
+    const char* tip;
+  } cases[] = {
+      {UNITS_KN_M, IDC_BEAM_LEFT_SAGGING, "10",
+       "Floating-point number is too large\nLeft span sagging moment: 0 or negative, kN\u00b7m"},
+      {UNITS_N_MM, IDC_BEAM_MID_HOGGING, "-10",
+       "Floating-point number is too negative\nMid span hogging moment: 0 or positive, N\u00b7mm"},
+      {UNITS_KG_CM, IDC_BEAM_RIGHT_SAGGING, "1",
+       "Floating-point number is too large\nRight span sagging moment: 0 or negative, kg\u00b7cm"},
+      {UNITS_KG_CM, IDC_BEAM_BREADTH, "-1", "Floating-point number is too negative\nBreadth: 0 or positive, cm"},
+      {UNITS_KN_M, IDC_BEAM_LEFT_SHEAR, "1e", "Floating-point number not in correct format\n"
+                                              "Left span shear force: any value, positive or negative, kN"},
+      {UNITS_N_MM, IDC_BEAM_ID, "", "String is missing"},  // not a real: the text alone
+  };
+  for (const auto& c : cases) {
+    UnitsIndex[MEMBER_BEAM] = c.units;
+    page->OnSetActive();
+    const QString old = Edit(c.id)->text();
+    Type(c.id, QString::fromLatin1(c.text));
+    EXPECT_EQ(page->DesignButton()->toolTip().toStdString(), c.tip) << c.id << " " << c.text;
+    Type(c.id, old);
+  }
 }
 
 TEST_F(BeamPageTest, ListCloseUpsStoreTheSelectionAtOnce) {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <cstdlib>
 #include <sstream>
 
 #include "beam/beam_block.h"
@@ -118,6 +119,34 @@ TEST_F(BeamSettingTest, FlangeValuesAreStoredInMillimetresWhateverUnitsAreShown)
   EXPECT_DOUBLE_EQ(BeamSettings.TeeSpan, 4500);
   EXPECT_DOUBLE_EQ(BeamSettings.BeamSpacing, 3000);
   EXPECT_DOUBLE_EQ(BeamSettings.FlangeThickness, 150);
+}
+
+// DL + LL follows a change of units as shown: a total load as a force, a
+// load per unit span as a force per length.
+TEST_F(BeamSettingTest, GravityLoadFollowsAChangeOfUnits) {
+  struct Case {
+    int radio;
+    const char* typed;  // in N-mm
+    const char* kNm;
+    const char* kgcm;
+  } cases[] = {{IDC_BSET_TOTAL, "200000", "200", "20000"}, {IDC_BSET_PER_SPAN, "25", "25", "25"}};
+  for (const Case& c : cases) {
+    UnitsIndex[MEMBER_BEAM] = UNITS_N_MM;
+    Answer<CBeamSetting>([&c](CBeamSetting& d) {
+      if (!In<QCheckBox>(d, IDC_BSET_DUCTILE)->isChecked()) In<QCheckBox>(d, IDC_BSET_DUCTILE)->click();
+      In<QRadioButton>(d, c.radio)->click();
+      TypeInto(d, IDC_BSET_GRAVITY, c.typed);
+      PickIn(d, IDC_BSET_UNITS, UNITS_KN_M);
+      EXPECT_EQ(In<QLineEdit>(d, IDC_BSET_GRAVITY)->text().toStdString(), c.kNm);
+      PickIn(d, IDC_BSET_UNITS, UNITS_KG_CM);
+      EXPECT_EQ(In<QLineEdit>(d, IDC_BSET_GRAVITY)->text().toStdString(), c.kgcm);
+      PickIn(d, IDC_BSET_UNITS, UNITS_KN_M);
+      return Ok(d);
+    });
+    page->OnSettings();
+    EXPECT_EQ(UnitsIndex[MEMBER_BEAM], UNITS_KN_M);
+    EXPECT_NEAR(BeamSettings.GravityLoad, std::atof(c.kNm), 1e-4 * std::atof(c.kNm));
+  }
 }
 
 TEST_F(BeamSettingTest, RefusedValuesKeepTheDialogOpenAndStoreNothing) {
@@ -254,8 +283,8 @@ TEST_F(BeamSettingTest, ReadFromAnotherProjectChangesOnlyTheSettings) {
   EXPECT_EQ(BeamSettings.MinSpacing, 50);
   EXPECT_STREQ(BeamSettings.OutputFile, "Other.txt");
   EXPECT_EQ(UnitsIndex[MEMBER_BEAM], UNITS_KN_M);
-  EXPECT_EQ(Text(IDC_BEAM_ID), "B1");  // the page's beam stays
-  EXPECT_EQ(Text(IDC_BEAM_BREADTH), "230");
+  EXPECT_EQ(Text(IDC_BEAM_ID), "B1");  // the page's beam stays,
+  EXPECT_EQ(Text(IDC_BEAM_BREADTH), "0.23");  // in the units read
   EXPECT_TRUE(Messages().empty());
 
   // A project without a session says so.

@@ -1,6 +1,11 @@
 // The sheet's session with the Beam page and four blocks that no page of this
 // build provides: they survive a load and a Save byte for byte; the pages are
 // told when the whole session was read.
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
 #include <sstream>
 
 #include "beam_fixture.h"
@@ -70,4 +75,50 @@ TEST_F(SheetSessionTest, AbsentBlockLeavesTheNextOneToItsReader) {
   ASSERT_TRUE(shell::WriteSession(sheet.SessionBlocks(), out));
   EXPECT_EQ(out.str(), session);
   EXPECT_TRUE(Messages().empty());
+}
+
+// Enter in an edit commits it and moves on; it never presses Save. Only a
+// deliberate Save writes the session, and the page's message line says where.
+TEST_F(SheetSessionTest, EnterInAnEditNeverSavesAndSaveSaysWhere) {
+  testing_support::TempDir dir;
+  theProject.ProjectDirectory = dir.str();
+  theProject.ProjectName = "Bridge";
+  const std::string path = dir / "Bridge.vkd";
+  auto* beam = new CBeamPage;
+  shell::CVarekSheet sheet("Varek", {beam, nullptr, nullptr, nullptr, nullptr, nullptr});
+  sheet.saveHandler = [](shell::CVarekSheet& s) { return shell::SaveSession(s.SessionBlocks()); };
+  sheet.sessionText = [](shell::CVarekSheet& s) {
+    std::ostringstream text;
+    shell::WriteSession(s.SessionBlocks(), text);
+    return text.str();
+  };
+  sheet.show();
+  sheet.Button(shell::ID_SAVE)->click();
+  const std::string saved = testing_support::ReadFile(path);
+  ASSERT_FALSE(saved.empty());
+  const QString status = beam->HintLabel()->text();
+  EXPECT_TRUE(status.startsWith("Design session saved in ")) << status.toStdString();
+  EXPECT_TRUE(status.endsWith(QString::fromStdString(path))) << status.toStdString();
+
+  struct stat before {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  auto* depth = beam->Control<QLineEdit>(IDC_BEAM_DEPTH);
+  for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    depth->setFocus();
+    depth->setText(key == Qt::Key_Return ? "500" : "550");
+    QTest::keyClick(depth, Qt::Key(key));
+    EXPECT_NE(QApplication::focusWidget(), depth) << "Enter moves on as Tab does";
+  }
+  // Enter on a list reaches the sheet and is not a button press either.
+  auto* list = beam->Control<QComboBox>(IDC_BEAM_CONCRETE);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Return);
+  struct stat after {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(testing_support::ReadFile(path), saved);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the file was not replaced";
+  EXPECT_TRUE(sheet.HasUnsavedChanges()) << "the typed depth is kept, not saved";
+  theProject = ProjectRecord{};
 }

@@ -160,7 +160,8 @@ TEST_F(ColumnPageTest, DesignEnablingAndTheToolTipOrder) {
     Type(c.id, QString::fromLatin1(c.text));
     EXPECT_EQ(page->DesignButton()->isEnabled(), c.enabled) << c.id << " " << c.text;
     EXPECT_EQ(page->DesignToolTipId(), c.tip) << c.id << " " << c.text;
-    EXPECT_EQ(page->DesignButton()->toolTip().toStdString(), shell::LoadString(c.tip));
+    // The specified text comes first; a refused real adds a line naming it.
+    EXPECT_EQ(page->DesignButton()->toolTip().split('\n').front().toStdString(), shell::LoadString(c.tip));
     Type(c.id, old);
   }
   // Of two unusable edits the one earlier in the order names the reason: a
@@ -468,7 +469,7 @@ TEST_F(ColumnSettingTest, ReadTakesAnotherProjectsSettingsOnly) {
   EXPECT_EQ(ColumnSettings.Arrangement, 1);
   EXPECT_EQ(UnitsIndex[MEMBER_COLUMN], UNITS_KG_CM);
   EXPECT_EQ(page->Inputs().id, "C1");
-  EXPECT_EQ(page->Inputs().b, 230);
+  EXPECT_EQ(page->Inputs().b, 23);  // the same 230 mm column, in the units read
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <cstring>
 #include <map>
 
@@ -355,6 +356,41 @@ TEST_F(CfPageTest, ListPicksStayWithTheirFootingAcrossSwitches) {
   EXPECT_EQ(CFootConcreteIndex[2], 5);
   EXPECT_EQ(CFootConcreteIndex[0], 3);
   EXPECT_EQ(CFootConcreteIndex[1], 1);
+}
+
+// Settings -> Units -> OK converts the footing's typed values and its columns
+// into the new units: the same footing, designed by Padsolve, gives the same
+// steel; the subgrade modulus (kN/m3) and the load factor stay.
+TEST_F(CfPageTest, AUnitChangeConvertsTheFootingAndKeepsTheSteel) {
+  TypeTwoColumns();
+  page->OnDesign();
+  ASSERT_EQ(page->Store().IsLoaded(), 1) << ::testing::PrintToString(Messages());
+  const cfoot::FootingBars before = page->Store().Bars();
+  const std::string soil = Text(IDC_CF_SOIL), psf = Text(IDC_CF_PSF);
+  AnswerSettings([](CCombinedFootingSetting& d) {
+    auto* units = platform::FindControlAs<QComboBox>(&d, IDC_CFS_UNITS);
+    units->setCurrentIndex(UNITS_KN_M);
+    emit units->activated(UNITS_KN_M);
+    Click(d, 1);
+    return d.result();
+  });
+  page->OnSettings();
+  ASSERT_EQ(cfoot::FootingUnits(CFootCurrentIndex()), UNITS_KN_M);
+  EXPECT_EQ(Text(IDC_CF_WIDTH), "1.5");
+  EXPECT_EQ(Text(IDC_CF_DEPTH), "0.6");
+  EXPECT_EQ(Text(IDC_CF_SOIL), soil);
+  EXPECT_EQ(Text(IDC_CF_PSF), psf);
+  auto* table = page->Control<QTableWidget>(IDC_CF_COLUMNS);
+  ASSERT_EQ(table->rowCount(), 2);
+  EXPECT_EQ(table->item(1, 1)->text().toStdString(), "3");
+  EXPECT_EQ(table->item(1, 2)->text().toStdString(), "1000");
+  page->OnDesign();
+  ASSERT_EQ(page->Store().IsLoaded(), 1) << ::testing::PrintToString(Messages());
+  const cfoot::FootingBars after = page->Store().Bars();
+  EXPECT_NEAR(after.slabBottomArea, before.slabBottomArea, 1e-3 * before.slabBottomArea + 1e-6);
+  EXPECT_NEAR(after.slabTopArea, before.slabTopArea, 1e-3 * before.slabTopArea + 1e-6);
+  EXPECT_EQ(after.longTopDia, before.longTopDia);
+  EXPECT_EQ(after.longTopSpacing, before.longTopSpacing);
 }
 
 }  // namespace

@@ -178,6 +178,22 @@ TEST_F(CfPageTest, ColumnListShowsEveryValueWhole) {
   }
 }
 
+// The list reads as the edits do, and a footing's usual values leave all
+// four columns, the moment's too, in view without scrolling.
+TEST_F(CfPageTest, ColumnListReadsAsTheEditsAndShowsEveryColumn) {
+  AddColumn("C1", 1000, 450.5, -20);
+  AddColumn("C2", 3600, 800, 35.25);
+  auto* table = page->Control<QTableWidget>(IDC_CF_COLUMNS);
+  ASSERT_EQ(table->rowCount(), 2);
+  const char* const shown[2][4] = {{"C1", "1000", "450.5", "-20"}, {"C2", "3600", "800", "35.25"}};
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 4; ++col) EXPECT_EQ(table->item(row, col)->text().toStdString(), shown[row][col]);
+  page->show();
+  int widths = 0;
+  for (int col = 0; col < 4; ++col) widths += table->columnWidth(col);
+  EXPECT_LE(widths, table->viewport()->width()) << "the Moment column is cut off";
+}
+
 TEST_F(CfPageTest, TheColumnIdFieldIsTheFootingsOwn) {
   std::snprintf(ColumnData.ColumnId, sizeof ColumnData.ColumnId, "%s", "COLX");
   Type(IDC_CF_COLUMN_ID, "Q7");

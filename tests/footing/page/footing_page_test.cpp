@@ -269,21 +269,23 @@ TEST_F(FootingPageTest, UpdatePath) {
   EXPECT_TRUE(page->SaveButton()->isEnabled());
   EXPECT_TRUE(HasText(*Paint(), "F1 (" + std::to_string(static_cast<int>(lz + 400)) + " X " + Text(IDC_FOOT_LY) + ")"));
 
-  // A plan too short for the soil: refused, the record as it was, nothing drawn.
+  // A plan too short for the soil: refused, the record as it was; the last
+  // design shows again, its plan back in the edits, and is drawn.
   const FootDataRecord before = FootData;
+  const std::string shownBefore = Text(IDC_FOOT_DEPTH_REQUIRED);
   Type(IDC_FOOT_LZ, lz - 300);
   page->OnDesign();
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], "Soil bearing pressure exceeds design pressure.\nRevise footting dimensions and try again.");
   EXPECT_EQ(std::memcmp(&before, &FootData, sizeof before), 0);
   EXPECT_FALSE(page->SaveButton()->isEnabled());
-  EXPECT_FALSE(page->HasDrawing());
-  EXPECT_TRUE(Paint()->calls.empty());
-  // The user's length stays to be mended, the thickness is the last design's;
-  // the update path stays.
-  EXPECT_EQ(Text(IDC_FOOT_LZ), std::to_string(static_cast<int>(lz - 300)));
+  EXPECT_TRUE(page->RedrawButton()->isEnabled());
+  EXPECT_TRUE(page->HasDrawing());
+  EXPECT_TRUE(HasText(*Paint(), "F1 (" + std::to_string(static_cast<int>(lz + 400)) + " X " + Text(IDC_FOOT_LY) + ")"));
+  EXPECT_EQ(Text(IDC_FOOT_LZ), FormatValue(before.Lz).toStdString());
   EXPECT_EQ(Text(IDC_FOOT_DEPTH_PROVIDED), FormatValue(before.DepthProvided).toStdString());
-  EXPECT_EQ(Text(IDC_FOOT_DEPTH_REQUIRED), "");
+  EXPECT_EQ(Text(IDC_FOOT_DEPTH_REQUIRED), shownBefore);
+  EXPECT_FALSE(shownBefore.empty());
   EXPECT_FALSE(Box()->isChecked());
   // Mended, the update goes through from the last design.
   Type(IDC_FOOT_LZ, lz + 100);
