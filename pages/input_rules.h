@@ -12,11 +12,12 @@
 #include "member_core.h"
 #include "run_status.h"
 #include "services.h"
+#include "session_block.h"
 
 namespace pages {
 
-// The largest magnitude a real edit accepts.
-inline constexpr float kLargestTyped = 3.4e38f;
+// The largest magnitude a real edit accepts: the open end of every edit's range.
+inline constexpr float kLargestTyped = static_cast<float>(shell::kMax);
 
 // One typed real: its name in messages, its range (in single precision, as
 // the inputs hold the values: 0.12 is 0.12f), where it lives, and its unit

@@ -42,7 +42,7 @@ std::string UnitText(TypedUnit unit, int u) {
 }
 
 std::string RealInputNote(const char* name, float lo, float hi, TypedUnit unit, int units) {
-  constexpr float kOpen = 3.4e38f;  // the open end of an edit's range
+  constexpr float kOpen = static_cast<float>(shell::kMax);  // the open end of an edit's range
   std::string range;
   if (lo <= -kOpen && hi >= kOpen) {
     range = "any value, positive or negative";

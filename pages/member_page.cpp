@@ -206,12 +206,6 @@ QStringList CMemberPage::GradeNames(const char* prefix, const float* table, int 
   return names;
 }
 
-int CMemberPage::SelectGuarded(QComboBox* list, int index, int fallback) {
-  if (index < 0 || index >= list->count()) index = fallback;
-  list->setCurrentIndex(index);
-  return index;
-}
-
 QComboBox* CMemberPage::AddList(QWidget* parent, int id, const QStringList& items) {
   auto* list = new QComboBox(parent);
   platform::SetControlId(list, id);

@@ -236,9 +236,6 @@ class CMemberPage : public shell::CPropertyPage {
   static QStringList GradeNames(const char* prefix, const float (&table)[N]) {
     return GradeNames(prefix, table, static_cast<int>(N));
   }
-  // Selects index in list, or fallback when index is outside the list;
-  // returns the index selected (a stored index is corrected with it).
-  static int SelectGuarded(QComboBox* list, int index, int fallback);
 
  protected:
   // ---- the field table -----------------------------------------------------

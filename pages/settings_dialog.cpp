@@ -183,12 +183,6 @@ bool CSettingsDialog::ReportNameUsable(const QString& typed, const char* current
   return false;
 }
 
-bool CSettingsDialog::TakeReportName(const QString& typed, char* record, std::size_t size) {
-  if (!ReportNameUsable(typed, record, size)) return false;
-  std::snprintf(record, size, "%s", typed.trimmed().toStdString().c_str());
-  return true;
-}
-
 // ---- "Read..." -----------------------------------------------------------------------
 
 bool CSettingsDialog::ReadSettingsFromProject(const std::function<bool(shell::SessionReader&)>& read,

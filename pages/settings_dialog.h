@@ -13,7 +13,7 @@
 // - the hint line (fixed hints per control, shown on focus or click);
 // - the "All"/"Use" bar lists with ">" and "<" (and double-clicks) on the
 //   member's bar-availability flags; "<" never empties Use;
-// - TakeReportName: the report-name rule (a plain file name, else the old
+// - ReportNameUsable: the report-name rule (a plain file name, else the old
 //   name stays and the user is told);
 // - ReadSettingsFromProject: "Read..." (file dialog seam, the chosen
 //   project's session, the member's block reader in settings-only mode).
@@ -103,12 +103,8 @@ class CSettingsDialog : public QDialog {
   void OnRemoveBar();
 
   // ---- the report name ---------------------------------------------------------
-  // Stores the typed name (blanks around it dropped) into record when it is a
-  // plain file name of at most 99 characters and returns true; otherwise the
-  // record keeps its name, the user is told, and false is returned.
-  static bool TakeReportName(const QString& typed, char* record, std::size_t size);
-  // The check alone: true when typed would be taken; otherwise tells the user
-  // that current stays.
+  // True when typed (blanks around it dropped) is a plain file name of at
+  // most 99 characters; otherwise tells the user that current stays.
   static bool ReportNameUsable(const QString& typed, const char* current, std::size_t size);
 
   // ---- "Read..." ---------------------------------------------------------------
