@@ -10,6 +10,7 @@
 #include "column_records.h"
 #include "footing_records.h"
 #include "numeric.h"
+#include "slab_design.h"
 #include "slab_records.h"
 #include "state.h"
 #include "textfile.h"
@@ -376,6 +377,26 @@ int slab_st_results(FILE* file, const char* project, const char* designer, const
   out.Print("%5.0f ", s.BarSpacing[3]);
   out.Print("%6.0f ", s.AstRequired[2]);
   out.Print("%5.0f\n", s.BarSpacing[2]);
+  // Below the row: the torsion steel at the corners (IS 456 D-1.8, D-1.9)
+  // where a two-way panel has discontinuous edges, and the shear at d from
+  // the supports (40.2.1.1).
+  const engine::SlabCornerSteel corners = engine::SlabCornerSteelOf(s);
+  if (corners.fullCorners + corners.halfCorners > 0) {
+    out.Print("       Corner steel, top and bottom both ways over %.0f mm:", corners.extent);
+    const char* sep = "";
+    if (corners.fullCorners > 0) {
+      out.Print(" %d corner%s with both edges discontinuous %.0f mm2 @ %.0f mm", corners.fullCorners,
+                corners.fullCorners > 1 ? "s" : "", corners.fullArea, corners.fullSpacing);
+      sep = ",";
+    }
+    if (corners.halfCorners > 0)
+      out.Print("%s %d corner%s with one edge continuous %.0f mm2 @ %.0f mm", sep, corners.halfCorners,
+                corners.halfCorners > 1 ? "s" : "", corners.halfArea, corners.halfSpacing);
+    out.Print("\n");
+  }
+  const engine::SlabShear shear = engine::SlabShearOf(s);
+  out.Print("       Shear at d from the supports: tv = %.3f N/mm2 %s k.tc = %.3f N/mm2\n", shear.tauV,
+            shear.passes ? "<=" : ">", shear.kTauC);
   return out.Result();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "beam_shear.h"
+
 const float SlabMomentCoefficients[9][2][10] = {
     // 1 interior panel
     {{0, 0.032f, 0.037f, 0.043f, 0.047f, 0.051f, 0.053f, 0.060f, 0.065f, 0.032f},
@@ -46,6 +48,20 @@ float FactoredLoad(const SlabDataRecord& s) {
          s.Psf;
 }
 
+// The loads as IS 456 Tables 12 and 13 part them, factored, in N/mm per metre
+// width. Fixed: the self weight, the floor finish and the weather-proof
+// course. Not fixed: the live load, partitions (which may be moved; IS 875
+// Part 2 counts them with the imposed load) and an extra load of unknown
+// kind; the tables give these the larger coefficients.
+struct StripLoads {
+  float dead;
+  float imposed;
+};
+StripLoads FactoredStripLoads(const SlabDataRecord& s) {
+  return {(s.SelfWeight + s.FloorFinish + s.WaterproofLoad) * s.Psf * 1000,
+          (s.LiveLoad + s.PartitionLoad + s.ExtraLoad) * s.Psf * 1000};
+}
+
 // Limiting moment of resistance of a singly reinforced section as a share of
 // fck.b.d2 (IS 456 Annex G-1.1(c) with the limiting neutral-axis depth of
 // clause 38.1): 0.148 for Fe250, 0.138 for Fe415, 0.133 for Fe500.
@@ -64,11 +80,142 @@ float RequiredDepth(float M, const SlabDataRecord& s) {
 // A spacing that the page would round down to 0 at its spacing step.
 bool SpacingVanishes(float s, int step) { return !(s >= static_cast<float>(step > 0 ? step : 1)); }
 
+// Area of bars of diameter dia at 1 mm spacing, mm2 per metre.
+float BarsPerMetre(float dia) { return 1000 * (kPi / 4) * dia * dia; }
+
+// Bars of one diameter laid for an area per metre: the spacing, cut to the
+// first and then the second limit, and the area the bars give at the
+// spacing laid (where a limit cut the spacing, the integer part of the bars'
+// area at that spacing plus 1).
+struct Laid {
+  float spacing;
+  float provided;
+};
+Laid LayBars(float dia, float area, float firstLimit, float secondLimit) {
+  const float bar = BarsPerMetre(dia);
+  Laid l{bar / area, area};
+  for (float limit : {firstLimit, secondLimit})
+    if (l.spacing > limit) {
+      l.spacing = limit;
+      l.provided = std::floor(bar / l.spacing) + 1;
+    }
+  return l;
+}
+
+// Factor k of IS 456 40.2.1.1 for a solid slab of overall depth D: 1.30 at
+// 150 mm or less, falling by 0.05 for every 25 mm to 1.00 at 300 mm or more
+// (straight between the tabulated depths).
+float SlabShearFactor(float D) { return std::clamp(1.30f - 0.002f * (D - 150), 1.0f, 1.30f); }
+
+// Shear at d from each support with the steel provided[] (record order):
+// the edge that comes closest to its strength. The tension steel at a
+// section is the top steel over a continuous support and the bottom steel
+// at a discontinuous one.
+// One-way, the reactions of a span with n continuous ends are shares of the
+// factored dead and imposed load on it (IS 456 Table 13): none continuous,
+// one half each; one, 0.6 at the continuous support (its outer side next to
+// the end support) and 0.4 and 0.45 at the end support; both, the inner side
+// of the support next to the end support (0.55 and 0.6), since the
+// neighbouring span may be an end span.
+// Two-way, the load goes to the edges as IS 456 24.5 and Fig. 15 give it:
+// at most w Lx / 2 per metre on every edge, on the long edges over dx and on
+// the short edges over dy.
+engine::SlabShear ShearAtSupports(const SlabDataRecord& s, const float provided[4]) {
+  struct Edge {
+    float dead, imposed;  // shares of the load on the span Lx
+    bool continuous;
+  };
+  engine::SlabShear worst;
+  const float D = s.Thickness;
+  const float dx = D - s.Cover - s.ShortBarDia / 2;
+  const float dy = D - s.Cover - s.ShortBarDia - s.LongBarDia / 2;
+  const StripLoads w = FactoredStripLoads(s);
+  const float k = SlabShearFactor(D);
+  const engine::SlabEdges edges = engine::SlabContinuousEdges(s.PanelType);
+  const bool oneWay = engine::SlabSpansOneWay(s);
+  struct Span {
+    int continuous;
+    float d;
+    int top, bottom;
+  } const spans[2] = {{edges.longEdges, dx, 0, 1}, {edges.shortEdges, dy, 2, 3}};
+  float worstRatio = -1;
+  for (int i = 0; i < (oneWay ? 1 : 2); ++i) {
+    const Span& span = spans[i];
+    if (!(span.d > 0)) continue;
+    Edge e[2];
+    int n = 0;
+    if (!oneWay) {
+      if (span.continuous > 0) e[n++] = {0.5f, 0.5f, true};
+      if (span.continuous < 2) e[n++] = {0.5f, 0.5f, false};
+    } else if (span.continuous == 0) {
+      e[n++] = {0.5f, 0.5f, false};
+    } else if (span.continuous == 1) {
+      e[n++] = {0.6f, 0.6f, true};
+      e[n++] = {0.4f, 0.45f, false};
+    } else {
+      e[n++] = {0.55f, 0.6f, true};
+    }
+    for (int j = 0; j < n; ++j) {
+      const float V = (e[j].dead * w.dead + e[j].imposed * w.imposed) * s.Lx - (w.dead + w.imposed) * span.d;
+      const float tauV = std::max(V, 0.0f) / (1000 * span.d);
+      const float pt = 100 * provided[e[j].continuous ? span.top : span.bottom] / (1000 * span.d);
+      // Table 19 holds its first value for 0.15 % and less.
+      const float kTauC = k * static_cast<float>(engine::TauC(s.Fck, std::max(pt, 0.15f)));
+      const float ratio = tauV / kTauC;
+      if (worstRatio < 0 || ratio > worstRatio) {
+        worstRatio = ratio;
+        worst.tauV = tauV;
+        worst.kTauC = kTauC;
+      }
+    }
+  }
+  worst.passes = worst.tauV <= worst.kTauC;
+  return worst;
+}
+
 int Fail(int code, int* err) {
   *err = code;
   return code;
 }
 }  // namespace
+
+namespace engine {
+
+SlabEdges SlabContinuousEdges(int panelType) {
+  // Long and short edges continuous, Table 26 cases 1 to 9.
+  static constexpr SlabEdges kEdges[9] = {{2, 2}, {2, 1}, {1, 2}, {1, 1}, {2, 0},
+                                          {0, 2}, {1, 0}, {0, 1}, {0, 0}};
+  if (panelType < 1 || panelType > 9) return {};
+  return kEdges[panelType - 1];
+}
+
+bool SlabSpansOneWay(const SlabDataRecord& s) { return s.Ly / s.Lx >= 2.0f; }
+
+SlabCornerSteel SlabCornerSteelOf(const SlabDataRecord& s) {
+  SlabCornerSteel c;
+  if (s.PanelType < 1 || s.PanelType > 9 || SlabSpansOneWay(s)) return c;
+  // Each corner meets one long and one short edge.
+  const SlabEdges e = SlabContinuousEdges(s.PanelType);
+  c.fullCorners = (2 - e.longEdges) * (2 - e.shortEdges);
+  c.halfCorners = e.longEdges * (2 - e.shortEdges) + (2 - e.longEdges) * e.shortEdges;
+  c.extent = s.Lx / 5;
+  const float dx = s.Thickness - s.Cover - s.ShortBarDia / 2;
+  const float required = std::isfinite(s.AstRequired[1]) ? std::max(s.AstRequired[1], 0.0f) : 0.0f;
+  auto spacing = [&](float area) { return area > 0 ? LayBars(s.ShortBarDia, area, 3 * dx, 300).spacing : 0.0f; };
+  if (c.fullCorners > 0) {
+    c.fullArea = 0.75f * required;
+    c.fullSpacing = spacing(c.fullArea);
+  }
+  if (c.halfCorners > 0) {
+    c.halfArea = 0.375f * required;
+    c.halfSpacing = spacing(c.halfArea);
+  }
+  return c;
+}
+
+SlabShear SlabShearOf(const SlabDataRecord& s) { return ShearAtSupports(s, s.AstProvided); }
+
+}  // namespace engine
 
 int SlabReinf(float Mu, float b, float* Ast, float* pt, float d, float D, int* err) {
   const float fy = SlabData.Fy;
@@ -137,93 +284,117 @@ int TwoWaySlab(SlabDataRecord* slab, int* err) {
       RequiredDepth(std::max(moment[2], moment[3]), s) > dy)
     return Fail(SLAB_ERR_DEPTH, err);
 
-  float area[4], spacing[4], pt;
+  // Required: the steel of the moment (at least the minimum); provided: the
+  // bars laid at a spacing within 3d and 300 mm (IS 456 26.3.3 b 1).
+  float area[4], provided[4], spacing[4], pt;
   for (int i = 0; i < 4; ++i)
     if (SlabReinf(moment[i], 1000, &area[i], &pt, depth[i], D, err) == 0) return *err;
 
   for (int i = 0; i < 4; ++i) {
-    const float dia = i < 2 ? s.ShortBarDia : s.LongBarDia;
-    const float bar = 1000 * (kPi / 4) * dia * dia;
-    float sp = bar / area[i];
-    if (sp > 3 * depth[i]) {
-      sp = 3 * depth[i];
-      area[i] = std::floor(bar / sp) + 1;
-    }
-    if (sp > 300) {
-      sp = 300;
-      area[i] = std::floor(bar / sp) + 1;
-    }
-    spacing[i] = sp;
+    const Laid l = LayBars(i < 2 ? s.ShortBarDia : s.LongBarDia, area[i], 3 * depth[i], 300);
+    spacing[i] = l.spacing;
+    provided[i] = l.provided;
   }
-  const int type = s.PanelType;
-  if (type == 6 || type == 8 || type == 9) area[0] = spacing[0] = 0;
-  if (type == 5 || type == 7 || type == 9) area[2] = spacing[2] = 0;
+  const engine::SlabEdges edges = engine::SlabContinuousEdges(s.PanelType);
+  if (edges.longEdges == 0) area[0] = provided[0] = spacing[0] = 0;
+  if (edges.shortEdges == 0) area[2] = provided[2] = spacing[2] = 0;
   const float distribution = std::min(5 * dx, 450.0f);
 
   for (int i = 0; i < 4; ++i)
     if (area[i] > 0 && SpacingVanishes(spacing[i], s.SpacingRound)) return Fail(SLAB_ERR_SPACING, err);
   if (SpacingVanishes(distribution, s.SpacingRound)) return Fail(SLAB_ERR_SPACING, err);
+  if (!ShearAtSupports(s, provided).passes) return Fail(SLAB_ERR_SHEAR, err);
 
   for (int i = 0; i < 4; ++i) {
     slab->AstRequired[i] = area[i];
-    slab->AstProvided[i] = area[i];
+    slab->AstProvided[i] = provided[i];
     slab->BarSpacing[i] = spacing[i];
   }
   slab->DistributionSpacing = distribution;
   return 1;
 }
 
+// A one-way panel spans Lx between its long edges. With neither long edge
+// continuous it is simply supported (wL2/8); otherwise it is a span of a
+// continuous slab (IS 456 22.5.1, Table 12): an end span where one long edge
+// is continuous, an interior span where both are. Its support moment is that
+// of the support next to the end support, the largest Table 12 gives, since
+// the neighbouring span may be an end span.
 int OneWaySlab(SlabDataRecord* slab, int* err) {
   const SlabDataRecord& s = *slab;
   const float D = s.Thickness;
   const float d = D - s.Cover - s.ShortBarDia / 2;
-  const float M = FactoredLoad(s) * s.Lx * s.Lx / 8 * 1000;
-  if (RequiredDepth(M, s) > d) return Fail(SLAB_ERR_DEPTH, err);
+  if (s.PanelType < 1 || s.PanelType > 9) return Fail(SLAB_ERR_PANEL_TYPE, err);
+  const int continuous = engine::SlabContinuousEdges(s.PanelType).longEdges;
+  const StripLoads w = FactoredStripLoads(s);
+  const float L2 = s.Lx * s.Lx;
+  float span = 0, support = 0;  // N.mm per metre
+  if (continuous == 0) {
+    span = (w.dead + w.imposed) * L2 / 8;
+  } else {
+    span = continuous == 1 ? w.dead * L2 / 12 + w.imposed * L2 / 10 : w.dead * L2 / 16 + w.imposed * L2 / 12;
+    support = w.dead * L2 / 10 + w.imposed * L2 / 9;
+  }
+  if (RequiredDepth(std::max(span, support), s) > d) return Fail(SLAB_ERR_DEPTH, err);
   if (s.ShortBarDia > D / 8) return Fail(SLAB_ERR_BAR_DIA, err);
 
-  float main, pt;
-  if (SlabReinf(M, 1000, &main, &pt, d, D, err) == 0) return *err;
+  float main = 0, top = 0, pt;
+  if (SlabReinf(span, 1000, &main, &pt, d, D, err) == 0) return *err;
+  if (support > 0 && SlabReinf(support, 1000, &top, &pt, d, D, err) == 0) return *err;
   float dist = MinSteelShare(s.Fy) * 1000 * D;
   main += 1;
   dist += 1;
-  float mainSpacing = 1000 * (kPi / 4) * s.ShortBarDia * s.ShortBarDia / main;
-  mainSpacing = std::min(std::min(mainSpacing, 3 * d), 300.0f);
-  float distSpacing = 1000 * (kPi / 4) * s.LongBarDia * s.LongBarDia / dist;
-  distSpacing = std::min(std::min(distSpacing, 3 * d), 450.0f);
+  if (top > 0) top += 1;
+  const Laid mainBars = LayBars(s.ShortBarDia, main, 3 * d, 300);
+  const Laid topBars = top > 0 ? LayBars(s.ShortBarDia, top, 3 * d, 300) : Laid{0, 0};
+  const Laid distBars = LayBars(s.LongBarDia, dist, 3 * d, 450);
   const float distribution = std::min(5 * d, 450.0f);
-  if (SpacingVanishes(mainSpacing, s.SpacingRound) || SpacingVanishes(distSpacing, s.SpacingRound) ||
+  const float provided[4] = {topBars.provided, mainBars.provided, 0, distBars.provided};
+  if (SpacingVanishes(mainBars.spacing, s.SpacingRound) || SpacingVanishes(distBars.spacing, s.SpacingRound) ||
+      (top > 0 && SpacingVanishes(topBars.spacing, s.SpacingRound)) ||
       SpacingVanishes(distribution, s.SpacingRound))
     return Fail(SLAB_ERR_SPACING, err);
+  if (!ShearAtSupports(s, provided).passes) return Fail(SLAB_ERR_SHEAR, err);
 
-  slab->AstRequired[0] = slab->AstProvided[0] = 0;
-  slab->AstRequired[1] = slab->AstProvided[1] = main;
+  slab->AstRequired[0] = top;
+  slab->AstProvided[0] = topBars.provided;
+  slab->AstRequired[1] = main;
+  slab->AstProvided[1] = mainBars.provided;
   slab->AstRequired[2] = slab->AstProvided[2] = 0;
-  slab->AstRequired[3] = slab->AstProvided[3] = dist;
-  slab->BarSpacing[0] = 0;
-  slab->BarSpacing[1] = mainSpacing;
+  slab->AstRequired[3] = dist;
+  slab->AstProvided[3] = distBars.provided;
+  slab->BarSpacing[0] = topBars.spacing;
+  slab->BarSpacing[1] = mainBars.spacing;
   slab->BarSpacing[2] = 0;
-  slab->BarSpacing[3] = distSpacing;
+  slab->BarSpacing[3] = distBars.spacing;
   slab->DistributionSpacing = distribution;
   return 1;
 }
 
 int SlabDeflection(SlabDataRecord slab, int* err) {
   // Basic span to effective depth ratio (IS 456 clause 23.2.1): 26 for a
-  // panel continuous over its short span, 20 for a simply supported one. The
-  // continuity is in the basic ratio only.
-  const int type = slab.PanelType;
-  const bool continuous = type == 1 || type == 2 || type == 5;
+  // panel continuous across its short span, 20 for a simply supported one.
+  // A one-way panel is continuous where either long edge is (an end span of
+  // a continuous slab); a two-way panel is taken as continuous only where
+  // both long edges are. The continuity is in the basic ratio only.
+  const engine::SlabEdges edges = engine::SlabContinuousEdges(slab.PanelType);
+  const bool continuous = engine::SlabSpansOneWay(slab) ? edges.longEdges > 0 : edges.longEdges == 2;
   const float basic = continuous ? 26.0f : 20.0f;
   const float d = slab.Thickness - slab.Cover - slab.ShortBarDia / 2;
   if (!(d > 0)) {
     *err = SLAB_ERR_DEFLECTION;
     return 0;
   }
-  // Tension steel percentage of the short-span mid-span steel.
-  const float p = 100 * slab.AstProvided[1] / (1000 * d);
-  // IS 456 Fig. 4 with fs = 0.58 fy, at most 2.0; where the curve's
-  // expression stops being positive (very light steel) the cap applies.
-  const float den = 0.225f + 0.0018676f * slab.Fy - 0.625f * std::log10(1 / p);
+  // Tension steel percentage of the short-span mid-span steel provided, and
+  // its service stress (IS 456 Fig. 4): fs = 0.58 fy x area required / area
+  // provided.
+  const float required = slab.AstRequired[1], provided = slab.AstProvided[1];
+  const float p = 100 * provided / (1000 * d);
+  float fs = 0.58f * slab.Fy;
+  if (provided > 0 && required > 0) fs *= required / provided;
+  // The Fig. 4 curve, at most 2.0; where the curve's expression stops being
+  // positive (very light steel) the cap applies.
+  const float den = 0.225f + 0.00322f * fs - 0.625f * std::log10(1 / p);
   float mf = den > 0 ? 1 / den : 2.0f;
   mf = std::min(mf, 2.0f);
   float allowed = basic * mf;

@@ -1,6 +1,8 @@
 // Rectangular slab panels by IS 456: two-way panels by the moment coefficients
-// of Table 26, one-way panels, the steel of one moment and the span to
-// effective depth check of clause 23.2.
+// of Table 26, one-way panels simply supported or continuous (Table 12), the
+// steel of one moment, the span to effective depth check of clause 23.2, the
+// shear at d from the supports (40.2.1.1) and the torsion steel at the
+// corners (Annex D-1.8, D-1.9).
 #pragma once
 
 #include "export.h"
@@ -15,6 +17,7 @@ enum {
   SLAB_ERR_BAR_DIA = 5,       // a bar diameter above one eighth of the thickness
   SLAB_ERR_SPACING = 6,       // a bar spacing that rounds down to 0 at the spacing step
   SLAB_ERR_PANEL_TYPE = 7,    // panel type outside 1 to 9
+  SLAB_ERR_SHEAR = 8,         // shear stress at d from a support above k.tau_c
 };
 
 #ifdef __cplusplus
@@ -34,8 +37,60 @@ extern const float SlabMomentCoefficients[9][2][10];
 // depth D), with the strengths of the process-wide SlabData. 1 on success,
 // else 0 with err 2 or 3.
 VAREK_API int SlabReinf(float Mu, float b, float* Ast, float* pt, float d, float D, int* err);
-// 1 on success; else the error code (also written to err).
+// 1 on success; else the error code (also written to err). The required
+// areas are those of the moments (at least the minimum), the provided ones
+// those of the bars at the spacings laid; a slab that fails in shear is
+// refused (SLAB_ERR_SHEAR).
 VAREK_API int TwoWaySlab(SlabDataRecord* slab, int* err);
 VAREK_API int OneWaySlab(SlabDataRecord* slab, int* err);
 // 1 when the span to effective depth check passes; 0 with err 4 when not.
 VAREK_API int SlabDeflection(SlabDataRecord slab, int* err);
+
+#ifdef __cplusplus
+namespace engine {
+
+// The continuous edges of a Table 26 panel case (0 for a case outside 1..9):
+// how many of its two long edges (the supports of the short span) and of its
+// two short edges are continuous.
+struct SlabEdges {
+  int longEdges = 0;
+  int shortEdges = 0;
+};
+SlabEdges SlabContinuousEdges(int panelType);
+
+// A panel spans one way (the short way) when Ly/Lx is at least 2.
+bool SlabSpansOneWay(const SlabDataRecord& s);
+
+// Torsion steel at the corners of a two-way panel (IS 456 Annex D-1.8 to
+// D-1.10): at a corner where both edges are discontinuous, three quarters of
+// the area required for the short-span mid-span moment, in each of four
+// layers (top and bottom, both ways) over Lx/5 each way from the corner; at a
+// corner with one edge continuous, half of that; none where both edges are
+// continuous, and none in a one-way panel. Areas in mm2 per metre, spacings
+// of the short-span bars in mm (at most 3d and 300), extent in mm.
+struct SlabCornerSteel {
+  int fullCorners = 0;    // corners with both edges discontinuous
+  int halfCorners = 0;    // corners with one edge continuous
+  float fullArea = 0;
+  float fullSpacing = 0;
+  float halfArea = 0;
+  float halfSpacing = 0;
+  float extent = 0;
+};
+SlabCornerSteel SlabCornerSteelOf(const SlabDataRecord& s);
+
+// Shear of the panel at d from its supports (IS 456 40.2.1.1) with the steel
+// provided in the record: the nominal stress and the strength k.tau_c of the
+// edge that comes closest to its strength. A one-way panel's reactions are
+// those of IS 456 Table 13 (one half of the load at each end when neither
+// long edge is continuous); a two-way panel's edges take at most w Lx / 2
+// per metre (IS 456 24.5), the long edges at dx, the short edges at dy.
+struct SlabShear {
+  float tauV = 0;   // N/mm2
+  float kTauC = 0;  // N/mm2
+  bool passes = true;
+};
+SlabShear SlabShearOf(const SlabDataRecord& s);
+
+}  // namespace engine
+#endif

@@ -29,6 +29,11 @@ constexpr int kMaxPixels = 1 << 20;
 
 int Clamp(int v) { return std::clamp(v, -kMaxPixels, kMaxPixels); }
 
+// A length in millimetres as the drawing writes it: the nearest whole
+// millimetre, so that a span typed as 4.5 m and converted to 4499.9995 mm
+// reads 4500.
+int ShownMm(double mm) { return SaturatingInt(std::round(mm)); }
+
 std::string BarLabel(float dia, int spacing) {
   return platform::Format("%d# @ %d c/c", SaturatingInt(dia), spacing);
 }
@@ -95,21 +100,21 @@ void DrawSlab(DeviceContext& dc, const DrawingFrame& frame, const SlabOutcome& o
   }
 
   // Title and span dimensions.
-  const std::string title = platform::Format("%s (%d X %d)", o.id.c_str(), SaturatingInt(Ly), SaturatingInt(Lx));
+  const std::string title = platform::Format("%s (%d X %d)", o.id.c_str(), ShownMm(Ly), ShownMm(Lx));
   DrawWindowText(&dc, 21, DrawColours[6], cx, H - kTitleFromBottom, 0, title.c_str(), 1, TA_CENTER);
-  pen.Dimension(XL, YB, XR, YB, SaturatingInt(Ly), 0, 0);
-  pen.Dimension(XL, YB, XL, YT, SaturatingInt(Lx), 1, 0);
+  pen.Dimension(XL, YB, XR, YB, ShownMm(Ly), 0, 0);
+  pen.Dimension(XL, YB, XL, YT, ShownMm(Lx), 1, 0);
 
   const int q = Clamp(SaturatingInt(sd.Thickness / s));
   const float ratio = std::isfinite(sd.CurtailRatio) ? std::clamp(sd.CurtailRatio, 0.0f, 1.0f) : 0.0f;
-  const int cL = SaturatingInt(ratio * Ly);
+  const int cL = ShownMm(static_cast<double>(ratio) * Ly);
   const int uL = SaturatingInt(ratio * (XR - XL));
-  const int cS = SaturatingInt(ratio * Lx);
+  const int cS = ShownMm(static_cast<double>(ratio) * Lx);
   const int uS = SaturatingInt(ratio * (YB - YT));
   const int shortNeg = o.shownSpacing[0], shortPos = o.shownSpacing[1];
   const int longNeg = o.shownSpacing[2], longPos = o.shownSpacing[3];
   const float distSpacing = std::isfinite(sd.DistributionSpacing) ? sd.DistributionSpacing : 0.0f;
-  const std::string distLabel = BarLabel(sd.DistributionBarDia, SaturatingInt(distSpacing));
+  const std::string distLabel = BarLabel(sd.DistributionBarDia, ShownSpacing(distSpacing, 0));
 
   // Long-span bars in plan: the bottom bar and, over the supports, the top
   // bars curtailed at the ratio with their hooks.
@@ -131,7 +136,7 @@ void DrawSlab(DeviceContext& dc, const DrawingFrame& frame, const SlabOutcome& o
   {
     const int B = YB + 100, T = B - 2 * q;
     pen.Outline(XL, B, XR, T);
-    pen.Dimension(XL, B, XL, T, SaturatingInt(sd.Thickness), 1, 1);
+    pen.Dimension(XL, B, XL, T, ShownMm(sd.Thickness), 1, 1);
     pen.Bar(XL + 6, YB + 93, XR - 6, YB + 93);
     const int m = ((XL + 6) + (XR - 6)) / 2;
     pen.Leader(m, YB + 93, m + 20, T - 20, BarLabel(sd.LongBarDia, longPos), 0, 1, TA_LEFT);
@@ -183,7 +188,15 @@ void DrawSlab(DeviceContext& dc, const DrawingFrame& frame, const SlabOutcome& o
     pen.Outline(L, YB, R, YT);
     pen.Bar(XR + 85, YB - 6, XR + 85, YT + 6);
     const int ym = ((YT + 6) + (YB - 6)) / 2 + 4;
-    pen.Leader(XR + 85, ym, XR + 105, ym - 20, BarLabel(sd.ShortBarDia, shortPos), 1, 1, TA_LEFT);
+    // With support bars the distribution bars' label rises from YB - 27 on
+    // the same side: the bottom bars' label ends clear above it (a short
+    // section, as a one-way panel's, would put one over the other).
+    int mainEnd = ym - 20;
+    if (shortNeg > 0) {
+      const int distTop = YB - 27 - 14 - Clamp(WindowTextExtent(&dc, 14, distLabel.c_str()).cx);
+      mainEnd = std::min(mainEnd, distTop - 10);
+    }
+    pen.Leader(XR + 85, ym, XR + 105, mainEnd, BarLabel(sd.ShortBarDia, shortPos), 1, 1, TA_LEFT);
     const int row = (YB - 6) - (YT + 6);
     const int n = DotCount(Lx, sd.BarSpacing[3], row);
     if (n >= 1) {

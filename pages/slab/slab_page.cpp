@@ -89,6 +89,7 @@ CSlabPage::CSlabPage(QWidget* parent) : CMemberPage(kSlabSheetIndex, parent) {
   QGroupBox* input = AddInputFrame(IDC_SLAB_INPUT_FRAME, DluRect(5, 3, 268, 264));
   BuildInputs(input);
   BuildResults();
+  BuildChecks();
   BuildCommands();
   FinishControls();
   WireCommands();
@@ -187,6 +188,28 @@ void CSlabPage::BuildResults() {
   }
 }
 
+// Below the drawing: the torsion steel at the corners of a two-way panel and
+// the shear at d from the supports, as texts.
+void CSlabPage::BuildChecks() {
+  using platform::DluRect;
+  QGroupBox* checks =
+      AddGroup(this, IDC_SLAB_CHECKS_GROUP, QStringLiteral("Corner Steel (Top and Bottom, Both Ways) and Shear"));
+  checks->setGeometry(DluRect(278, 344, 317, 42));
+  struct Row {
+    const char* text;
+    int id;
+  } const rows[] = {{"Both edges discontinuous :", IDC_SLAB_CORNER_FULL},
+                    {"One edge continuous :", IDC_SLAB_CORNER_HALF},
+                    {"Shear at d from supports :", IDC_SLAB_SHEAR}};
+  for (int i = 0; i < 3; ++i) {
+    const int y = 10 + 10 * i;
+    AddLabel(checks, QString::fromLatin1(rows[i].text))->setGeometry(DluRect(6, y, 104, 10));
+    QLabel* value = AddLabel(checks, QString());
+    platform::SetControlId(value, rows[i].id);
+    value->setGeometry(DluRect(110, y, 203, 10));
+  }
+}
+
 void CSlabPage::BuildCommands() {
   using platform::DluRect;
   AddCommandButtons({{&settings_, IDC_SLAB_SETTINGS, "&Settings...", [this] { OnSettings(); }},
@@ -199,7 +222,7 @@ void CSlabPage::BuildCommands() {
   SetCommandButtons(design_, save_, redraw_);
 
   AddHintLine(IDC_SLAB_HINT, DluRect(5, 389, 590, 10));
-  AddDrawingFrame(IDC_SLAB_FRAME, QStringLiteral("Design Drawing"), DluRect(278, 3, 317, 383), QStringLiteral("Shows slab design drawing details."));
+  AddDrawingFrame(IDC_SLAB_FRAME, QStringLiteral("Design Drawing"), DluRect(278, 3, 317, 339), QStringLiteral("Shows slab design drawing details."));
   // The drawing is laid out in the frame's own coordinates.
   SetDrawingPlacement(DrawingPlacement{POINT{0, 0}, POINT{0, 0}});
 }
@@ -286,6 +309,11 @@ void CSlabPage::ShowResults() {
     ShowValue(kSlabActualIds[i], outcome_.astProvided[i]);
     ShowValue(kSlabSpacingIds[i], static_cast<float>(outcome_.shownSpacing[i]));
   }
+  const std::string texts[3] = {SlabCornerText(outcome_, true), SlabCornerText(outcome_, false),
+                                SlabShearText(outcome_)};
+  const int ids[3] = {IDC_SLAB_CORNER_FULL, IDC_SLAB_CORNER_HALF, IDC_SLAB_SHEAR};
+  for (int i = 0; i < 3; ++i)
+    if (auto* label = Control<QLabel>(ids[i])) label->setText(QString::fromStdString(texts[i]));
 }
 
 void CSlabPage::ClearResults() {

@@ -57,6 +57,10 @@ enum SlabControl {
   IDC_SLAB_PANEL_GROUP = 1121,
   IDC_SLAB_DEFLECTION = 1161,
   IDC_SLAB_OUTPUT = 1171,
+  IDC_SLAB_CHECKS_GROUP = 1172,      // corner steel and shear
+  IDC_SLAB_CORNER_FULL = 1173,       // corners with both edges discontinuous
+  IDC_SLAB_CORNER_HALF = 1174,       // corners with one edge continuous
+  IDC_SLAB_SHEAR = 1175,
 };
 
 inline constexpr int kSlabSheetIndex = 2;
@@ -121,6 +125,7 @@ class CSlabPage : public CMemberPage, public shell::SessionBlock {
  private:
   void BuildInputs(QGroupBox* input);
   void BuildResults();
+  void BuildChecks();
   void BuildCommands();
   void WireCommands();
   void ShowResults();

@@ -15,6 +15,7 @@
 #include "services.h"
 #include "slab_design.h"
 #include "tables.h"
+#include "textfile.h"
 
 namespace pages {
 
@@ -127,6 +128,10 @@ RunMessage SlabRunMessage(int id) {
               MB_OK};
     case kSlabPanelType:
       return {"Slab panel type is not one of the nine panel types.\n\nPick the slab panel type and try again.", MB_OK};
+    case kSlabShear:
+      return {"Shear stress at the slab supports exceeds the shear strength of the slab (IS 456 40.2.1.1).\n\n"
+              "Increase the slab thickness and try again.",
+              MB_OK};
     case kSlabUnknownError:
       return {"Slab design failed.\n\nCheck the design input values and try again.", MB_OK};
   }
@@ -150,10 +155,18 @@ int SlabMessageOfCode(int code) {
       return kSlabSpacing;
     case SLAB_ERR_PANEL_TYPE:
       return kSlabPanelType;
+    case SLAB_ERR_SHEAR:
+      return kSlabShear;
     default:
       return kSlabUnknownError;
   }
 }
+
+namespace {
+// Relative error of single-precision unit conversions that a shown spacing
+// passes over.
+constexpr double kSpacingTolerance = 1e-5;
+}  // namespace
 
 float SlabSelfWeight(float thickness, int units) {
   const int u = GuardedUnits(units);
@@ -162,9 +175,12 @@ float SlabSelfWeight(float thickness, int units) {
 }
 
 int ShownSpacing(float spacing, int step) {
-  // Cut toward zero; a spacing beyond the integer range saturates.
-  if (step < 1) return platform::SaturatingInt(spacing);
-  const long long shown = static_cast<long long>(platform::SaturatingInt(static_cast<double>(spacing) / step)) * step;
+  // Cut toward zero; a spacing beyond the integer range saturates. A spacing
+  // that lies a rounding error of its unit conversion below a whole step
+  // (3d of a thickness typed in metres: 377.99997 mm) is that step.
+  const double s = static_cast<double>(spacing) * (1 + kSpacingTolerance);
+  if (step < 1) return platform::SaturatingInt(s);
+  const long long shown = static_cast<long long>(platform::SaturatingInt(s / step)) * step;
   if (shown > INT_MAX) return INT_MAX - INT_MAX % step;
   if (shown < INT_MIN) return INT_MIN + (-(INT_MIN % step));
   return static_cast<int>(shown);
@@ -240,7 +256,7 @@ SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings)
   out.id = SlabId;
 
   int err = 0;
-  out.oneWay = SlabData.Ly / SlabData.Lx >= 2.0f;
+  out.oneWay = engine::SlabSpansOneWay(SlabData);
   if (out.oneWay)
     OneWaySlab(&SlabData, &err);
   else
@@ -270,7 +286,31 @@ SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings)
     out.astProvided[i] = SlabData.AstProvided[i];
     out.shownSpacing[i] = ShownSpacing(SlabData.BarSpacing[i], SlabData.SpacingRound);
   }
+  out.corners = engine::SlabCornerSteelOf(SlabData);
+  out.shownCornerSpacing[0] = ShownSpacing(out.corners.fullSpacing, SlabData.SpacingRound);
+  out.shownCornerSpacing[1] = ShownSpacing(out.corners.halfSpacing, SlabData.SpacingRound);
+  out.shear = engine::SlabShearOf(SlabData);
   return out;
+}
+
+std::string SlabCornerText(const SlabOutcome& o, bool bothDiscontinuous) {
+  if (!o.designed) return "";
+  const engine::SlabCornerSteel& c = o.corners;
+  const int count = bothDiscontinuous ? c.fullCorners : c.halfCorners;
+  if (count <= 0) return "none";
+  const float area = bothDiscontinuous ? c.fullArea : c.halfArea;
+  const int spacing = o.shownCornerSpacing[bothDiscontinuous ? 0 : 1];
+  // Whole millimetres, to the nearest: Lx/5 of a span typed in metres reads
+  // as typed.
+  const int extent = platform::SaturatingInt(std::round(static_cast<double>(c.extent)));
+  return platform::Format("%d corner%s: %.0f mm\u00b2/m, %d# @ %d c/c, %d each way", count, count > 1 ? "s" : "",
+                          area, platform::SaturatingInt(o.slab.ShortBarDia), spacing, extent);
+}
+
+std::string SlabShearText(const SlabOutcome& o) {
+  if (!o.designed) return "";
+  return platform::Format("\u03c4v = %.3f %s k\u00b7\u03c4c = %.3f N/mm\u00b2", o.shear.tauV,
+                          o.shear.passes ? "\u2264" : ">", o.shear.kTauC);
 }
 
 void ConvertSlabInputs(SlabInputs& in, int units) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "run_status.h"
+#include "slab_design.h"
 #include "slab_records.h"
 #include "tables.h"
 
@@ -86,6 +87,7 @@ enum SlabMessageId {
   kSlabBarDia,         // 5
   kSlabSpacing,        // 6
   kSlabPanelType,      // 7
+  kSlabShear,          // 8
   kSlabUnknownError,   // any other code
 };
 RunMessage SlabRunMessage(int id);
@@ -105,7 +107,8 @@ int SlabMessageOfCode(int code);
 float SlabSelfWeight(float thickness, int units);
 
 // A spacing as the page shows it: rounded down to a multiple of the step, or
-// cut to whole millimetres when the step is 0.
+// cut to whole millimetres when the step is 0 (a value within a conversion's
+// rounding error below a step counts as the step).
 int ShownSpacing(float spacing, int step);
 
 struct SlabOutcome {
@@ -122,7 +125,19 @@ struct SlabOutcome {
   float astRequired[4] = {0, 0, 0, 0};
   float astProvided[4] = {0, 0, 0, 0};
   int shownSpacing[4] = {0, 0, 0, 0};
+  // Torsion steel at the corners of a two-way panel (none one-way), its
+  // spacings as shown, and the shear at d from the supports (N/mm2).
+  engine::SlabCornerSteel corners{};
+  int shownCornerSpacing[2] = {0, 0};  // full corners, half corners
+  engine::SlabShear shear{};
 };
+
+// The result texts of the torsion steel at the corners whose two edges are
+// discontinuous (bothDiscontinuous) or which have one continuous edge, and of
+// the shear at d from the supports, as the page shows them: "" without a
+// design, "none" where the panel has no such corner.
+std::string SlabCornerText(const SlabOutcome& o, bool bothDiscontinuous);
+std::string SlabShearText(const SlabOutcome& o);
 
 // Runs the Design command's work. Writes SlabData's input fields and SlabId
 // only when the inputs pass their checks; a stopped design leaves the

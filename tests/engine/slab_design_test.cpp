@@ -125,18 +125,20 @@ TEST(SlabDesign, TwoWayInteriorPanelHandWorked) {
   EXPECT_NEAR(s.AstRequired[1], xpos, 0.005 * xpos);
   EXPECT_NEAR(s.AstRequired[2], yneg, 0.005 * yneg);
   EXPECT_NEAR(s.BarSpacing[0], 1000 * kPi / 4 * 100 / xneg, 1.5);
-  // Long-span positive: 220 mm2 would be at 357 mm, above 3d = 345 and 300:
-  // 300 mm, and 10 mm bars at 300 give int(261.8) + 1 = 262.
+  // Long-span positive: 220 mm2 required would be at 357 mm, above 3d = 345
+  // and 300: laid at 300 mm, where 10 mm bars give int(261.8) + 1 = 262
+  // provided; the required area stays that of the moment.
   EXPECT_EQ(s.BarSpacing[3], 300);
-  EXPECT_EQ(s.AstRequired[3], 262);
+  EXPECT_NEAR(s.AstRequired[3], ClauseSteel(0.024 * wl2, 115, 20, 415), 1.5);
   EXPECT_EQ(s.AstProvided[3], 262);
   EXPECT_EQ(s.DistributionSpacing, 450);  // min(5 x 125, 450)
 }
 
-// Simply supported one-way slab, 3 m, 130 mm, 10 mm main and 8 mm
-// distribution bars: M = 1.5 x 8.25 x 3^2 / 8 = 13.92 kNm/m, d = 105.
+// Simply supported one-way slab (four edges discontinuous), 3 m, 130 mm,
+// 10 mm main and 8 mm distribution bars: M = 1.5 x 8.25 x 3^2 / 8 = 13.92
+// kNm/m, d = 105.
 TEST(SlabDesign, OneWaySlabHandWorked) {
-  SlabDataRecord& s = Panel(3000, 7000, 3);
+  SlabDataRecord& s = Panel(3000, 7000, 9);
   s.Thickness = 130;
   s.LongBarDia = 8;
   s.LiveLoad = 0.004f;
@@ -148,6 +150,7 @@ TEST(SlabDesign, OneWaySlabHandWorked) {
   EXPECT_NEAR(s.BarSpacing[1], 1000 * kPi / 4 * 100 / main, 1.5);
   EXPECT_FLOAT_EQ(s.AstRequired[3], 1.2f * 130 + 1);  // 0.12 % of b.D
   EXPECT_FLOAT_EQ(s.BarSpacing[3], 315);              // 320 cut to 3d
+  EXPECT_FLOAT_EQ(s.AstProvided[3], 160);             // 8 mm at 315: int(159.6) + 1
   EXPECT_EQ(s.AstRequired[0], 0);
   EXPECT_EQ(s.BarSpacing[2], 0);
   // Mild steel: 0.15 % distribution steel.
@@ -208,15 +211,16 @@ TEST(SlabDesign, EdgeCases) {
   EXPECT_EQ(s.AstRequired[2], 0);
   EXPECT_EQ(s.BarSpacing[2], 0);
   EXPECT_GT(s.AstRequired[1], 0);
-    // 8 mm bars at the minimum steel of a 125 mm slab would be at 335 mm:
-  // cut to 3d = 303 (area int(165.9) + 1), then to 300: int(167.55) + 1 = 168.
+  // 8 mm bars at the minimum steel of a 125 mm slab (150 mm2) would be at
+  // 335 mm: cut to 3d = 303, then to 300, where they give int(167.55) + 1 =
+  // 168 mm2. The minimum stays the area required.
   Panel(3000, 3000, 1);
   s.Thickness = 125;
   s.ShortBarDia = s.LongBarDia = 8;
   s.LiveLoad = 0;
   ASSERT_EQ(TwoWaySlab(&s, &err), 1);
   EXPECT_EQ(s.BarSpacing[1], 300);
-  EXPECT_EQ(s.AstRequired[1], 168);
+  EXPECT_FLOAT_EQ(s.AstRequired[1], 150);
   EXPECT_EQ(s.AstProvided[1], 168);
   // A ratio of exactly 1.5 uses the tabulated 1.5 coefficient (slot 6).
   Panel(4000, 6000, 9);

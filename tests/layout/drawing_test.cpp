@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "column/column_page.h"
 #include "combined_footing/combined_footing_page.h"
 #include "drawing_check.h"
+#include "layout_check.h"
 #include "footing/footing_page.h"
 #include "nomenclature/nomenclature_dialogs.h"
 #include "project_record.h"
@@ -150,6 +152,23 @@ TEST_F(Drawings, Slab) {
   Pick(page, IDC_SLAB_LONG_BARS, 0);
   page.OnDesign();
   ExpectPageReadable(page, "slab");
+  // A one-way panel 3 x 6.5 m continuous over its long edges: its support
+  // bars and the distribution bars under them.
+  Type(page, {{IDC_SLAB_SHORT_SPAN, 3000}, {IDC_SLAB_LONG_SPAN, 6500}});
+  page.OnDesign();
+  ASSERT_TRUE(page.Outcome().oneWay);
+  ExpectPageReadable(page, "slab-one-way");
+  // The page itself with the corner steel of a panel with two adjacent
+  // edges discontinuous and its shear shown below the drawing: every text
+  // whole.
+  Type(page, {{IDC_SLAB_SHORT_SPAN, 3500}, {IDC_SLAB_LONG_SPAN, 4200}});
+  page.Control<QRadioButton>(IDC_SLAB_PANEL_FIRST + 3)->click();
+  page.OnDesign();
+  ASSERT_TRUE(page.Outcome().designed);
+  layout_check::ShowAtDefaultSize(&page);
+  layout_check::SaveImage(&page, "slab-page-designed");
+  const auto faults = layout_check::Faults(&page);
+  EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
 // The concentric and the eccentric worked footings.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "recording_dc.h"
 #include "slab/slab_drawing.h"
@@ -20,9 +21,10 @@ namespace {
 constexpr int kW = 640, kH = 560;
 constexpr COLORREF kOutline = RGB(0, 0, 180), kBars = RGB(210, 0, 0);
 
-SlabOutcome Designed(float lx, float ly, float shortBar = 8) {
+SlabOutcome Designed(float lx, float ly, float shortBar = 8, int panelIndex = 0) {
   SlabInputs in = Panel(lx, ly);
   in.shortBarDia = shortBar;
+  in.panelIndex = panelIndex;
   SlabOutcome o = RunSlabDesign(in, Settings());
   EXPECT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
   return o;
@@ -74,10 +76,11 @@ TEST(SlabDrawing, NeverDesignedDrawsNothing) {
   EXPECT_TRUE(dc.calls.empty());
 }
 
-// One-way 3 x 6.5 m: one arrow across the short span, bottom bars only, the
-// cut bars of both sections as dots, every group labelled.
+// One-way 3 x 6.5 m, simply supported: one arrow across the short span,
+// bottom bars only, the cut bars of both sections as dots, every group
+// labelled.
 TEST(SlabDrawing, OneWayPanel) {
-  const SlabOutcome o = Designed(3.0f, 6.5f, 10);
+  const SlabOutcome o = Designed(3.0f, 6.5f, 10, 8);
   ASSERT_TRUE(o.oneWay);
   RecordingDC dc;
   PaintSlabDrawing(dc, o, kW, kH);
@@ -96,6 +99,38 @@ TEST(SlabDrawing, OneWayPanel) {
   EXPECT_TRUE(HasText(dc, "Calvor Durivovuzu"));
   EXPECT_TRUE(AllInside(dc, 0));
   EXPECT_EQ(LiveGdiObjectCount(), 0);
+}
+
+// One-way 3 x 6.5 m continuous over its long edges (interior panel): the
+// support bars of IS 456 Table 12 over the long edges, curtailed at 0.3 Lx
+// = 900, with the distribution bars under them; no long-span top bars.
+TEST(SlabDrawing, ContinuousOneWayPanelShowsItsSupportBars) {
+  const SlabOutcome o = Designed(3.0f, 6.5f, 10, 0);
+  ASSERT_TRUE(o.oneWay);
+  ASSERT_GT(o.shownSpacing[0], 0);
+  EXPECT_EQ(o.shownSpacing[2], 0);
+  RecordingDC dc;
+  PaintSlabDrawing(dc, o, kW, kH);
+  EXPECT_TRUE(HasText(dc, "10# @ " + std::to_string(o.shownSpacing[0]) + " c/c"));
+  EXPECT_TRUE(HasText(dc, "900"));
+  EXPECT_TRUE(HasText(dc, "8# @ 450 c/c"));  // distribution bars under the support bars
+  const int bottom = static_cast<int>(6500 / o.slab.BarSpacing[1]) + static_cast<int>(3000 / o.slab.BarSpacing[3]);
+  EXPECT_EQ(Count(dc, DrawCall::Ellipse), bottom + 2 * (900 / 450 + 1));
+  EXPECT_TRUE(AllInside(dc, 0));
+  EXPECT_EQ(LiveGdiObjectCount(), 0);
+}
+
+// A panel typed in metres is written as typed: 3 x 4.015 m converts to
+// 3000 x 4014.9998 mm, drawn as 4015, not 4014.
+TEST(SlabDrawing, LengthsTypedInMetresReadAsTyped) {
+  SlabInputs in = Panel(3.0f, 4.015f, UNITS_KN_M);
+  const SlabOutcome o = RunSlabDesign(in, Settings(UNITS_KN_M));
+  ASSERT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
+  ASSERT_LT(o.slab.Ly, 4015);  // the conversion falls short
+  RecordingDC dc;
+  PaintSlabDrawing(dc, o, kW, kH);
+  for (const char* text : {"S1 (4015 X 3000)", "4015", "3000", "150"}) EXPECT_TRUE(HasText(dc, text)) << text;
+  EXPECT_FALSE(HasText(dc, "4014"));
 }
 
 // Two-way interior panel 3.5 x 4.5 m: a cross, top bars over all four

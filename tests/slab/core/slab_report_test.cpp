@@ -44,6 +44,40 @@ TEST(SlabReport, BannerOnlyOnTheFirstSave) {
   EXPECT_TRUE(testing_support::TestServices().messages.shown.empty());
 }
 
+// A continuous one-way panel's support steel stands in the row's short-span
+// negative columns; below each row the corner steel of a two-way panel with
+// discontinuous edges and the shear at d from the supports.
+TEST(SlabReport, SupportSteelCornerSteelAndShear) {
+  testing_support::TempDir dir;
+  theProject.ProjectDirectory = dir.str();
+  SlabInputs oneWay = Panel(3.8f, 8.0f);
+  oneWay.thickness = 160;
+  oneWay.live = 0.004f;
+  oneWay.floorFinish = 0.001f;
+  oneWay.partition = 0;
+  oneWay.shortBarDia = 10;
+  SlabSettingsSet set = Settings();
+  set.record.ConcreteIndex = 2;  // M25
+  const SlabOutcome o = RunSlabDesign(oneWay, set);
+  ASSERT_TRUE(o.designed);
+  EXPECT_EQ(WriteSlabReport(), ReportSave::Saved);
+  SlabInputs corner = Panel(3.5f, 4.2f);
+  corner.id = "S2";
+  corner.panelIndex = 3;
+  ASSERT_TRUE(RunSlabDesign(corner, Settings()).designed);
+  EXPECT_EQ(WriteSlabReport(), ReportSave::Saved);
+  const std::string text = testing_support::ReadFile(dir / "SlabOutput.txt");
+  // Short span: positive 299 mm2 at 263, negative 445 at 176.
+  EXPECT_NE(text.find("  10     299   263    445   176      8"), std::string::npos) << text;
+  EXPECT_NE(text.find("       Shear at d from the supports: tv = 0.204 N/mm2 <= k.tc = "), std::string::npos);
+  EXPECT_EQ(Occurrences(text, "Shear at d from the supports"), 2);
+  EXPECT_EQ(Occurrences(text, "Corner steel"), 1);  // the one-way panel has none
+  EXPECT_NE(text.find("Corner steel, top and bottom both ways over 700 mm: 1 corner with both edges "
+                      "discontinuous 159 mm2 @ 300 mm, 2 corners with one edge continuous 79 mm2 @ 300 mm\r\n"),
+            std::string::npos)
+      << text;
+}
+
 TEST(SlabReport, FailuresAreTold) {
   ASSERT_TRUE(RunSlabDesign(Panel(3.5f, 4.5f), Settings()).designed);
   testing_support::TempDir dir;

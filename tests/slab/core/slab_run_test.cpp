@@ -73,12 +73,13 @@ TEST(SlabRun, TwoWayInteriorPanelWorkedByHand) {
   EXPECT_STREQ(SlabId, "S1");
 }
 
-// One-way panel 3 x 6.5 m (ratio 2.17) with 10 mm main bars: M = 16.875 x
-// 3^2 / 8 = 18.98 kNm/m at d = 125: Ast = 455 + 1 mm2, bars at 172 -> 150;
-// distribution 0.12 % of 150 x 1000 + 1 = 181 mm2 of 8 mm bars at 277.7 ->
-// 275. No top steel.
+// One-way panel 3 x 6.5 m (ratio 2.17), four edges discontinuous, with 10 mm
+// main bars: M = 16.875 x 3^2 / 8 = 18.98 kNm/m at d = 125: Ast = 455 + 1
+// mm2, bars at 172 -> 150; distribution 0.12 % of 150 x 1000 + 1 = 181 mm2
+// of 8 mm bars at 277.7 -> 275. No top steel.
 TEST(SlabRun, OneWayPanelWorkedByHand) {
   SlabInputs in = Panel(3.0f, 6.5f);
+  in.panelIndex = 8;
   in.shortBarDia = 10;
   const SlabOutcome o = RunSlabDesign(in, Settings());
   ASSERT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
@@ -91,6 +92,68 @@ TEST(SlabRun, OneWayPanelWorkedByHand) {
   EXPECT_EQ(o.astRequired[2], 0);
   const int shown[4] = {0, 150, 0, 275};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(o.shownSpacing[i], shown[i]) << i;
+}
+
+// An interior one-way panel 3.8 x 8 m typed in kN and m: 160 mm, M25, 10 mm
+// main bars, self weight 4, floor finish 1, live load 4 kN/m2. IS 456
+// Table 12 (dead load 7.5 and live load 6 kN/m2 factored):
+//   support (7.5/10 + 6/9) x 3.8^2 = 20.46 kNm/m at d = 135: 444 + 1 mm2,
+//     10 mm bars at 176.5 -> 175;
+//   span (7.5/16 + 6/12) x 3.8^2 = 13.99 kNm/m: 298 + 1 mm2 at 262.7 -> 250;
+//   distribution 0.12 % of 160 x 1000 + 1 = 193 mm2, 8 mm bars at 260.4 -> 250.
+// Checked as continuous: L/d = 28.1 within 26 x 1.69 = 44.0.
+TEST(SlabRun, ContinuousOneWayPanelWorkedByHand) {
+  SlabInputs in = Panel(3.8f, 8.0f, UNITS_KN_M);
+  in.thickness = 0.16f;
+  in.live = 4;
+  in.floorFinish = 1;
+  in.partition = 0;
+  in.shortBarDia = 10;
+  SlabSettingsSet set = Settings(UNITS_KN_M);
+  set.record.ConcreteIndex = 2;  // M25
+  const SlabOutcome o = RunSlabDesign(in, set);
+  ASSERT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
+  ASSERT_TRUE(o.oneWay);
+  const double support = StripSteel((7.5 / 10 + 6.0 / 9) * 3.8 * 3.8 * 1e6, 135, 160, 25, 415) + 1;
+  const double span = StripSteel((7.5 / 16 + 6.0 / 12) * 3.8 * 3.8 * 1e6, 135, 160, 25, 415) + 1;
+  EXPECT_NEAR(support, 445, 0.5);
+  EXPECT_NEAR(o.astRequired[0], support, 0.003 * support);
+  EXPECT_NEAR(o.astRequired[1], span, 0.003 * span);
+  const int shown[4] = {175, 250, 0, 250};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(o.shownSpacing[i], shown[i]) << i;
+  // A one-way panel has no corner steel; its shear is given.
+  EXPECT_EQ(SlabCornerText(o, true), "none");
+  EXPECT_EQ(SlabCornerText(o, false), "none");
+  EXPECT_EQ(SlabShearText(o).rfind("\u03c4v = 0.204 \u2264 k\u00b7\u03c4c = ", 0), 0u) << SlabShearText(o);
+  // Both long edges discontinuous: simply supported, 536 mm2 at mid span,
+  // and refused where 20 x 1.334 = 26.7 allows less than 28.1.
+  in.panelIndex = 5;
+  EXPECT_EQ(RunSlabDesign(in, set).status.stopId, kSlabDeflection);
+  in.checkDeflection = 0;
+  const SlabOutcome simple = RunSlabDesign(in, set);
+  ASSERT_TRUE(simple.designed);
+  EXPECT_NEAR(simple.astRequired[1], StripSteel(13.5 * 3.8 * 3.8 / 8 * 1e6, 135, 160, 25, 415) + 1, 1.5);
+  EXPECT_EQ(simple.shownSpacing[0], 0);
+}
+
+// The corner steel of a two-adjacent-edges panel 3.5 x 4.2 m (type 4) as the
+// page shows it: one corner with both edges discontinuous takes 3/4 of the
+// 211.7 mm2 at mid span (158.8), two corners with one edge continuous 3/8
+// (79.4), 8 mm bars at 317 and 633 laid at 300, Lx/5 = 700 each way.
+TEST(SlabRun, CornerSteelAndShearTexts) {
+  SlabInputs in = Panel(3.5f, 4.2f);
+  in.panelIndex = 3;
+  const SlabOutcome o = RunSlabDesign(in, Settings());
+  ASSERT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
+  const double mid = StripSteel(0.045 * 16.875 * 3.5 * 3.5 * 1e6, 126, 150, 20, 415);
+  EXPECT_NEAR(o.corners.fullArea, 0.75 * mid, 0.5);
+  EXPECT_EQ(SlabCornerText(o, true), "1 corner: 159 mm\u00b2/m, 8# @ 300 c/c, 700 each way");
+  EXPECT_EQ(SlabCornerText(o, false), "2 corners: 79 mm\u00b2/m, 8# @ 300 c/c, 700 each way");
+  // An interior panel has none; no design, no text.
+  in.panelIndex = 0;
+  EXPECT_EQ(SlabCornerText(RunSlabDesign(in, Settings()), true), "none");
+  EXPECT_EQ(SlabCornerText(SlabOutcome{}, true), "");
+  EXPECT_EQ(SlabShearText(SlabOutcome{}), "");
 }
 
 // The same panels typed in kN and m, N and mm, kg and cm, and with the long
@@ -191,6 +254,16 @@ TEST(SlabRun, EveryStopHasItsMessage) {
        "Span / depth ratio is greater than allowable ration.\n\nIncrease the slab thickness and try again."},
       {"spacing below the step", [](SlabInputs& i, SlabSettingsSet& s) { s.spacingRound = 75, i.live = 0.03f; },
        kSlabSpacing, 6, nullptr},
+      // A strip 1 m between walls, 200 mm, under 200 kN/m2: tau_v 0.57 above
+      // k.tau_c 0.52 at d from the supports.
+      {"shear",
+       [](SlabInputs& i, SlabSettingsSet&) {
+         i = Panel(1.0f, 2.5f), i.id = "NEW", i.thickness = 200, i.live = 0.2f, i.shortBarDia = 10;
+         i.floorFinish = i.partition = 0, i.panelIndex = 8;
+       },
+       kSlabShear, 8,
+       "Shear stress at the slab supports exceeds the shear strength of the slab (IS 456 40.2.1.1).\n\n"
+       "Increase the slab thickness and try again."},
   };
   for (const Case& c : cases) {
     SlabInputs in = Panel(3.5f, 4.5f);

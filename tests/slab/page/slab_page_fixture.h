@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
+#include <string>
 
 #include "page_fixture.h"
 #include "project_record.h"
@@ -15,6 +17,7 @@ class SlabPageTest : public PageTest<pages::CSlabPage> {
  public:
   void PickPanel(int index) { page->Control<QRadioButton>(pages::IDC_SLAB_PANEL_FIRST + index)->click(); }
   double Value(int id) { return Edit(id)->text().toDouble(); }
+  std::string LabelText(int id) { return page->Control<QLabel>(id)->text().toStdString(); }
 
   // A 150 mm panel of M20 and Fe415, cover 20, 8 mm bars, live 5, floor
   // finish 1.5 and partitions 1 kN/m2, interior panel, in units u.

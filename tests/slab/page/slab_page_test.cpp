@@ -163,14 +163,41 @@ TEST_F(SlabPageTest, DesignOfTheWorkedPanelInThreeUnitSystems) {
   page->OnDesign();
   EXPECT_EQ(SlabData.Lx, 3500);
   EXPECT_EQ(Text(IDC_SLAB_SHORT_NEG_SPACING), "225");
-  // A ratio of exactly 2 is designed one-way: no support steel.
+  // A ratio of exactly 2 is designed one-way: an interior panel is a span of
+  // a continuous slab with steel over its long edges, none along them; a
+  // panel whose long edges are discontinuous has no support steel.
   TypePanel(3.0, 6.0);
   Type(IDC_SLAB_THICKNESS, 200);
   page->OnDesign();
   ASSERT_TRUE(Messages().empty());
   EXPECT_TRUE(page->Outcome().oneWay);
-  EXPECT_EQ(Text(IDC_SLAB_SHORT_NEG_SPACING), "0");
+  EXPECT_GT(Value(IDC_SLAB_SHORT_NEG_AST), 0);
+  EXPECT_GT(Value(IDC_SLAB_SHORT_NEG_SPACING), 0);
   EXPECT_EQ(Text(IDC_SLAB_LONG_NEG_AST), "0");
+  EXPECT_EQ(LabelText(IDC_SLAB_CORNER_FULL), "none");
+  PickPanel(5);
+  page->OnDesign();
+  ASSERT_TRUE(Messages().empty());
+  EXPECT_EQ(Text(IDC_SLAB_SHORT_NEG_AST), "0");
+  EXPECT_EQ(Text(IDC_SLAB_SHORT_NEG_SPACING), "0");
+}
+
+// The corner steel and the shear below the drawing: shown after a Design,
+// cleared by a stopped one.
+TEST_F(SlabPageTest, CornerSteelAndShearShown) {
+  EXPECT_EQ(LabelText(IDC_SLAB_SHEAR), "");
+  TypePanel(3.5, 4.2);
+  PickPanel(3);  // two adjacent edges discontinuous
+  page->OnDesign();
+  ASSERT_TRUE(Messages().empty());
+  EXPECT_EQ(LabelText(IDC_SLAB_CORNER_FULL), SlabCornerText(page->Outcome(), true));
+  EXPECT_EQ(LabelText(IDC_SLAB_CORNER_FULL).rfind("1 corner: 159 mm", 0), 0u);
+  EXPECT_EQ(LabelText(IDC_SLAB_CORNER_HALF).rfind("2 corners: 79 mm", 0), 0u);
+  EXPECT_EQ(LabelText(IDC_SLAB_SHEAR), SlabShearText(page->Outcome()));
+  EXPECT_NE(LabelText(IDC_SLAB_SHEAR), "");
+  Type(IDC_SLAB_THICKNESS, 70);
+  page->OnDesign();
+  for (int id : {IDC_SLAB_CORNER_FULL, IDC_SLAB_CORNER_HALF, IDC_SLAB_SHEAR}) EXPECT_EQ(LabelText(id), "") << id;
 }
 
 // Save is withdrawn by every change of an input, a list or the panel case,
