@@ -62,8 +62,9 @@ const F kFootingPageFields[] = {
     RealField<FootingPageValues>(IDC_FOOT_MIN_STEEL, 0.12, kMax, 15, "Enter the mimimum percent of steel to be provided.",
                                  FOOT_IN(minSteel)),
     RealField<FootingPageValues>(IDC_FOOT_PSF, 1.5, kMax, 9, "Enter partial safety factor for design.", FOOT_IN(psf)),
-    RealField<FootingPageValues>(IDC_FOOT_EDGE, 0, kMax, 3, "Enter the edge thickness of the footing.",
-                                 FOOT_IN(edgeThickness)),
+    // The least edge thickness follows the unit system (FollowEdgeRange).
+    RealField<FootingPageValues>(IDC_FOOT_EDGE, FootingMinEdgeThickness(UNITS_N_MM), kMax, 3,
+                                 "Enter the edge thickness of the footing.", FOOT_IN(edgeThickness)),
     RealField<FootingPageValues>(IDC_FOOT_LZ, 0, kMax, 6, "Shows/Modify the length of the footing in Z direction.",
                                  FOOT_SHOWN(lz)),
     RealField<FootingPageValues>(IDC_FOOT_LY, 0, kMax, 5, "Shows/Modify the length of the footing in Y direction.",
@@ -252,6 +253,8 @@ std::string CFootingPage::MarkedInputNote() const { return FootingInputNote(type
 // each follow from the unit system they are in.
 
 bool CFootingPage::ConvertTypedValues(int units) {
+  // The edge thickness edit judges in the units its value is typed in.
+  Edits().SetRange(IDC_FOOT_EDGE, {FootingMinEdgeThickness(units), kMax, 0});
   bool converted = false;
   for (FootingInputs* in : {&committed_, &typed_.in}) {
     if (in->units == units) continue;
@@ -360,8 +363,13 @@ void CFootingPage::ShowResults(const FootingResults& r) {
                           IDC_FOOT_QAV, IDC_FOOT_BM_DEPTH, IDC_FOOT_PS_DEPTH, IDC_FOOT_BS_DEPTH};
   const float values[8] = {r.corner[0], r.corner[1], r.corner[2], r.corner[3],
                            r.qav, r.momentDepth, r.punchingDepth, r.shearDepth};
-  for (int i = 0; i < 8; ++i)
-    if (auto* label = Control<QLabel>(statics[i])) label->setText(drawn_ ? G(values[i]) : QString());
+  for (int i = 0; i < 8; ++i) {
+    auto* label = Control<QLabel>(statics[i]);
+    if (!label) continue;
+    // The soil pressures in the page's units, with their unit.
+    const QString text = i < 5 ? QString::fromStdString(FootingPressureText(values[i], UnitSystem())) : G(values[i]);
+    label->setText(drawn_ ? text : QString());
+  }
 }
 
 void CFootingPage::ClearResults() {

@@ -102,8 +102,9 @@ TEST(FootingRun, ConcentricSquareFootingByHandInEveryUnitSystem) {
     const FootingResults& r = o.results;
     EXPECT_EQ(r.lz, 2350) << u;
     EXPECT_EQ(r.ly, 2350) << u;
-    for (float q : r.corner) EXPECT_NEAR(q, 0.19919f, 2e-5) << u;
-    EXPECT_NEAR(r.qav, 0.27162f / 1.5f, 2e-5);
+    // Soil pressures in the typed pressure unit.
+    for (float q : r.corner) EXPECT_NEAR(q, Pressure(0.19919f, u), Pressure(2e-5f, u)) << u;
+    EXPECT_NEAR(r.qav, Pressure(0.27162f / 1.5f, u), Pressure(2e-5f, u));
     EXPECT_NEAR(r.momentDepth, 216.05f, 0.1);
     EXPECT_GE(r.shearDepth, 454);
     EXPECT_LE(r.shearDepth, 456);  // the search climbs 2 mm a pass when both directions fail
@@ -155,13 +156,13 @@ TEST(FootingRun, EccentricBiaxialFootingByHandInEveryUnitSystem) {
     const double z = 6 * 100 / Lz, y = 6 * 50 / Ly, qs = 1.1 * P / (Lz * Ly);
     const double corner[4] = {qs * (1 + z - y), qs * (1 - z - y), qs * (1 - z + y), qs * (1 + z + y)};
     for (int i = 0; i < 4; ++i) {
-      EXPECT_NEAR(r.corner[i], corner[i], 1e-5) << i;
+      EXPECT_NEAR(r.corner[i], Pressure(corner[i], u), Pressure(1e-5f, u)) << i;
       EXPECT_GT(r.corner[i], 0);
-      EXPECT_LE(r.corner[i], 0.2);
+      EXPECT_LE(r.corner[i], Pressure(0.2f, u));
     }
     // The plan is no larger than it must be: the worst corner uses the
     // capacity to within the 5 mm rounding of the sides.
-    EXPECT_GT(r.corner[3], 0.2 * 0.98);
+    EXPECT_GT(r.corner[3], Pressure(0.2f * 0.98f, u));
 
     const LinearPressure q{P, 1.5, 100, 50, Lz, Ly};
     const double Mz = std::max(q.Beyond(0, 200, +1).moment, q.Beyond(0, -200, -1).moment);
@@ -224,8 +225,8 @@ TEST(FootingRun, UniaxialEccentricFootingByHandInEveryUnitSystem) {
     const FootingOutcome o = run.Design(in, u, false, plan);
     ASSERT_FALSE(o.status.stopped) << u << " " << o.status.stopId;
     const FootingResults& r = o.results;
-    EXPECT_NEAR(r.corner[0], 0.17099, 2e-5) << u;  // A, on the +z edge
-    EXPECT_NEAR(r.corner[1], 0.11061, 2e-5) << u;
+    EXPECT_NEAR(r.corner[0], Pressure(0.17099f, u), Pressure(2e-5f, u)) << u;  // A, on the +z edge
+    EXPECT_NEAR(r.corner[1], Pressure(0.11061f, u), Pressure(2e-5f, u)) << u;
 
     const LinearPressure q{900e3, 1.5, 134, 0, 3750, 1875};
     const double Mz = q.Beyond(0, 225, +1).moment;

@@ -191,8 +191,13 @@ TEST_F(FootingPageTest, WorkedFootingsInEveryUnitSystem) {
     const std::string depth = Text(IDC_FOOT_DEPTH_PROVIDED);
     // d 454 to 456, then 50 cover + 12 + 6 below it.
     EXPECT_TRUE(depth == "522" || depth == "523" || depth == "524") << depth;
-    EXPECT_EQ(Static(IDC_FOOT_Q1), "0.199185");
-    EXPECT_EQ(Static(IDC_FOOT_Q4), "0.199185");
+    // The soil pressures in the page's units, with their unit: 1.1 x 1000 kN
+    // over 2.35 m squared.
+    const char* const pressure[3] = {"199.185 kN/m\u00b2", "0.199185 N/mm\u00b2", "1.99185 kg/cm\u00b2"};
+    EXPECT_EQ(Static(IDC_FOOT_Q1), pressure[u]);
+    EXPECT_EQ(Static(IDC_FOOT_Q4), pressure[u]);
+    const std::string qav = Static(IDC_FOOT_QAV), qavUnit = std::string(pressure[u]).substr(std::string(pressure[u]).rfind(' '));
+    EXPECT_EQ(qav.substr(qav.size() - qavUnit.size()), qavUnit) << qav;
     EXPECT_EQ(Static(IDC_FOOT_BM_DEPTH).substr(0, 5), "216.0");
     EXPECT_EQ(Text(IDC_FOOT_EZ), "0");
     EXPECT_TRUE(page->SaveButton()->isEnabled());
