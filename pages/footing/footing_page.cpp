@@ -194,24 +194,26 @@ void CFootingPage::BuildResults(QGroupBox* result) {
   Place(IDC_FOOT_STEEL_Y, result, DluRect(158, 87, 50, 12));
   Place(IDC_FOOT_BARS_Y, result, DluRect(212, 87, 40, 12));
 
-  auto stat = [&](QWidget* parent, const char* text, int id, int x, int y) {
-    label(parent, text, x, y, 22);
+  // A label and its value; the soil pressures carry their unit and take the
+  // wider values.
+  auto stat = [&](QWidget* parent, const char* text, int id, int x, int y, int labelWidth, int valueWidth) {
+    label(parent, text, x, y, labelWidth);
     QLabel* value = AddLabel(parent, QString());
     platform::SetControlId(value, id);
-    value->setGeometry(DluRect(x + 22, y, 54, 10));
+    value->setGeometry(DluRect(x + labelWidth, y, valueWidth, 10));
   };
   pressureGroup_ = AddGroup(result, IDC_FOOT_PRESSURE_GROUP, QStringLiteral("Soil Pressure"));
-  pressureGroup_->setGeometry(DluRect(8, 104, 170, 56));
-  stat(pressureGroup_, "Q1 :", IDC_FOOT_Q1, 6, 12);
-  stat(pressureGroup_, "Q2 :", IDC_FOOT_Q2, 88, 12);
-  stat(pressureGroup_, "Q3 :", IDC_FOOT_Q3, 6, 26);
-  stat(pressureGroup_, "Q4 :", IDC_FOOT_Q4, 88, 26);
-  stat(pressureGroup_, "Qav :", IDC_FOOT_QAV, 6, 40);
+  pressureGroup_->setGeometry(DluRect(8, 104, 186, 56));
+  stat(pressureGroup_, "Q1 :", IDC_FOOT_Q1, 6, 12, 22, 64);
+  stat(pressureGroup_, "Q2 :", IDC_FOOT_Q2, 94, 12, 22, 64);
+  stat(pressureGroup_, "Q3 :", IDC_FOOT_Q3, 6, 26, 22, 64);
+  stat(pressureGroup_, "Q4 :", IDC_FOOT_Q4, 94, 26, 22, 64);
+  stat(pressureGroup_, "Qav :", IDC_FOOT_QAV, 6, 40, 22, 64);
   thicknessGroup_ = AddGroup(result, IDC_FOOT_THICKNESS_GROUP, QStringLiteral("Effective Thickness"));
-  thicknessGroup_->setGeometry(DluRect(184, 104, 108, 56));
-  stat(thicknessGroup_, "B M :", IDC_FOOT_BM_DEPTH, 6, 12);
-  stat(thicknessGroup_, "P S :", IDC_FOOT_PS_DEPTH, 6, 26);
-  stat(thicknessGroup_, "B S :", IDC_FOOT_BS_DEPTH, 6, 40);
+  thicknessGroup_->setGeometry(DluRect(198, 104, 98, 56));
+  stat(thicknessGroup_, "B M :", IDC_FOOT_BM_DEPTH, 6, 12, 22, 54);
+  stat(thicknessGroup_, "P S :", IDC_FOOT_PS_DEPTH, 6, 26, 22, 54);
+  stat(thicknessGroup_, "B S :", IDC_FOOT_BS_DEPTH, 6, 40, 22, 54);
   for (QGroupBox* group : {pressureGroup_, thicknessGroup_}) group->installEventFilter(this);
 }
 
