@@ -468,6 +468,8 @@ void Ftg_bearing(const FootDataRecord* f, FootBearing* b) {
     // the design compressive stress of bars in an axially loaded member,
     // 0.67 fy (IS 456 clause 39.3); at least 0.5 % of the column's area
     // (clause 34.4.3).
-    b->dowelArea = std::max((b->load - b->strength) / (0.67f * f->Fy), 0.005f * a2);
+    const float stress = 0.67f * f->Fy;
+    const float excess = stress > 0 ? (b->load - b->strength) / stress : std::numeric_limits<float>::infinity();
+    b->dowelArea = std::max(excess, 0.005f * a2);
   }
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "footing_design.h"
+#include "footing_fixture.h"
+#include "footing_run.h"
 #include "footing_plan.h"
 #include "footing_records.h"
 
@@ -221,6 +223,26 @@ TEST(FootingSlopedShear, RealSectionAtDFromTheFace) {
   EXPECT_FALSE(z.Holds(d - 2) && y.Holds(d - 2)) << d;
   EXPECT_GT(f.DepthProvided, 804);
   EXPECT_EQ(f.DepthProvided, f.EffDepthRequired + 74);
+
+  // Typed in each unit system, the page's design is the same footing.
+  for (int u : {UNITS_KN_M, UNITS_N_MM, UNITS_KG_CM}) {
+    using namespace footing_test;
+    pages::FootingInputs in = Concentric(u);
+    in.p = Force(2115e3f, u);
+    in.columnZ = Length(530, u);
+    in.columnY = Length(260, u);
+    in.sbc = Pressure(0.24f, u);
+    in.foundingDepth = Length(1800, u);
+    in.bottomBar = in.topBar = 3;  // 16 mm
+    FootSettingsRecord st = FootSettings;
+    FootDataRecord g = FootData;
+    g.Tapered = 1;
+    const pages::FootingOutcome o = pages::RunFootingDesign(in, {}, true, st, g);
+    ASSERT_FALSE(o.status.stopped) << u;
+    EXPECT_EQ(o.results.depthProvided, f.DepthProvided) << u;
+    EXPECT_EQ(o.results.shearDepth, f.OneWayShearDepth) << u;
+    EXPECT_EQ(o.results.lz, 3380) << u;
+  }
 }
 
 // Each side of an offset column holds the bars' development length from the
