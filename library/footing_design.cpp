@@ -29,8 +29,9 @@ float BelowEffectiveDepth(const FootDataRecord* f) { return f->Cover + f->Bottom
 // 34.1.2); a flat footing's edge is its whole depth.
 constexpr float kMinEdgeThickness = 150;
 
-// The least overall depth: the edge thickness for a flat footing; a sloped
-// footing is no thinner at the column than at its edge.
+// The least overall depth: 150 mm for a flat footing, whose edge is its
+// depth; a sloped footing is besides no thinner at the column than at its
+// edge.
 float MinOverallDepth(const FootDataRecord* f) {
   return f->Tapered ? std::max(kMinEdgeThickness, f->EdgeThickness) : kMinEdgeThickness;
 }
