@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "footing_pressure.h"
 #include "helpers.h"
@@ -24,27 +25,84 @@ float NeutralAxisFactor(float fy) {
 // Depth below the effective depth: cover, the lower layer and half the upper.
 float BelowEffectiveDepth(const FootDataRecord* f) { return f->Cover + f->BottomBarDia + f->TopBarDia / 2; }
 
-// One-way shear stress of a tapered footing at distance d from the face of a
-// projection u, for the shear V over the footing width `width` beside a
-// column side c.
-float TaperedShearStress(const FootDataRecord* f, float V, float d, float u, float width, float c) {
-  const float T = f->EdgeThickness;
-  const float kp = 0.975f * NeutralAxisFactor(f->Fy);
-  const float dz = T + (d - T) * (u - d) / u;
-  const float inner = 2 * d + c;
-  float b = inner + (width - inner) * dz * kp / (dz - T);
-  // Where the depth at the section equals the edge thickness the section is
-  // of uniform depth; no section is wider than the footing.
-  if (!(dz - T > 0) || !(b <= width)) b = width;
-  return V / (dz * b);
+// The least thickness of a footing on soil at its edge (IS 456 clause
+// 34.1.2); a flat footing's edge is its whole depth.
+constexpr float kMinEdgeThickness = 150;
+
+// The least overall depth: 150 mm for a flat footing, whose edge is its
+// depth; a sloped footing is besides no thinner at the column than at its
+// edge.
+float MinOverallDepth(const FootDataRecord* f) {
+  return f->Tapered ? std::max(kMinEdgeThickness, f->EdgeThickness) : kMinEdgeThickness;
+}
+
+// The effective section of a sloped footing (the concrete above the level of
+// the steel) across the whole width `width`, at the distance a from the
+// column face on a projection u, for the effective depth d at the column.
+// The top is level over TaperOffset from the column faces (the ring drawn
+// round the column) and slopes from there to the edge thickness at the
+// footing's edges; the four slopes meet on hips from the ring's corners to the
+// footing's corners. The section thus holds the width times the effective
+// depth at the edge (edge thickness less cover and bars), and above it a
+// trapezium: the level part between the hips, as deep as the slope is at a,
+// falling to the edge depth at both sides. ring: the ring's width across the
+// section (the column's other side plus twice the taper offset).
+float SlopedEffectiveArea(const FootDataRecord* f, float d, float a, float u, float width, float ring) {
+  const float edge = std::max(f->EdgeThickness - BelowEffectiveDepth(f), 0.0f);
+  const float level = static_cast<float>(f->TaperOffset);
+  const float run = u - level;
+  const float t = run > 0 ? std::clamp((a - level) / run, 0.0f, 1.0f) : 0.0f;
+  const float depth = d - (d - edge) * t;
+  ring = std::clamp(ring, 0.0f, width);
+  const float top = ring + (width - ring) * t;
+  return width * edge + (depth - edge) * (width + top) / 2;
+}
+
+// One-way shear at d from the column faces of one direction of the footing,
+// both sides: the shear stress and the concrete's strength of the side that
+// comes nearest its strength. A flat footing's section is the width times d,
+// with the strength tc of the steel ratio pt over it; a sloped footing's is
+// its effective section at d from the face, with the strength of the steel
+// Ast of the direction over that section (every bar of the direction crosses
+// it), its ratio raised to floor.
+struct OneWayShear {
+  float tv = 0, tc = 0;
+  bool ok = true;
+};
+OneWayShear ShearOfDirection(FootDataRecord* f, const footing::PressureStrip& s, float d, float tc, float Ast,
+                             float floor, float ring) {
+  using footing::PressureStrip;
+  OneWayShear worst;
+  bool first = true;
+  for (PressureStrip::Side side : {PressureStrip::kNear, PressureStrip::kFar}) {
+    const float V = s.Shear(side, d);
+    OneWayShear here;
+    here.tc = tc;
+    if (V > 0) {
+      if (!f->Tapered) {
+        here.tv = V / (s.width * d);
+      } else {
+        const float area = SlopedEffectiveArea(f, d, d, s.Projection(side), s.width, ring);
+        here.tv = area > 0 ? V / area : std::numeric_limits<float>::infinity();
+        Ftg_shear(f, std::max(area > 0 ? 100 * Ast / area : 0.0f, floor));
+        here.tc = f->ShearStrength;
+      }
+    }
+    here.ok = here.tc > here.tv;
+    // The side nearest its strength is the one shown: the larger tv / tc.
+    if (first || (!here.ok && worst.ok) ||
+        (here.ok == worst.ok && here.tv * worst.tc > worst.tv * here.tc)) {
+      worst = here;
+    }
+    first = false;
+  }
+  return worst;
 }
 
 // Steel of one direction for the moment M over the width b at the effective
 // depth d; the minimum is a share of the gross section b x D.
 void SteelOfDirection(FootDataRecord* f, float M, float b, float d, float D, char direction, float* Ast,
                       float* pt, int* err);
-
-float FlatOrZero(float V, float area) { return V > 0 ? V / area : 0; }
 
 // Punching-shear search; false when it does not converge.
 bool PunchingSearch(FootDataRecord* f, float d0) {
@@ -119,16 +177,20 @@ void Ftg_shear(FootDataRecord* f, float pt) {
 }
 
 void Ftg_BmShrDpth(FootDataRecord* f, float d0, int* err) {
-  using footing::PressureStrip;
-  const PressureStrip sz = footing::StripZ(*f);
-  const PressureStrip sy = footing::StripY(*f);
-  constexpr PressureStrip::Side kSides[] = {PressureStrip::kNear, PressureStrip::kFar};
+  const footing::PressureStrip sz = footing::StripZ(*f);
+  const footing::PressureStrip sy = footing::StripY(*f);
+  const float below = BelowEffectiveDepth(f);
+  // A sloped footing's ring of level top across each direction's sections.
+  const float ringZ = f->ColumnY + 2.0f * f->TaperOffset;
+  const float ringY = f->ColumnZ + 2.0f * f->TaperOffset;
   float d = d0;
   bool done = false;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     d = std::max({d, f->MinEffDepth, 1.0f});
+    // A sloped footing is at least as thick at the column as at its edge.
+    if (f->Tapered) d = std::max(d, std::ceil(MinOverallDepth(f) - below));
     float ptz, pty;
-    const float D = d + BelowEffectiveDepth(f);
+    const float D = d + below;
     SteelOfDirection(f, f->MomentZ, f->Ly, d, D, 'X', &f->AstZ, &ptz, err);
     SteelOfDirection(f, f->MomentY, f->Lz, d, D, 'Y', &f->AstY, &pty, err);
     if (ptz < f->ShearSteelFloor[0]) {
@@ -139,38 +201,26 @@ void Ftg_BmShrDpth(FootDataRecord* f, float d0, int* err) {
       pty = f->ShearSteelFloor[1];
       f->AstY = pty * f->Lz * d / 100;
     }
-    if (f->Tapered && d < f->EdgeThickness) d = f->EdgeThickness + 5;
     Ftg_shear(f, ptz);
-    const float tcz = f->ShearStrengthZ = f->ShearStrength;
+    const float tcz = f->ShearStrength;
     Ftg_shear(f, pty);
-    const float tcy = f->ShearStrengthY = f->ShearStrength;
+    const float tcy = f->ShearStrength;
     // The shear at d from each column face is the load of the linear
-    // pressure between the section and that side's edge; the heavier side
-    // governs. The full shear stress is compared with the concrete's strength
-    // (IS 456 clause 34.2.4.1: tau_v <= tau_c), whatever UseConcreteShear says.
-    f->ShearStressZ = f->ShearStressY = 0;
-    for (PressureStrip::Side side : kSides) {
-      const float Vz = sz.Shear(side, d);
-      const float Vy = sy.Shear(side, d);
-      float tz, ty;
-      if (!f->Tapered) {
-        tz = FlatOrZero(Vz, f->Ly * d);
-        ty = FlatOrZero(Vy, f->Lz * d);
-      } else {
-        tz = Vz > 0 ? TaperedShearStress(f, Vz, d, sz.Projection(side), f->Ly, f->ColumnY) : 0;
-        ty = Vy > 0 ? TaperedShearStress(f, Vy, d, sy.Projection(side), f->Lz, f->ColumnZ) : 0;
-      }
-      f->ShearStressZ = std::max(f->ShearStressZ, tz);
-      f->ShearStressY = std::max(f->ShearStressY, ty);
-    }
-    const bool okZ = tcz > f->ShearStressZ;
-    const bool okY = tcy > f->ShearStressY;
-    if (okZ && okY) {
+    // pressure between the section and that side's edge. The full shear
+    // stress is compared with the concrete's strength (IS 456 clause
+    // 34.2.4.1: tau_v <= tau_c), whatever UseConcreteShear says.
+    const OneWayShear z = ShearOfDirection(f, sz, d, tcz, f->AstZ, f->ShearSteelFloor[0], ringZ);
+    const OneWayShear y = ShearOfDirection(f, sy, d, tcy, f->AstY, f->ShearSteelFloor[1], ringY);
+    f->ShearStressZ = z.tv;
+    f->ShearStrengthZ = z.tc;
+    f->ShearStressY = y.tv;
+    f->ShearStrengthY = y.tc;
+    if (z.ok && y.ok) {
       done = true;
       break;
     }
-    if (!okZ) d += 1;
-    if (!okY) d += 1;
+    if (!z.ok) d += 1;
+    if (!y.ok) d += 1;
   }
   f->OneWayShearDepth = std::ceil(d);
   if (!done && err) *err = FTG_ERR_NO_CONVERGENCE;
@@ -179,8 +229,10 @@ void Ftg_BmShrDpth(FootDataRecord* f, float d0, int* err) {
 void Ftg_PsShrDpth(FootDataRecord* f, float d0) { PunchingSearch(f, d0); }
 
 int Ftg_GetEff_depth(FootDataRecord* f, float d) {
-  f->EffDepthRequired = std::ceil(d);
   const float below = BelowEffectiveDepth(f);
+  // Never thinner than the least edge thickness: a flat footing's edge is
+  // its depth.
+  f->EffDepthRequired = std::ceil(std::max(d, MinOverallDepth(f) - below));
   f->DepthRequired = f->EffDepthRequired + below;
   f->EffDepthProvided = f->EffDepthRequired;
   f->DepthProvided = f->DepthRequired;
@@ -373,4 +425,52 @@ void Ftg_dsn_update(FootDataRecord* f, int* err) {
   if (f->UserBarsZ > f->BarsZ) f->BarsZ = f->UserBarsZ;
   if (f->UserBarsY > f->BarsY) f->BarsY = f->UserBarsY;
   if (*err <= 0 && !BarsLaidOut(f)) *err = FTG_ERR_BAR_LAYOUT;
+}
+
+namespace {
+// The half-width e by which the lower base of the largest frustum with side
+// slopes of one vertical to two horizontal, standing on the column area at
+// the top, reaches beyond the column on every side while it stays within
+// the footing: no deeper than the footing (e <= 2 D), no wider than the
+// shortest projection, and below a sloped top falling more steeply than
+// the frustum's side.
+float FrustumReach(const FootDataRecord* f) {
+  const float D = f->DepthProvided;
+  const float pz = f->Lz - f->ProjectionZ - f->ColumnZ;
+  const float py = f->Ly - f->ProjectionY - f->ColumnY;
+  float e = std::min({2 * D, f->ProjectionZ, pz, f->ProjectionY, py});
+  if (f->Tapered) {
+    // The top falls (D - T) over the projection less the level ring: at x
+    // from the face it lies (x - ring) s below the column's top, the
+    // frustum's side x / 2.
+    const float ring = static_cast<float>(f->TaperOffset);
+    for (float u : {f->ProjectionZ, pz, f->ProjectionY, py}) {
+      const float run = u - ring;
+      if (!(run > 0)) continue;
+      const float slope = (D - f->EdgeThickness) / run;
+      if (slope > 0.5f) e = std::min(e, ring * slope / (slope - 0.5f));
+    }
+  }
+  return std::max(e, 0.0f);
+}
+}  // namespace
+
+void Ftg_bearing(const FootDataRecord* f, FootBearing* b) {
+  *b = FootBearing{};
+  b->load = f->P * f->Psf;
+  const float a2 = f->ColumnZ * f->ColumnY;
+  if (!(a2 > 0) || !(b->load > 0)) return;
+  const float e = FrustumReach(f);
+  const float a1 = (f->ColumnZ + 2 * e) * (f->ColumnY + 2 * e);
+  b->factor = std::min(std::sqrt(a1 / a2), 2.0f);
+  b->strength = 0.45f * f->Fck * b->factor * a2;
+  if (b->load > b->strength) {
+    // Carried by dowels (or the column's bars taken into the footing) at
+    // the design compressive stress of bars in an axially loaded member,
+    // 0.67 fy (IS 456 clause 39.3); at least 0.5 % of the column's area
+    // (clause 34.4.3).
+    const float stress = 0.67f * f->Fy;
+    const float excess = stress > 0 ? (b->load - b->strength) / stress : std::numeric_limits<float>::infinity();
+    b->dowelArea = std::max(excess, 0.005f * a2);
+  }
 }

@@ -40,3 +40,18 @@ VAREK_API void Ftg_steel(FootDataRecord* f, float M, float b, float d, char dire
 // Bar numbers and layers of the two directions; returns BarsY. A count that is
 // not finite or above 32000 bars is -1.
 VAREK_API int Ftg_barnos(FootDataRecord* f);
+
+// Bearing of the column on the footing (IS 456 clause 34.4), in newtons and
+// millimetres: the factored column load P x Psf against 0.45 fck sqrt(A1/A2)
+// over the column's area A2, with the footing's grade; A1 is the lower base
+// of the largest frustum of side slope 1 vertical to 2 horizontal on the
+// column area that the footing holds, sqrt(A1/A2) at most 2. Where the load
+// exceeds the strength, the area of dowels (or column bars taken into the
+// footing) that carries the excess, at least 0.5 % of the column's area.
+struct FootBearing {
+  float load;       // factored column load, N
+  float strength;   // bearing strength, N
+  float factor;     // sqrt(A1 / A2), at most 2
+  float dowelArea;  // mm2; 0 within bearing
+};
+VAREK_API void Ftg_bearing(const FootDataRecord* f, FootBearing* b);

@@ -159,13 +159,15 @@ int LxLySort(FootDataRecord* f) {
 
 void GetMinLxLy(FootDataRecord* f, double* minLz, double* minLy) {
   const double dia = std::max(f->TopBarDia, f->BottomBarDia);
-  // Each projection beyond the column face holds the development length of
-  // the bars (plus 60 mm of end cover) for the footing's own steel and
-  // concrete grades, and at least the minimum projection.
+  // Each projection beyond the column face, on either side, holds the
+  // development length of the bars from the face (IS 456 clauses 34.2.4.3 and
+  // 26.2.1) plus 60 mm of end cover, for the footing's own steel and concrete
+  // grades, and at least the minimum projection. An offset column leaves one
+  // side shorter by the offset than the other: that side decides.
   const double ld = FootingDevelopmentLength(f->Fck, f->Fy) * dia;
-  const double proj = f->MinProjection;
-  *minLz = std::ceil(std::max(2 * proj + f->ColumnZ, 2 * ld + 120 + f->ColumnZ));
-  *minLy = std::ceil(std::max(2 * proj + f->ColumnY, 2 * ld + 120 + f->ColumnY));
+  const double side = std::max<double>(f->MinProjection, ld + 60);
+  *minLz = std::ceil(f->ColumnZ + 2 * std::fabs(f->OffsetZ) + 2 * side);
+  *minLy = std::ceil(f->ColumnY + 2 * std::fabs(f->OffsetY) + 2 * side);
   if (f->Square) *minLz = *minLy = std::max(*minLz, *minLy);
 }
 

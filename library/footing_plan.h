@@ -26,7 +26,8 @@ VAREK_API int Evalplan_Area(FootDataRecord* f);
 VAREK_API int Ftg_Eqapro(FootDataRecord* f);
 // Sorts the trial tables by descending area; returns the trial count.
 VAREK_API int LxLySort(FootDataRecord* f);
-// Smallest plan that the development length and the minimum projection allow.
+// Smallest plan that the development length and the minimum projection allow
+// on each side of the column, an offset column's shorter side included.
 VAREK_API void GetMinLxLy(FootDataRecord* f, double* minLz, double* minLy);
 // Factored corner pressures A, B, C, D through the pointers; service ones
 // into CornerPressure.

@@ -447,7 +447,8 @@ int foot_st_results(FILE* file, const char* project, const char* designer, const
   out.Print("%6s ", IdOrUnknown(id));
   out.Print("%6.0f%6.0f%6.0f%6.0f%6.0f%6.0f%6.0f%6.0f", f.Lz, f.Ly, f.Ez, f.Ey, f.ColumnZ,
             f.ColumnY, f.OffsetZ, f.OffsetY);
-  out.Print("%5.0f", f.EdgeThickness);
+  // A flat footing is as thick at its edge as at the column.
+  out.Print("%5.0f", f.Tapered == 1 ? f.EdgeThickness : f.DepthProvided);
   out.Print("%7.0f", f.DepthProvided);
   out.Print("%5.0f", f.Fy);
   out.Print("%7.0f", f.Fck);

@@ -52,6 +52,15 @@ const shell::EditRange* EditTable::Range(int id) const {
   return e ? &e->range : nullptr;
 }
 
+void EditTable::SetRange(int id, const shell::EditRange& range) {
+  for (auto& e : entries_) {
+    if (e.id != id) continue;
+    e.range = range;
+    e.edit->Validate();
+    if (changed) changed();
+  }
+}
+
 int EditTable::CheckValue(shell::CValidatedEdit* edit) {
   const Entry* e = Find(edit);
   return e && edit->IsInRange(e->range, 1) ? 1 : 0;

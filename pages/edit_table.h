@@ -44,6 +44,10 @@ class EditTable : public shell::ValidationHost {
 
   shell::CValidatedEdit* Edit(int id) const;
   const shell::EditRange* Range(int id) const;
+  // A new range for the edit of control id (a least value that follows the
+  // unit system, say); the edit is judged again. Nothing for an id not in
+  // the table.
+  void SetRange(int id, const shell::EditRange& range);
 
   // Called after any validity change and any text change of a listed edit:
   // the owner re-evaluates its command button.

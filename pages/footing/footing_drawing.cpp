@@ -24,13 +24,18 @@ Coord Trunc(double v) {
 }
 int C(Coord v) { return platform::ClampCoordinate(v); }
 
+// A length as the texts show it: the nearest whole millimetre, so that a
+// size typed in metres or centimetres reads as typed (0.45 m is 450, even
+// when the conversion left it a hair below).
+int Rounded(double v) { return platform::SaturatingInt(std::isnan(v) ? 0.0 : std::round(v)); }
+
 // The most bars drawn in one direction (the bar-count edits go no higher).
 constexpr int kMaxBars = 32000;
 
 // A dimension line with its text over it; a text longer than the dimension
 // stands beyond its right or upper end, clear of the ticks.
 void Dimension(DeviceContext& dc, Coord x1, Coord y1, Coord x2, Coord y2, double value, int side, int placement) {
-  const std::string text = platform::Format("%d", platform::SaturatingInt(value));
+  const std::string text = platform::Format("%d", Rounded(value));
   if (placement == 0) placement = kDimensionTextFitted;
   DrawDimension(C(x1), C(y1), C(x2), C(y2), DrawColours[4], PS_SOLID, &dc, 1, text.c_str(), DrawColours[5], 15,
                 side, 1, placement);
@@ -46,7 +51,7 @@ void Line(DeviceContext& dc, Coord x1, Coord y1, Coord x2, Coord y2, int slot, i
 }
 
 std::string BarLabel(float dia, int count) {
-  return platform::Format("%d# - %d Nos.", platform::SaturatingInt(dia), count);
+  return platform::Format("%d# - %d Nos.", Rounded(dia), count);
 }
 
 // The diameter of the bars of a layer: 1 the upper layer, 0 the lowest.
@@ -106,8 +111,7 @@ void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRec
   Line(dc, xc - 3, yc, xc + 4, yc, 0, PS_DASHDOT, 1);
   Line(dc, xc, yc - 3, xc, yc + 4, 0, PS_DASHDOT, 1);
 
-  const std::string title = platform::Format("%s (%d X %d)", id ? id : "", platform::SaturatingInt(Lz),
-                                             platform::SaturatingInt(Ly));
+  const std::string title = platform::Format("%s (%d X %d)", id ? id : "", Rounded(Lz), Rounded(Ly));
 
   Dimension(dc, xL, yB, xR, yB, Lz, 0, 0);
   Dimension(dc, xL, yB, xL, yT, Ly, 1, 0);
@@ -147,8 +151,8 @@ void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRec
     Line(dc, xR - 1, yB - 1, rr - 1, rb - 1, 0, PS_DOT, 1);
     Line(dc, xR - 1, yT - 1, rr - 1, rt - 1, 0, PS_DOT, 1);
     Line(dc, xL - 1, yT - 1, rl - 1, rt - 1, 0, PS_DOT, 1);
-    Dimension(dc, rl, rt, rr, rt, std::trunc(Cz) + 2.0 * f.TaperOffset, 1, 0);
-    Dimension(dc, rr, rb, rr, rt, std::trunc(Cy) + 2.0 * f.TaperOffset, 0, 0);
+    Dimension(dc, rl, rt, rr, rt, Cz + 2.0 * f.TaperOffset, 1, 0);
+    Dimension(dc, rr, rb, rr, rt, Cy + 2.0 * f.TaperOffset, 0, 0);
   }
 
   // ---- section along z ---------------------------------------------------

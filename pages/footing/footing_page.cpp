@@ -62,8 +62,9 @@ const F kFootingPageFields[] = {
     RealField<FootingPageValues>(IDC_FOOT_MIN_STEEL, 0.12, kMax, 15, "Enter the mimimum percent of steel to be provided.",
                                  FOOT_IN(minSteel)),
     RealField<FootingPageValues>(IDC_FOOT_PSF, 1.5, kMax, 9, "Enter partial safety factor for design.", FOOT_IN(psf)),
-    RealField<FootingPageValues>(IDC_FOOT_EDGE, 0, kMax, 3, "Enter the edge thickness of the footing.",
-                                 FOOT_IN(edgeThickness)),
+    // The least edge thickness follows the unit system (FollowEdgeRange).
+    RealField<FootingPageValues>(IDC_FOOT_EDGE, FootingMinEdgeThickness(UNITS_N_MM), kMax, 3,
+                                 "Enter the edge thickness of the footing.", FOOT_IN(edgeThickness)),
     RealField<FootingPageValues>(IDC_FOOT_LZ, 0, kMax, 6, "Shows/Modify the length of the footing in Z direction.",
                                  FOOT_SHOWN(lz)),
     RealField<FootingPageValues>(IDC_FOOT_LY, 0, kMax, 5, "Shows/Modify the length of the footing in Y direction.",
@@ -193,24 +194,26 @@ void CFootingPage::BuildResults(QGroupBox* result) {
   Place(IDC_FOOT_STEEL_Y, result, DluRect(158, 87, 50, 12));
   Place(IDC_FOOT_BARS_Y, result, DluRect(212, 87, 40, 12));
 
-  auto stat = [&](QWidget* parent, const char* text, int id, int x, int y) {
-    label(parent, text, x, y, 22);
+  // A label and its value; the soil pressures carry their unit and take the
+  // wider values.
+  auto stat = [&](QWidget* parent, const char* text, int id, int x, int y, int labelWidth, int valueWidth) {
+    label(parent, text, x, y, labelWidth);
     QLabel* value = AddLabel(parent, QString());
     platform::SetControlId(value, id);
-    value->setGeometry(DluRect(x + 22, y, 54, 10));
+    value->setGeometry(DluRect(x + labelWidth, y, valueWidth, 10));
   };
   pressureGroup_ = AddGroup(result, IDC_FOOT_PRESSURE_GROUP, QStringLiteral("Soil Pressure"));
-  pressureGroup_->setGeometry(DluRect(8, 104, 170, 56));
-  stat(pressureGroup_, "Q1 :", IDC_FOOT_Q1, 6, 12);
-  stat(pressureGroup_, "Q2 :", IDC_FOOT_Q2, 88, 12);
-  stat(pressureGroup_, "Q3 :", IDC_FOOT_Q3, 6, 26);
-  stat(pressureGroup_, "Q4 :", IDC_FOOT_Q4, 88, 26);
-  stat(pressureGroup_, "Qav :", IDC_FOOT_QAV, 6, 40);
+  pressureGroup_->setGeometry(DluRect(8, 104, 186, 56));
+  stat(pressureGroup_, "Q1 :", IDC_FOOT_Q1, 6, 12, 22, 64);
+  stat(pressureGroup_, "Q2 :", IDC_FOOT_Q2, 94, 12, 22, 64);
+  stat(pressureGroup_, "Q3 :", IDC_FOOT_Q3, 6, 26, 22, 64);
+  stat(pressureGroup_, "Q4 :", IDC_FOOT_Q4, 94, 26, 22, 64);
+  stat(pressureGroup_, "Qav :", IDC_FOOT_QAV, 6, 40, 22, 64);
   thicknessGroup_ = AddGroup(result, IDC_FOOT_THICKNESS_GROUP, QStringLiteral("Effective Thickness"));
-  thicknessGroup_->setGeometry(DluRect(184, 104, 108, 56));
-  stat(thicknessGroup_, "B M :", IDC_FOOT_BM_DEPTH, 6, 12);
-  stat(thicknessGroup_, "P S :", IDC_FOOT_PS_DEPTH, 6, 26);
-  stat(thicknessGroup_, "B S :", IDC_FOOT_BS_DEPTH, 6, 40);
+  thicknessGroup_->setGeometry(DluRect(198, 104, 98, 56));
+  stat(thicknessGroup_, "B M :", IDC_FOOT_BM_DEPTH, 6, 12, 22, 54);
+  stat(thicknessGroup_, "P S :", IDC_FOOT_PS_DEPTH, 6, 26, 22, 54);
+  stat(thicknessGroup_, "B S :", IDC_FOOT_BS_DEPTH, 6, 40, 22, 54);
   for (QGroupBox* group : {pressureGroup_, thicknessGroup_}) group->installEventFilter(this);
 }
 
@@ -252,6 +255,8 @@ std::string CFootingPage::MarkedInputNote() const { return FootingInputNote(type
 // each follow from the unit system they are in.
 
 bool CFootingPage::ConvertTypedValues(int units) {
+  // The edge thickness edit judges in the units its value is typed in.
+  Edits().SetRange(IDC_FOOT_EDGE, {FootingMinEdgeThickness(units), kMax, 0});
   bool converted = false;
   for (FootingInputs* in : {&committed_, &typed_.in}) {
     if (in->units == units) continue;
@@ -360,8 +365,13 @@ void CFootingPage::ShowResults(const FootingResults& r) {
                           IDC_FOOT_QAV, IDC_FOOT_BM_DEPTH, IDC_FOOT_PS_DEPTH, IDC_FOOT_BS_DEPTH};
   const float values[8] = {r.corner[0], r.corner[1], r.corner[2], r.corner[3],
                            r.qav, r.momentDepth, r.punchingDepth, r.shearDepth};
-  for (int i = 0; i < 8; ++i)
-    if (auto* label = Control<QLabel>(statics[i])) label->setText(drawn_ ? G(values[i]) : QString());
+  for (int i = 0; i < 8; ++i) {
+    auto* label = Control<QLabel>(statics[i]);
+    if (!label) continue;
+    // The soil pressures in the page's units, with their unit.
+    const QString text = i < 5 ? QString::fromStdString(FootingPressureText(values[i], UnitSystem())) : G(values[i]);
+    label->setText(drawn_ ? text : QString());
+  }
 }
 
 void CFootingPage::ClearResults() {

@@ -10,6 +10,7 @@
 #include "member_core.h"
 #include "services.h"
 #include "tables.h"
+#include "textfile.h"
 
 namespace pages {
 
@@ -100,9 +101,36 @@ FootingOutcome Designed(FootingPath path, const FootDataRecord& f, int units) {
   return o;
 }
 
+// The text of the last bearing note: the figures of the run that raised it.
+std::string& BearingNoteText() {
+  static std::string text;
+  return text;
+}
+
+// IS 456 34.4: a column load beyond the bearing under it is told, with the
+// dowel area the excess needs; a column within bearing says nothing.
+void NoteBearing(const FootDataRecord& f, int units, RunStatus& status) {
+  FootBearing b;
+  Ftg_bearing(&f, &b);
+  if (!(b.dowelArea > 0)) return;
+  const std::string force = UnitText(kForceUnit, units);
+  auto typed = [&](float n) { return FormatReal(ConvertTyped(n, kForceUnit, UNITS_N_MM, units)); };
+  BearingNoteText() = platform::Format(
+      "Bearing under the column exceeded (IS 456 34.4): the factored column load of %s %s\n"
+      "is more than the %s %s that the footing's M%g concrete bears under the column\n"
+      "(0.45 fck \u221a(A1/A2) over the column's area, \u221a(A1/A2) = %.2f).\n\n"
+      "Carry the column bars into the footing or provide dowels of at least %.0f mm\u00b2\n"
+      "(IS 456 34.4.1, 34.4.3).",
+      typed(b.load).c_str(), force.c_str(), typed(b.strength).c_str(), force.c_str(), static_cast<double>(f.Fck),
+      static_cast<double>(b.factor), std::ceil(static_cast<double>(b.dowelArea)));
+  status.noteIds.push_back(kFootBearingExceeded);
+}
+
 FootingOutcome NewDesign(const FootingInputs& in, const FootSettingsRecord& st, FootDataRecord& f) {
   constexpr FootingPath path = FootingPath::NewDesign;
   if (int refused = FirstRefusedInput(in, kFootingReals, kFootingWholes)) return Stopped(path, 0, refused);
+  if (in.edgeThickness < static_cast<float>(FootingMinEdgeThickness(in.units)))
+    return Stopped(path, 0, kFootEdgeTooThin + GuardedUnits(in.units));
   f.NewDesign = in.newDesignBox;
   FillNewDesign(in, f);
   FootSettingsRecord lists = st;
@@ -117,7 +145,9 @@ FootingOutcome NewDesign(const FootingInputs& in, const FootSettingsRecord& st, 
   int err = 0;
   Ftg_dsn_new(&f, &err);
   if (err > 0) return Stopped(path, err, err);
-  return Designed(path, f, in.units);
+  FootingOutcome o = Designed(path, f, in.units);
+  NoteBearing(f, in.units, o.status);
+  return o;
 }
 
 FootingOutcome Update(const FootingInputs& in, const FootingShown& shown, FootDataRecord& f) {
@@ -160,7 +190,9 @@ FootingOutcome Update(const FootingInputs& in, const FootingShown& shown, FootDa
     f = before;
     return Stopped(path, 0, message);
   }
-  return Designed(path, f, in.units);
+  FootingOutcome o = Designed(path, f, in.units);
+  NoteBearing(f, in.units, o.status);
+  return o;
 }
 
 }  // namespace
@@ -218,6 +250,20 @@ RunMessage FootingRunMessage(int id) {
     case kFootNoBars:
       return {"No bar diameter is available for the footing.\n\nPick bar diameters in the settings and try again.",
               MB_OK};
+    case kFootEdgeTooThin + UNITS_KN_M:
+      return {"Edge thickness less than 0.15 m: a footing on soil is at least 0.15 m thick\n"
+              "at its edge (IS 456 34.1.2).\n\nRevise the edge thickness and try again.",
+              MB_OK};
+    case kFootEdgeTooThin + UNITS_N_MM:
+      return {"Edge thickness less than 150 mm: a footing on soil is at least 150 mm thick\n"
+              "at its edge (IS 456 34.1.2).\n\nRevise the edge thickness and try again.",
+              MB_OK};
+    case kFootEdgeTooThin + UNITS_KG_CM:
+      return {"Edge thickness less than 15 cm: a footing on soil is at least 15 cm thick\n"
+              "at its edge (IS 456 34.1.2).\n\nRevise the edge thickness and try again.",
+              MB_OK};
+    case kFootBearingExceeded:
+      return {BearingNoteText().c_str(), MB_ICONINFORMATION};
     case kFootNotModified:
       return {"Design result parameters have not been modified and hence \ndesign does not require update.\n\n"
               "If any settings have been modified, please redesign as new footing.",
@@ -283,13 +329,20 @@ FootingResults FootingResultsOf(const FootDataRecord& f, int units) {
   r.depthProvided = f.DepthProvided;
   r.ey = Scaled(f.Ey, LengthToTyped(units));
   r.ez = Scaled(f.Ez, LengthToTyped(units));
-  for (int i = 0; i < 4; ++i) r.corner[i] = f.CornerPressure[i];
-  r.qav = f.Psf > 0 ? f.DesignPressure[2] / f.Psf : 0;
+  auto pressure = [units](float nmm2) { return ConvertTyped(nmm2, kPressureUnit, UNITS_N_MM, units); };
+  for (int i = 0; i < 4; ++i) r.corner[i] = pressure(f.CornerPressure[i]);
+  r.qav = pressure(f.Psf > 0 ? f.DesignPressure[2] / f.Psf : 0);
   r.momentDepth = f.MomentDepth;
   r.punchingDepth = f.PunchingDepth;
   r.shearDepth = f.OneWayShearDepth;
   return r;
 }
+
+std::string FootingPressureText(float pressure, int units) {
+  return platform::Format("%g ", static_cast<double>(pressure)) + UnitText(kPressureUnit, units);
+}
+
+double FootingMinEdgeThickness(int units) { return 150.0 / LengthToMm(units); }
 
 void ConvertFootingInputs(FootingInputs& in, int units) {
   const int from = in.units;
@@ -303,6 +356,14 @@ void ConvertFootingInputs(FootingInputs& in, int units) {
 }
 
 std::string FootingInputNote(const FootingInputs& probe, const FootingShown& shown, int units) {
+  if (std::isnan(probe.edgeThickness)) {
+    // The edit's least value follows the unit system, and says why.
+    const float least = static_cast<float>(FootingMinEdgeThickness(units));
+    const std::string unit = UnitText(kLengthUnit, units);
+    return RealInputNote("Edge thickness", least, kLargestTyped, kLengthUnit, units) +
+           platform::Format(" (IS 456 34.1.2: a footing on soil is at least %g %s thick at its edge)",
+                            static_cast<double>(least), unit.c_str());
+  }
   std::string note = MarkedInputNote(kFootingReals, probe, units);
   return note.empty() ? MarkedInputNote(kShownReals, shown, units) : note;
 }

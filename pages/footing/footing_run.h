@@ -47,8 +47,9 @@ struct FootingShown {
   int barsY = 0;
 };
 
-// What the result edits and texts show after a design: millimetres, mm2 and
-// N/mm2 whatever the unit system; the eccentricities in the typed length unit.
+// What the result edits and texts show after a design: millimetres and mm2
+// whatever the unit system; the eccentricities in the typed length unit, the
+// soil pressures in the typed pressure unit (FootingPressureText).
 struct FootingResults {
   float lz = 0, ly = 0;
   float depthRequired = 0, effDepthRequired = 0;  // design thickness
@@ -57,8 +58,8 @@ struct FootingResults {
   float steelZ = 0, steelY = 0;                   // steel provided: bars x bar area
   int barsZ = 0, barsY = 0;
   float ez = 0, ey = 0;
-  float corner[4] = {0, 0, 0, 0};  // Q1 to Q4, service pressures
-  float qav = 0;                   // mean factored pressure / partial safety factor
+  float corner[4] = {0, 0, 0, 0};  // Q1 to Q4, service pressures, typed pressure unit
+  float qav = 0;                   // mean factored pressure / partial safety factor, the same unit
   float momentDepth = 0, punchingDepth = 0, shearDepth = 0;
 };
 
@@ -82,8 +83,12 @@ enum FootingMessageId {
   kFootBarsZBelowDesign,  // an update with fewer bars typed than the design needs
   kFootBarsYBelowDesign,
   kFootOutOfRange,        // a typed value beyond what newtons and millimetres hold
+  // An edge thinner than the least a footing on soil may have, said in the
+  // units typed: kFootEdgeTooThin + the unit system.
+  kFootEdgeTooThin = 110,
   // kInputRefused and above: a typed value the page's edits or lists refuse
   kFootNotModified = 201,
+  kFootBearingExceeded,  // the column's load beyond the bearing under it: its figures
 };
 // The text and box style of a message; no text for an unknown id.
 RunMessage FootingRunMessage(int id);
@@ -130,5 +135,11 @@ FootingOutcome RunFootingDesign(const FootingInputs& in, const FootingShown& sho
 
 // The results of the record as the page shows them.
 FootingResults FootingResultsOf(const FootDataRecord& data, int units);
+// A soil pressure of the results with its unit: "199.185 kN/m²".
+std::string FootingPressureText(float pressure, int units);
+
+// The least edge thickness the edge thickness edit and the run accept, in
+// the length unit of the unit system: 150 mm (IS 456 34.1.2).
+double FootingMinEdgeThickness(int units);
 
 }  // namespace pages

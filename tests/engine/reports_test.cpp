@@ -177,7 +177,8 @@ TEST(Reports, SlabRow) {
 }
 
 // A flat footing, then the same footing tapered with its edge as thick as
-// its middle: the same concrete volume.
+// its middle: the same concrete volume. The flat footing's edge is its depth
+// (500), whatever edge thickness the record holds for a sloped one (250).
 TEST(Reports, FootingRows) {
   FootDataRecord& d = FootData;
   d = FootDataRecord{};

@@ -21,6 +21,7 @@
 #include "drawing_check.h"
 #include "layout_check.h"
 #include "footing/footing_page.h"
+#include "layout_check.h"
 #include "nomenclature/nomenclature_dialogs.h"
 #include "project_record.h"
 #include "services.h"
@@ -171,11 +172,14 @@ TEST_F(Drawings, Slab) {
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
-// The concentric and the eccentric worked footings.
+// The concentric and the eccentric worked footings; the eccentric one also
+// in kilograms and centimetres, its results (the soil pressures with their
+// unit) whole on the page.
 TEST_F(Drawings, IsolatedFooting) {
   for (const auto& [name, in] : {std::pair{"footing-concentric", footing_test::Concentric(UNITS_N_MM)},
-                                 std::pair{"footing-eccentric", footing_test::Eccentric(UNITS_N_MM)}}) {
-    UnitsIndex[MEMBER_FOOTING] = UNITS_N_MM;
+                                 std::pair{"footing-eccentric", footing_test::Eccentric(UNITS_N_MM)},
+                                 std::pair{"footing-eccentric-kgcm", footing_test::Eccentric(UNITS_KG_CM)}}) {
+    UnitsIndex[MEMBER_FOOTING] = in.units;
     CFootingPage page;
     page.InitDialog();
     Type(page, IDC_FOOT_ID, in.id.c_str());
@@ -196,6 +200,10 @@ TEST_F(Drawings, IsolatedFooting) {
     Pick(page, IDC_FOOT_TOP_BAR, in.topBar);
     page.OnDesign();
     ExpectPageReadable(page, name);
+    layout_check::ShowAtDefaultSize(&page);
+    layout_check::SaveImage(&page, std::string("page-") + name);
+    const auto faults = layout_check::Faults(&page);
+    EXPECT_TRUE(faults.empty()) << name << ":\n" << Join(faults);
   }
 }
 

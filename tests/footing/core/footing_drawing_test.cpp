@@ -122,6 +122,24 @@ TEST(FootingDrawing, FlatFooting) {
   EXPECT_EQ(LiveGdiObjectCount(), 0);
 }
 
+// Sizes typed in metres read as typed: a 0.502 m x 0.253 m column converts a
+// hair below 502 and 253 mm, and is dimensioned 502 and 253, never 501; the
+// taper ring round it 502 + 2 x 75 = 652 and 403.
+TEST(FootingDrawing, ConvertedSizesRoundedForDisplay) {
+  FootingInputs in = Concentric(UNITS_KN_M);
+  in.columnZ = 0.502f;
+  in.columnY = 0.253f;
+  FootSettingsRecord st = FootSettings;
+  FootDataRecord f = FootData;
+  f.Tapered = 1;
+  ASSERT_FALSE(RunFootingDesign(in, {}, true, st, f).status.stopped);
+  ASSERT_LT(f.ColumnZ, 502);  // the conversion's own rounding
+  ASSERT_LT(f.ColumnY, 253);
+  Drawn d(f);
+  for (const char* typed : {"502", "253", "652", "403"}) EXPECT_TRUE(d.Has(typed)) << typed;
+  for (const char* truncated : {"501", "252", "651", "402"}) EXPECT_FALSE(d.Has(truncated)) << truncated;
+}
+
 TEST(FootingDrawing, TaperedFooting) {
   FootDataRecord f = Designed();
   f.Tapered = 1;

@@ -102,8 +102,9 @@ TEST(FootingRun, ConcentricSquareFootingByHandInEveryUnitSystem) {
     const FootingResults& r = o.results;
     EXPECT_EQ(r.lz, 2350) << u;
     EXPECT_EQ(r.ly, 2350) << u;
-    for (float q : r.corner) EXPECT_NEAR(q, 0.19919f, 2e-5) << u;
-    EXPECT_NEAR(r.qav, 0.27162f / 1.5f, 2e-5);
+    // Soil pressures in the typed pressure unit.
+    for (float q : r.corner) EXPECT_NEAR(q, Pressure(0.19919f, u), Pressure(2e-5f, u)) << u;
+    EXPECT_NEAR(r.qav, Pressure(0.27162f / 1.5f, u), Pressure(2e-5f, u));
     EXPECT_NEAR(r.momentDepth, 216.05f, 0.1);
     EXPECT_GE(r.shearDepth, 454);
     EXPECT_LE(r.shearDepth, 456);  // the search climbs 2 mm a pass when both directions fail
@@ -155,13 +156,13 @@ TEST(FootingRun, EccentricBiaxialFootingByHandInEveryUnitSystem) {
     const double z = 6 * 100 / Lz, y = 6 * 50 / Ly, qs = 1.1 * P / (Lz * Ly);
     const double corner[4] = {qs * (1 + z - y), qs * (1 - z - y), qs * (1 - z + y), qs * (1 + z + y)};
     for (int i = 0; i < 4; ++i) {
-      EXPECT_NEAR(r.corner[i], corner[i], 1e-5) << i;
+      EXPECT_NEAR(r.corner[i], Pressure(corner[i], u), Pressure(1e-5f, u)) << i;
       EXPECT_GT(r.corner[i], 0);
-      EXPECT_LE(r.corner[i], 0.2);
+      EXPECT_LE(r.corner[i], Pressure(0.2f, u));
     }
     // The plan is no larger than it must be: the worst corner uses the
     // capacity to within the 5 mm rounding of the sides.
-    EXPECT_GT(r.corner[3], 0.2 * 0.98);
+    EXPECT_GT(r.corner[3], Pressure(0.2f * 0.98f, u));
 
     const LinearPressure q{P, 1.5, 100, 50, Lz, Ly};
     const double Mz = std::max(q.Beyond(0, 200, +1).moment, q.Beyond(0, -200, -1).moment);
@@ -224,8 +225,8 @@ TEST(FootingRun, UniaxialEccentricFootingByHandInEveryUnitSystem) {
     const FootingOutcome o = run.Design(in, u, false, plan);
     ASSERT_FALSE(o.status.stopped) << u << " " << o.status.stopId;
     const FootingResults& r = o.results;
-    EXPECT_NEAR(r.corner[0], 0.17099, 2e-5) << u;  // A, on the +z edge
-    EXPECT_NEAR(r.corner[1], 0.11061, 2e-5) << u;
+    EXPECT_NEAR(r.corner[0], Pressure(0.17099f, u), Pressure(2e-5f, u)) << u;  // A, on the +z edge
+    EXPECT_NEAR(r.corner[1], Pressure(0.11061f, u), Pressure(2e-5f, u)) << u;
 
     const LinearPressure q{900e3, 1.5, 134, 0, 3750, 1875};
     const double Mz = q.Beyond(0, 225, +1).moment;
@@ -529,4 +530,69 @@ TEST(FootingRun, EveryStopHasItsMessage) {
   Designer run;
   for (int& flag : run.st.BarInUse) flag = 0;
   EXPECT_EQ(run.Design(Concentric(UNITS_N_MM), UNITS_N_MM).status.stopId, kFootNoBars);
+}
+
+// IS 456 34.1.2: an edge thinner than 150 mm is refused, saying why in the
+// units typed; 150 mm itself, typed in any unit system, designs.
+TEST(FootingRun, EdgeThicknessAtLeast150mm) {
+  struct Case {
+    int units;
+    float edge;
+    const char* start;  // null: it designs
+  } cases[] = {
+      {UNITS_KN_M, 0.149f, "Edge thickness less than 0.15 m: a footing on soil is at least 0.15 m thick"},
+      {UNITS_KN_M, 0.15f, nullptr},
+      {UNITS_N_MM, 0, "Edge thickness less than 150 mm: a footing on soil is at least 150 mm thick"},
+      {UNITS_N_MM, 125, "Edge thickness less than 150 mm"},
+      {UNITS_N_MM, 150, nullptr},
+      {UNITS_KG_CM, 14.9f, "Edge thickness less than 15 cm: a footing on soil is at least 15 cm thick"},
+      {UNITS_KG_CM, 15, nullptr},
+  };
+  for (const auto& c : cases) {
+    Designer run;
+    FootingInputs in = Concentric(c.units);
+    in.edgeThickness = c.edge;
+    const FootingOutcome o = run.Design(in, c.units);
+    EXPECT_EQ(o.status.stopped, c.start != nullptr) << c.units << " " << c.edge;
+    if (!c.start) continue;
+    const RunMessage m = FootingRunMessage(o.status.stopId);
+    ASSERT_NE(m.text, nullptr);
+    EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << m.text;
+  }
+  // What the edit accepts, as the Design button's tool tip says it.
+  FootingInputs probe = Concentric(UNITS_KN_M);
+  probe.edgeThickness = std::nanf("");
+  EXPECT_EQ(FootingInputNote(probe, {}, UNITS_KN_M),
+            "Edge thickness: 0.15 or more, m (IS 456 34.1.2: a footing on soil is at least 0.15 m thick at its edge)");
+  EXPECT_EQ(FootingMinEdgeThickness(UNITS_KG_CM), 15);
+}
+
+// IS 456 34.4: a 490 x 370 column carrying 3757 kN factored on an M20 footing
+// of 2504.7 kN x 1.5, the footing large enough for sqrt(A1/A2) = 2: 0.45 x
+// 20 x 2 x 490 x 370 = 3263.4 kN; the 493.6 kN beyond it need 493.6e3 /
+// (0.67 x 415) = 1775.2 mm2 of dowels. Told after the design, in the units
+// typed; a column within bearing says nothing.
+TEST(FootingRun, BearingUnderTheColumnTold) {
+  for (int u : {UNITS_KN_M, UNITS_N_MM}) {
+    Designer run;
+    FootingInputs in = Concentric(u);
+    in.p = Force(3757e3f / 1.5f, u);
+    in.columnZ = Length(490, u);
+    in.columnY = Length(370, u);
+    in.sbc = Pressure(0.3f, u);
+    const FootingOutcome o = run.Design(in, u);
+    ASSERT_FALSE(o.status.stopped) << u;
+    ASSERT_EQ(o.status.noteIds.size(), 1u) << u;
+    const RunMessage m = FootingRunMessage(o.status.noteIds[0]);
+    ASSERT_NE(m.text, nullptr);
+    const std::string text = m.text;
+    EXPECT_EQ(text.rfind("Bearing under the column exceeded (IS 456 34.4)", 0), 0u) << text;
+    EXPECT_NE(text.find(u == UNITS_KN_M ? "3757 kN" : "3757000 N"), std::string::npos) << text;
+    EXPECT_NE(text.find(u == UNITS_KN_M ? "3263.4 kN" : "3263400 N"), std::string::npos) << text;
+    EXPECT_NE(text.find("dowels of at least 1776 mm\u00b2"), std::string::npos) << text;
+    EXPECT_EQ(m.flags, unsigned{MB_ICONINFORMATION});
+    // The same column at 3000 kN is within bearing.
+    in.p = Force(2000e3f, u);
+    EXPECT_TRUE(run.Design(in, u).status.noteIds.empty()) << u;
+  }
 }

@@ -191,8 +191,13 @@ TEST_F(FootingPageTest, WorkedFootingsInEveryUnitSystem) {
     const std::string depth = Text(IDC_FOOT_DEPTH_PROVIDED);
     // d 454 to 456, then 50 cover + 12 + 6 below it.
     EXPECT_TRUE(depth == "522" || depth == "523" || depth == "524") << depth;
-    EXPECT_EQ(Static(IDC_FOOT_Q1), "0.199185");
-    EXPECT_EQ(Static(IDC_FOOT_Q4), "0.199185");
+    // The soil pressures in the page's units, with their unit: 1.1 x 1000 kN
+    // over 2.35 m squared.
+    const char* const pressure[3] = {"199.185 kN/m\u00b2", "0.199185 N/mm\u00b2", "1.99185 kg/cm\u00b2"};
+    EXPECT_EQ(Static(IDC_FOOT_Q1), pressure[u]);
+    EXPECT_EQ(Static(IDC_FOOT_Q4), pressure[u]);
+    const std::string qav = Static(IDC_FOOT_QAV), qavUnit = std::string(pressure[u]).substr(std::string(pressure[u]).rfind(' '));
+    EXPECT_EQ(qav.substr(qav.size() - qavUnit.size()), qavUnit) << qav;
     EXPECT_EQ(Static(IDC_FOOT_BM_DEPTH).substr(0, 5), "216.0");
     EXPECT_EQ(Text(IDC_FOOT_EZ), "0");
     EXPECT_TRUE(page->SaveButton()->isEnabled());
@@ -448,7 +453,36 @@ TEST_F(FootingPageTest, ValuesRefusedByTheirEditsReadBackAsSaved) {
   replace("FootLoad", 0, "-800.000000");
   replace("FootDes", 0, "1.200000");
   replace("FootDes", 3, "0.100000");
-  ExpectSavedValuesRefused(block, {{IDC_FOOT_P, "-800"}, {IDC_FOOT_PSF, "1.2"}, {IDC_FOOT_MIN_STEEL, "0.1"}});
+  replace("FootDim", 0, "100.000000");  // an edge thinner than 150 mm
+  ExpectSavedValuesRefused(block, {{IDC_FOOT_P, "-800"},
+                                   {IDC_FOOT_PSF, "1.2"},
+                                   {IDC_FOOT_MIN_STEEL, "0.1"},
+                                   {IDC_FOOT_EDGE, "100"}});
+}
+
+// The edge thickness edit refuses less than 150 mm in the units the page
+// has, and the Design button's tool tip says why; a unit change takes the
+// least value along.
+TEST_F(FootingPageTest, EdgeThicknessEditRefusesLessThan150mm) {
+  UnitsIndex[MEMBER_FOOTING] = UNITS_KN_M;
+  NewPage();
+  TypeInputs(Concentric(UNITS_KN_M));
+  ASSERT_TRUE(page->DesignButton()->isEnabled());
+  Type(IDC_FOOT_EDGE, QStringLiteral("0.149"));
+  EXPECT_FALSE(page->DesignButton()->isEnabled());
+  EXPECT_NE(page->DesignToolTip().toStdString().find(
+                "Edge thickness: 0.15 or more, m (IS 456 34.1.2: a footing on soil is at least 0.15 m thick"),
+            std::string::npos)
+      << page->DesignToolTip().toStdString();
+  Type(IDC_FOOT_EDGE, QStringLiteral("0.15"));
+  EXPECT_TRUE(page->DesignButton()->isEnabled());
+  // In centimetres the 0.15 m becomes 15, and 14.9 is refused.
+  UnitsIndex[MEMBER_FOOTING] = UNITS_KG_CM;
+  page->SettingsApplied();
+  EXPECT_EQ(Text(IDC_FOOT_EDGE), "15");
+  EXPECT_TRUE(page->DesignButton()->isEnabled());
+  Type(IDC_FOOT_EDGE, QStringLiteral("14.9"));
+  EXPECT_FALSE(page->DesignButton()->isEnabled());
 }
 
 // The page in its slot of the sheet: the sheet saves and restores its block
