@@ -108,6 +108,24 @@ TEST_F(Drawings, Beam) {
   ExpectPageReadable(page, page.ViewFlag() ? "beam-elevation" : "beam-sections");
 }
 
+// A kN-m beam of two layers at its left support, with torsion and so with
+// side-face bars: 0.3 x 0.6 m, span 6 m, 300 kN.m hogging, 12 kN.m torsion.
+TEST_F(Drawings, BeamOfTwoLayers) {
+  UnitsIndex[MEMBER_BEAM] = UNITS_KN_M;
+  CBeamPage page;
+  page.InitDialog();
+  Type(page, IDC_BEAM_ID, "B2");
+  Type(page, {{IDC_BEAM_SPAN, 6}, {IDC_BEAM_BREADTH, 0.3}, {IDC_BEAM_DEPTH, 0.6}, {IDC_BEAM_LEFT_HOGGING, 300},
+              {IDC_BEAM_LEFT_TORSION, 12}, {IDC_BEAM_MID_SAGGING, -120}});
+  Pick(page, IDC_BEAM_CONCRETE, 1);
+  Pick(page, IDC_BEAM_MAIN_STEEL, 0);
+  Pick(page, IDC_BEAM_MAIN_BARS, 3);
+  page.OnDesign();
+  ExpectPageReadable(page, page.ViewFlag() ? "beam-two-layers-elevation" : "beam-two-layers-sections");
+  page.OnRedraw();
+  ExpectPageReadable(page, page.ViewFlag() ? "beam-two-layers-elevation" : "beam-two-layers-sections");
+}
+
 // The worked column (300 x 450, P = 1200 kN, Mz = 120 kN.m).
 TEST_F(Drawings, Column) {
   UnitsIndex[MEMBER_COLUMN] = UNITS_N_MM;
