@@ -207,6 +207,7 @@ bool DrawSectionBars(DeviceContext& dc, const BeamDrawing& beam, int k, const Se
   std::vector<int> marked(m);
   for (int face : {FACE_BOTTOM, FACE_TOP}) {
     const int layers = detail.GetLayerCount(face, k);
+    int lastText = 0;  // height of the face's previous layer text
     for (int l = 1; l <= layers; ++l) {
       int total = 0, groups = 0, dias[10], counts[10], maxDia = 0;
       if (!detail.GetLayerBars(face, k, l, &total, &groups, dias, counts, 10, &maxDia)) return false;
@@ -224,12 +225,16 @@ bool DrawSectionBars(DeviceContext& dc, const BeamDrawing& beam, int k, const Se
         DrawEllipse(x, top, x + e, top + e, &dc, PS_SOLID, DrawColours[1], DrawColours[1]);
       }
       // The layer's text from the right-most bar's centre, so that the text
-      // stands beside the section and never on the bars of its layer.
+      // stands beside the section and never on the bars of its layer; a
+      // layer close to the one before has its text a line further in.
       const char* text = detail.GetLayerText(face, k, l);
       const int xc = at.Left(face, face == FACE_BOTTOM ? m - 1 : 0) + e / 2, yc = top + e / 2;
-      DrawAnnotation(xc, yc, xc + c + 10, yc, DrawColours[7], PS_SOLID, &dc, 1, text ? text : "", DrawColours[8], 14,
+      int yt = yc;
+      if (l > 1) yt = face == FACE_BOTTOM ? std::min(yc, lastText - 16) : std::max(yc, lastText + 16);
+      lastText = yt;
+      DrawAnnotation(xc, yc, xc + c + 10, yt, DrawColours[7], PS_SOLID, &dc, 1, text ? text : "", DrawColours[8], 14,
                      0, 1, TA_LEFT);
-      textRows.push_back(yc);
+      textRows.push_back(yt);
     }
   }
   return true;
