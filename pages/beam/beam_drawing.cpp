@@ -107,7 +107,8 @@ void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& 
     for (const ElevationLayer& e : layers)
       (e.face == FACE_TOP ? topInner : bottomInner) =
           e.face == FACE_TOP ? std::max(topInner, e.y) : std::min(bottomInner, e.y);
-    const int n = drawn.sideCount;
+    // No more lines than the web has pixels (only an absurd depth asks more).
+    const int n = std::min(drawn.sideCount, std::max(0, bottomInner - topInner));
     for (int i = 1; i <= n; ++i)
       sideLines.push_back(topInner + static_cast<int>(static_cast<long long>(bottomInner - topInner) * i / (n + 1)));
   }
@@ -256,6 +257,7 @@ void DrawSectionLinks(DeviceContext& dc, const BeamDrawing& beam, int k, const S
   // Side-face bars evenly between the innermost layers of the section; their
   // labels stand at the bars' heights.
   const bool sideBars = drawn.sideFlag && drawn.sideCount > 0;
+  int sideCount = 0;
   POINT inner[4] = {corners[0], corners[1], corners[2], corners[3]};
   if (sideBars) {
     const int topLayers = detail.GetLayerCount(FACE_TOP, k), bottomLayers = detail.GetLayerCount(FACE_BOTTOM, k);
@@ -263,8 +265,10 @@ void DrawSectionLinks(DeviceContext& dc, const BeamDrawing& beam, int k, const S
     const int bottom = at.y0 - c - Trunc(detail.LayerEdge(FACE_BOTTOM, k, bottomLayers) / s) - e / 2;
     inner[0].y = inner[1].y = top;
     inner[2].y = inner[3].y = bottom;
-    const long long gap = (static_cast<long long>(bottom) - top) / (drawn.sideCount + 1);
-    for (int i = 1; i <= drawn.sideCount; ++i) textRows.push_back(platform::ClampCoordinate(top + i * gap));
+    // No more bars than the web has pixels (only an absurd depth asks more).
+    sideCount = std::min(drawn.sideCount, std::max(0, bottom - top));
+    const long long gap = (static_cast<long long>(bottom) - top) / (sideCount + 1);
+    for (int i = 1; i <= sideCount; ++i) textRows.push_back(platform::ClampCoordinate(top + i * gap));
   }
   if (def) {
     // The stirrup's label in the widest gap between the texts beside the
@@ -293,7 +297,7 @@ void DrawSectionLinks(DeviceContext& dc, const BeamDrawing& beam, int k, const S
                             inner,
                             Trunc(BeamData.MainDia / s),
                             drawn.sideDia,
-                            drawn.sideCount,
+                            sideCount,
                             1,
                             1,
                             0,
