@@ -1,5 +1,8 @@
 #include "bar_selection.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "helpers.h"
 #include "numeric.h"
 #include "services.h"
@@ -90,19 +93,22 @@ int GetSideFaceBarDetails(int count, const int* diameters, int minDiaIndex, int 
                           int cover, int minSpacing, int* diameter, int* number) {
   if (count < 1) return 0;
   const int minDia = diameters[ClampIndex(minDiaIndex, count)];
-  // 0.1 per cent of the web, half on each face.
-  const double A = 0.001 * D * b;
+  // IS 456 clause 26.5.1.3: 0.1 per cent of the web, half on each face, the
+  // bars at most 300 mm or the web thickness apart, whichever is less.
+  const double faceArea = 0.0005 * D * b;
+  if (b < 1) return 0;
+  const long long limit = b < 300 ? b : 300;
   const long long height = static_cast<long long>(D) - 2LL * cover;
   for (int i = 0; i < count; ++i) {
     const int phi = diameters[i];
-    if (phi < minDia) continue;
-    long long n = roundoffF(static_cast<float>(A / (kPi / 4 * phi * phi) * 0.5));
-    if (n < 0) n = 0;
-    long long s = (height - phi) / (n + 1);
-    while (s > 300) {
-      ++n;
-      s = (height - phi) / (n + 1);
-    }
+    if (phi < minDia || phi <= 0) continue;
+    // Enough bars for the area on each face, never fewer.
+    const double bars = std::ceil(faceArea / (kPi / 4 * phi * phi) - 1e-9);
+    long long n = bars > 0 ? static_cast<long long>(std::min(bars, 1e6)) : 0;
+    // The fewest bars whose spacing (height - phi) div (n + 1) is within the limit.
+    const long long H = height - phi;
+    if (H > 0) n = std::max(n, H / (limit + 1));
+    const long long s = H / (n + 1);
     if (s > minSpacing) {
       *diameter = phi;
       *number = static_cast<int>(n);

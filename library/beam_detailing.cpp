@@ -63,8 +63,32 @@ void CBeamSteelDetail::SetDetailingRules(int minSpacing, int minDiameter, float 
   shearRound_ = shearRound;
 }
 
-void CBeamSteelDetail::SetSideFaceBars(int option, int depth, double, double, double) {
-  SetSideFaceFlag(option && depth > 750 ? 1 : 0);
+void CBeamSteelDetail::SetSideFaceBars(int option, int depth, double leftTorsion, double midTorsion,
+                                       double rightTorsion) {
+  const bool torsion = leftTorsion != 0 || midTorsion != 0 || rightTorsion != 0;
+  SetSideFaceFlag(option && (depth > 750 || (torsion && depth > 450)) ? 1 : 0);
+}
+
+void CBeamSteelDetail::SetMaxClearSpacing(int face, int section, int clear) {
+  if (ValidPlace(face, section)) maxClear_[MapIndex(face, section)] = clear > 0 ? clear : 0;
+}
+
+int CBeamSteelDetail::ClearSpacing(int diameter) const { return std::max(minSpacing_, diameter); }
+
+long long CBeamSteelDetail::ClearWidth() const {
+  return static_cast<long long>(breadth_) - 2LL * (static_cast<long long>(cover_) + stirrup_);
+}
+
+long long CBeamSteelDetail::OuterLayerBars(int face, int section, int d, long long capacity) const {
+  long long bars = legs_;
+  const long long smax = maxClear_[MapIndex(face, section)];
+  if (smax > 0 && d + smax > 0) {
+    // k bars of d across the clear width W leave (W - k d) / (k - 1) between
+    // them: within smax from k = (W + smax) / (d + smax), rounded up.
+    const long long need = (ClearWidth() + smax + d + smax - 1) / (d + smax);
+    bars = std::max(bars, std::min(need, capacity));
+  }
+  return bars;
 }
 
 void CBeamSteelDetail::SetRequiredAreas(int left, int mid, int right) {
@@ -98,12 +122,14 @@ int CBeamSteelDetail::MatchNeighbourBars(int neighbour, int section, int face,
   for (size_t i = 0; i < from.size(); ++i) {
     const CBarDetail g = *from[i];
     const int w = WholeArea(g.Diameter);
+    // The first group always gives at least the bars of the stirrup legs, and
+    // enough to keep a tension face's bars within their most clear distance.
+    const long long least = i == 0 ? OuterLayerBars(face, section, g.Diameter, g.Count) : 0;
     int taken = 0;
     while (taken < g.Count) {
       ++taken;
       *remaining -= w;
-      // The first group always gives at least the bars of the stirrup legs.
-      if (*remaining < 0 && !(i == 0 && taken < legs_)) break;
+      if (*remaining < 0 && taken >= least) break;
     }
     AddBarGroup(g.Diameter, g.Layer, g.Group, face, section, taken);
     if (g.Layer == *layer)
@@ -136,8 +162,9 @@ int CBeamSteelDetail::DetailBars(int face) {
       if (required_[order[j]] > required_[order[i]]) std::swap(order[i], order[j]);
   bool done[3] = {false, false, false};
   long long firstLayerCapacity = 999;
-  const long long clearWidth = static_cast<long long>(breadth_) - 2LL * cover_;
-  const long long halfDepth = depth_ / 2 - 2LL * cover_;
+  const long long inset = static_cast<long long>(cover_) + stirrup_;
+  const long long clearWidth = ClearWidth();
+  const long long halfDepth = depth_ / 2 - 2LL * inset;
   const double roundOff = roundOff_;
 
   for (int section : order) {
@@ -189,7 +216,7 @@ int CBeamSteelDetail::DetailBars(int face) {
         const int d = usableDiameters_[k];
         if (d > largestTried) {
           largestTried = d;
-          const long long pitch = static_cast<long long>(minSpacing_) + d;
+          const long long pitch = static_cast<long long>(ClearSpacing(d)) + d;
           if (pitch < 1) {
             detailed_ = 0;
             return DETAIL_BREADTH_TOO_SMALL;
@@ -218,6 +245,7 @@ int CBeamSteelDetail::DetailBars(int face) {
         w = WholeArea(d);
 
         if (first) {
+          m = OuterLayerBars(face, section, d, n);
           R -= m * w;
           if (R >= 0) {
             u = m;
@@ -315,8 +343,55 @@ int CBeamSteelDetail::DetailBars(int face) {
     }
     done[section] = true;
   }
+  // The outer layers' bars within the most clear distance of a tension face.
+  for (int section = 0; section < 3; ++section) {
+    const int at = MapIndex(face, section);
+    spacingShort_[at] = false;
+    if (maxClear_[at] <= 0) continue;
+    long long count = 0, width = 0;
+    for (const auto& g : bars_[at])
+      if (g->Layer == 1) {
+        count += g->Count;
+        width += static_cast<long long>(g->Count) * g->Diameter;
+      }
+    if (count >= 2 && (clearWidth - width) > static_cast<long long>(maxClear_[at]) * (count - 1))
+      spacingShort_[at] = true;
+  }
   detailed_ = 1;
   return 1;
+}
+
+bool CBeamSteelDetail::ExceedsMaxSpacing(int face, int section) const {
+  return ValidPlace(face, section) && spacingShort_[MapIndex(face, section)];
+}
+
+int CBeamSteelDetail::LayerDiameter(int face, int section, int layer) const {
+  int largest = 0;
+  if (!ValidPlace(face, section)) return 0;
+  for (const auto& g : bars_[MapIndex(face, section)])
+    if (g->Layer == layer) largest = std::max(largest, g->Diameter);
+  return largest;
+}
+
+int CBeamSteelDetail::LayerEdge(int face, int section, int layer) const {
+  long long edge = 0;
+  for (int l = 1; l < layer && l <= kMaxLayers; ++l) {
+    const int here = LayerDiameter(face, section, l), next = LayerDiameter(face, section, l + 1);
+    edge += here + ClearSpacing(std::max(here, next));
+  }
+  return platform::SaturatingInt(static_cast<double>(edge));
+}
+
+double CBeamSteelDetail::BarDepth(int face, int section) const {
+  if (!ValidPlace(face, section)) return 0;
+  double area = 0, moment = 0;
+  for (const auto& g : bars_[MapIndex(face, section)]) {
+    const double a = static_cast<double>(g->Count) * WholeArea(g->Diameter);
+    area += a;
+    moment += a * (LayerEdge(face, section, g->Layer) + g->Diameter / 2.0);
+  }
+  if (!(area > 0)) return 0;
+  return cover_ + stirrup_ + moment / area;
 }
 
 void CBeamSteelDetail::GetProvidedAreas(int* left, int* mid, int* right) const {
@@ -447,7 +522,9 @@ int CBeamSteelDetail::GetSideFaceBars(int minDiaIndex, int* diameter, int* count
     return 0;
   }
   if (!detailed_) return 0;
-  GetSideFaceBarDetails(usableCount_, usableDiameters_, minDiaIndex, depth_, breadth_, cover_,
-                        minSpacing_, diameter, count);
+  // The side-face bars lie inside the stirrups as the main bars do.
+  GetSideFaceBarDetails(usableCount_, usableDiameters_, minDiaIndex, depth_, breadth_,
+                        platform::SaturatingInt(static_cast<double>(cover_) + stirrup_), minSpacing_,
+                        diameter, count);
   return 1;
 }

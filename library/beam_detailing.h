@@ -49,8 +49,18 @@ class CBeamSteelDetail {
   void SetAvailableBars(int count, const int* diameters, int startIndex, int layers, int matchBars,
                         int legs);
   void SetDetailingRules(int minSpacing, int minDiameter, float roundOffPercent, int shearRound);
-  void SetSideFaceBars(int option, int depth, double, double, double);
+  // Side-face bars (IS 456 clauses 26.5.1.3 and 26.5.1.7(b)) when the option
+  // is set and the web is deeper than 750 mm, or deeper than 450 mm with a
+  // torsion at any of the three sections.
+  void SetSideFaceBars(int option, int depth, double leftTorsion, double midTorsion,
+                       double rightTorsion);
   void SetRequiredAreas(int left, int mid, int right);
+  // The bars lie inside stirrups of this diameter (mm), which lie the cover
+  // inside the faces; 0 (the start) puts the bars at the cover.
+  void SetStirrup(int diameter) { stirrup_ = diameter; }
+  // The most clear distance between the bars of the outer layer of a face in
+  // tension at a section (IS 456 Table 15, clause 26.3.3(a)); 0: no limit.
+  void SetMaxClearSpacing(int face, int section, int clear);
 
   // Lays out one face; 1 when done, else one of the DETAIL_* codes.
   int DetailBars(int face);
@@ -78,6 +88,23 @@ class CBeamSteelDetail {
   // Whole area of a bar (mm2, truncated).
   static int WholeArea(int diameter);
 
+  // Clear distance between bars of diameter d side by side and between
+  // layers: the minimum spacing set, and at least the bar's diameter (IS 456
+  // clause 26.3.2).
+  int ClearSpacing(int diameter) const;
+  // Where the bars stand, as detailed: the distance from the face to the
+  // centroid of the face's bars (0 without bars), from the face to the outer
+  // edge of a layer, and the largest bar of a layer (0 without bars). The
+  // outer layer lies against the stirrup; each further layer lies the clear
+  // spacing of its larger bars beyond the one before.
+  double BarDepth(int face, int section) const;
+  int LayerEdge(int face, int section, int layer) const;
+  int LayerDiameter(int face, int section, int layer) const;
+  // The outer layer's bars of a face in tension stand farther apart than the
+  // most clear distance set: the breadth takes no more bars at the minimum
+  // clear spacing.
+  bool ExceedsMaxSpacing(int face, int section) const;
+
  private:
   using Groups = std::vector<std::unique_ptr<CBarDetail>>;
   static int MapIndex(int face, int section) { return face + 2 * section; }
@@ -89,6 +116,10 @@ class CBeamSteelDetail {
   void ClearSectionBars(int section, int face, int fromGroup);
   int MatchNeighbourBars(int neighbour, int section, int face, long long* remaining, int* layer,
                          int* group, int* barsInLayer);
+  // Bars of diameter d that the outer layer of (face, section) needs to keep
+  // within its most clear distance: at least the legs, at most capacity.
+  long long OuterLayerBars(int face, int section, int d, long long capacity) const;
+  long long ClearWidth() const;
   void SetSideFaceFlag(int flag) { sideFace_ = flag; }
   int HighestLayer(int face, int section) const;
 
@@ -110,4 +141,7 @@ class CBeamSteelDetail {
   std::vector<std::string> texts_[6];
   Groups bars_[6];
   int sideFace_ = 0;
+  int stirrup_ = 0;
+  int maxClear_[6] = {};
+  bool spacingShort_[6] = {};
 };

@@ -11,12 +11,13 @@ constexpr double kEs = 200000.0;
 
 int Grade(double fy) { return platform::SaturatingInt(fy); }
 
-// Rectangular section under a moment only; Ast and pt of the section.
-void DesignRectangular(double Me, double b, double d, double* pt, double* Ast, double* Asc) {
+// Rectangular section under a moment only, its compression steel dc below the
+// compression face; Ast and pt of the section.
+void DesignRectangular(double Me, double b, double d, double dc, double* pt, double* Ast,
+                       double* Asc) {
   const double fck = BeamData.Fck;
   const double fy = BeamData.Fy;
   const double k = BeamData.XuMaxRatio;
-  const double dc = BeamSettings.ClearCover;
   *Asc = 0;
   const double bd2 = b * d * d;
   const double MuLim = 0.36 * k * (1 - 0.42 * k) * bd2 * fck;
@@ -33,8 +34,19 @@ void DesignRectangular(double Me, double b, double d, double* pt, double* Ast, d
   const double pt2 = ((Me - MuLim) / bd2) / ((1 - dc / d) * 0.87 * fy / 100);
   *pt = 36 * k * fck / (0.87 * fy) + pt2;
   *Ast = *pt * b * d / 100;
-  const double fsc = get_beam_stlstrs(0.0035 * (1 - dc / (k * d)), fy);
-  *Asc = (0.87 * fy / (fsc - 0.446 * fck)) * pt2 * b * d / 100;
+  // Steel at or below the limiting neutral axis is not in compression.
+  const double strain = 0.0035 * (1 - dc / (k * d));
+  const double fsc = strain > 0 ? get_beam_stlstrs(strain, fy) : 0;
+  // Compression steel net of the concrete it displaces (IS 456 G-1.2); steel
+  // too near the neutral axis to take more stress than that concrete does
+  // not help, and no finite area will do.
+  const double net = fsc - 0.446 * fck;
+  if (!(pt2 > 0))
+    *Asc = 0;
+  else if (!(net > 0))
+    *Asc = HUGE_VAL;
+  else
+    *Asc = (0.87 * fy / net) * pt2 * b * d / 100;
 }
 }  // namespace
 
@@ -58,8 +70,10 @@ double get_beam_stlstrs(double strain, double fy) {
   }
 }
 
-void beam(double Mu, double Tu, double b, double D, double d, double* pt, double* Ast,
-          double* Asc) {
+namespace engine {
+
+void RectangularFlexure(double Mu, double Tu, double b, double D, double d, double dc, double* pt,
+                        double* Ast, double* Asc) {
   *Ast = 0;
   *Asc = 0;
   const double M = std::fabs(Mu);
@@ -70,28 +84,32 @@ void beam(double Mu, double Tu, double b, double D, double d, double* pt, double
   if (Mt > M) {
     // Clause 41.4.2.1: steel on the flexural compression face for Mt - Mu.
     double ptO = 0, ascO = 0;
-    DesignRectangular(Mt - M, b, d, &ptO, &AstOpposite, &ascO);
+    DesignRectangular(Mt - M, b, d, dc, &ptO, &AstOpposite, &ascO);
     opposite = true;
   }
-  DesignRectangular(Mt + M, b, d, pt, Ast, Asc);
+  DesignRectangular(Mt + M, b, d, dc, pt, Ast, Asc);
   if (opposite) *Asc += AstOpposite;
 }
 
-int t_beam(double Mu, double bw, double D, double d, double span, double beamSpacing, double Df,
-           double* pt, double* Ast, double* Asc, double* flangeWidth, int type) {
+double FlangeWidth(int type, double bw, double span, double beamSpacing, double Df) {
+  const double l0 = 0.7 * span;
+  const bool tee = static_cast<std::int16_t>(type) == 1;
+  double bf = tee ? l0 / 6 + bw + 6 * Df : l0 / 12 + bw + 3 * Df;
+  // The flange there is: half the clear distance to the next beam on each
+  // side of a Tee, on the one side of an L beam.
+  const double actual = tee ? beamSpacing : bw + (beamSpacing - bw) / 2;
+  if (bf > actual) bf = actual;
+  return bf;
+}
+
+void FlangedFlexure(double Mu, double bw, double d, double dc, double bf, double Df, double* pt,
+                    double* Ast, double* Asc) {
   const double fck = BeamData.Fck;
   const double fy = BeamData.Fy;
   const double k = BeamData.XuMaxRatio;
-  const double dc = D - d;
   *pt = 0;
   *Ast = 0;
   *Asc = 0;
-
-  // Effective flange width, IS 456 clause 23.1.2.
-  const double l0 = 0.7 * span;
-  double bf = static_cast<std::int16_t>(type) == 1 ? l0 / 6 + bw + 6 * Df : l0 / 12 + bw + 3 * Df;
-  if (bf > beamSpacing) bf = beamSpacing;
-  *flangeWidth = bf;
 
   const double AstMin = 0.85 * bw * d / fy;
   const double F = 0.446 * fck * (bf - bw);
@@ -131,12 +149,39 @@ int t_beam(double Mu, double bw, double D, double d, double span, double beamSpa
     double yf = 0.15 * k * d + 0.65 * Df;
     if (yf > Df) yf = Df;
     const double Ast1 = (0.36 * fck * bw * k * d + F * yf) / (0.87 * fy);
-    const double fsc = get_beam_stlstrs(0.0035 * (1 - dc / (k * d)), fy);
-    // IS 456 G-1.2: the compression steel stress without deducting the concrete.
-    *Asc = (Mu - MuLim) / (fsc * (d - dc));
-    *Ast = Ast1 + fsc * *Asc / (0.87 * fy);
+    // Steel at or below the limiting neutral axis is not in compression.
+    const double strain = 0.0035 * (1 - dc / (k * d));
+    const double fsc = strain > 0 ? get_beam_stlstrs(strain, fy) : 0;
+    // As in a rectangular section (IS 456 G-1.2): the compression steel
+    // carries the moment beyond Mu,lim at its stress net of the concrete it
+    // displaces, and the tension steel balances that net force.
+    const double net = fsc - 0.446 * fck;
+    const double extra = Mu - MuLim;
+    if (!(extra > 0)) {
+      *Ast = Ast1;
+    } else if (!(net > 0) || !(d > dc)) {
+      *Asc = HUGE_VAL;
+      *Ast = HUGE_VAL;
+    } else {
+      *Asc = extra / (net * (d - dc));
+      *Ast = Ast1 + net * *Asc / (0.87 * fy);
+    }
   }
   *pt = 100 * *Ast / (bw * d);
+}
+
+}  // namespace engine
+
+void beam(double Mu, double Tu, double b, double D, double d, double* pt, double* Ast,
+          double* Asc) {
+  engine::RectangularFlexure(Mu, Tu, b, D, d, BeamSettings.ClearCover, pt, Ast, Asc);
+}
+
+int t_beam(double Mu, double bw, double D, double d, double span, double beamSpacing, double Df,
+           double* pt, double* Ast, double* Asc, double* flangeWidth, int type) {
+  const double bf = engine::FlangeWidth(type, bw, span, beamSpacing, Df);
+  *flangeWidth = bf;
+  engine::FlangedFlexure(Mu, bw, d, D - d, bf, Df, pt, Ast, Asc);
   return 0;
 }
 

@@ -5,6 +5,45 @@
 
 #include "export.h"
 
+#ifdef __cplusplus
+namespace engine {
+// check_ductile_main_steel_requirement with each face's own effective depth
+// (the percentages are of b times it), in the same order as the areas.
+int DuctileMainSteel(double b, const double d[6], double fck, double fy, float* area[6],
+                     int* raised[6]);
+
+// Moment of resistance (N.mm) of a rectangular section b wide with tension
+// steel As at depth d and steel Asc at dc below the compression face, by
+// strain compatibility on the stress-strain curves of IS 456 (38.1, Fig. 21
+// and 23): the neutral axis where the forces balance. The top steel works in
+// compression net of the concrete it displaces, or in tension when the
+// neutral axis lies above it.
+double MomentOfResistance(double b, double d, double As, double Asc, double dc, double fck,
+                          double fy);
+
+// One hinge case: tension steel As at depth d, steel Asc at dc from the
+// compression face.
+struct HingeSection {
+  double As = 0, d = 0, Asc = 0, dc = 0;
+};
+// The design shears of IS 13920 clause 6.3.3 from the four hinge moments:
+// left sagging, right hogging, left hogging, right sagging.
+struct DuctileShears {
+  double left = 0, right = 0;  // at the supports, signed as get_ductile_shear_forces
+  double sway = 0;             // the larger sway shear 1.4 (Ms + Mh) / L, along the whole span
+  double moments[4] = {};      // the hinge moments, N.mm
+};
+DuctileShears HingeShears(double b, const HingeSection hinges[4], double span, double fck, double fy,
+                          double w);
+
+// check_ductile_min_stirup_requirement with each end's own effective depth
+// and smallest longitudinal bar, and the mid span's effective depth.
+void DuctileStirrupLimits(double dLeft, int diaLeft, double dMid, double dRight, int diaRight,
+                          double* leftSpacing, double* midSpacing, double* rightSpacing,
+                          double* zoneLength);
+}  // namespace engine
+#endif
+
 // Raises the six steel areas (left top, right top, left bottom, mid bottom,
 // mid top, right bottom) to the minimum and proportion rules, flagging each
 // raised one. Returns 1 when a percentage exceeds 2.5, else 0.

@@ -146,6 +146,16 @@ int beam_st_results(FILE* file, double b, double D, double Df, double flangeWidt
                     double beamSpacing, double* top, double* bottom, double* moments,
                     double* torsion, double* shear, double* stirrupSpacing, const char* project,
                     const char* designer, const char* dateTime, char* id) {
+  return engine::BeamResults(file, b, D, Df, flangeWidth, span, beamSpacing, top, bottom, moments,
+                             torsion, shear, stirrupSpacing, project, designer, dateTime, id,
+                             nullptr);
+}
+
+int engine::BeamResults(FILE* file, double b, double D, double Df, double flangeWidth, double span,
+                        double beamSpacing, double* top, double* bottom, double* moments,
+                        double* torsion, double* shear, double* stirrupSpacing,
+                        const char* project, const char* designer, const char* dateTime,
+                        char* id, const BeamReportBars* bars) {
   if (!file || !top || !bottom || !moments || !torsion || !shear || !stirrupSpacing) return -1;
   const BeamDataRecord& d = BeamData;
   const BeamSettingsRecord& s = BeamSettings;
@@ -189,7 +199,7 @@ int beam_st_results(FILE* file, double b, double D, double Df, double flangeWidt
       "\n                     Hogging    Sagging                                                  "
       "   Legs");
   out.Print(
-      "\n                     KN - M     KN - M       KN         KN       mm2     mm2      mm");
+      "\n                     KN - M     KN - M     KN - M       KN       mm2     mm2      mm");
 
   // Every row prints its own torsion, shear and stirrup spacing, mid span
   // included: a spacing of 0 on a printed schedule would be read on site.
@@ -198,6 +208,14 @@ int beam_st_results(FILE* file, double b, double D, double Df, double flangeWidt
     out.Print("\n%-18s ", kSections[i]);
     out.Print(" %+8.3f  %+8.3f  %+8.3f  %+8.3f   %6.f   %6.f   %6.f   %5d", moments[i],
               moments[i + 3], torsion[i], shear[i], top[i], bottom[i], stirrupSpacing[i], s.Legs);
+  }
+  if (bars) {
+    auto text = [](const char* t) { return t && *t ? t : "-"; };
+    out.Print("\n Bars provided, outer layer first; d: effective depth designed with");
+    for (int i = 0; i < 3; ++i)
+      out.Print("\n%-18s  Top %-24s d=%-5.f Bottom %-24s d=%.f", kSections[i + 1],
+                text(bars->top[i]), bars->dTop[i], text(bars->bottom[i]), bars->dBottom[i]);
+    if (bars->side && *bars->side) out.Print("\n Side Face Bars     %s on each face", bars->side);
   }
   out.Print("\n          Nominal Shear Spacing =  %.f mm \n", d.NominalSpacing);
   out.Rule('-', 88, "\n");

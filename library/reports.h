@@ -49,6 +49,26 @@ VAREK_API int beam_st_results(FILE* file, double b, double D, double Df, double 
                               double* stirrupSpacing, const char* project, const char* designer,
                               const char* dateTime, char* id);
 
+#ifdef __cplusplus
+namespace engine {
+// The bars of a beam as detailed, for its result block: per section (0 left
+// support, 1 mid span, 2 right support) the top and bottom bars, outer layer
+// first, with the effective depth each face was designed with in tension,
+// and the side-face bars on each face (empty or null: none).
+struct BeamReportBars {
+  const char* top[3] = {};
+  const char* bottom[3] = {};
+  double dTop[3] = {}, dBottom[3] = {};
+  const char* side = nullptr;
+};
+// beam_st_results, naming the bars after the rows when bars is given.
+int BeamResults(FILE* file, double b, double D, double Df, double flangeWidth, double span,
+                double beamSpacing, double* top, double* bottom, double* moments, double* torsion,
+                double* shear, double* stirrupSpacing, const char* project, const char* designer,
+                const char* dateTime, char* id, const BeamReportBars* bars);
+}  // namespace engine
+#endif
+
 // One row of the column, column proof-check, slab and isolated-footing
 // reports, from the member's design record. An empty id prints "Unknown".
 VAREK_API int column_st_results(FILE* file, const char* project, const char* designer,

@@ -37,14 +37,24 @@ ReportSave WriteBeamReport(const BeamInputs& in, const BeamOutcome& out) {
   std::string when = platform::Format("%s - %s", date, time);
   char id[sizeof bd.BeamId];
   std::snprintf(id, sizeof id, "%s", bd.BeamId);
+  // The bars as detailed, each face with the effective depth it was designed
+  // with in tension.
+  engine::BeamReportBars bars;
+  for (int s = 0; s < 3; ++s) {
+    bars.top[s] = out.bars[s][0].c_str();
+    bars.bottom[s] = out.bars[s][1].c_str();
+    bars.dTop[s] = bd.Depth - out.barDepth[s][0];
+    bars.dBottom[s] = bd.Depth - out.barDepth[s][1];
+  }
+  bars.side = out.sideBars.c_str();
 
   return AppendMemberReport(
       BeamSettings.OutputFile, [](std::FILE* f) { return OutputHeader(f, ReportProductField, BeamReportTitle) >= 0; },
       [&](std::FILE* f) {
-        return beam_st_results(f, bd.Breadth, bd.Depth, st.FlangeThickness, bd.FlangeWidth, st.TeeSpan,
-                               st.BeamSpacing, top, bottom, moments, torsion, shear, spacing,
-                               theProject.ProjectName.c_str(), theProject.ProjectDesignerName.c_str(),
-                               when.c_str(), id) >= 0;
+        return engine::BeamResults(f, bd.Breadth, bd.Depth, st.FlangeThickness, bd.FlangeWidth, st.TeeSpan,
+                                   st.BeamSpacing, top, bottom, moments, torsion, shear, spacing,
+                                   theProject.ProjectName.c_str(), theProject.ProjectDesignerName.c_str(),
+                                   when.c_str(), id, &bars) >= 0;
       });
 }
 

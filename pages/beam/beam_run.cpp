@@ -23,6 +23,10 @@ constexpr double kLoadFactor = 1.5;
 // IS 13920 passes of the layout: a pass that raises no area or changes no
 // provided area ends it earlier.
 constexpr int kMaxDetailingPasses = 10;
+// Designs at the depths of the bars detailed: each pass that finds bars
+// deeper than designed with designs again; the depths only grow, so the
+// passes end, and a beam that needs more of them is refused.
+constexpr int kMaxDepthPasses = 20;
 
 int Whole(double v) { return platform::SaturatingInt(v); }
 
@@ -120,46 +124,70 @@ void Candidates(BeamOutcome& out, int s, bool hogging, double ast, double asc) {
   Raise(out.bottom[s], hogging ? asc : ast);
 }
 
-// Flexure: each area is the largest of its candidates. The supports take the
-// hogging moment first, mid span the sagging one (flanged when the beam is).
-void DesignFlexure(BeamDataRecord& bd, const BeamSettingsRecord& st, double d, BeamOutcome& out) {
+// Faces as the outcome indexes them (second index of provided and barDepth),
+// and as the detailing engine does.
+constexpr int kTop = 0, kBottom = 1;
+int EngineFace(int f) { return f == kTop ? FACE_TOP : FACE_BOTTOM; }
+
+// Where the sections' bars are taken to lie: the distance from each face to
+// the centroid of its bars, per section and face (kTop, kBottom).
+using BarDepths = double[3][2];
+
+// Flexure at the depths of the bars: a face in tension works at D less its
+// bars' depth, the opposite face's bars in compression at theirs. Each area
+// is the largest of its candidates. The supports take the hogging moment
+// first, mid span the sagging one (flanged when the beam is, on the web with
+// the equivalent moment of its torsion, IS 456 clause 41.4.2).
+void DesignFlexure(BeamDataRecord& bd, const BeamSettingsRecord& st, const BarDepths& a, BeamOutcome& out) {
   const double b = bd.Breadth, D = bd.Depth;
   for (int s : {BEAM_LEFT, BEAM_MID, BEAM_RIGHT}) {
+    out.top[s] = out.bottom[s] = 0;
     double pt = 0, ast = 0, asc = 0;
     const double tu = std::fabs(bd.Actions[s][ACTION_TORSION]);
     const double hogging = std::fabs(bd.Actions[s][ACTION_HOGGING]);
     const double sagging = std::fabs(bd.Actions[s][ACTION_SAGGING]);
-    if (s != BEAM_MID) {
-      beam(hogging, tu, b, D, d, &pt, &ast, &asc);
+    const double dTop = D - a[s][kTop], dBottom = D - a[s][kBottom];
+    auto hog = [&] {
+      engine::RectangularFlexure(hogging, tu, b, D, dTop, a[s][kBottom], &pt, &ast, &asc);
       Candidates(out, s, true, ast, asc);
-      beam(sagging, tu, b, D, d, &pt, &ast, &asc);
+    };
+    if (s != BEAM_MID) {
+      hog();
+      engine::RectangularFlexure(sagging, tu, b, D, dBottom, a[s][kTop], &pt, &ast, &asc);
       Candidates(out, s, false, ast, asc);
     } else {
-      if (st.BeamType == BEAM_RECTANGULAR)
-        beam(sagging, tu, b, D, d, &pt, &ast, &asc);
-      else
-        t_beam(sagging, b, D, d, st.TeeSpan, st.BeamSpacing, st.FlangeThickness, &pt, &ast, &asc, &bd.FlangeWidth,
-               st.BeamType == BEAM_TEE ? 1 : 2);
+      if (st.BeamType == BEAM_RECTANGULAR) {
+        engine::RectangularFlexure(sagging, tu, b, D, dBottom, a[s][kTop], &pt, &ast, &asc);
+      } else {
+        bd.FlangeWidth = engine::FlangeWidth(st.BeamType == BEAM_TEE ? 1 : 2, b, st.TeeSpan, st.BeamSpacing,
+                                             st.FlangeThickness);
+        const double mt = tu * (1 + D / b) / 1.7;
+        engine::FlangedFlexure(sagging + mt, b, dBottom, a[s][kTop], bd.FlangeWidth, st.FlangeThickness, &pt,
+                               &ast, &asc);
+      }
       Candidates(out, s, false, ast, asc);
-      beam(hogging, tu, b, D, d, &pt, &ast, &asc);
-      Candidates(out, s, true, ast, asc);
+      hog();
     }
     out.percent[s] = pt;
   }
 }
 
-// The IS 13920 limits on the provided steel of one layout pass. Raised faces
-// take their new area as the required one. Returns true when the layout is
-// final (nothing raised, nothing changed, or the 2.5 % limit exceeded).
-bool DuctileLimitsHold(const BeamDataRecord& bd, double d, BeamOutcome& out, int pass, bool unchanged) {
-  float* area[6] = {&out.provided[BEAM_LEFT][0], &out.provided[BEAM_RIGHT][0], &out.provided[BEAM_LEFT][1],
-                    &out.provided[BEAM_MID][1],  &out.provided[BEAM_MID][0],   &out.provided[BEAM_RIGHT][1]};
+// The IS 13920 limits on the provided steel of one layout pass, each face's
+// percentage of b times its own effective depth. Raised faces take their new
+// area as the required one. Returns true when the layout is final (nothing
+// raised, or nothing changed).
+bool DuctileLimitsHold(const BeamDataRecord& bd, const BarDepths& a, BeamOutcome& out, int pass, bool unchanged) {
+  float* area[6] = {&out.provided[BEAM_LEFT][kTop], &out.provided[BEAM_RIGHT][kTop], &out.provided[BEAM_LEFT][kBottom],
+                    &out.provided[BEAM_MID][kBottom], &out.provided[BEAM_MID][kTop], &out.provided[BEAM_RIGHT][kBottom]};
   double* req[6] = {&out.top[BEAM_LEFT],    &out.top[BEAM_RIGHT], &out.bottom[BEAM_LEFT],
                     &out.bottom[BEAM_MID], &out.top[BEAM_MID],   &out.bottom[BEAM_RIGHT]};
+  const int at[6][2] = {{BEAM_LEFT, kTop},   {BEAM_RIGHT, kTop}, {BEAM_LEFT, kBottom},
+                        {BEAM_MID, kBottom}, {BEAM_MID, kTop},   {BEAM_RIGHT, kBottom}};
+  double d[6];
+  for (int i = 0; i < 6; ++i) d[i] = bd.Depth - a[at[i][0]][at[i][1]];
   int flag[6] = {1, 1, 1, 1, 1, 1};
-  int over = check_ductile_main_steel_requirement(bd.Breadth, d, bd.Fck, bd.Fy, area[0], &flag[0], area[1], &flag[1],
-                                                  area[2], &flag[2], area[3], &flag[3], area[4], &flag[4], area[5],
-                                                  &flag[5]);
+  int* raised[6] = {&flag[0], &flag[1], &flag[2], &flag[3], &flag[4], &flag[5]};
+  engine::DuctileMainSteel(bd.Breadth, d, bd.Fck, bd.Fy, area, raised);
   bool anyRaised = false;
   for (int i = 0; i < 6; ++i) {
     if (!flag[i]) continue;
@@ -169,36 +197,49 @@ bool DuctileLimitsHold(const BeamDataRecord& bd, double d, BeamOutcome& out, int
     *area[i] = std::ceil(*area[i]);
     *req[i] = *area[i];
   }
-  if (over > 0) {
-    out.status.noteIds.push_back(kBeamDuctileSteelLimit);
-    return true;
-  }
   return !anyRaised || (pass > 0 && unchanged);
 }
 
+// IS 456 Table 15 (clause 26.3.3(a)), no redistribution: the most clear
+// distance between tension bars for the main steel's grade.
+int MaxTensionClearSpacing(double fy) {
+  if (fy <= 250) return 300;
+  if (fy <= 415) return 180;
+  return 150;
+}
+
 // The bar layout of both faces, repeated while IS 13920 raises areas. False
-// when a face has no usable layout (the engine has said why).
-bool DetailSections(const BeamInputs& in, const BeamSettingsRecord& st, double d, CBeamSteelDetail& detail,
-                    BeamOutcome& out) {
+// when a face has no usable layout (the engine has said why). roundOff is
+// the round-off percent of the last bar.
+bool DetailSections(const BeamInputs& in, const BeamSettingsRecord& st, const BarDepths& depths, float roundOff,
+                    CBeamSteelDetail& detail, BeamOutcome& out) {
   const BeamDataRecord& bd = BeamData;
   float previous[2][3] = {{-1, -1, -1}, {-1, -1, -1}};
   for (int pass = 0; pass < kMaxDetailingPasses; ++pass) {
     detail.ClearBarDetails();
     detail.ClearLayerTexts();
     detail.SetSection(Whole(bd.Breadth), Whole(bd.Depth), Whole(st.ClearCover));
+    detail.SetStirrup(Whole(bd.ShearDia));
     detail.SetAvailableBars(st.UsableCount, st.UsableDiameters, st.UsableCount ? in.mainBar : -1, in.layers,
                             st.MatchBars, in.legs);
-    detail.SetDetailingRules(st.MinSpacing, st.MinDia, st.RoundOffPercent, st.ShearRound);
+    detail.SetDetailingRules(st.MinSpacing, st.MinDia, roundOff, st.ShearRound);
     detail.SetSideFaceBars(st.SideFaceBars, Whole(bd.Depth), bd.Actions[0][ACTION_TORSION],
                            bd.Actions[1][ACTION_TORSION], bd.Actions[2][ACTION_TORSION]);
+    // A face in tension at a section keeps its bars within Table 15: under a
+    // moment that stretches it, under torsion, and (the sway reversing the
+    // moments) every face of a ductile beam.
+    const int smax = MaxTensionClearSpacing(bd.Fy);
+    for (int s = 0; s < 3; ++s) {
+      const bool torsion = bd.Actions[s][ACTION_TORSION] != 0, both = torsion || st.Ductile;
+      detail.SetMaxClearSpacing(FACE_TOP, s, both || bd.Actions[s][ACTION_HOGGING] != 0 ? smax : 0);
+      detail.SetMaxClearSpacing(FACE_BOTTOM, s, both || bd.Actions[s][ACTION_SAGGING] != 0 ? smax : 0);
+    }
 
-    // Top face (index 0 of the provided values), then bottom face.
     const double* required[2] = {out.top, out.bottom};
-    const int faces[2] = {FACE_TOP, FACE_BOTTOM};
-    for (int f = 0; f < 2; ++f) {
+    for (int f : {kTop, kBottom}) {
       detail.SetRequiredAreas(Whole(required[f][BEAM_LEFT]), Whole(required[f][BEAM_MID]),
                               Whole(required[f][BEAM_RIGHT]));
-      int result = detail.DetailBars(faces[f]);
+      int result = detail.DetailBars(EngineFace(f));
       if (result != 1) {
         detail.ShowDetailingError(result);
         // The failed face has no usable layout: nothing is shown as provided.
@@ -219,24 +260,63 @@ bool DetailSections(const BeamInputs& in, const BeamSettingsRecord& st, double d
         if (previous[f][s] != out.provided[s][f]) unchanged = false;
         previous[f][s] = out.provided[s][f];
       }
-    if (DuctileLimitsHold(bd, d, out, pass, unchanged)) return true;
+    if (DuctileLimitsHold(bd, depths, out, pass, unchanged)) return true;
   }
   return true;
 }
 
-// IS 13920 design shear at the supports from the provided steel.
-void RaiseDuctileShears(const BeamDataRecord& bd, double d, double o, BeamOutcome& out) {
-  double vLeft = 0, vRight = 0;
-  int ok = get_ductile_shear_forces(bd.Breadth, d, bd.Span, out.provided[BEAM_LEFT][0], out.provided[BEAM_LEFT][1],
-                                    out.provided[BEAM_RIGHT][0], out.provided[BEAM_RIGHT][1], bd.Fck, bd.Fy, o,
-                                    bd.GravityLoadW, &vLeft, &vRight);
-  if (!ok) {
+// Takes the depth of the bars detailed where they lie farther from their face
+// than the sections were designed with; true when any did.
+bool FollowDetailedBars(const CBeamSteelDetail& detail, BarDepths& a) {
+  bool deeper = false;
+  for (int s = 0; s < 3; ++s)
+    for (int f : {kTop, kBottom}) {
+      const double actual = detail.BarDepth(EngineFace(f), s);
+      if (actual > a[s][f] + 1e-3) {
+        a[s][f] = actual;
+        deeper = true;
+      }
+    }
+  return deeper;
+}
+
+// The first face whose provided steel exceeds 2.5 % of b d (IS 13920 clause
+// 6.2.2), as section * 2 + face; -1 when none does.
+int FaceAboveTwoAndAHalf(const BeamDataRecord& bd, const BarDepths& a, const BeamOutcome& out) {
+  for (int s = 0; s < 3; ++s)
+    for (int f : {kTop, kBottom})
+      if (out.provided[s][f] > 0.025 * bd.Breadth * (bd.Depth - a[s][f])) return s * 2 + f;
+  return -1;
+}
+
+// The larger shear governs, with its sign (IS 13920 clause 6.3.3).
+void Govern(double& shear, double candidate) {
+  if (std::fabs(candidate) > std::fabs(shear)) shear = candidate;
+}
+
+// IS 13920 design shear from the hinge moments of the steel provided, each
+// at the depths of the bars detailed: at each support the hinge shear when it
+// is the larger, and along the whole span at least the sway shear.
+void RaiseDuctileShears(const CBeamSteelDetail& detail, BeamOutcome& out) {
+  const BeamDataRecord& r = BeamData;
+  const double D = r.Depth;
+  auto depth = [&](int s, int f) { return detail.BarDepth(EngineFace(f), s); };
+  auto area = [&](int s, int f) { return static_cast<double>(out.provided[s][f]); };
+  const engine::HingeSection hinges[4] = {
+      {area(BEAM_LEFT, kBottom), D - depth(BEAM_LEFT, kBottom), area(BEAM_LEFT, kTop), depth(BEAM_LEFT, kTop)},
+      {area(BEAM_RIGHT, kTop), D - depth(BEAM_RIGHT, kTop), area(BEAM_RIGHT, kBottom), depth(BEAM_RIGHT, kBottom)},
+      {area(BEAM_LEFT, kTop), D - depth(BEAM_LEFT, kTop), area(BEAM_LEFT, kBottom), depth(BEAM_LEFT, kBottom)},
+      {area(BEAM_RIGHT, kBottom), D - depth(BEAM_RIGHT, kBottom), area(BEAM_RIGHT, kTop), depth(BEAM_RIGHT, kTop)}};
+  const engine::DuctileShears v = engine::HingeShears(r.Breadth, hinges, r.Span, r.Fck, r.Fy, r.GravityLoadW);
+  if (!std::isfinite(v.left) || !std::isfinite(v.right) || !std::isfinite(v.sway)) {
     out.status.noteIds.push_back(kBeamDuctileShearFailed);
     return;
   }
   BeamDataRecord& w = BeamData;
-  if (vLeft > w.Actions[BEAM_LEFT][ACTION_SHEAR]) w.Actions[BEAM_LEFT][ACTION_SHEAR] = vLeft;
-  if (vRight > w.Actions[BEAM_RIGHT][ACTION_SHEAR]) w.Actions[BEAM_RIGHT][ACTION_SHEAR] = vRight;
+  Govern(w.Actions[BEAM_LEFT][ACTION_SHEAR], v.left);
+  Govern(w.Actions[BEAM_RIGHT][ACTION_SHEAR], v.right);
+  double& mid = w.Actions[BEAM_MID][ACTION_SHEAR];
+  Govern(mid, mid < 0 ? -v.sway : v.sway);
 }
 
 // Warnings for a beam that the method does not cover: a deep beam (IS 456
@@ -252,25 +332,49 @@ void WarnOutsideTheMethod(const BeamDataRecord& bd, double d, RunStatus& status)
   if (bd.Span > lateral) status.noteIds.push_back(kBeamLateralStability);
 }
 
-// Stirrups of the three sections; false (with the stop set) when a section
-// is inadequate for its shear.
-bool DesignStirrups(const BeamDataRecord& bd, const BeamSettingsRecord& st, double d, BeamOutcome& out) {
+// The proportions IS 13920 prefers for a ductile beam (clauses 6.1.1 and
+// 6.1.3), told with the results when not met.
+void NoteDuctileProportions(const BeamDataRecord& bd, RunStatus& status) {
+  if (bd.Breadth / bd.Depth < 0.3) status.noteIds.push_back(kBeamDuctileWidthRatio);
+  if (bd.Depth > bd.Span / 4) status.noteIds.push_back(kBeamDuctileDepthSpan);
+}
+
+// Stirrups of the three sections, each at its smaller effective depth and on
+// the core of its corner bars as detailed; false (with the stop set) when a
+// section is inadequate for its shear. A flanged mid span is designed on its
+// web like the supports.
+bool DesignStirrups(const BeamDataRecord& bd, const BeamSettingsRecord& st, const BarDepths& a,
+                    const CBeamSteelDetail& detail, BeamOutcome& out) {
   const struct {
     int section;
     int message;
   } calls[] = {{BEAM_LEFT, kBeamLeftShear}, {BEAM_RIGHT, kBeamRightShear}, {BEAM_MID, kBeamMidShear}};
   for (const auto& c : calls) {
-    if (c.section == BEAM_MID && st.BeamType != BEAM_RECTANGULAR) {
-      out.spacing[BEAM_MID] = bd.NominalSpacing;
-      continue;
-    }
-    if (!beam_shr_dsn(bd.Breadth, d, out.percent[c.section], &out.spacing[c.section],
-                      bd.Actions[c.section][ACTION_TORSION], bd.Actions[c.section][ACTION_SHEAR], bd.Depth)) {
+    const int s = c.section;
+    const double d = bd.Depth - std::max(a[s][kTop], a[s][kBottom]);
+    const engine::TorsionCore core =
+        engine::CoreOf(bd.Breadth, bd.Depth, st.ClearCover, bd.ShearDia, detail.LayerDiameter(FACE_TOP, s, 1),
+                       detail.LayerDiameter(FACE_BOTTOM, s, 1));
+    if (!engine::BeamShear(bd.Breadth, d, out.percent[s], &out.spacing[s], bd.Actions[s][ACTION_TORSION],
+                           bd.Actions[s][ACTION_SHEAR], core)) {
       out.status.Stop(c.message);
       return false;
     }
   }
   return true;
+}
+
+// The bars of a face, outer layer first.
+std::string FaceBars(const CBeamSteelDetail& detail, int f, int s) {
+  std::string text;
+  const int face = EngineFace(f);
+  for (int l = 1; l <= detail.GetLayerCount(face, s); ++l) {
+    const char* layer = detail.GetLayerText(face, s, l);
+    if (!layer) continue;
+    if (!text.empty()) text += " / ";
+    text += layer;
+  }
+  return text;
 }
 
 }  // namespace
@@ -283,7 +387,9 @@ RunMessage BeamRunMessage(int id) {
               "or the number of layers.\n\nRevise Section and try again.",
               MB_OK};
     case kBeamNoRoomForABar:
-      return {"Beam breadth cannot hold one main bar within its clear covers.\n\nRevise Section and try again.", MB_OK};
+      return {"Beam breadth cannot hold one main bar within its clear covers and stirrups.\n\nRevise Section and "
+              "try again.",
+              MB_OK};
     case kBeamDuctileWithoutSpan:
       return {"Span of the beam is zero.\nDuctile detailing needs the span for the design shear.\n\nEnter the span "
               "and try again.",
@@ -295,8 +401,25 @@ RunMessage BeamRunMessage(int id) {
     case kBeamDuctileShearFailed:
       return {"Evaluation of ductile shear as per IS:13920 failed.\nCheck for ductile shear detailing incomplete.",
               info};
-    case kBeamDuctileSteelLimit:
-      return {"Longitudinal steel at one of the beam section exceeds 2.5%.\nThis violates IS:13920 - Cl. 6.2.2.", info};
+    case kBeamDuctileNarrow:
+      return {"Beam breadth is below 200 mm.\nIS:13920 - Cl. 6.1.2 asks a ductile beam at least 200 mm wide.\n\n"
+              "Revise Section and try again.",
+              MB_OK};
+    case kBeamDuctileWidthRatio:
+      return {"Breadth to depth ratio of the beam is below 0.3.\nIS:13920 - Cl. 6.1.1 prefers at least 0.3.", info};
+    case kBeamDuctileDepthSpan:
+      return {"Depth of the beam is more than a quarter of its span.\nIS:13920 - Cl. 6.1.3 prefers a depth of at "
+              "most a quarter of the clear span.",
+              info};
+    case kBeamTensionSpacing:
+      return {"Tension bars of a section stand farther apart than IS 456 Table 15 (Cl. 26.3.3) allows:\nthe "
+              "breadth takes no more bars at the minimum clear spacing set.\nReduce the minimum clear spacing "
+              "in the settings or revise the section.",
+              MB_OK | MB_ICONEXCLAMATION};
+    case kBeamBarsUnsettled:
+      return {"The bars detailed and the effective depth they give do not settle.\n\nRevise Section and try "
+              "again.",
+              MB_OK};
     case kBeamLeftShear:
       return {"Beam section inadequate for left span Shear.\n\nRevise Section and try again.", MB_OK};
     case kBeamRightShear:
@@ -323,6 +446,18 @@ RunMessage BeamRunMessage(int id) {
               "millimetres, or a result, is not a finite number that can be laid out.\n\nRevise Section and "
               "try again.",
               MB_OK};
+  }
+  if (id >= kBeamFaceAboveLimit && id < kBeamFaceAboveLimit + 6) {
+#define BEAM_FACE_ABOVE(where)                                                                          \
+  "Longitudinal steel at the " where " exceeds 2.5%.\nIS:13920 - Cl. 6.2.2 allows at most 2.5% of b.d " \
+  "on any face, and no bars within it could be chosen.\n\nRevise Section and try again."
+    static const char* const kFaces[6] = {
+        BEAM_FACE_ABOVE("left support top"), BEAM_FACE_ABOVE("left support bottom"),
+        BEAM_FACE_ABOVE("mid span top"),     BEAM_FACE_ABOVE("mid span bottom"),
+        BEAM_FACE_ABOVE("right support top"), BEAM_FACE_ABOVE("right support bottom"),
+    };
+#undef BEAM_FACE_ABOVE
+    return {kFaces[id - kBeamFaceAboveLimit], MB_OK};
   }
   return RefusedInputMessage(id, kBeamReals, kBeamWholes);
 }
@@ -369,42 +504,93 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
     out.status.Stop(kBeamZeroSize);
     return out;
   }
-  const double o = st.ClearCover + in.layers * bd.MainDia / 2 + (in.layers - 1) * bd.MainDia / 2;
-  const double d = bd.Depth - o;
-  if (!(d > 0)) out.status.Stop(kBeamNoEffectiveDepth);
-  else if (bd.Breadth - 2 * st.ClearCover < bd.MainDia) out.status.Stop(kBeamNoRoomForABar);
+  if (st.Ductile && bd.Breadth < 200) {
+    out.status.Stop(kBeamDuctileNarrow);  // IS 13920 clause 6.1.2
+    return out;
+  }
+  // The sections are first designed with Layers layers of the Main Bars
+  // list's diameter inside the stirrups, the clear spacing apart, then again
+  // with the depths of the bars detailed wherever these lie deeper, until the
+  // two agree.
+  const double phi = bd.MainDia;
+  const double clear = std::max(static_cast<double>(st.MinSpacing), phi);
+  const double a0 = st.ClearCover + bd.ShearDia + phi / 2 + (in.layers - 1) * (phi + clear) / 2;
+  if (!(bd.Depth - a0 > 0)) out.status.Stop(kBeamNoEffectiveDepth);
+  else if (bd.Breadth - 2 * (st.ClearCover + bd.ShearDia) < phi) out.status.Stop(kBeamNoRoomForABar);
   else if (st.Ductile && !(bd.Span > 0)) out.status.Stop(kBeamDuctileWithoutSpan);
   if (out.status.stopped) return out;
-  bd.EffectiveCover = o;
+  BarDepths a;
+  for (auto& section : a) section[kTop] = section[kBottom] = a0;
+
+  // At most 4 % of b x D in any face.
+  const double fourPercent = 0.04 * bd.Breadth * bd.Depth;
+  bool tight = false;  // the last bars rounded up no more than need be
+  for (int pass = 0;; ++pass) {
+    if (pass == kMaxDepthPasses) {
+      out.status.Stop(kBeamBarsUnsettled);
+      return out;
+    }
+    for (const auto& section : a)
+      for (double depth : section)
+        if (!(bd.Depth - depth > 0)) {
+          out.status.Stop(kBeamNoEffectiveDepth);
+          return out;
+        }
+    DesignFlexure(bd, st, a, out);
+    for (int s = 0; s < 3; ++s)
+      if (!(out.top[s] <= fourPercent) || !(out.bottom[s] <= fourPercent)) {
+        out.status.Stop(kBeamFourPercent);
+        return out;
+      }
+    // Bars that cannot be laid out (the detailing has said why) stop the
+    // Design: a schedule without bars is no design.
+    if (!DetailSections(in, st, a, tight ? 0.0f : st.RoundOffPercent, detail, out)) {
+      out.status.Stop(0);
+      return out;
+    }
+    if (FollowDetailedBars(detail, a)) continue;
+    // IS 13920 clause 6.2.2: bars that pass 2.5 % on a face are laid out
+    // again without rounding up the last bar; beyond that the Design stops.
+    if (st.Ductile) {
+      const int face = FaceAboveTwoAndAHalf(bd, a, out);
+      if (face >= 0) {
+        if (!tight) {
+          tight = true;
+          continue;
+        }
+        out.status.Stop(kBeamFaceAboveLimit + face);
+        return out;
+      }
+    }
+    break;
+  }
+
+  double deepest = 0;
+  for (int s = 0; s < 3; ++s)
+    for (int f : {kTop, kBottom}) {
+      out.barDepth[s][f] = a[s][f];
+      deepest = std::max(deepest, a[s][f]);
+      out.bars[s][f] = FaceBars(detail, f, s);
+    }
+  const double d = bd.Depth - deepest;
+  bd.EffectiveCover = deepest;
   // IS 456 cl. 26.5.1.6: fy of minimum shear steel is taken as at most 415.
   const double asv = in.legs * kPi / 4 * bd.ShearDia * bd.ShearDia;
   bd.NominalSpacing = 0.87 * std::min(bd.Fys, 415.0) * asv / (0.4 * bd.Breadth);
   if (!(300 > bd.NominalSpacing)) bd.NominalSpacing = 300;
   if (!(0.75 * d > bd.NominalSpacing)) bd.NominalSpacing = 0.75 * d;
 
-  DesignFlexure(bd, st, d, out);
-  // At most 4 % of b x D in any face.
-  const double fourPercent = 0.04 * bd.Breadth * bd.Depth;
-  for (int s = 0; s < 3; ++s)
-    if (!(out.top[s] <= fourPercent) || !(out.bottom[s] <= fourPercent)) {
-      out.status.Stop(kBeamFourPercent);
-      return out;
-    }
-
-  // Bars that cannot be laid out (the detailing has said why) stop the
-  // Design: a schedule without bars is no design.
-  if (!DetailSections(in, st, d, detail, out)) {
-    out.status.Stop(0);
-    return out;
-  }
-  if (st.Ductile) RaiseDuctileShears(bd, d, o, out);
-  if (!DesignStirrups(bd, st, d, out)) return out;
+  if (st.Ductile) RaiseDuctileShears(detail, out);
+  if (!DesignStirrups(bd, st, a, detail, out)) return out;
 
   // Closely spaced zone at each support: the next multiple of 50 above it.
   out.zone = bd.Span / 4;
-  if (st.Ductile)
-    check_ductile_min_stirup_requirement(d, detail.GetMinBarDia(BEAM_LEFT, 2, 0), &out.spacing[BEAM_LEFT],
-                                         &out.spacing[BEAM_MID], &out.spacing[BEAM_RIGHT], &out.zone);
+  if (st.Ductile) {
+    auto depthAt = [&](int s) { return bd.Depth - std::max(a[s][kTop], a[s][kBottom]); };
+    engine::DuctileStirrupLimits(depthAt(BEAM_LEFT), detail.GetMinBarDia(BEAM_LEFT, 2, 0), depthAt(BEAM_MID),
+                                 depthAt(BEAM_RIGHT), detail.GetMinBarDia(BEAM_RIGHT, 2, 0), &out.spacing[BEAM_LEFT],
+                                 &out.spacing[BEAM_MID], &out.spacing[BEAM_RIGHT], &out.zone);
+  }
   // A spacing that rounds down to nothing cannot be built (a section far
   // outside what the method covers gives fractions of a millimetre).
   for (int s = 0; s < 3; ++s)
@@ -414,11 +600,14 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
     }
   detail.SetValid(1);
   out.drawn.minSpacing = st.MinSpacing;
+  out.drawn.stirrup = Whole(bd.ShearDia);
   if (detail.IsDetailed()) {
     int dia = 0, n = 0;
     out.drawn.sideFlag = detail.GetSideFaceBars(st.MinDiaIndex, &dia, &n) != 0;
     out.drawn.sideDia = dia;
     out.drawn.sideCount = std::max(n, 0);
+    if (out.drawn.sideFlag && out.drawn.sideCount > 0)
+      out.sideBars = platform::Format("%d-%d#", out.drawn.sideCount, out.drawn.sideDia);
   }
   out.zone = 50 * (std::floor(out.zone / 50) + 1);
   out.effectiveDepth = d;
@@ -427,6 +616,12 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
     out.status.Stop(kBeamOutOfRange);
     return out;
   }
+  for (int s = 0; s < 3; ++s)
+    if (detail.ExceedsMaxSpacing(FACE_TOP, s) || detail.ExceedsMaxSpacing(FACE_BOTTOM, s)) {
+      out.status.noteIds.push_back(kBeamTensionSpacing);
+      break;
+    }
+  if (st.Ductile) NoteDuctileProportions(bd, out.status);
   WarnOutsideTheMethod(bd, d, out.status);
   return out;
 }

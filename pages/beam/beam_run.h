@@ -37,7 +37,7 @@ enum BeamMessageId {
   kBeamDuctileWithoutSpan,
   kBeamFourPercent,
   kBeamDuctileShearFailed,
-  kBeamDuctileSteelLimit,
+  kBeamDuctileNarrow,
   kBeamLeftShear,
   kBeamRightShear,
   kBeamMidShear,
@@ -46,6 +46,13 @@ enum BeamMessageId {
   kBeamLateralStability,
   kBeamSpacingRoundsToZero,
   kBeamOutOfRange,  // sizes, actions or results beyond finite numbers that can be laid out
+  kBeamBarsUnsettled,
+  kBeamDuctileWidthRatio,
+  kBeamDuctileDepthSpan,
+  kBeamTensionSpacing,
+  // A face above 2.5 % (IS 13920): kBeamFaceAboveLimit + section * 2 + face
+  // (face 0 top, 1 bottom).
+  kBeamFaceAboveLimit,
   // kInputRefused and above: a typed value the page's edits or lists refuse
 };
 RunMessage BeamRunMessage(int id);
@@ -63,6 +70,7 @@ struct BeamDrawnBars {
   bool sideFlag = false;  // side-face bars are provided
   int sideDia = 0, sideCount = 0;
   int minSpacing = 0;
+  int stirrup = 0;  // stirrup diameter the bars lie inside, mm
 };
 
 struct BeamOutcome {
@@ -73,7 +81,17 @@ struct BeamOutcome {
   // Provided areas of the bar layout, top and bottom face (mm2).
   float provided[3][2] = {};
   double zone = 0;            // closely spaced zone at each support, mm
-  double effectiveDepth = 0;  // mm
+  // The smallest effective depth the sections were designed with, mm.
+  double effectiveDepth = 0;
+  // Per section, top face (0) and bottom face (1): the distance from the face
+  // to the centroid of its bars that the section was designed with (mm), at
+  // least that of the bars detailed. A face in tension works at the depth D
+  // less it, a face in compression at it (d').
+  double barDepth[3][2] = {};
+  // The bars detailed, per section and face, outer layer first ("3-20# /
+  // 2-16#"), and the side-face bars ("" without).
+  std::string bars[3][2];
+  std::string sideBars;
   BeamDrawnBars drawn;
 };
 

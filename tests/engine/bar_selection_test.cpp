@@ -99,6 +99,37 @@ TEST(BarSelection, SideFaceBars) {
   EXPECT_EQ(GetSideFaceBarDetails(0, kBars, 0, 962, 300, 25, 40, &dia, &n), 0);
 }
 
+// IS 456 26.5.1.3: each face at least 0.05 % of b D (never fewer bars than
+// that area asks), the bars at most 300 mm or the web thickness apart. The
+// hand count: the fewest bars of the smallest allowed diameter meeting both.
+TEST(BarSelection, SideFaceBarsCarryTheirAreaWithinTheirSpacing) {
+  struct Case {
+    int D, b, inset;  // inset: cover and stirrup
+    int dia, bars;    // by hand
+  } cases[] = {
+      // 69 mm2 a face: one 12 mm bar; 600 - 66 - 12 = 522 over two gaps is
+      // 261 > 230, so two bars (174).
+      {600, 230, 33, 12, 2},
+      // 92 mm2: one bar; 722 over 4 gaps = 180 <= 230 needs three.
+      {800, 230, 33, 12, 3},
+      // 280.3 mm2: 2.48 bars of 12 mm give three, not the nearest two.
+      {975, 575, 33, 12, 3},
+      // 1200 x 400: 240 mm2 is 2.12 bars, three; 1122 / 4 = 280 <= 300.
+      {1200, 400, 33, 12, 3},
+  };
+  for (const auto& c : cases) {
+    int dia = 0, n = 0;
+    ASSERT_EQ(GetSideFaceBarDetails(6, kBars, 2, c.D, c.b, c.inset, 25, &dia, &n), 1) << c.D;
+    EXPECT_EQ(dia, c.dia) << c.D;
+    EXPECT_EQ(n, c.bars) << c.D << " x " << c.b;
+    const double face = 0.0005 * c.D * c.b, bar = 3.14159265 / 4 * dia * dia;
+    const int height = c.D - 2 * c.inset - dia;
+    EXPECT_GE(n * bar, face) << c.D;
+    EXPECT_LE(height / (n + 1), std::min(300, c.b)) << c.D;
+    EXPECT_TRUE((n - 1) * bar < face || height / n > std::min(300, c.b)) << c.D << ": not the fewest";
+  }
+}
+
 TEST(BarSelection, DevelopmentLength) {
   // M20 (code 4), Fe 415 (not code 3), 16 mm in tension: 16 x 361.05 / (4 x 1.5 x 1.6).
   EXPECT_NEAR(GetDevelopmentLength(4, 2, 16, 1), 601.75, 0.01);

@@ -146,12 +146,13 @@ TEST(BeamDetailing, AbsurdSectionsStopInsteadOfLayingOutMillionsOfBars) {
     EXPECT_EQ(Detail(e, s, c.area, c.area, c.area), 40006) << c.what;
     EXPECT_EQ(e.IsDetailed(), 0) << c.what;
   }
-  // Ten full layers of a beam still detail.
+  // Ten full layers of a beam still detail: four 28 mm bars a layer at 28
+  // mm apart in 300 mm, 2460 mm2 a layer.
   Layout s;
   s.b = 300;
   s.D = 5000;
   s.layers = 10;
-  EXPECT_EQ(Detail(e, s, 25000, 0, 0), 1);
+  EXPECT_EQ(Detail(e, s, 24000, 0, 0), 1);
   EXPECT_LE(e.GetLayerCount(0, 0), 10);
 }
 
@@ -203,7 +204,9 @@ TEST(BeamDetailing, SideFaceBarsUseTheOwnersMinimumDiameter) {
   EXPECT_EQ(n, 0);
 }
 
-int Capacity(const Layout& s, int d) { return (s.b - 2 * s.cover - d) / (s.minSpacing + d) + 1; }
+// Bars of d a layer holds at a clear spacing of at least the larger of the
+// minimum spacing and the bar (IS 456 26.3.2(a)).
+int Capacity(const Layout& s, int d) { return (s.b - 2 * s.cover - d) / (std::max(s.minSpacing, d) + d) + 1; }
 
 // Runs the detailing over a grid of sections, rules and areas; calls check for
 // every section of every successful run.
@@ -253,6 +256,128 @@ TEST(BeamDetailing, PropertiesOverGrid) {
     }
   });
   EXPECT_GT(runs, 1000);
+}
+
+// The bars lie inside 8 mm stirrups: a clear width of b - 2 (25 + 8).
+struct Placed {
+  int count = 0, width = 0, largest = 0;  // bars, their diameters' sum, the largest
+};
+Placed OuterLayer(const CBeamSteelDetail& e, int face, int section) {
+  int total, groups, dias[10], counts[10], largest;
+  e.GetLayerBars(face, section, 1, &total, &groups, dias, counts, 10, &largest);
+  Placed p;
+  for (int g = 0; g < groups; ++g) {
+    p.count += counts[g];
+    p.width += counts[g] * dias[g];
+  }
+  p.largest = largest;
+  return p;
+}
+
+TEST(BeamDetailing, BarsStandAtTheCodesClearSpacings) {
+  CBeamSteelDetail e;
+  Layout s;
+  s.layers = 2;
+  s.start = 6;  // 28 mm
+  // 253 wide: 187 clear inside the stirrups holds four 28 mm bars 25 mm
+  // apart but only three at 28 mm (IS 456 26.3.2(a)).
+  s.b = 253;
+  Prepare(e, s);
+  e.SetStirrup(8);
+  e.SetRequiredAreas(2460, 0, 0);
+  ASSERT_EQ(e.DetailBars(FACE_BOTTOM), 1);
+  for (int layer = 1; layer <= e.GetLayerCount(FACE_BOTTOM, SECTION_LEFT); ++layer) {
+    int total, groups, dias[10], counts[10], largest;
+    e.GetLayerBars(FACE_BOTTOM, SECTION_LEFT, layer, &total, &groups, dias, counts, 10, &largest);
+    int width = 0;
+    for (int g = 0; g < groups; ++g) width += counts[g] * dias[g];
+    if (total > 1) EXPECT_GE((187 - width) / (total - 1.0), std::max(25, largest)) << "layer " << layer;
+  }
+
+  // A 600 mm beam's tension face: two 20 mm bars would carry 600 mm2 but
+  // stand 494 apart; Table 15 (Fe 415, 26.3.3(a)) allows 180, so more and
+  // smaller bars.
+  s = Layout{};
+  s.b = 600;
+  s.start = 4;  // 20 mm
+  for (int maxClear : {0, 180}) {
+    Prepare(e, s);
+    e.SetStirrup(8);
+    e.SetMaxClearSpacing(FACE_BOTTOM, SECTION_LEFT, maxClear);
+    e.SetRequiredAreas(600, 0, 0);
+    ASSERT_EQ(e.DetailBars(FACE_BOTTOM), 1);
+    const Placed p = OuterLayer(e, FACE_BOTTOM, SECTION_LEFT);
+    const double gap = (534.0 - p.width) / (p.count - 1);
+    int l, m, r;
+    e.GetProvidedAreas(&l, &m, &r);
+    EXPECT_GE(l, 600);
+    if (maxClear) {
+      EXPECT_LE(gap, maxClear);
+      EXPECT_FALSE(e.ExceedsMaxSpacing(FACE_BOTTOM, SECTION_LEFT));
+    } else {
+      EXPECT_GT(gap, 180);  // the rule makes the difference
+    }
+  }
+  // A minimum spacing beyond the most allowed: no arrangement can keep it,
+  // and the face says so.
+  s.minSpacing = 200;
+  Prepare(e, s);
+  e.SetStirrup(8);
+  e.SetMaxClearSpacing(FACE_BOTTOM, SECTION_LEFT, 180);
+  e.SetRequiredAreas(600, 0, 0);
+  ASSERT_EQ(e.DetailBars(FACE_BOTTOM), 1);
+  EXPECT_TRUE(e.ExceedsMaxSpacing(FACE_BOTTOM, SECTION_LEFT));
+}
+
+// Where the bars stand: the outer layer against the 8 mm stirrup inside the
+// 25 mm cover, each further layer the clear spacing of its larger bars
+// beyond; the face's bar depth is their centroid.
+TEST(BeamDetailing, LayersStandInsideTheStirrup) {
+  CBeamSteelDetail e;
+  Layout s;
+  s.layers = 2;
+  Prepare(e, s);
+  e.SetStirrup(8);
+  e.SetRequiredAreas(2000, 0, 0);
+  ASSERT_EQ(e.DetailBars(FACE_TOP), 1);
+  e.BuildLayerTexts();
+  // 234 clear holds six 16 mm bars; 6-16 in layer 1 at 33 + 8 = 41, the
+  // rest in layer 2 at 41 + 16 + 25 = 82.
+  ASSERT_EQ(Text(e, FACE_TOP, 0, 1), "6-16#");
+  ASSERT_EQ(Text(e, FACE_TOP, 0, 2), "4-16#");
+  EXPECT_EQ(e.LayerEdge(FACE_TOP, 0, 1), 0);
+  EXPECT_EQ(e.LayerEdge(FACE_TOP, 0, 2), 16 + 25);
+  EXPECT_NEAR(e.BarDepth(FACE_TOP, 0), (6 * 41 + 4 * 82) / 10.0, 1e-9);
+  EXPECT_EQ(e.BarDepth(FACE_BOTTOM, 0), 0);  // no bars laid there
+  // A 28 mm layer keeps 28 mm to the next.
+  s.start = 6;
+  Prepare(e, s);
+  e.SetStirrup(8);
+  e.SetRequiredAreas(3690, 0, 0);
+  ASSERT_EQ(e.DetailBars(FACE_TOP), 1);
+  e.BuildLayerTexts();
+  ASSERT_EQ(Text(e, FACE_TOP, 0, 1), "4-28#");
+  EXPECT_EQ(e.LayerEdge(FACE_TOP, 0, 2), 28 + 28);
+}
+
+TEST(BeamDetailing, SideFaceBarsForTorsionBeyond450) {
+  CBeamSteelDetail e;
+  Layout s;
+  struct Case {
+    int D;
+    double torsion;
+    int expected;  // 1 with side-face bars
+  } cases[] = {{600, 12e6, 1}, {600, 0, 0}, {450, 12e6, 0}, {800, 0, 1}};
+  for (const auto& c : cases) {
+    s.D = c.D;
+    Prepare(e, s);
+    e.SetSideFaceBars(1, c.D, 0, c.torsion, 0);
+    e.SetRequiredAreas(500, 500, 500);
+    ASSERT_EQ(e.DetailBars(FACE_BOTTOM), 1);
+    int dia = 0, n = 0;
+    EXPECT_EQ(e.GetSideFaceBars(2, &dia, &n), c.expected) << c.D << " " << c.torsion;
+    if (c.expected) EXPECT_GT(n, 0);
+  }
 }
 
 TEST(BeamDetailing, SuppliedStirrupFileCoversEveryLayout) {

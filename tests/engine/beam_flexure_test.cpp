@@ -113,13 +113,14 @@ TEST(BeamFlexure, FlangedNeutralAxisInFlange) {
   double bf;
   EXPECT_NEAR(FlangedAst(f, 300e6, &bf), 1564.7, 1.0);
   EXPECT_DOUBLE_EQ(bf, 1720);
-  // An L beam differs only in the flange width; the beam spacing caps it.
+  // An L beam differs only in the flange width; the flange there is caps
+  // it: the web and half the clear distance to the next beam.
   f.type = 2;
   FlangedAst(f, 300e6, &bf);
   EXPECT_DOUBLE_EQ(bf, 350 + 300 + 360);
   f.spacing = 800;
   FlangedAst(f, 300e6, &bf);
-  EXPECT_DOUBLE_EQ(bf, 800);
+  EXPECT_DOUBLE_EQ(bf, 300 + (800 - 300) / 2.0);
   // A small moment gives 0.85 bw d / fy.
   EXPECT_DOUBLE_EQ(FlangedAst(Flange{}, 1e6), 0.85 * 300 * 550 / 415);
 }
@@ -172,6 +173,33 @@ TEST(BeamFlexure, FlangedAxisJustBelowWideFlangeUsesFlangeDepthForm) {
   EXPECT_NEAR(above, WebAstByBisection(f, bf, flangeLimit * 1.001), 0.01 * above);
   EXPECT_GT(above, 0.99 * below);
   EXPECT_GT(above, 3000);  // nowhere near the minimum steel
+}
+
+// An L beam's flange (IS 456 23.1.2) and a doubly reinforced flanged
+// section: bw 500, D 1025, beams 1600 apart, Df 140, span 8.4 m, M40/Fe500.
+TEST(BeamFlexure, LBeamFlangeAndCompressionSteelNetOfTheConcrete) {
+  UseGrades(40, 500);
+  // l0/12 + bw + 3 Df = 490 + 500 + 420 = 1410, more than the web and half
+  // the 1100 clear to the next beam.
+  EXPECT_DOUBLE_EQ(engine::FlangeWidth(2, 500, 8400, 1600, 140), 1050);
+  EXPECT_DOUBLE_EQ(engine::FlangeWidth(1, 500, 8400, 1600, 140), 1600);
+
+  // Beyond Mu,lim (neutral axis at xu,max = 0.456 d, the flange Df deep as
+  // Df/d <= 0.2): the compression steel at dc works at fsc less the
+  // concrete's 0.446 fck it displaces (IS 456 G-1.2).
+  const double bw = 500, bf = 1050, d = 950, dc = 75, Df = 140, fck = 40, fy = 500;
+  const double xu = 0.456 * d;
+  const double web = 0.36 * fck * bw * xu, flange = 0.446 * fck * (bf - bw) * Df;
+  const double muLim = web * (d - 0.416 * xu) + flange * (d - Df / 2);
+  const double fsc = get_beam_stlstrs(0.0035 * (1 - dc / xu), fy);
+  for (double Mu : {1.05 * muLim, 1.3 * muLim}) {
+    const double Asc = (Mu - muLim) / ((fsc - 0.446 * fck) * (d - dc));
+    const double Ast = (web + flange + Asc * (fsc - 0.446 * fck)) / (0.87 * fy);
+    double pt, ast, asc;
+    engine::FlangedFlexure(Mu, bw, d, dc, bf, Df, &pt, &ast, &asc);
+    EXPECT_NEAR(asc, Asc, 1e-6 * Asc) << Mu;
+    EXPECT_NEAR(ast, Ast, 1e-6 * Ast) << Mu;
+  }
 }
 
 TEST(BeamFlexure, SteelNeverFallsAsMomentRises) {

@@ -65,9 +65,35 @@ TEST(BeamShear, StirrupSpacingWorkedByHand) {
   // A shear below the concrete's strength keeps the nominal spacing.
   EXPECT_EQ(beam_shr_dsn(300, 500, 1.0, &s, 0, 50e3, 550), 1);
   EXPECT_EQ(s, 300);
-  // A torsion that leaves tau_ve below tau_c skips the torsion steps.
+  // A torsion that leaves tau_ve below tau_c needs no closed-stirrup steel,
+  // but its stirrups stay within IS 456 26.5.1.7(a): (x1 + y1)/4 with the
+  // stirrup's centre line x1 = 300 - 50 - 8, y1 = 550 - 50 - 8.
   EXPECT_EQ(beam_shr_dsn(300, 500, 1.0, &s, 1e6, 50e3, 550), 1);
-  EXPECT_EQ(s, 300);
+  EXPECT_DOUBLE_EQ(s, (242 + 492) / 4.0);
+}
+
+// IS 456 41.4.3 on the corner bars' core: b1 and d1 between the centres of
+// the corner bars, which lie inside the stirrup within the clear cover. The
+// stirrups here carry torsion the concrete cannot (tau_ve > tau_c), and the
+// core's requirement governs every other limit.
+TEST(BeamShear, TorsionStirrupsOnTheCornerBarsCore) {
+  struct Case {
+    double b, D, fck, fys, Tu, Vu;
+  } cases[] = {
+      {250, 500, 15, 250, 10e6, 50e3},  // hand: b1 168, d1 418, 114.9 mm
+      {230, 450, 20, 415, 15e6, 40e3},  // hand: b1 148, d1 368, 113.8 mm
+  };
+  for (const auto& c : cases) {
+    UseSection(c.fck, c.fys, 300);
+    BeamData.MainDia = 16;
+    const double inset = 25 + 8, d = c.D - inset - 8;
+    const double b1 = c.b - 2 * inset - 16, d1 = c.D - 2 * inset - 16;
+    const double fy = 0.87 * c.fys, Asv = 2 * 3.14159265 * 64 / 4;
+    const double hand = Asv / (c.Tu / (b1 * d1 * fy) + c.Vu / (2.5 * d1 * fy));
+    double s = 0;
+    ASSERT_EQ(beam_shr_dsn(c.b, d, 0.5, &s, c.Tu, c.Vu, c.D), 1);
+    EXPECT_NEAR(s, hand, 0.05) << c.b;
+  }
 }
 
 TEST(BeamShear, TorsionSpacingKeepsDetailingLimits) {
@@ -79,15 +105,12 @@ TEST(BeamShear, TorsionSpacingKeepsDetailingLimits) {
         const double D = 2 * b, d = D - 40;
         double s = 0;
         if (!beam_shr_dsn(b, d, 1.2, &s, Tu, Vu, D)) continue;
-        // Only a torsion that the concrete cannot carry needs closed stirrups.
-        if ((Vu + 1.6 * Tu / b) / (b * d) <= engine::TauC(25, 1.2)) {
-          EXPECT_LE(s, 280);
-          continue;
-        }
-        const double b1 = b - 50 + 8, d1 = D - 50 + 8;
+        // Closed stirrups within x1, (x1 + y1)/4 and 300 whatever the shear
+        // stress (IS 456 26.5.1.7(a)), x1 and y1 the stirrup's centre line.
+        const double x1 = b - 50 - 8, y1 = D - 50 - 8;
         EXPECT_LE(s, 300);
-        EXPECT_LE(s, b1);
-        EXPECT_LE(s, (b1 + d1) / 4 + 1e-9);
+        EXPECT_LE(s, x1);
+        EXPECT_LE(s, (x1 + y1) / 4 + 1e-9);
         EXPECT_LE(s, 280);
         EXPECT_GT(s, 0);
       }

@@ -111,6 +111,32 @@ TEST_F(Drawings, Beam) {
   ExpectPageReadable(page, page.ViewFlag() ? "beam-elevation" : "beam-sections");
 }
 
+// kN-m beams of two layers at the left support, with torsion and so with
+// side-face bars (one a face on 0.3 x 0.6 m, three on 0.23 x 0.8 m): span
+// 6 m, 300 kN.m hogging, 12 kN.m torsion, 120 kN.m sagging at mid span.
+TEST_F(Drawings, BeamsOfTwoLayers) {
+  const struct {
+    const char* name;
+    double b, D;
+  } beams[] = {{"beam-two-layers", 0.3, 0.6}, {"beam-deep-web", 0.23, 0.8}};
+  for (const auto& beam : beams) {
+    UnitsIndex[MEMBER_BEAM] = UNITS_KN_M;
+    CBeamPage page;
+    page.InitDialog();
+    Type(page, IDC_BEAM_ID, "B2");
+    Type(page, {{IDC_BEAM_SPAN, 6}, {IDC_BEAM_BREADTH, beam.b}, {IDC_BEAM_DEPTH, beam.D}, {IDC_BEAM_LEFT_HOGGING, 300},
+                {IDC_BEAM_LEFT_TORSION, 12}, {IDC_BEAM_MID_SAGGING, -120}});
+    Pick(page, IDC_BEAM_CONCRETE, 1);
+    Pick(page, IDC_BEAM_MAIN_STEEL, 0);
+    Pick(page, IDC_BEAM_MAIN_BARS, 3);
+    page.OnDesign();
+    const std::string name = beam.name;
+    ExpectPageReadable(page, name + (page.ViewFlag() ? "-elevation" : "-sections"));
+    page.OnRedraw();
+    ExpectPageReadable(page, name + (page.ViewFlag() ? "-elevation" : "-sections"));
+  }
+}
+
 // The worked column (300 x 450, P = 1200 kN, Mz = 120 kN.m).
 TEST_F(Drawings, Column) {
   UnitsIndex[MEMBER_COLUMN] = UNITS_N_MM;

@@ -60,9 +60,11 @@ TEST(BeamRun, WorkedBeamIsTheSameInEveryUnitSystem) {
     EXPECT_DOUBLE_EQ(BeamData.Actions[BEAM_LEFT][ACTION_HOGGING], 75e6) << u;
   }
   const BeamOutcome& o = outcomes[0];
-  EXPECT_DOUBLE_EQ(o.effectiveDepth, 417);
-  EXPECT_NEAR(o.top[BEAM_LEFT], 568.39, 0.01);
-  EXPECT_NEAR(o.bottom[BEAM_LEFT], 0.85 * 230 * 417 / 415, 0.5);
+  // d = 450 - 25 cover - 8 stirrup - 16/2; Mu/bd2 = 75e6 / (230 x 409^2)
+  // = 1.9493 gives pt = 0.6201 (SP 16), 583.3 mm2.
+  EXPECT_DOUBLE_EQ(o.effectiveDepth, 409);
+  EXPECT_NEAR(o.top[BEAM_LEFT], 583.32, 0.01);
+  EXPECT_NEAR(o.bottom[BEAM_LEFT], 0.85 * 230 * 409 / 415, 0.5);
   EXPECT_FLOAT_EQ(o.provided[BEAM_LEFT][0], 603);
   EXPECT_DOUBLE_EQ(o.zone, 1050);
   for (const BeamOutcome& other : outcomes) {

@@ -11,13 +11,13 @@ TEST_F(BeamPageTest, WorkedBeamDesign) {
   TypeWorkedBeam();
   page->OnDesign();
   ASSERT_TRUE(Messages().empty()) << Messages().front();
-  // d = 450 - 25 - 16/2; Mu = 1.5 x 50 kN.m, Mu/bd2 = 1.875.
-  EXPECT_DOUBLE_EQ(BeamData.EffectiveCover, 33);
-  EXPECT_EQ(Text(IDC_BEAM_EFF_DEPTH), "417");
+  // d = 450 - 25 cover - 8 stirrup - 16/2; Mu = 1.5 x 50 kN.m, Mu/bd2 = 1.949.
+  EXPECT_DOUBLE_EQ(BeamData.EffectiveCover, 41);
+  EXPECT_EQ(Text(IDC_BEAM_EFF_DEPTH), "409");
   EXPECT_DOUBLE_EQ(BeamData.Actions[BEAM_LEFT][ACTION_HOGGING], 75e6);
-  EXPECT_NEAR(page->Outcome().top[BEAM_LEFT], 568, 3);
+  EXPECT_NEAR(page->Outcome().top[BEAM_LEFT], 583, 3);
   // Bottom: the minimum tension steel 0.85 b d / fy of the sagging call.
-  EXPECT_NEAR(page->Outcome().bottom[BEAM_LEFT], 0.85 * 230 * 417 / 415, 0.5);
+  EXPECT_NEAR(page->Outcome().bottom[BEAM_LEFT], 0.85 * 230 * 409 / 415, 0.5);
   EXPECT_STREQ(page->Detail().GetLayerText(FACE_TOP, SECTION_LEFT, 1), "3-16#");
   EXPECT_EQ(Text(IDC_BEAM_LEFT_ACTUAL_TOP), "603");
   EXPECT_TRUE(page->SaveButton()->isEnabled());
@@ -94,7 +94,8 @@ TEST_F(BeamPageTest, DesignStopsAndTheirMessages) {
        "number of layers.\n\nRevise Section and try again."},
       {"no room for a bar",
        [](BeamPageTest& t) { t.Type(IDC_BEAM_BREADTH, 60); },
-       "Beam breadth cannot hold one main bar within its clear covers.\n\nRevise Section and try again."},
+       "Beam breadth cannot hold one main bar within its clear covers and stirrups.\n\nRevise Section and try "
+       "again."},
       {"ductile without span",
        [](BeamPageTest& t) {
          BeamSettings.Ductile = 1;
@@ -191,15 +192,26 @@ TEST_F(BeamPageTest, SaveIsWithdrawnByAnyChangeAfterDesign) {
   EXPECT_FALSE(page->SaveButton()->isEnabled());
 }
 
-TEST_F(BeamPageTest, FlangedBeamTakesTheNominalSpacingAtMidSpan) {
-  TypeWorkedBeam();
-  BeamSettings.BeamType = BEAM_TEE;
-  Type(IDC_BEAM_MID_SHEAR, 60e3);
-  Type(IDC_BEAM_MID_SAGGING, -40e6);
-  page->OnDesign();
-  ASSERT_TRUE(page->HasDesign());
-  EXPECT_DOUBLE_EQ(page->Outcome().spacing[BEAM_MID], BeamData.NominalSpacing);
+// A flanged mid span's stirrups are those of its web, as a rectangular
+// beam's of the same web would be (no torsion: the flange changes only the
+// bottom steel).
+TEST_F(BeamPageTest, FlangedMidSpanTakesTheStirrupsOfItsWeb) {
+  double spacing[2] = {};
+  for (int type : {BEAM_RECTANGULAR, BEAM_TEE}) {
+    VarekResetState();
+    page = std::make_unique<CBeamPage>();
+    page->InitDialog();
+    TypeWorkedBeam();
+    BeamSettings.BeamType = type;
+    Type(IDC_BEAM_MID_SHEAR, 60e3);
+    Type(IDC_BEAM_MID_SAGGING, -40e6);
+    page->OnDesign();
+    ASSERT_TRUE(page->HasDesign());
+    spacing[type == BEAM_TEE] = page->Outcome().spacing[BEAM_MID];
+  }
   EXPECT_GT(BeamData.FlangeWidth, 230);
+  EXPECT_DOUBLE_EQ(spacing[1], spacing[0]);
+  EXPECT_LT(spacing[1], BeamData.NominalSpacing);
 }
 
 TEST_F(BeamPageTest, EachDesignSwitchesTheView) {

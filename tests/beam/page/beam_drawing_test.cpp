@@ -75,6 +75,24 @@ TEST_F(BeamPageTest, ElevationOfTheWorkedBeam) {
   EXPECT_EQ(LiveGdiObjectCount(), 0);
 }
 
+// Sizes typed in metres come a hair off the millimetre in single precision
+// (0.45 m is 449.99997 mm): the drawing shows them rounded, as typed.
+TEST_F(BeamPageTest, KnMetreSizesAreDimensionedAsTyped) {
+  TypeWorkedBeam(UNITS_KN_M);
+  page->OnDesign();
+  for (int view : {0, 1}) {
+    if (page->ViewFlag() != view) page->OnRedraw();
+    RecordingDC dc;
+    page->PaintDrawing(dc);
+    EXPECT_TRUE(HasText(dc, "450")) << view;
+    EXPECT_FALSE(HasText(dc, "449")) << view;
+    if (view)
+      EXPECT_TRUE(HasText(dc, "B1 (230 X 450)"));
+    else
+      EXPECT_TRUE(HasText(dc, "230"));
+  }
+}
+
 TEST_F(BeamPageTest, SectionsOfTheWorkedBeam) {
   TypeWorkedBeam();
   page->OnDesign();
@@ -88,14 +106,14 @@ TEST_F(BeamPageTest, SectionsOfTheWorkedBeam) {
 
   // The left section's top layer: three bars at the tied positions of a
   // row of three, i.e. every position, counted from the right face at a
-  // whole-pixel pitch.
+  // whole-pixel pitch, inside the 8 mm stirrup within the 25 mm cover.
   const DrawingFrame f = page->Frame();
   const double s = std::max(1.3 * 230 / (f.width / 6.0), 1.5 * 450 / f.height);
   const int ok = f.cx() + 30 - f.width / 2;
   const int x0 = ok + 30, x1 = static_cast<int>(230 / s) + ok + 30;
   const int y1 = f.height - static_cast<int>(225 / s) - f.cy() + 354;
   const int y0 = f.height - static_cast<int>(-225 / s) - f.cy() + 354;
-  const int c = static_cast<int>(25 / s), e = std::max(4, static_cast<int>(16 / s));
+  const int c = static_cast<int>((25 + 8) / s), e = std::max(4, static_cast<int>(16 / s));
   std::vector<POINT> topLeft;
   for (const auto& el : dc.Of(DrawCall::Ellipse))
     if (el.points[0].y == y1 + c && el.points[0].x < x1 + 2 && el.points[0].x >= x0) topLeft.push_back(el.points[0]);

@@ -1,0 +1,379 @@
+// The beam's Design checked against hand work from the clauses, worked here
+// independently: each section designed at the effective depth of the bars
+// detailed (IS 456 Annex G, 26.4), flanged mid spans under shear and torsion,
+// the IS 13920 rules of a ductile beam, and the spacing of the bars.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "beam/beam_run.h"
+#include "state.h"
+#include "test_support.h"
+
+using namespace pages;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr int kTop = 0, kBottom = 1;  // second index of the outcome's faces
+
+BeamOutcome Design(const BeamInputs& in) {
+  BeamSettings.UsableCount = BuildUsableDiameters(BeamSettings.BarInUse, BeamSettings.UsableDiameters);
+  StoreBeamSelections(in, BeamSettings, BeamData);
+  CBeamSteelDetail detail;
+  return RunBeamDesign(in, BeamSettings, detail);
+}
+
+// A beam b x D (mm) of M20/Fe415 concrete and steel, 8 mm two-legged Fe415
+// stirrups, cover 25, the Main Bars list at index mainBar (8, 10, 12, 16, 18,
+// 20, 22, 25, 28 mm as a project starts), typed in N and mm.
+BeamInputs Beam(float b, float D, float span, int mainBar = 0) {
+  BeamInputs in;
+  in.id = "B1";
+  in.breadth = b;
+  in.depth = D;
+  in.span = span;
+  in.concrete = 1;
+  in.mainSteel = 0;
+  in.shearSteel = 1;
+  in.mainBar = mainBar;
+  return in;
+}
+
+// A face's bars as the outcome names them ("4-28# / 2-16# + 1-12#"): per
+// layer, outer first, its groups of (count, diameter).
+using Layers = std::vector<std::vector<std::pair<int, int>>>;
+Layers ParseBars(const std::string& text) {
+  Layers layers(1);
+  int count = 0, dia = 0, pos = 0;
+  const char* p = text.c_str();
+  while (*p) {
+    if (std::sscanf(p, "%d-%d#%n", &count, &dia, &pos) == 2) {
+      layers.back().push_back({count, dia});
+      p += pos;
+    } else if (*p == '/') {
+      layers.emplace_back();
+      ++p;
+    } else {
+      ++p;
+    }
+  }
+  return layers;
+}
+
+// Distance from the face to the centroid of its bars: the outer layer
+// against the stirrup within the cover, each further layer the clear
+// spacing (at least 25 mm and the larger bar) beyond the one before.
+double Centroid(const Layers& layers, double cover = 25, double stirrup = 8, double minSpacing = 25) {
+  double edge = cover + stirrup, area = 0, moment = 0;
+  for (size_t l = 0; l < layers.size(); ++l) {
+    int largest = 0;
+    for (auto [n, dia] : layers[l]) {
+      const double a = n * kPi * dia * dia / 4;
+      area += a;
+      moment += a * (edge + dia / 2.0);
+      largest = std::max(largest, dia);
+    }
+    int next = 0;
+    if (l + 1 < layers.size())
+      for (auto [n, dia] : layers[l + 1]) next = std::max(next, dia);
+    edge += largest + std::max({minSpacing, static_cast<double>(largest), static_cast<double>(next)});
+  }
+  return moment / area;
+}
+
+int BarsIn(const std::vector<std::pair<int, int>>& layer, int* width = nullptr) {
+  int n = 0, w = 0;
+  for (auto [count, dia] : layer) {
+    n += count;
+    w += count * dia;
+  }
+  if (width) *width = w;
+  return n;
+}
+
+// IS 456 Fig. 23 for Fe 415 from the points of SP 16 Table A.
+double Fe415Stress(double strain) {
+  static const double t[][2] = {{0, 0},          {0.00144, 288.7}, {0.00163, 306.7}, {0.00192, 324.8},
+                                {0.00241, 342.8}, {0.00276, 351.8}, {0.00380, 360.9}};
+  if (strain >= t[6][0]) return t[6][1];
+  int i = 1;
+  while (strain > t[i][0]) ++i;
+  return t[i - 1][1] + (t[i][1] - t[i - 1][1]) * (strain - t[i - 1][0]) / (t[i][0] - t[i - 1][0]);
+}
+
+// Annex G for a rectangular section, M20/Fe415: the tension and compression
+// steel for Mu at d with the compression steel at dc.
+void HandRectangular(double Mu, double b, double d, double dc, double* Ast, double* Asc) {
+  const double fck = 20, fy = 415, k = 0.479;
+  const double xu = k * d;
+  const double muLim = 0.36 * fck * b * xu * (d - 0.42 * xu);
+  if (Mu <= muLim) {
+    // Mu = 0.87 fy Ast d (1 - Ast fy / (b d fck)), smaller root.
+    const double A = 0.87 * fy * fy / (b * fck), B = -0.87 * fy * d;
+    *Ast = std::max((-B - std::sqrt(B * B - 4 * A * Mu)) / (2 * A), 0.85 * b * d / fy);
+    *Asc = 0;
+    return;
+  }
+  const double fsc = Fe415Stress(0.0035 * (1 - dc / xu));
+  *Asc = (Mu - muLim) / ((fsc - 0.446 * fck) * (d - dc));
+  *Ast = (0.36 * fck * b * xu + *Asc * (fsc - 0.446 * fck)) / (0.87 * fy);
+}
+
+}  // namespace
+
+// 300 x 600, cover 25, 8 mm stirrups, the list's 8 mm bars as a project
+// starts: 300 kN.m typed at the left support (450 factored) needs two layers
+// of 28 mm bars; 200 (300 factored) one layer. Each is designed at the depth
+// of the bars detailed (and its compression steel at theirs), and the bars
+// cover what that depth needs.
+TEST(BeamAsBuilt, DesignedAtTheDepthOfTheBarsDetailed) {
+  struct Case {
+    float hogging;  // typed, N.mm
+    size_t layers;  // of the top face at the left support
+  } cases[] = {{300e6f, 2}, {200e6f, 1}};
+  for (const auto& c : cases) {
+    VarekResetState();
+    BeamInputs in = Beam(300, 600, 6000);
+    in.actions[BEAM_LEFT][ACTION_HOGGING] = c.hogging;
+    const BeamOutcome o = Design(in);
+    ASSERT_FALSE(o.status.stopped) << c.hogging;
+    const Layers top = ParseBars(o.bars[BEAM_LEFT][kTop]), bottom = ParseBars(o.bars[BEAM_LEFT][kBottom]);
+    ASSERT_EQ(top.size(), c.layers) << o.bars[BEAM_LEFT][kTop];
+    // The depths designed with are those of the bars (never shallower).
+    const double aTop = Centroid(top), aBottom = Centroid(bottom);
+    EXPECT_NEAR(o.barDepth[BEAM_LEFT][kTop], aTop, 0.01) << o.bars[BEAM_LEFT][kTop];
+    EXPECT_GE(o.barDepth[BEAM_LEFT][kBottom], aBottom - 0.01);
+    // The tension and compression steel of Annex G at those depths.
+    double Ast = 0, Asc = 0;
+    HandRectangular(1.5 * c.hogging, 300, 600 - o.barDepth[BEAM_LEFT][kTop], o.barDepth[BEAM_LEFT][kBottom], &Ast,
+                    &Asc);
+    EXPECT_NEAR(o.top[BEAM_LEFT], Ast, 0.003 * Ast) << c.hogging;
+    EXPECT_NEAR(o.bottom[BEAM_LEFT], std::max(Asc, 0.85 * 300 * (600 - o.barDepth[BEAM_LEFT][kBottom]) / 415),
+                0.01 * o.bottom[BEAM_LEFT])
+        << c.hogging;
+    EXPECT_GE(o.provided[BEAM_LEFT][kTop], o.top[BEAM_LEFT]);
+    EXPECT_GE(o.provided[BEAM_LEFT][kBottom], o.bottom[BEAM_LEFT]);
+    // The page shows the smallest effective depth designed with.
+    EXPECT_NEAR(o.effectiveDepth, 600 - o.barDepth[BEAM_LEFT][kTop], 1e-9);
+  }
+}
+
+// The issue's worked figures for the two-layer case: 4-28 / 2-28 at the top
+// (d = 600 - 65.67 = 534.33) and 18 mm bars below (d' = 25 + 8 + 9 = 42).
+TEST(BeamAsBuilt, TwoLayersOf28WorkedByHand) {
+  VarekResetState();
+  BeamInputs in = Beam(300, 600, 6000);
+  in.actions[BEAM_LEFT][ACTION_HOGGING] = 300e6f;
+  const BeamOutcome o = Design(in);
+  ASSERT_FALSE(o.status.stopped);
+  EXPECT_EQ(o.bars[BEAM_LEFT][kTop], "4-28# / 2-28#");
+  // Layer 1 at 33 + 14 = 47, layer 2 at 33 + 28 + 28 + 14 = 103.
+  EXPECT_NEAR(o.barDepth[BEAM_LEFT][kTop], (4 * 47 + 2 * 103) / 6.0, 0.01);
+  // Mu,lim = 0.36 x 20 x 300 x 255.94 (534.33 - 0.42 x 255.94) = 236.2 kN.m;
+  // 450 kN.m needs about 2735 mm2 and 1263 mm2 (fsc 352 at a strain of 0.00293).
+  EXPECT_NEAR(o.top[BEAM_LEFT], 2735, 5);
+  EXPECT_NEAR(o.bottom[BEAM_LEFT], 1263, 8);
+}
+
+// A Tee mid span (bw 300, D 600, bf 1720, Df 120, M25/Fe415) under Mu 150
+// and Tu 30 kN.m factored: the flange takes Mu + Mt (IS 456 41.4.2) and the
+// web its shear and torsion like a support (40, 41.3, 41.4), refused above
+// tau_c,max.
+TEST(BeamAsBuilt, FlangedMidSpanUnderShearAndTorsion) {
+  struct Case {
+    float shear;  // typed, N
+    bool refused;
+  } cases[] = {{0, false}, {150e3f, false}, {500e3f, true}};
+  for (const auto& c : cases) {
+    VarekResetState();
+    BeamSettings.BeamType = BEAM_TEE;
+    BeamSettings.TeeSpan = 6000;  // 4200/6 + 300 + 6 x 120 = 1720
+    BeamSettings.BeamSpacing = 3000;
+    BeamSettings.FlangeThickness = 120;
+    BeamInputs in = Beam(300, 600, 6000, 3);
+    in.concrete = 2;
+    in.actions[BEAM_MID][ACTION_SAGGING] = -100e6f;
+    in.actions[BEAM_MID][ACTION_TORSION] = 20e6f;
+    in.actions[BEAM_MID][ACTION_SHEAR] = c.shear;
+    const BeamOutcome o = Design(in);
+    if (c.refused) {
+      // tau_ve = (750 + 160) kN / (300 x 559) = 5.4 > 3.1
+      EXPECT_TRUE(o.status.stopped);
+      EXPECT_EQ(o.status.stopId, kBeamMidShear);
+      continue;
+    }
+    ASSERT_FALSE(o.status.stopped) << c.shear;
+    EXPECT_DOUBLE_EQ(BeamData.FlangeWidth, 1720);
+    const double d = 600 - o.barDepth[BEAM_MID][kBottom];
+    // Me = 150 + 30 (1 + 600/300)/1.7 = 202.94 kN.m; the axis in the flange:
+    // 0.36 fck bf xu (d - 0.416 xu) = Me.
+    const double Me = 150e6 + 30e6 * 3 / 1.7, k = 0.36 * 25 * 1720;
+    const double xu = (d - std::sqrt(d * d - 4 * 0.416 * Me / k)) / (2 * 0.416);
+    ASSERT_LT(xu, 120);
+    EXPECT_NEAR(o.bottom[BEAM_MID], k * xu / (0.87 * 415), 0.002 * o.bottom[BEAM_MID]);
+
+    // Stirrups of the web: Ve = Vu + 1.6 Tu / b; closed stirrups for the
+    // torsion on the corner bars' core (41.4.3), within x1, (x1 + y1)/4 and
+    // 300 (26.5.1.7(a)).
+    const double Vu = 1.5 * c.shear, Tu = 30e6, b = 300, fy = 0.87 * 415, Asv = 2 * kPi * 16;
+    const double dv = 600 - std::max(o.barDepth[BEAM_MID][kTop], o.barDepth[BEAM_MID][kBottom]);
+    const double Ve = Vu + 1.6 * Tu / b, tauVe = Ve / (b * dv);
+    // Table 19 (M25) at the section's pt, linearly.
+    const double pt = o.percent[BEAM_MID];
+    ASSERT_GE(pt, 0.15);
+    ASSERT_LE(pt, 0.25);
+    const double tauC = 0.29 + (0.36 - 0.29) * (pt - 0.15) / 0.10;
+    const int topCorner = ParseBars(o.bars[BEAM_MID][kTop])[0][0].second;
+    const int bottomCorner = ParseBars(o.bars[BEAM_MID][kBottom])[0][0].second;
+    const double b1 = b - 66 - std::max(topCorner, bottomCorner), d1 = 600 - 66 - (topCorner + bottomCorner) / 2.0;
+    const double x1 = 300 - 58, y1 = 600 - 58;
+    double hand = std::min({BeamData.NominalSpacing, fy * Asv * dv / (Ve - tauC * b * dv),
+                            Asv / (Tu / (b1 * d1 * fy) + Vu / (2.5 * d1 * fy)), fy * Asv / ((tauVe - tauC) * b), x1,
+                            (x1 + y1) / 4, 300.0});
+    EXPECT_NEAR(o.spacing[BEAM_MID], hand, 0.015 * hand) << c.shear;
+  }
+}
+
+// IS 13920 at the supports: the hinge shear replaces the factored shear only
+// when larger in magnitude, with its own sign; the sway shear stands at mid
+// span too.
+TEST(BeamAsBuilt, DuctileShearByMagnitudeAlongTheSpan) {
+  VarekResetState();
+  BeamSettings.Ductile = 1;
+  BeamInputs in = Beam(300, 600, 6000, 3);
+  in.concrete = 2;
+  in.actions[BEAM_LEFT][ACTION_HOGGING] = 40e6f;
+  in.actions[BEAM_RIGHT][ACTION_HOGGING] = 180e6f;
+  in.actions[BEAM_MID][ACTION_SAGGING] = -60e6f;
+  in.actions[BEAM_LEFT][ACTION_SHEAR] = 20e3f;     // small: the hinge shear governs
+  in.actions[BEAM_RIGHT][ACTION_SHEAR] = -300e3f;  // -450 kN factored: stays
+  in.actions[BEAM_MID][ACTION_SHEAR] = 10e3f;
+  const BeamOutcome o = Design(in);
+  ASSERT_FALSE(o.status.stopped);
+  EXPECT_DOUBLE_EQ(BeamData.Actions[BEAM_RIGHT][ACTION_SHEAR], -450e3);
+  // No gravity load: at the left the sway case of larger magnitude; the
+  // heavy right top steel (right hogging) with the left bottom (left
+  // sagging) makes it the negative one, taken over +30 kN.
+  const double left = BeamData.Actions[BEAM_LEFT][ACTION_SHEAR];
+  EXPECT_LT(left, -30e3);
+  // Along the span the sway shear stands, in the sense of the typed shear.
+  EXPECT_NEAR(BeamData.Actions[BEAM_MID][ACTION_SHEAR], -left, 1e-6 * -left);
+}
+
+// A ductile beam: at least 200 mm wide (IS 13920 6.1.2); b/D >= 0.3 (6.1.1)
+// and D <= a quarter of the clear span (6.1.3) are said with the results;
+// no face above 2.5 % (6.2.2).
+TEST(BeamAsBuilt, DuctileSectionRules) {
+  struct Case {
+    const char* what;
+    float b, D, span, hogging;
+    int stop;
+    std::vector<int> notes;
+  } cases[] = {
+      {"180 wide", 180, 450, 4000, 30e6f, kBeamDuctileNarrow, {}},
+      {"200 wide", 200, 450, 4000, 30e6f, 0, {}},
+      {"slender and deep", 200, 700, 2400, 30e6f, 0, {kBeamDuctileWidthRatio, kBeamDuctileDepthSpan}},
+      {"left top above 2.5 %", 300, 600, 6000, 500e6f, kBeamFaceAboveLimit + 0, {}},
+  };
+  for (const auto& c : cases) {
+    VarekResetState();
+    BeamSettings.Ductile = 1;
+    BeamInputs in = Beam(c.b, c.D, c.span, 3);
+    in.actions[BEAM_LEFT][ACTION_HOGGING] = c.hogging;
+    const BeamOutcome o = Design(in);
+    EXPECT_EQ(o.status.stopped, c.stop != 0) << c.what;
+    EXPECT_EQ(o.status.stopId, c.stop) << c.what;
+    if (c.stop) {
+      EXPECT_NE(BeamRunMessage(c.stop).text, nullptr) << c.what;
+      continue;
+    }
+    for (int note : c.notes)
+      EXPECT_NE(std::find(o.status.noteIds.begin(), o.status.noteIds.end(), note), o.status.noteIds.end()) << c.what;
+    if (c.notes.empty())
+      for (int note : {kBeamDuctileWidthRatio, kBeamDuctileDepthSpan})
+        EXPECT_EQ(std::find(o.status.noteIds.begin(), o.status.noteIds.end(), note), o.status.noteIds.end()) << c.what;
+    for (int s = 0; s < 3; ++s)
+      for (int f : {kTop, kBottom})
+        EXPECT_LE(o.provided[s][f], 0.025 * c.b * (c.D - o.barDepth[s][f])) << c.what << " " << s << " " << f;
+  }
+  EXPECT_NE(std::string(BeamRunMessage(kBeamFaceAboveLimit + 0).text).find("left support top"), std::string::npos);
+}
+
+// The hinge zone at each end by its own effective depth and smallest bar
+// (IS 13920 6.3.5): d/4 and 8 bars, but not below 100. M40/Fe500, 20 kN.m
+// hogging at the left (16 mm bars there: 128), 150 at the right (a 12 mm bar
+// among its top bars: 96, so 100).
+TEST(BeamAsBuilt, HingeZoneSpacingAtEachEnd) {
+  VarekResetState();
+  BeamSettings.Ductile = 1;
+  BeamInputs in = Beam(300, 600, 6000, 5);  // 20 mm bars first
+  in.concrete = 5;
+  in.mainSteel = 1;
+  in.actions[BEAM_LEFT][ACTION_HOGGING] = 20e6f;
+  in.actions[BEAM_RIGHT][ACTION_HOGGING] = 150e6f;
+  const BeamOutcome o = Design(in);
+  ASSERT_FALSE(o.status.stopped);
+  for (int s : {BEAM_LEFT, BEAM_RIGHT}) {
+    int smallest = 999;
+    for (int f : {kTop, kBottom})
+      for (const auto& layer : ParseBars(o.bars[s][f]))
+        for (auto [n, dia] : layer) smallest = std::min(smallest, dia);
+    const double d = 600 - std::max(o.barDepth[s][kTop], o.barDepth[s][kBottom]);
+    const double limit = std::max(std::min(d / 4, 8.0 * smallest), 100.0);
+    EXPECT_LE(o.spacing[s], limit + 1e-9) << s;
+    // Shear is light here: the limit itself is the spacing.
+    EXPECT_NEAR(o.spacing[s], limit, 1e-9) << s << " smallest " << smallest;
+    EXPECT_EQ(smallest, s == BEAM_LEFT ? 16 : 12);
+  }
+}
+
+// Side-face bars with torsion beyond 450 mm (IS 456 26.5.1.7(b)) and on a
+// deep web: on each face at least 0.05 % of b D, at most 300 mm or b apart.
+TEST(BeamAsBuilt, SideFaceBarsByArea) {
+  struct Case {
+    float b, D, torsion;  // typed torsion, N.mm
+  } cases[] = {{230, 600, 8e6f}, {230, 800, 0}, {575, 975, 0}};
+  for (const auto& c : cases) {
+    VarekResetState();
+    BeamInputs in = Beam(c.b, c.D, 6000, 3);
+    in.actions[BEAM_LEFT][ACTION_HOGGING] = 40e6f;
+    in.actions[BEAM_LEFT][ACTION_TORSION] = c.torsion;
+    const BeamOutcome o = Design(in);
+    ASSERT_FALSE(o.status.stopped) << c.D;
+    int n = 0, dia = 0;
+    ASSERT_EQ(std::sscanf(o.sideBars.c_str(), "%d-%d#", &n, &dia), 2) << c.D << " [" << o.sideBars << "]";
+    EXPECT_GE(n * kPi * dia * dia / 4, 0.0005 * c.b * c.D) << c.D;
+    EXPECT_LE((c.D - 2 * 33 - dia) / (n + 1), std::min(300.0f, c.b)) << c.D;
+  }
+}
+
+// The bars of a tension face keep IS 456 Table 15 (180 mm clear for Fe 415)
+// and each layer's clear spacing at least the larger bar (26.3.2(a)).
+TEST(BeamAsBuilt, TensionBarsWithinTheirSpacings) {
+  struct Case {
+    float b, D, hogging;
+  } cases[] = {{600, 600, 40e6f}, {600, 750, 350e6f}, {300, 600, 300e6f}};
+  for (const auto& c : cases) {
+    VarekResetState();
+    BeamInputs in = Beam(c.b, c.D, 6000, 3);
+    in.actions[BEAM_LEFT][ACTION_HOGGING] = c.hogging;
+    const BeamOutcome o = Design(in);
+    ASSERT_FALSE(o.status.stopped) << c.b;
+    EXPECT_TRUE(o.status.noteIds.empty()) << c.b;
+    const Layers top = ParseBars(o.bars[BEAM_LEFT][kTop]);
+    int width = 0;
+    const int n = BarsIn(top[0], &width);
+    ASSERT_GE(n, 2);
+    EXPECT_LE((c.b - 66.0 - width) / (n - 1), 180) << o.bars[BEAM_LEFT][kTop];
+    for (const auto& layer : top) {
+      int w = 0, largest = 0;
+      const int k = BarsIn(layer, &w);
+      for (auto [count, dia] : layer) largest = std::max(largest, dia);
+      if (k > 1) EXPECT_GE((c.b - 66.0 - w) / (k - 1), std::max(25, largest)) << o.bars[BEAM_LEFT][kTop];
+    }
+  }
+}
