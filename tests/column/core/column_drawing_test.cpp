@@ -44,6 +44,21 @@ int Bars(const CColumnSteelDetail& detail) {
 
 struct Drawn {
   CColumnSteelDetail detail;
+  // Lays out the bars of a section of b x D with covers c for an area on
+  // faces, from the given diameters.
+  void Lay(const char* id, int b, int D, int c, std::vector<int> bars, int area, int faces, int designCase) {
+    int diameters[BAR_COUNT] = {};
+    for (size_t i = 0; i < bars.size(); ++i) diameters[i] = bars[i];
+    detail.SetValid(1);
+    detail.ClearBarDetails();
+    detail.SetSection(b, D, c, c);
+    detail.SetAvailableBars(static_cast<int>(bars.size()), diameters, 0, 0);
+    detail.SetDetailingRules(25, 20);
+    detail.SetRequiredArea(area, faces, designCase);
+    ASSERT_EQ(detail.LayoutMainBars(), 0);
+    section = {id, static_cast<double>(b), static_cast<double>(D), static_cast<double>(c), static_cast<double>(c),
+               designCase};
+  }
   CColumnStirrupTable table;
   ColumnSection section;
   RecordingDC dc;
@@ -114,11 +129,8 @@ TEST(ColumnDrawing, DesignedColumnShowsOutlineBarsTiesAndTexts) {
 TEST(ColumnDrawing, BiaxialLayoutDrawsFourFacesWithCornersOnce) {
   Drawn d;
   ASSERT_EQ(column_test::LoadSuppliedTies(d.table), 0);
-  d.detail.SetSection(400, 400, 40, 40);
-  d.detail.SetRequiredArea(0, 4, 3);
-  d.detail.AddBarDetail(16, 1, 1, 12, 201);
-  d.detail.SetDetailed(1);
-  d.section = {"C2", 400, 400, 40, 40, 3};
+  d.Lay("C2", 400, 400, 40, {16}, 12 * 201, 4, 3);
+  ASSERT_EQ(Bars(d.detail), 12);
   d.Draw();
   EXPECT_EQ(d.dc.Of(DrawCall::Ellipse).size(), 12u);
   EXPECT_FALSE(HasText(d.dc, kColumnTiesNotDefined));
@@ -161,20 +173,13 @@ TEST(ColumnDrawing, NothingToDrawAndDegenerateCases) {
   d.Draw();
   EXPECT_TRUE(d.dc.calls.empty());
 
-  // One bar to a face and a single tie on the arc.
-  d.section = {"C3", 300, 300, 40, 40, 1};
-  d.detail.SetSection(300, 300, 40, 40);
-  d.detail.SetRequiredArea(0, 2, 1);
-  d.detail.AddBarDetail(16, 1, 1, 2, 201);
-  d.detail.SetDetailed(1);
-  d.Draw();
-  EXPECT_EQ(d.dc.Of(DrawCall::Rectangle).size(), 1u);
+  // Two bars to a face and a single tie on the arc.
   testing_support::TempDir folder;
   ASSERT_EQ(column_test::LoadTies(d.table, folder, "BeginGroup\nx\nBeginStirrup\n2 2 1\n1\n1 2\nEndStirrup\nEndGroup\n"),
             0);
-  d.detail.RemoveBarDetailsFrom(1);
-  d.detail.AddBarDetail(16, 1, 1, 4, 201);
+  d.Lay("C3", 300, 300, 40, {16}, 400, 2, 1);
   d.Draw();
+  EXPECT_EQ(d.dc.Of(DrawCall::Rectangle).size(), 1u);
   EXPECT_EQ(d.dc.Of(DrawCall::Ellipse).size(), 4u);
 }
 

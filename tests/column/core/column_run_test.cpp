@@ -11,6 +11,7 @@
 #include "column/column_run.h"
 #include "column_fixture.h"
 #include "column_design.h"
+#include "../column_section_model.h"
 #include "state.h"
 #include "tables.h"
 
@@ -31,15 +32,20 @@ TEST(ColumnRun, WorkedColumnAgreesWithTheDesignRoutineInEveryUnitSystem) {
   ColumnData.Psf = 1.5;
   ColumnData.MaxSteelPercent = 6;
   ColumnData.Pu = 1.8e6;
-  ColumnData.Muz = 1.8e8;
+  ColumnData.Muz = 3e8;
   ColumnData.Muy = 0;
-  ASSERT_NE(DesignColumn(1.8e6, 1.8e8, 0), 0);
+  ASSERT_NE(DesignColumn(1.8e6, 3e8, 0), 0);
   const double ast = ColumnData.Ast, percent = ColumnData.SteelPercent, meZ = ColumnData.MeZ;
   ASSERT_GT(ast, 0);
-  // 1.8 MN with 180 kN.m on 300 x 450 of M25: SP 16 chart 33 (d'/D 0.1)
-  // at Pu/fck.b.D = 0.53 and Mu/fck.b.D2 = 0.12 reads p/fck about 0.17.
-  EXPECT_GT(percent, 4.0);
-  EXPECT_LT(percent, 4.8);
+  EXPECT_EQ(ColumnData.DesignCase, 2);
+  // 1.8 MN with 300 kN.m about z on 300 x 450 of M25: the independent model
+  // needs 4.38 % on the two faces across z.
+  const double need = section_model::LeastSteel(300, 450, 25, 415, 1.8e6, 3e8, 0.08 * 300 * 450, [](double as) {
+                        return section_model::TwoFaces(450, 40, as);
+                      }) * 100 / (300 * 450);
+  EXPECT_NEAR(need, 4.38, 0.01);
+  EXPECT_GE(percent, need - 0.01);
+  EXPECT_LE(percent, need + 0.03);
 
   ColumnOutcome first;
   for (int u : {UNITS_N_MM, UNITS_KN_M, UNITS_KG_CM}) {
