@@ -1,6 +1,7 @@
 #include "column_detailing.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -134,14 +135,44 @@ long long FewestBars(double length) {
   return std::min(static_cast<long long>(std::ceil(length / kColumnMaxBarGap)) + 1, kMostBarsOnAFace + 1);
 }
 
-// The order in which positions first..last are taken: from both ends inward.
-std::vector<int> FillOrder(int first, int last) {
+// Where k bars go among the positions first..last: in pairs from both ends
+// inward, an odd one in the middle (where the count of positions leaves one),
+// then the positions left, for bars that fill them.
+std::vector<int> FillOrder(int k, int first, int last) {
+  const int n = last - first + 1;
+  k = std::clamp(k, 0, std::max(n, 0));
   std::vector<int> order;
-  for (int lo = first, hi = last; lo <= hi; ++lo, --hi) {
-    order.push_back(lo);
-    if (hi != lo) order.push_back(hi);
+  std::vector<bool> taken(static_cast<std::size_t>(std::max(n, 0)), false);
+  auto take = [&](int i) {
+    order.push_back(first + i);
+    taken[static_cast<std::size_t>(i)] = true;
+  };
+  for (int i = 0; i < k / 2; ++i) {
+    take(i);
+    take(n - 1 - i);
   }
+  if (k % 2 == 1) take(n % 2 == 1 ? n / 2 : k / 2);
+  for (int i = 0; i < n; ++i)
+    if (!taken[static_cast<std::size_t>(i)]) take(i);
   return order;
+}
+
+// The bars of a layer or face in the order FillOrder places them: pairs of
+// equal bars first, larger before smaller (to the ends of the face), then
+// unequal ones two by two, an odd one last (to the middle): the bars stand
+// symmetrically wherever their numbers allow.
+std::vector<int> Symmetric(std::vector<int> bars) {
+  std::sort(bars.begin(), bars.end(), std::greater<int>());
+  std::vector<int> pairs, singles;
+  for (std::size_t i = 0; i < bars.size();) {
+    std::size_t j = i;
+    while (j < bars.size() && bars[j] == bars[i]) ++j;
+    for (std::size_t k = 0; k + 2 <= j - i; k += 2) pairs.insert(pairs.end(), 2, bars[i]);
+    if ((j - i) % 2 == 1) singles.push_back(bars[i]);
+    i = j;
+  }
+  pairs.insert(pairs.end(), singles.begin(), singles.end());
+  return pairs;
 }
 
 }  // namespace
@@ -367,28 +398,34 @@ long long CColumnSteelDetail::Place(const Plan& plan, std::vector<ColumnBarPlace
     const int total = static_cast<int>(plan.perFace.size());
     const int outer = std::min(total, plan.perLayer);
     const int positions = static_cast<int>(std::max<long long>(outer, FewestBars(2 * eS)));
-    const std::vector<int> order = FillOrder(0, positions - 1);
     auto at = [&](int index) { return positions > 1 ? -eS + 2 * eS * index / (positions - 1) : 0.0; };
-    for (int k = 0; k < total; ++k) {
-      const int layer = k / plan.perLayer;
-      const double s = at(order[static_cast<std::size_t>(k % plan.perLayer)]);
+    const int layers = (total + plan.perLayer - 1) / plan.perLayer;
+    // Whether each layer has a bar at either end of the face (for the side faces).
+    std::vector<std::array<bool, 2>> ends(static_cast<std::size_t>(layers), {false, false});
+    for (int layer = 0; layer < layers; ++layer) {
+      const int first = layer * plan.perLayer, inLayer = std::min(plan.perLayer, total - first);
+      const std::vector<int> order = FillOrder(inLayer, 0, positions - 1);
+      const std::vector<int> dia =
+          Symmetric(std::vector<int>(plan.perFace.begin() + first, plan.perFace.begin() + first + inLayer));
       const double o = eO - layer * pitchO;
-      put(s, o, plan.perFace[static_cast<std::size_t>(k)], layer + 1);
-      put(s, -o, plan.perFace[static_cast<std::size_t>(k)], layer + 1);
-    }
-    for (int k = outer; k < positions; ++k) {
-      const double s = at(order[static_cast<std::size_t>(k)]);
-      put(s, eO, plan.spacing, 1);
-      put(s, -eO, plan.spacing, 1);
+      for (int k = 0; k < positions; ++k) {
+        const int index = order[static_cast<std::size_t>(k)];
+        const bool bar = k < inLayer;
+        if (!bar && layer > 0) break;
+        // The outer layer's positions left by the bars of the area take bars
+        // of the smallest diameter.
+        const int d = bar ? dia[static_cast<std::size_t>(k)] : plan.spacing;
+        put(at(index), o, d, layer + 1);
+        put(at(index), -o, d, layer + 1);
+        if (index == 0) ends[static_cast<std::size_t>(layer)][0] = true;
+        if (index == positions - 1) ends[static_cast<std::size_t>(layer)][1] = true;
+      }
     }
     // The two side faces: between the innermost bars standing on each.
-    const int layers = (total + plan.perLayer - 1) / plan.perLayer;
     for (int end = 0; end < 2; ++end) {
       double inner = eO;
-      for (int l = 1; l < layers; ++l) {
-        const int inLayer = std::min(plan.perLayer, total - l * plan.perLayer);
-        if (inLayer > end) inner = eO - l * pitchO;
-      }
+      for (int l = 1; l < layers; ++l)
+        if (ends[static_cast<std::size_t>(l)][static_cast<std::size_t>(end)]) inner = eO - l * pitchO;
       const double gap = 2 * inner;
       const long long added = FewestBars(gap) - 2;
       const double s = at(end == 0 ? 0 : positions - 1);
@@ -399,10 +436,11 @@ long long CColumnSteelDetail::Place(const Plan& plan, std::vector<ColumnBarPlace
     if (plan.corner <= 0) return 0;
     for (double x : {-eB, eB})
       for (double y : {eD, -eD}) add(x, y, plan.corner, 1);
-    auto face = [&](const std::vector<int>& inner, double e, bool breadthFace) {
+    auto face = [&](const std::vector<int>& barsOfFace, double e, bool breadthFace) {
+      const std::vector<int> inner = Symmetric(barsOfFace);
       const int positions =
           static_cast<int>(std::max<long long>(static_cast<long long>(inner.size()) + 2, FewestBars(2 * e)));
-      const std::vector<int> order = FillOrder(1, positions - 2);
+      const std::vector<int> order = FillOrder(static_cast<int>(inner.size()), 1, positions - 2);
       for (std::size_t k = 0; k < order.size(); ++k) {
         const double along = -e + 2 * e * order[k] / (positions - 1);
         const int d = k < inner.size() ? inner[k] : plan.spacing;
@@ -551,7 +589,6 @@ std::vector<ColumnBarPlace> CColumnSteelDetail::FaceBars(int face) const {
   const double eB = breadth_ / 2.0 - breadthCover_, eD = depth_ / 2.0 - depthCover_;
   std::vector<ColumnBarPlace> along;
   for (const ColumnBarPlace& b : bars_) {
-    if (b.layer != 1) continue;
     if (face == COLUMN_FACE_BREADTH ? std::fabs(b.y - eD) < 0.5 : std::fabs(b.x + eB) < 0.5) along.push_back(b);
   }
   if (face == COLUMN_FACE_BREADTH)

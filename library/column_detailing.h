@@ -94,9 +94,10 @@ class CColumnSteelDetail {
   int GetLinkDia() const;
   // Every bar laid, where it stands.
   const std::vector<ColumnBarPlace>& Bars() const { return bars_; }
-  // The outer layer's bars along a face, corners included: along the
-  // breadth (COLUMN_FACE_BREADTH, the top face, left to right) or along the
-  // depth (COLUMN_FACE_DEPTH, the left face, top to bottom).
+  // The bars standing along a face at its cover, corners included (the end
+  // bars of further layers of a two-face design stand along the side faces):
+  // along the breadth (COLUMN_FACE_BREADTH, the top face, left to right) or
+  // along the depth (COLUMN_FACE_DEPTH, the left face, top to bottom).
   std::vector<ColumnBarPlace> FaceBars(int face) const;
   int FaceBarCount(int face) const { return static_cast<int>(FaceBars(face).size()); }
   // The lateral ties of one face: number of legs and the pattern kind for the

@@ -103,8 +103,8 @@ void ColumnPainter::Paint() {
   centre_ = POINT{Pixel(xc), Pixel(yc)};
   xc_ = xc;
   yc_ = yc;
-  auto X = [&](double u) { return Pixel(Trunc(u / s_) + xc); };
-  auto Y = [&](double v) { return Pixel(yc - Trunc(v / s_)); };
+  auto X = [&](double u) { return At(u, 0).x; };
+  auto Y = [&](double v) { return At(0, v).y; };
   x0_ = X(-sec_.B / 2);
   y0_ = Y(-sec_.D / 2);
   x1_ = X(sec_.B / 2);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -337,3 +339,120 @@ TEST(ColumnTies, SuppliedFileCoversEveryLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+// Clear distance of every pair of bars, the gaps along the faces, corners
+// included, and the faces that mirror each other.
+void ExpectRules(const CColumnSteelDetail& e, int spacing) {
+  const std::vector<ColumnBarPlace>& bars = e.Bars();
+  for (size_t i = 0; i < bars.size(); ++i)
+    for (size_t j = i + 1; j < bars.size(); ++j) {
+      const double clear =
+          std::hypot(bars[i].x - bars[j].x, bars[i].y - bars[j].y) - (bars[i].diameter + bars[j].diameter) / 2.0;
+      ASSERT_GE(clear + 1e-6, std::max({bars[i].diameter, bars[j].diameter, spacing}));
+    }
+  const double eB = e.Breadth() / 2.0 - e.BreadthCover(), eD = e.Depth() / 2.0 - e.DepthCover();
+  for (int face : {COLUMN_FACE_BREADTH, COLUMN_FACE_DEPTH}) {
+    const std::vector<ColumnBarPlace> along = e.FaceBars(face);
+    ASSERT_GE(along.size(), 2u);
+    for (size_t k = 1; k < along.size(); ++k) {
+      const double gap = face == COLUMN_FACE_BREADTH ? along[k].x - along[k - 1].x : along[k - 1].y - along[k].y;
+      ASSERT_LE(gap, 300 + 1e-6);
+    }
+    EXPECT_NEAR(face == COLUMN_FACE_BREADTH ? along.front().x : along.front().y,
+                face == COLUMN_FACE_BREADTH ? -eB : eD, 1e-6);
+  }
+  // The faces that carry the area mirror each other with everything inside
+  // them: top and bottom across z (and on four faces), left and right across
+  // y (and on four faces).
+  const int designCase = e.DesignCase();
+  for (const ColumnBarPlace& b : bars) {
+    auto found = [&](double x, double y) {
+      int n = 0;
+      for (const ColumnBarPlace& m : bars)
+        n += std::fabs(m.x - x) < 1e-6 && std::fabs(m.y - y) < 1e-6 && m.diameter == b.diameter;
+      return n;
+    };
+    if (designCase == 2 || (designCase == 3 && std::fabs(std::fabs(b.y) - eD) < 1e-6)) EXPECT_EQ(found(b.x, -b.y), 1);
+    if (designCase == 1 || (designCase == 3 && std::fabs(std::fabs(b.x) - eB) < 1e-6)) EXPECT_EQ(found(-b.x, b.y), 1);
+  }
+}
+
+}  // namespace
+
+// Sections of every shape, both face counts, areas up to the maximum: every
+// layout keeps its bars clear (26.3.2) and within 300 mm along each face
+// (26.5.3.1 (g)), provides the area and stays within the maximum, or says
+// why it cannot.
+TEST(ColumnDetailing, EveryLayoutKeepsTheRules) {
+  const std::vector<int> bars = {10, 12, 16, 20, 25, 28};
+  int laid = 0, overMaximum = 0;
+  for (int b = 200; b <= 1000; b += 150)
+    for (int D = 200; D <= 1200; D += 250)
+      for (int designCase = 1; designCase <= 3; ++designCase)
+        for (double percent : {0.8, 2.0, 3.9})
+          for (int spacing : {25, 40}) {
+            const int faces = designCase == 3 ? 4 : 2;
+            CColumnSteelDetail e;
+            const int required = static_cast<int>(percent * b * D / 100);
+            int diameters[BAR_COUNT] = {};
+            std::copy(bars.begin(), bars.end(), diameters);
+            e.SetSection(b, D, 40, 50);
+            e.SetAvailableBars(static_cast<int>(bars.size()), diameters, 2, 0);
+            e.SetDetailingRules(spacing, 20);
+            e.SetRequiredArea(required, faces, designCase);
+            const long long maximum = 4LL * b * D / 100;
+            e.SetMaximumArea(maximum);
+            const int code = e.LayoutMainBars();
+            SCOPED_TRACE(testing::Message() << b << "x" << D << " case " << designCase << " " << percent << "% s "
+                                            << spacing << " " << e.GetMainBarText());
+            if (code == COLUMN_DETAIL_OVER_MAXIMUM) {
+              ++overMaximum;
+              EXPECT_TRUE(e.Bars().empty());
+              continue;
+            }
+            if (code != 0) continue;
+            ++laid;
+            int area = 0;
+            e.GetProvided(&area, nullptr);
+            EXPECT_GE(area, required);
+            EXPECT_LE(area, maximum);
+            ExpectRules(e, spacing);
+          }
+  EXPECT_GT(laid, 300);
+  EXPECT_GT(overMaximum, 0);
+}
+
+// Two faces whose bars need two layers: the second stands one bar pitch
+// (diameter and clear distance) inside the first; four bars of 12 mm that
+// overshoot a maximum of 420 mm2 are refused.
+TEST(ColumnDetailing, SecondLayerInsideTheFirstAndTheMaximum) {
+  CColumnSteelDetail e;
+  Detail(e, {300, 600, 40, 40}, {12, 16, 20}, 2, 4000, 2, 2);
+  ASSERT_EQ(e.GetLayerCount(), 2);
+  int sideBars = 0;
+  for (const ColumnBarPlace& b : e.Bars()) {
+    if (b.layer == 2) EXPECT_NEAR(std::fabs(b.y), 260 - 45, 1e-9);  // 20 mm bars, 25 mm clear: pitch 45
+    if (b.layer == 1 && std::fabs(b.y) != 260) {
+      // The 12 mm bars halfway up the side faces, 430 mm between layers.
+      ++sideBars;
+      EXPECT_EQ(b.diameter, 12);
+      EXPECT_NEAR(std::fabs(b.x), 110, 1e-9);
+      EXPECT_NEAR(b.y, 0, 1e-9);
+    }
+  }
+  EXPECT_EQ(sideBars, 2);
+  ExpectRules(e, 25);
+
+  CColumnSteelDetail small;
+  int twelve[BAR_COUNT] = {12};
+  small.SetSection(300, 300, 40, 40);
+  small.SetAvailableBars(1, twelve, 0, 0);
+  small.SetDetailingRules(25, 20);
+  small.SetRequiredArea(400, 4, 3);
+  small.SetMaximumArea(420);
+  EXPECT_EQ(small.LayoutMainBars(), COLUMN_DETAIL_OVER_MAXIMUM);
+  EXPECT_EQ(small.IsDetailed(), 0);
+  EXPECT_NE(CColumnSteelDetail::LayoutMessage(COLUMN_DETAIL_OVER_MAXIMUM), nullptr);
+}
