@@ -154,7 +154,7 @@ void CColumnPage::BuildInputs(QGroupBox* input) {
 void CColumnPage::BuildResults() {
   using platform::DluRect;
   QGroupBox* result = AddGroup(this, IDC_COLUMN_RESULT_FRAME, QStringLiteral("Design Result"));
-  result->setGeometry(DluRect(5, 222, 232, 100));
+  result->setGeometry(DluRect(5, 222, 232, 104));
   auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
     AddLabel(parent, QString::fromLatin1(text))->setGeometry(DluRect(x, y + 2, w, 10));
   };
@@ -173,15 +173,15 @@ void CColumnPage::BuildResults() {
   label(result, "Designed for :", 8, 38, 58);
   Place(IDC_COLUMN_DESIGNED_FOR, result, DluRect(66, 38, 160, 12));
   QGroupBox* steel = AddGroup(result, 0, QStringLiteral("Steel Details -          Design"));
-  steel->setGeometry(DluRect(6, 52, 220, 45));
-  label(steel, "Area :", 50, 5, 40);
-  label(steel, "Percentage :", 130, 5, 60);
-  label(steel, "Design", 8, 16, 40);
-  Place(IDC_COLUMN_DESIGN_AREA, steel, DluRect(50, 16, 70, 12));
-  Place(IDC_COLUMN_DESIGN_PERCENT, steel, DluRect(130, 16, 70, 12));
-  label(steel, "Actual", 8, 30, 40);
-  Place(IDC_COLUMN_ACTUAL_AREA, steel, DluRect(50, 30, 70, 12));
-  Place(IDC_COLUMN_ACTUAL_PERCENT, steel, DluRect(130, 30, 70, 12));
+  steel->setGeometry(DluRect(6, 52, 220, 48));
+  label(steel, "Area :", 50, 6, 40);
+  label(steel, "Percentage :", 130, 6, 60);
+  label(steel, "Design", 8, 18, 40);
+  Place(IDC_COLUMN_DESIGN_AREA, steel, DluRect(50, 18, 70, 12));
+  Place(IDC_COLUMN_DESIGN_PERCENT, steel, DluRect(130, 18, 70, 12));
+  label(steel, "Actual", 8, 32, 40);
+  Place(IDC_COLUMN_ACTUAL_AREA, steel, DluRect(50, 32, 70, 12));
+  Place(IDC_COLUMN_ACTUAL_PERCENT, steel, DluRect(130, 32, 70, 12));
 }
 
 void CColumnPage::BuildCommands() {
@@ -192,11 +192,11 @@ void CColumnPage::BuildCommands() {
                      {&settings_, IDC_COLUMN_SETTINGS, "&Settings...", [this] { OnSettings(); }},
                      {&nomenclatureButton_, IDC_COLUMN_NOMENCLATURE, "&Nomenclature", [this] { OnNomenclature(); }},
                      {&redraw_, IDC_COLUMN_REDRAW, "&Redraw", [this] { OnRedraw(); }}},
-                    [](int k, int) { return DluRect(5 + (k % 3) * 78, 326 + (k / 3) * 17, 74, 14); });
+                    [](int k, int) { return DluRect(5 + (k % 3) * 78, 330 + (k / 3) * 17, 74, 14); });
   SetCommandButtons(design_, save_, redraw_);
 
-  AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 361, 42, 10));
-  AddHintLine(IDC_COLUMN_HINT, DluRect(48, 361, 189, 34))->setWordWrap(true);
+  AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 365, 42, 10));
+  AddHintLine(IDC_COLUMN_HINT, DluRect(48, 365, 189, 30))->setWordWrap(true);
   AddDrawingFrame(IDC_COLUMN_FRAME, QStringLiteral("Design Drawing"), DluRect(240, 3, 355, 394), QStringLiteral("Shows column design drawing details."));
   // The drawing is laid out for a frame at (360, 10); a double-click is
   // judged 10 pixels lower than the drawing stands.
