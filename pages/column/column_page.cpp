@@ -258,14 +258,7 @@ void CColumnPage::ShowResults() {
   ShowValue(IDC_COLUMN_SLENDER_MY, o.slenderMy);
   ShowValue(IDC_COLUMN_ECCENTRIC_MZ, o.eccentricMz);
   ShowValue(IDC_COLUMN_ECCENTRIC_MY, o.eccentricMy);
-  QString designedFor;
-  if (hasDesign_) {
-    if (!o.designedFor.empty())
-      designedFor = QString::fromStdString(o.designedFor) + QStringLiteral(": bars on 2 faces");
-    else
-      designedFor = QStringLiteral("Mz and My: bars on 4 faces");
-  }
-  ShowText(IDC_COLUMN_DESIGNED_FOR, designedFor);
+  ShowText(IDC_COLUMN_DESIGNED_FOR, hasDesign_ ? QString::fromStdString(o.designedFor) : QString());
 }
 
 void CColumnPage::BindEffectiveLengths() {

@@ -280,7 +280,10 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
     return out;
   }
   out.section = {cd.ColumnId, cd.B, cd.D, cd.CoverB, cd.CoverD, cd.DesignCase};
-  out.designedFor = cd.Faces == 2 ? (cd.DesignCase == 1 ? "My" : "Mz") : "";
+  if (cd.Faces == 2)
+    out.designedFor = cd.DesignCase == 1 ? "My: bars on 2 faces" : "Mz: bars on 2 faces";
+  else
+    out.designedFor = engine::ColumnDesignedAxially() ? "Axial load: bars on 4 faces" : "Mz and My: bars on 4 faces";
   return out;
 }
 

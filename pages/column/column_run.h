@@ -84,8 +84,10 @@ struct ColumnOutcome {
   float providedArea = 0, providedPercent = 0;
   float slenderMz = 0, slenderMy = 0, eccentricMz = 0, eccentricMy = 0;
   ColumnSection section;
-  // The moment whose axis the two faces of a two-face design are for: "Mz"
-  // or "My" ("" for four faces).
+  // What the reinforced faces are designed for and how many they are:
+  // "Mz: bars on 2 faces", "My: bars on 2 faces", "Mz and My: bars on 4
+  // faces" or, for the axially loaded short column, "Axial load: bars on 4
+  // faces".
   std::string designedFor;
   bool Designed() const { return !status.stopped; }
 };
