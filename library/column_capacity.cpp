@@ -120,9 +120,19 @@ double StrainCompatibilityPb(double b, double D, int rows, const double* shares,
   for (int i = 2; i <= rows; ++i) outer = std::min(outer, positions[i]);
   const double d = D / 2 - outer;  // depth of the outermost tension row
   const double k = kConcreteStrain / (kConcreteStrain + kBalancedSteelStrain) * d / D;
-  if (!(k > 0) || !(fck > 0)) return 0;
-  std::vector<double> fs(rows + 1), fc(rows + 1);
-  RowStresses(k, positions, D, rows, 0.446 * fck, SteelCurve(), fs.data(), fc.data());
+  if (!(k > 0) || !(fck > 0) || rows < 1) return 0;
+  // A model's rows fit the arrays at hand; a section as built may have more.
+  double fsRows[kMaxRows + 1], fcRows[kMaxRows + 1];
+  std::vector<double> fsMore, fcMore;
+  double* fs = fsRows;
+  double* fc = fcRows;
+  if (rows > kMaxRows) {
+    fsMore.resize(rows + 1);
+    fcMore.resize(rows + 1);
+    fs = fsMore.data();
+    fc = fcMore.data();
+  }
+  RowStresses(k, positions, D, rows, 0.446 * fck, SteelCurve(), fs, fc);
   double steel = 0;
   for (int r = 1; r <= rows; ++r) steel += (fs[r] - fc[r]) * shares[r];
   const double ratio = (k < 1 ? 0.36 * k : 0.446) + steel / (100 * fck);
@@ -427,35 +437,38 @@ bool Carries(const AxisSection& s, BarModel model, double p, double Pu, double M
   return ok && md <= mcap;
 }
 
-// The least percentage (within 0.009) up to pmax at which the axis carries
-// its design moment; 0 when pmax does not, or when Pu reaches Puz at pmax.
-double DesignSection(const AxisSection& s, BarModel model, double Pu, double M, double me, double madd, double pmax,
-                     double* reduced) {
-  if (reduced) *reduced = 0;
+// The least percentage (within 0.009) above `from` and up to pmax at which
+// the axis carries its design moment; 0 when pmax does not, or when Pu
+// reaches Puz at pmax. The bisection takes pmax as adequate and checks it
+// only when no smaller percentage was.
+double DesignSection(const AxisSection& s, BarModel model, double Pu, double M, double me, double madd, double from,
+                     double pmax) {
   if (!(pmax > 0) || !(Pu < ColumnPuz(pmax))) return 0;
-  if (!Carries(s, model, pmax, Pu, M, me, madd, nullptr, nullptr, nullptr, nullptr)) return 0;
-  double lo = 0, hi = pmax;
+  double lo = std::clamp(from, 0.0, pmax), hi = pmax;
+  bool moved = false;
   while (hi - lo > 0.009) {
     const double mid = (lo + hi) / 2;
-    if (Carries(s, model, mid, Pu, M, me, madd, nullptr, nullptr, nullptr, nullptr))
+    if (Carries(s, model, mid, Pu, M, me, madd, nullptr, nullptr, nullptr, nullptr)) {
       hi = mid;
-    else
+      moved = true;
+    } else {
       lo = mid;
+    }
   }
-  if (reduced) AxisDemand(s, model, hi, Pu, M, me, madd, reduced);
+  if (!moved && !Carries(s, model, pmax, Pu, M, me, madd, nullptr, nullptr, nullptr, nullptr)) return 0;
   return hi;
 }
 
 }  // namespace
 
-double DesignAxis(int axis, BarModel model, double Pu, double M, double meAxis, double maddAxis, double pmax,
-                  double* reduced) {
-  return DesignSection(AxisOf(axis), model, Pu, M, meAxis, maddAxis, pmax, reduced);
+double DesignAxis(int axis, BarModel model, double Pu, double M, double meAxis, double maddAxis, double from,
+                  double pmax) {
+  return DesignSection(AxisOf(axis), model, Pu, M, meAxis, maddAxis, from, pmax);
 }
 
 bool AxisCarries(int axis, BarModel model, double p, double Pu, double M, double me, double madd, double* demand,
-                 double* capacity, double* reduced) {
-  return Carries(AxisOf(axis), model, p, Pu, M, me, madd, demand, capacity, reduced, nullptr);
+                 double* capacity, double* reduced, double* axial) {
+  return Carries(AxisOf(axis), model, p, Pu, M, me, madd, demand, capacity, reduced, axial);
 }
 
 // ---- the section as built ---------------------------------------------------------
@@ -596,11 +609,14 @@ int uniaxial(double b, double D, double Pu, double M, double cover, double* p, d
   // The axis is the one whose depth of bending the caller passes.
   const bool aboutY = !(b == c.B && D == c.D) && b == c.D && D == c.B;
   const engine::BarModel model = c.BarRows == 2 ? engine::BarModel::TwoFaces : engine::BarModel::FourFaces;
-  double reduced = 0;
-  const double need = engine::DesignSection({b, D, cover}, model, Pu, std::fabs(M), aboutY ? meY : meZ,
-                                            aboutY ? c.MaddY : c.MaddZ, pmax, &reduced);
+  const engine::AxisSection s{b, D, cover};
+  const double me = aboutY ? meY : meZ;
+  double& madd = aboutY ? c.MaddY : c.MaddZ;
+  const double need = engine::DesignSection(s, model, Pu, std::fabs(M), me, madd, 0, pmax);
   if (!(need > 0)) return 0;
-  if (reduced > 0) (aboutY ? c.MaddY : c.MaddZ) = reduced;
+  double reduced = 0;
+  engine::AxisDemand(s, model, need, Pu, std::fabs(M), me, madd, &reduced);
+  if (reduced > 0) madd = reduced;
   *p = need;
   return 1;
 }
@@ -628,26 +644,9 @@ bool BiaxialStep(double Pu, double Mz, double My, double meZ, double meY, double
 }
 }  // namespace
 
-double DesignBiaxial(double Pu, double Mz, double My, double meZ, double meY, double maddZ, double maddY,
-                     double pmax) {
-  if (!(pmax > 0) || !(Pu < ColumnPuz(pmax))) return 0;
-  BiaxialState s;
-  if (!BiaxialStep(Pu, Mz, My, meZ, meY, maddZ, maddY, pmax, &s)) return 0;
-  double lo = 0, hi = pmax;
-  while (hi - lo > 0.009) {
-    const double mid = (lo + hi) / 2;
-    if (BiaxialStep(Pu, Mz, My, meZ, meY, maddZ, maddY, mid, &s))
-      hi = mid;
-    else
-      lo = mid;
-  }
-  return hi;
-}
-
-void BiaxialFigures(double p, double Pu, double Mz, double My, double meZ, double meY, double maddZ,
-                    double maddY) {
-  BiaxialState s;
-  BiaxialStep(Pu, Mz, My, meZ, meY, maddZ, maddY, p, &s);
+namespace {
+// The figures of a four-face design into the record.
+void KeepBiaxialFigures(const BiaxialState& s, double Pu) {
   double* pr = ColumnData.ProofResults;
   pr[0] = s.puz / 1000;
   pr[1] = s.muy1;
@@ -660,6 +659,37 @@ void BiaxialFigures(double p, double Pu, double Mz, double My, double meZ, doubl
   if (s.redZ > 0) ColumnData.MaddZ = s.redZ;
   if (s.redY > 0) ColumnData.MaddY = s.redY;
 }
+}  // namespace
+
+double DesignBiaxial(double Pu, double Mz, double My, double meZ, double meY, double maddZ, double maddY,
+                     double pmax, bool keepFigures) {
+  if (!(pmax > 0) || !(Pu < ColumnPuz(pmax))) return 0;
+  BiaxialState s, found;
+  double lo = 0, hi = pmax;
+  bool moved = false;
+  while (hi - lo > 0.009) {
+    const double mid = (lo + hi) / 2;
+    if (BiaxialStep(Pu, Mz, My, meZ, meY, maddZ, maddY, mid, &s)) {
+      hi = mid;
+      found = s;
+      moved = true;
+    } else {
+      lo = mid;
+    }
+  }
+  if (!moved) {
+    if (!BiaxialStep(Pu, Mz, My, meZ, meY, maddZ, maddY, pmax, &found)) return 0;
+  }
+  if (keepFigures) KeepBiaxialFigures(found, Pu);
+  return hi;
+}
+
+void BiaxialFigures(double p, double Pu, double Mz, double My, double meZ, double meY, double maddZ,
+                    double maddY) {
+  BiaxialState s;
+  BiaxialStep(Pu, Mz, My, meZ, meY, maddZ, maddY, p, &s);
+  KeepBiaxialFigures(s, Pu);
+}
 
 }  // namespace engine
 
@@ -669,9 +699,9 @@ int biaxial(double B, double D, double Pu, double Mz, double My, double CoverD, 
   ColumnDataRecord& c = ColumnData;
   *p = 0;
   GetMinEccMoments(&c.MeZ, &c.MeY);
-  const double need = engine::DesignBiaxial(Pu, std::fabs(Mz), std::fabs(My), c.MeZ, c.MeY, c.MaddZ, c.MaddY, pmax);
+  const double need =
+      engine::DesignBiaxial(Pu, std::fabs(Mz), std::fabs(My), c.MeZ, c.MeY, c.MaddZ, c.MaddY, pmax, true);
   if (!(need > 0)) return 0;
-  engine::BiaxialFigures(need, Pu, std::fabs(Mz), std::fabs(My), c.MeZ, c.MeY, c.MaddZ, c.MaddY);
   *p = need;
   return 1;
 }

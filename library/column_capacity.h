@@ -83,23 +83,26 @@ double SlenderReduction(double puz, double pu, double pb);
 // the section cannot carry Pu); the axial ratio reached goes to *axial.
 int AxisCapacity(int axis, const SectionRows& rows, double Pu, double* Mcap, double* axial);
 
-// The design steel of one axis alone: the least percentage up to pmax at
-// which the model carries Pu with max(M, minimum-eccentricity moment) plus
-// the reduced additional moment of that axis. 0 when it cannot. meAxis and
-// maddAxis: that axis's moments (factored); the reduced additional moment at
-// the percentage found goes to *reduced.
-double DesignAxis(int axis, BarModel model, double Pu, double M, double meAxis, double maddAxis, double pmax,
-                  double* reduced);
+// The design steel of one axis alone: the least percentage above `from`
+// (where it is known not to carry, or 0) up to pmax at which the model
+// carries Pu with max(M, minimum-eccentricity moment) plus the reduced
+// additional moment of that axis. 0 when it cannot. meAxis and maddAxis:
+// that axis's moments (factored).
+double DesignAxis(int axis, BarModel model, double Pu, double M, double meAxis, double maddAxis, double from,
+                  double pmax);
 // Whether the model at p carries Pu with max(M, me) + k madd about the axis;
-// *demand and *capacity get the two moments.
+// *demand and *capacity get the two moments, *reduced k madd, *axial the
+// axial ratio the capacity was found at (each may be null).
 bool AxisCarries(int axis, BarModel model, double p, double Pu, double M, double me, double madd, double* demand,
-                 double* capacity, double* reduced);
+                 double* capacity, double* reduced, double* axial = nullptr);
 
 // The least percentage up to pmax at which the four-face model carries both
 // design moments at once (IS 456 39.6: max(M, me) plus the reduced
 // additional moment about each axis); 0 when it cannot.
+// keepFigures: the figures at the percentage found go to the record as
+// BiaxialFigures would put them.
 double DesignBiaxial(double Pu, double Mz, double My, double meZ, double meY, double maddZ, double maddY,
-                     double pmax);
+                     double pmax, bool keepFigures = false);
 // The capacity figures of a four-face design at p into ColumnData.ProofResults,
 // and the additional moments reduced at p into MaddZ and MaddY (where above 0).
 void BiaxialFigures(double p, double Pu, double Mz, double My, double meZ, double meY, double maddZ,

@@ -63,70 +63,96 @@ void Unfactor(ColumnDataRecord& c) {
   }
 }
 
+// The figures of a two-face design at its percentage: each axis's design
+// moment, capacity and reduced additional moment.
+struct TwoFaceFigures {
+  double mdz = 0, mux1 = 0, redZ = 0, mdy = 0, muy1 = 0, redY = 0, axial = 0;
+};
+
 // Two faces: each axis designed alone for its own moment (25.4, 39.5), the
 // bars on the faces across the axis that needs more; the other axis is
 // checked with those bars where they are, spread along their faces, and
 // takes more steel on them when it needs it. 0 when one pair of faces
 // cannot carry both axes within pmax.
-double DesignTwoFaces(double Pu, double Mz, double My, int* governing) {
+double DesignTwoFaces(double Pu, double Mz, double My, int* governing, TwoFaceFigures* f) {
   using namespace engine;
   const ColumnDataRecord& c = ColumnData;
   const double pmax = LargestSteel(c);
-  const double pz = DesignAxis(kAxisZ, BarModel::TwoFaces, Pu, Mz, c.MeZ, c.MaddZ, pmax, nullptr);
-  const double py = DesignAxis(kAxisY, BarModel::TwoFaces, Pu, My, c.MeY, c.MaddY, pmax, nullptr);
-  if (!(pz > 0) || !(py > 0)) return 0;
-  const int gov = pz >= py ? kAxisZ : kAxisY;
+  const double M[2] = {Mz, My}, me[2] = {c.MeZ, c.MeY}, madd[2] = {c.MaddZ, c.MaddY};
+  // The axis bent by a moment first: the other seldom needs more.
+  const int first = c.MaddZ + Mz > 0 || !(c.MaddY + My > 0) ? kAxisZ : kAxisY;
+  const int second = first == kAxisZ ? kAxisY : kAxisZ;
+  double p = DesignAxis(first, BarModel::TwoFaces, Pu, M[first], me[first], madd[first], 0, pmax);
+  if (!(p > 0)) return 0;
+  int gov = first;
+  if (!AxisCarries(second, BarModel::TwoFaces, p, Pu, M[second], me[second], madd[second], nullptr, nullptr,
+                   nullptr)) {
+    // The second axis needs more on faces of its own.
+    p = DesignAxis(second, BarModel::TwoFaces, Pu, M[second], me[second], madd[second], p, pmax);
+    if (!(p > 0)) return 0;
+    gov = second;
+  }
   const int other = gov == kAxisZ ? kAxisY : kAxisZ;
-  const double M = other == kAxisZ ? Mz : My;
-  const double me = other == kAxisZ ? c.MeZ : c.MeY;
-  const double madd = other == kAxisZ ? c.MaddZ : c.MaddY;
-  double p = std::max(pz, py);
+  double md = 0, mu = 0, red = 0;
   auto otherHolds = [&](double at) {
-    return AxisCarries(other, BarModel::AlongFaces, at, Pu, M, me, madd, nullptr, nullptr, nullptr);
+    return AxisCarries(other, BarModel::AlongFaces, at, Pu, M[other], me[other], madd[other], &md, &mu, &red);
   };
   if (!otherHolds(p)) {
-    if (!otherHolds(pmax)) return 0;
     double lo = p, hi = pmax;
+    bool moved = false;
     while (hi - lo > 0.009) {
       const double mid = (lo + hi) / 2;
-      if (otherHolds(mid))
+      if (otherHolds(mid)) {
         hi = mid;
-      else
+        moved = true;
+      } else {
         lo = mid;
+      }
     }
+    if (!moved && !otherHolds(pmax)) return 0;
     p = hi;
+    otherHolds(p);
   }
+  double mdg = 0, mug = 0, redg = 0;
+  AxisCarries(gov, BarModel::TwoFaces, p, Pu, M[gov], me[gov], madd[gov], &mdg, &mug, &redg, &f->axial);
+  (gov == kAxisZ ? f->mdz : f->mdy) = mdg;
+  (gov == kAxisZ ? f->mux1 : f->muy1) = mug;
+  (gov == kAxisZ ? f->redZ : f->redY) = redg;
+  (other == kAxisZ ? f->mdz : f->mdy) = md;
+  (other == kAxisZ ? f->mux1 : f->muy1) = mu;
+  (other == kAxisZ ? f->redZ : f->redY) = red;
   *governing = gov;
   return p;
 }
 
-// The capacity figures of a two-face design at p, and the additional moments
-// reduced at p.
-void TwoFaceFigures(double p, double Pu, double Mz, double My, int gov) {
-  using namespace engine;
+// The capacity figures of a two-face design into the record, and the
+// additional moments reduced at its percentage.
+void KeepTwoFaceFigures(const TwoFaceFigures& f, double p, double Pu) {
   ColumnDataRecord& c = ColumnData;
-  const BarModel zModel = gov == kAxisZ ? BarModel::TwoFaces : BarModel::AlongFaces;
-  const BarModel yModel = gov == kAxisY ? BarModel::TwoFaces : BarModel::AlongFaces;
-  double mdz = 0, mux1 = 0, redZ = 0, mdy = 0, muy1 = 0, redY = 0;
-  AxisCarries(kAxisZ, zModel, p, Pu, Mz, c.MeZ, c.MaddZ, &mdz, &mux1, &redZ);
-  AxisCarries(kAxisY, yModel, p, Pu, My, c.MeY, c.MaddY, &mdy, &muy1, &redY);
-  SectionRows rows;
-  const AxisSection s = AxisOf(gov);
-  ModelRows(BarModel::TwoFaces, s.D, s.cover, p, &rows);
-  double mcap = 0, axial = 0;
-  AxisCapacity(gov, rows, Pu, &mcap, &axial);
-  const double puz = ColumnPuz(p);
+  const double puz = engine::ColumnPuz(p);
   double* pr = c.ProofResults;
   pr[0] = puz / 1000;
-  pr[1] = muy1;
-  pr[2] = mux1;
-  pr[3] = axial;
+  pr[1] = f.muy1;
+  pr[2] = f.mux1;
+  pr[3] = f.axial;
   pr[4] = 0;
-  pr[5] = muy1 > 0 ? mdy / muy1 : 0;
-  pr[6] = mux1 > 0 ? mdz / mux1 : 0;
+  pr[5] = f.muy1 > 0 ? f.mdy / f.muy1 : 0;
+  pr[6] = f.mux1 > 0 ? f.mdz / f.mux1 : 0;
   pr[7] = Pu / puz;
-  if (redZ > 0) c.MaddZ = redZ;
-  if (redY > 0) c.MaddY = redY;
+  if (f.redZ > 0) c.MaddZ = f.redZ;
+  if (f.redY > 0) c.MaddY = f.redY;
+}
+
+// The figures of a two-face design at a given percentage.
+void DesignTwoFacesAt(double p, double Pu, double Mz, double My, int gov, TwoFaceFigures* f) {
+  using namespace engine;
+  const ColumnDataRecord& c = ColumnData;
+  const BarModel zModel = gov == kAxisZ ? BarModel::TwoFaces : BarModel::AlongFaces;
+  const BarModel yModel = gov == kAxisY ? BarModel::TwoFaces : BarModel::AlongFaces;
+  double axialZ = 0, axialY = 0;
+  AxisCarries(kAxisZ, zModel, p, Pu, Mz, c.MeZ, c.MaddZ, &f->mdz, &f->mux1, &f->redZ, &axialZ);
+  AxisCarries(kAxisY, yModel, p, Pu, My, c.MeY, c.MaddY, &f->mdy, &f->muy1, &f->redY, &axialY);
+  f->axial = gov == kAxisZ ? axialZ : axialY;
 }
 
 // The column under its moments (the minimum-eccentricity and additional
@@ -143,8 +169,9 @@ void DesignForMoments(double Pu, double Mz, double My) {
   bool two = !(bendsZ && bendsY) && !(c.Ex / c.D > kAxialShare && c.Ey / c.B > kAxialShare);
   int gov = kAxisZ;
   double p = 0;
+  TwoFaceFigures figures;
   if (two) {
-    p = DesignTwoFaces(Pu, Mz, My, &gov);
+    p = DesignTwoFaces(Pu, Mz, My, &gov, &figures);
     two = p > 0;
   }
   if (!two) p = DesignBiaxial(Pu, Mz, My, c.MeZ, c.MeY, c.MaddZ, c.MaddY, pmax);
@@ -152,12 +179,16 @@ void DesignForMoments(double Pu, double Mz, double My) {
   c.BarRows = two ? 2 : 6;
   c.DesignCase = two ? (gov == kAxisZ ? 2 : 1) : 3;
   if (!(p > 0)) return Inadequate();
+  const double need = p;
   p = std::max(p, pmin);
   if (!(p <= pmax)) return Inadequate();
-  if (two)
-    TwoFaceFigures(p, Pu, Mz, My, gov);
-  else
+  if (two) {
+    // The figures at the minimum steel where that is more than the need.
+    if (p > need) DesignTwoFacesAt(p, Pu, Mz, My, gov, &figures);
+    KeepTwoFaceFigures(figures, p, Pu);
+  } else {
     BiaxialFigures(p, Pu, Mz, My, c.MeZ, c.MeY, c.MaddZ, c.MaddY);
+  }
   c.SteelPercent = p;
   c.Ast = c.B * p * c.D / 100;
 }

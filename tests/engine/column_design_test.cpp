@@ -349,7 +349,9 @@ TEST(ColumnDesign, BiaxialNeverExceedsMaximumSteel) {
     Design(pu, 5e6, 0);
     EXPECT_EQ(ColumnData.Faces, 4);
     EXPECT_LE(ColumnData.SteelPercent, 4.0 + 0.01) << pu;
-    if (pu >= 1600e3) EXPECT_EQ(ColumnData.Ast, 0) << pu;
+    if (pu >= 1600e3) {
+      EXPECT_EQ(ColumnData.Ast, 0) << pu;
+    }
   }
 }
 
