@@ -408,11 +408,6 @@ NeutralAxisSearch SetNeutralAxisSearch(NeutralAxisSearch search) {
   return previous;
 }
 
-int AxisCapacity(int axis, const SectionRows& rows, double Pu, double* Mcap, double* axial) {
-  const AxisSection s = AxisOf(axis);
-  return ModelCapacity(s.b, s.D, Pu, rows.rows, rows.shares, rows.positions, Mcap, axial);
-}
-
 namespace {
 
 // The design moment of an axis at steel percentage p: max(M, me) and the

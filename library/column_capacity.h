@@ -61,9 +61,9 @@ enum class BarModel {
 };
 void ModelRows(BarModel model, double D, double cover, double p, SectionRows* out);
 
-// One axis of the column: the section's width and depth of bending, the cover
-// of its bars in that direction, its minimum-eccentricity and additional
-// moments (factored), and the d'/D of its balanced load.
+// One axis of the column: the section's width and depth of bending and the
+// cover of its bars in that direction (cover/D is the d'/D of its balanced
+// load). About z the depth of bending is the column's D, about y its B.
 enum ColumnAxis { kAxisZ = 0, kAxisY = 1 };
 struct AxisSection {
   double b, D, cover;
@@ -79,9 +79,6 @@ double ColumnPuz(double p);
 double BalancedLoad(int axis, BarModel model, double p);
 // The reduction factor k = (Puz - Pu)/(Puz - Pb), between 0 and 1.
 double SlenderReduction(double puz, double pu, double pb);
-// Moment capacity of the axis under Pu with the model's rows (1, or 0 when
-// the section cannot carry Pu); the axial ratio reached goes to *axial.
-int AxisCapacity(int axis, const SectionRows& rows, double Pu, double* Mcap, double* axial);
 
 // The design steel of one axis alone: the least percentage above `from`
 // (where it is known not to carry, or 0) up to pmax at which the model

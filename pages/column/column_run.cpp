@@ -223,9 +223,10 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
   detail.SetAvailableBars(count, st.UsableDiameters, st.MainDiaIndex, st.LinkDiaIndex);
   detail.SetDetailingRules(st.MinSpacing, st.RoundOffPercent);
   // The bars never provide more than the maximum percentage of the section
-  // as laid out.
+  // as laid out (never more than the section).
+  const double largest = std::min(cd.MaxSteelPercent, 100.0);
   const long long maximum = static_cast<long long>(
-      std::floor(static_cast<double>(detail.Breadth()) * detail.Depth() * cd.MaxSteelPercent / 100 + 1e-9));
+      std::floor(static_cast<double>(detail.Breadth()) * detail.Depth() * largest / 100 + 1e-9));
   auto layout = [&](int required) {
     detail.SetRequiredArea(required, cd.Faces, cd.DesignCase);
     detail.SetMaximumArea(maximum);
