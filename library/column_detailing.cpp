@@ -317,7 +317,7 @@ bool CColumnSteelDetail::Search(const std::vector<int>& usable, Plan* plan) cons
           const long long inner = n - 2;
           const long long allSmall = 2 * (2 * a1 + inner * a2), allLarge = 2 * (2 * a1 + inner * a1);
           if (allLarge < R) continue;
-          const long long t = larger(allSmall, inner, 1) / 1;
+          const long long t = larger(allSmall, inner, 1);
           const long long main = 2 * (2 * a1 + t * a1 + (inner - t) * a2);
           consider(main + 2 * side * amin, 2 * n + 2 * side, d1, d2, n, 0, t);
           if (allSmall >= R) break;
