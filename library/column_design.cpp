@@ -6,86 +6,249 @@
 #include "column_capacity.h"
 #include "column_records.h"
 
-void GetMinEccMoments(double* MeZ, double* MeY) {
-  ColumnDataRecord& c = ColumnData;
-  c.Ex = c.L / 500 + c.D / 30;
-  c.Ey = c.L / 500 + c.B / 30;
-  const double rz = c.Ex / c.D;
-  const double ry = c.Ey / c.B;
-  const double ez = std::max(c.Ex, 20.0);
-  const double ey = std::max(c.Ey, 20.0);
-  // A minimum eccentricity of at most 0.05 times the dimension needs no
-  // bending design in that direction.
-  *MeZ = rz > 0.05 ? std::fabs(c.Pu) * ez : 0;
-  *MeY = ry > 0.05 ? std::fabs(c.Pu) * ey : 0;
+namespace {
+
+// IS 456 25.4: the least eccentricity of any column.
+constexpr double kLeastEccentricity = 20;
+// IS 456 39.3: the axial formula holds while the minimum eccentricity is at
+// most this share of the dimension.
+constexpr double kAxialShare = 0.05;
+
+bool HasSteelCurve() { return ColumnData.Fy == 415 || ColumnData.Fy == 500; }
+
+// The largest steel percentage tried: the maximum typed, and never the
+// whole section.
+double LargestSteel(const ColumnDataRecord& c) { return std::min(c.MaxSteelPercent, 100.0); }
+
+double MinimumSteel(double B, double D, double P, double fck) {
+  const double gross = B * D;
+  // The concrete area the load needs at the design stress 0.4 fck (39.3).
+  const double needed = std::fabs(P) / (0.4 * fck);
+  const double share = needed < gross ? needed / gross : 1.0;
+  return 0.8 * share;
 }
 
-void AddMoments(double B, double D, double CoverB, double CoverD, double LeffB, double LeffD,
-                double* MaddZ, double* MaddY, double P) {
+bool AxialShort(const ColumnDataRecord& c) {
+  return c.Ex / c.D <= kAxialShare && c.Ey / c.B <= kAxialShare;
+}
+
+void Inadequate() {
+  ColumnData.Ast = 0;
+  ColumnData.SteelPercent = 0;
+}
+
+// The least multiple of 0.005 % above 0 at which 0.4 fck Ac + 0.67 fy Asc
+// exceeds the load: the axially loaded short column (39.3). -1 when no
+// percentage up to the maximum does.
+double AxialFormulaSteel(const ColumnDataRecord& c) {
+  const double q = c.Pu / (c.B * c.D);
+  const double rate = (0.67 * c.Fy - 0.4 * c.Fck) / 100;
+  const double exact = (q - 0.4 * c.Fck) / rate;
+  if (!(rate > 0) || !(exact <= LargestSteel(c))) return -1;
+  long long i = exact > 0.01 ? static_cast<long long>(exact / 0.005) - 1 : 1;
+  for (i = std::max(i, 1LL);; ++i) {
+    const double p = 0.005 * static_cast<double>(i);
+    if (0.4 * c.Fck + rate * p > q) return p;
+  }
+}
+
+// Divides the slenderness and eccentricity moments by the partial safety
+// factor: the record holds them unfactored for the page and the report.
+void Unfactor(ColumnDataRecord& c) {
+  if (c.Psf > 0) {
+    c.MaddZ /= c.Psf;
+    c.MaddY /= c.Psf;
+    c.MeZ /= c.Psf;
+    c.MeY /= c.Psf;
+  }
+}
+
+// The figures of a two-face design at its percentage: each axis's design
+// moment, capacity and reduced additional moment.
+struct TwoFaceFigures {
+  double mdz = 0, mux1 = 0, redZ = 0, mdy = 0, muy1 = 0, redY = 0, axial = 0;
+};
+
+// Two faces: each axis designed alone for its own moment (25.4, 39.5), the
+// bars on the faces across the axis that needs more; the other axis is
+// checked with those bars where they are, spread along their faces, and
+// takes more steel on them when it needs it. 0 when one pair of faces
+// cannot carry both axes within pmax.
+double DesignTwoFaces(double Pu, double Mz, double My, int* governing, TwoFaceFigures* f) {
+  using namespace engine;
+  const ColumnDataRecord& c = ColumnData;
+  const double pmax = LargestSteel(c);
+  const double M[2] = {Mz, My}, me[2] = {c.MeZ, c.MeY}, madd[2] = {c.MaddZ, c.MaddY};
+  // The axis bent by a moment first: the other seldom needs more.
+  const int first = c.MaddZ + Mz > 0 || !(c.MaddY + My > 0) ? kAxisZ : kAxisY;
+  const int second = first == kAxisZ ? kAxisY : kAxisZ;
+  double p = DesignAxis(first, BarModel::TwoFaces, Pu, M[first], me[first], madd[first], 0, pmax);
+  if (!(p > 0)) return 0;
+  int gov = first;
+  if (!AxisCarries(second, BarModel::TwoFaces, p, Pu, M[second], me[second], madd[second], nullptr, nullptr,
+                   nullptr)) {
+    // The second axis needs more on faces of its own.
+    p = DesignAxis(second, BarModel::TwoFaces, Pu, M[second], me[second], madd[second], p, pmax);
+    if (!(p > 0)) return 0;
+    gov = second;
+  }
+  const int other = gov == kAxisZ ? kAxisY : kAxisZ;
+  double md = 0, mu = 0, red = 0;
+  auto otherHolds = [&](double at) {
+    return AxisCarries(other, BarModel::AlongFaces, at, Pu, M[other], me[other], madd[other], &md, &mu, &red);
+  };
+  if (!otherHolds(p)) {
+    double lo = p, hi = pmax;
+    bool moved = false;
+    while (hi - lo > 0.009) {
+      const double mid = (lo + hi) / 2;
+      if (otherHolds(mid)) {
+        hi = mid;
+        moved = true;
+      } else {
+        lo = mid;
+      }
+    }
+    if (!moved && !otherHolds(pmax)) return 0;
+    p = hi;
+    otherHolds(p);
+  }
+  double mdg = 0, mug = 0, redg = 0;
+  AxisCarries(gov, BarModel::TwoFaces, p, Pu, M[gov], me[gov], madd[gov], &mdg, &mug, &redg, &f->axial);
+  (gov == kAxisZ ? f->mdz : f->mdy) = mdg;
+  (gov == kAxisZ ? f->mux1 : f->muy1) = mug;
+  (gov == kAxisZ ? f->redZ : f->redY) = redg;
+  (other == kAxisZ ? f->mdz : f->mdy) = md;
+  (other == kAxisZ ? f->mux1 : f->muy1) = mu;
+  (other == kAxisZ ? f->redZ : f->redY) = red;
+  *governing = gov;
+  return p;
+}
+
+// The capacity figures of a two-face design into the record, and the
+// additional moments reduced at its percentage.
+void KeepTwoFaceFigures(const TwoFaceFigures& f, double p, double Pu) {
+  ColumnDataRecord& c = ColumnData;
+  const double puz = engine::ColumnPuz(p);
+  double* pr = c.ProofResults;
+  pr[0] = puz / 1000;
+  pr[1] = f.muy1;
+  pr[2] = f.mux1;
+  pr[3] = f.axial;
+  pr[4] = 0;
+  pr[5] = f.muy1 > 0 ? f.mdy / f.muy1 : 0;
+  pr[6] = f.mux1 > 0 ? f.mdz / f.mux1 : 0;
+  pr[7] = Pu / puz;
+  if (f.redZ > 0) c.MaddZ = f.redZ;
+  if (f.redY > 0) c.MaddY = f.redY;
+}
+
+// The figures of a two-face design at a given percentage.
+void DesignTwoFacesAt(double p, double Pu, double Mz, double My, int gov, TwoFaceFigures* f) {
+  using namespace engine;
+  const ColumnDataRecord& c = ColumnData;
+  const BarModel zModel = gov == kAxisZ ? BarModel::TwoFaces : BarModel::AlongFaces;
+  const BarModel yModel = gov == kAxisY ? BarModel::TwoFaces : BarModel::AlongFaces;
+  double axialZ = 0, axialY = 0;
+  AxisCarries(kAxisZ, zModel, p, Pu, Mz, c.MeZ, c.MaddZ, &f->mdz, &f->mux1, &f->redZ, &axialZ);
+  AxisCarries(kAxisY, yModel, p, Pu, My, c.MeY, c.MaddY, &f->mdy, &f->muy1, &f->redY, &axialY);
+  f->axial = gov == kAxisZ ? axialZ : axialY;
+}
+
+// The column under its moments (the minimum-eccentricity and additional
+// moments of the record, factored, already worked out).
+void DesignForMoments(double Pu, double Mz, double My) {
+  using namespace engine;
+  ColumnDataRecord& c = ColumnData;
+  const double pmax = LargestSteel(c);
+  const double pmin = MinimumSteel(c.B, c.D, Pu, c.Fck);
+  if (!(pmin <= pmax)) return Inadequate();
+  const bool bendsZ = c.MaddZ + Mz > 0, bendsY = c.MaddY + My > 0;
+  // Bars on two faces serve a column bent about one axis; where both minimum
+  // eccentricities exceed 0.05 of their dimensions the section takes four.
+  bool two = !(bendsZ && bendsY) && !(c.Ex / c.D > kAxialShare && c.Ey / c.B > kAxialShare);
+  int gov = kAxisZ;
+  double p = 0;
+  TwoFaceFigures figures;
+  if (two) {
+    p = DesignTwoFaces(Pu, Mz, My, &gov, &figures);
+    two = p > 0;
+  }
+  if (!two) p = DesignBiaxial(Pu, Mz, My, c.MeZ, c.MeY, c.MaddZ, c.MaddY, pmax);
+  c.Faces = two ? 2 : 4;
+  c.BarRows = two ? 2 : 6;
+  c.DesignCase = two ? (gov == kAxisZ ? 2 : 1) : 3;
+  if (!(p > 0)) return Inadequate();
+  const double need = p;
+  p = std::max(p, pmin);
+  if (!(p <= pmax)) return Inadequate();
+  if (two) {
+    // The figures at the minimum steel where that is more than the need.
+    if (p > need) DesignTwoFacesAt(p, Pu, Mz, My, gov, &figures);
+    KeepTwoFaceFigures(figures, p, Pu);
+  } else {
+    BiaxialFigures(p, Pu, Mz, My, c.MeZ, c.MeY, c.MaddZ, c.MaddY);
+  }
+  c.SteelPercent = p;
+  c.Ast = c.B * p * c.D / 100;
+}
+
+// The axially loaded short column by the formula of 39.3 (the record's
+// eccentricities already worked out).
+bool DesignByAxialFormula() {
+  ColumnDataRecord& c = ColumnData;
+  c.Faces = 4;
+  c.BarRows = 6;
+  c.DesignCase = 3;
+  const double pmin = MinimumSteel(c.B, c.D, c.Pu, c.Fck);
+  const double need = AxialFormulaSteel(c);
+  const double p = std::max(need, pmin);
+  if (!(need > 0) || !(p <= LargestSteel(c))) {
+    Inadequate();
+    return false;
+  }
+  c.SteelPercent = p;
+  c.Ast = p * c.B * c.D / 100;
+  return true;
+}
+
+}  // namespace
+
+void GetMinEccMoments(double* MeZ, double* MeY) {
+  ColumnDataRecord& c = ColumnData;
+  c.Ex = std::max(c.L / 500 + c.D / 30, kLeastEccentricity);
+  c.Ey = std::max(c.L / 500 + c.B / 30, kLeastEccentricity);
+  *MeZ = std::fabs(c.Pu) * c.Ex;
+  *MeY = std::fabs(c.Pu) * c.Ey;
+}
+
+void AddMoments(double B, double D, double CoverB, double CoverD, double LeffB, double LeffD, double* MaddZ,
+                double* MaddY, double P) {
+  (void)CoverB, (void)CoverD;
   *MaddZ = 0;
   *MaddY = 0;
   const double sz = LeffD / D;
   const double sy = LeffB / B;
-  if (sz > 12) *MaddZ = P * D * sz * sz / 2000;
-  if (sy > 12) *MaddY = P * B * sy * sy / 2000;
+  if (sz >= 12) *MaddZ = P * D * sz * sz / 2000;
+  if (sy >= 12) *MaddY = P * B * sy * sy / 2000;
 }
 
 void check_column_minium_steel_requirement(double B, double D, double P, double* percent, double fck) {
-  if (*percent > 0.8 || *percent == 0) return;
-  const double required = P / fck;
-  const double gross = B * D;
-  if (gross > required) *percent = 0.8 * required / gross;
+  if (*percent == 0) return;
+  *percent = std::max(*percent, MinimumSteel(B, D, P, fck));
 }
 
 short DesignForAxial(void) {
   ColumnDataRecord& c = ColumnData;
-  c.Ex = c.L / 500 + c.D / 30;
-  c.Ey = c.L / 500 + c.B / 30;
-  const double rz = c.Ex / c.D;
-  const double ry = c.Ey / c.B;
-  if (rz <= 0.05 && ry <= 0.05) {
-    // Short axially loaded member: Pu = 0.4 fck Ac + 0.67 fy Asc.
-    c.Faces = 4;
-    c.BarRows = 6;
-    c.DesignCase = 3;
-    const double q = c.Pu / (c.B * c.D);
-    // Percentages 0.8, 0.805, ... up to the allowed maximum (at most 100).
-    const double limit = std::min(c.MaxSteelPercent, 100.0);
-    for (int i = 0; i <= 20000; ++i) {
-      const double p = 0.8 + 0.005 * i;
-      if (!(p <= limit)) break;
-      if (0.4 * c.Fck + (0.67 * c.Fy - 0.4 * c.Fck) * p / 100 > q) {
-        c.SteelPercent = p;
-        c.Ast = p * c.B * c.D / 100;
-        return 1;
-      }
-    }
-    c.Ast = 0;
+  if (!HasSteelCurve()) {
+    Inadequate();
     return 0;
   }
   GetMinEccMoments(&c.MeZ, &c.MeY);
-  if (rz > 0.05 && ry > 0.05) {
-    c.Faces = 4;
-    c.BarRows = 6;
-    c.DesignCase = 3;
-    biaxial(c.B, c.D, c.Pu, c.MeZ, c.MeY, c.CoverD, &c.SteelPercent, c.CoverB, c.MaxSteelPercent);
-  } else if (rz > 0.05) {
-    c.Faces = 2;
-    c.BarRows = 2;
-    c.DesignCase = 2;
-    uniaxial(c.B, c.D, c.Pu, c.MeZ, c.CoverD, &c.SteelPercent, c.MaxSteelPercent);
-  } else {
-    c.Faces = 2;
-    c.BarRows = 2;
-    c.DesignCase = 1;
-    uniaxial(c.D, c.B, c.Pu, c.MeY, c.CoverB, &c.SteelPercent, c.MaxSteelPercent);
-  }
-  if (!(c.SteelPercent > 0)) {
-    c.Ast = 0;
-    return 0;
-  }
-  c.Ast = c.SteelPercent * c.B * c.D / 100;
-  return 1;
+  AddMoments(c.B, c.D, c.CoverB, c.CoverD, c.LeffB, c.LeffD, &c.MaddZ, &c.MaddY, c.Pu);
+  if (c.MaddZ == 0 && c.MaddY == 0 && AxialShort(c)) return DesignByAxialFormula() ? 1 : 0;
+  DesignForMoments(c.Pu, 0, 0);
+  return c.Ast > 0 ? 1 : 0;
 }
 
 int DesignColumn(double P, double Mz, double My) {
@@ -96,58 +259,59 @@ int DesignColumn(double P, double Mz, double My) {
   // A moment acts by its magnitude whatever its sign.
   Mz = std::fabs(Mz);
   My = std::fabs(My);
+  // The steel's design curve (Fe 415, Fe 500) is what carries the load: a
+  // grade without one is not designed.
+  if (!HasSteelCurve()) return 0;
 
   GetMinEccMoments(&c.MeZ, &c.MeY);
   AddMoments(c.B, c.D, c.CoverB, c.CoverD, c.LeffB, c.LeffD, &c.MaddZ, &c.MaddY, P);
-  const double rz = c.Ex / c.D;
-  const double ry = c.Ey / c.B;
-  const double mz = c.MaddZ + std::max(std::fabs(c.Muz), c.MeZ);
-  const double my = c.MaddY + std::max(std::fabs(c.Muy), c.MeY);
-  const bool noZ = c.MaddZ + Mz == 0;
-  const bool noY = c.MaddY + My == 0;
-
-  if (noZ && noY) {
-    if (DesignForAxial() == 0) return 0;
+  int result = 1;
+  if (c.MaddZ + Mz == 0 && c.MaddY + My == 0 && AxialShort(c)) {
+    result = DesignByAxialFormula() ? 1 : 0;
   } else {
-    c.Faces = (noZ || noY) ? 2 : 4;
-    if (rz > 0.05 && ry > 0.05) c.Faces = 4;
-    c.BarRows = c.Faces == 2 ? 2 : 6;
-    if (c.Faces == 2) {
-      double q = 0;
-      if (Mz > 0 && My == 0)
-        q = Mz;
-      else if (My > 0 && Mz == 0)
-        q = My;
-      const double s = std::max({q, c.MeZ, c.MeY});
-      // Each single-axis design reduces the full additional moments once; the
-      // design about y starts again from the unreduced ones.
-      const double maddZ = c.MaddZ, maddY = c.MaddY;
-      if (mz > 0) {
-        uniaxial(c.B, c.D, P, s, c.CoverD, &c.SteelPercent, c.MaxSteelPercent);
-        c.DesignCase = 2;
-      }
-      if (my > 0) {
-        c.MaddZ = maddZ;
-        c.MaddY = maddY;
-        uniaxial(c.D, c.B, P, s, c.CoverB, &c.SteelPercent, c.MaxSteelPercent);
-        c.DesignCase = 1;
-      }
-    } else {
-      biaxial(c.B, c.D, P, Mz, My, c.CoverD, &c.SteelPercent, c.CoverB, c.MaxSteelPercent);
-      c.DesignCase = 3;
-    }
-    // The reduced minimum of 0.8 % of the concrete area the load needs never
-    // cuts the steel below what the load and moments need.
-    const double need = engine::ColumnSectionNeed();
-    check_column_minium_steel_requirement(c.B, c.D, P, &c.SteelPercent, c.Fck);
-    if (c.SteelPercent > 0) c.SteelPercent = std::max(c.SteelPercent, need);
-    c.Ast = c.B * c.SteelPercent * c.D / 100;
+    DesignForMoments(P, Mz, My);
   }
-  if (c.Psf > 0) {
-    c.MaddZ /= c.Psf;
-    c.MaddY /= c.Psf;
-    c.MeZ /= c.Psf;
-    c.MeY /= c.Psf;
-  }
-  return 1;
+  Unfactor(c);
+  return result;
 }
+
+namespace engine {
+
+bool ColumnDesignedAxially() {
+  const ColumnDataRecord& c = ColumnData;
+  return c.Muz == 0 && c.Muy == 0 && c.MaddZ == 0 && c.MaddY == 0 && AxialShort(c);
+}
+
+bool ColumnCarriedByBars(const std::vector<PlacedBar>& bars) {
+  ColumnDataRecord& c = ColumnData;
+  if (!HasSteelCurve()) return false;
+  double as = 0;
+  for (const PlacedBar& b : bars) as += b.area;
+  const double gross = c.B * c.D;
+  const double pu = c.Pu;
+  const double puz = 0.45 * c.Fck * (gross - as) + 0.75 * c.Fy * as;
+  if (!(pu < puz)) return false;
+  // The record's eccentricities and moments as the design took them
+  // (factored, additional moments not yet reduced).
+  const double ex = c.Ex, ey = c.Ey;
+  double meZ, meY, maddZ, maddY;
+  GetMinEccMoments(&meZ, &meY);
+  AddMoments(c.B, c.D, c.CoverB, c.CoverD, c.LeffB, c.LeffD, &maddZ, &maddY, pu);
+  c.Ex = ex;
+  c.Ey = ey;
+  const double muz = std::fabs(c.Muz), muy = std::fabs(c.Muy);
+  if (muz == 0 && muy == 0 && maddZ == 0 && maddY == 0 && AxialShort(c))
+    return pu < 0.4 * c.Fck * (gross - as) + 0.67 * c.Fy * as;
+  const double kz = maddZ > 0 ? SlenderReduction(puz, pu, BuiltBalancedLoad(kAxisZ, bars)) : 0;
+  const double ky = maddY > 0 ? SlenderReduction(puz, pu, BuiltBalancedLoad(kAxisY, bars)) : 0;
+  const double mdz = std::max(muz, meZ) + kz * maddZ;
+  const double mdy = std::max(muy, meY) + ky * maddY;
+  double mcz = 0, mcy = 0;
+  if (!BuiltCapacity(kAxisZ, bars, pu, &mcz) || !BuiltCapacity(kAxisY, bars, pu, &mcy)) return false;
+  if (c.Faces == 2) return mdz <= mcz && mdy <= mcy;
+  double alpha = 1;
+  get_alpha(pu, puz, &alpha);
+  return chk_biaxial(mdz, mcz, mdy, mcy, alpha) == 1;
+}
+
+}  // namespace engine

@@ -1,24 +1,50 @@
-// Longitudinal steel of a rectangular column by IS 456 (clauses 25.4, 26.5.3.1,
-// 39.3, 39.7): minimum-eccentricity and slenderness moments, axial, uniaxial
-// and biaxial design, minimum steel. Reads and writes ColumnData.
+// Longitudinal steel of a rectangular column by IS 456 (clauses 25.1.2, 25.4,
+// 26.5.3.1, 39.3, 39.5, 39.6, 39.7): minimum-eccentricity and slenderness
+// moments, the axially loaded short column, each axis designed for its own
+// moment on two faces or both together on four, minimum steel. Reads and
+// writes ColumnData.
 #pragma once
 
 #include "export.h"
 
 // Designs for the factored load P and moments Mz, My (either sign, taken by
-// magnitude). Returns 0 only when an axially loaded design fails; the outcome
-// is ColumnData.Ast (0 = section inadequate).
+// magnitude). Returns 0 when an axially loaded design fails or the steel grade
+// has no design curve; the outcome is ColumnData.Ast (0 = section inadequate).
 VAREK_API int DesignColumn(double P, double Mz, double My);
-// Axially loaded column: 1 on success, 0 with Ast = 0.
+// Axially loaded column: by Pu = 0.4 fck Ac + 0.67 fy Asc when it is short and
+// its minimum eccentricities (25.4, 20 mm floor included) are at most 0.05 of
+// the dimensions (39.3), otherwise for its minimum-eccentricity moments. 1 on
+// success, 0 with Ast = 0.
 VAREK_API short DesignForAxial(void);
-// Writes Ex and Ey to the record and the minimum-eccentricity moments.
+// Writes the minimum eccentricities Ex = max(L/500 + D/30, 20) and
+// Ey = max(L/500 + B/30, 20) to the record, and the minimum-eccentricity
+// moments Pu.Ex and Pu.Ey (IS 456 25.4), each applying about its own axis.
 VAREK_API void GetMinEccMoments(double* MeZ, double* MeY);
-// Additional moments of a slender column (IS 456 clause 39.7.1); the covers
-// are not used.
+// Additional moments of a slender column (IS 456 39.7.1): a ratio of
+// effective length to dimension of 12 or more is slender (25.1.2). The
+// covers are not used.
 VAREK_API void AddMoments(double B, double D, double CoverB, double CoverD, double LeffB, double LeffD,
                           double* MaddZ, double* MaddY, double P);
-// Reduces a percentage of at most 0.8 to 0.8 % of the concrete area that
-// the load needs (P/fck), expressed against B.D, when the section is larger
-// than that area. A percentage above 0.8, or 0, is kept.
+// IS 456 26.5.3.1: raises a percentage to 0.8 % of the concrete area the
+// load needs at 0.4 fck (at most the gross area), expressed against B.D. A
+// percentage of 0 (no adequate steel) is kept.
 VAREK_API void check_column_minium_steel_requirement(double B, double D, double P, double* percent,
                                                      double fck);
+
+#ifdef __cplusplus
+#include <vector>
+
+#include "column_capacity.h"
+
+namespace engine {
+// Whether the column of the record is designed by the axial formula of
+// IS 456 39.3: no applied or additional moment, and both minimum
+// eccentricities at most 0.05 of their dimensions.
+bool ColumnDesignedAxially();
+// Whether the column of the record, with its factored load and moments,
+// is carried by the given bars as laid out (their real positions), each axis
+// for its own design moment on a two-face design, both together on a
+// four-face one; by the axial formula where it applies.
+bool ColumnCarriedByBars(const std::vector<PlacedBar>& bars);
+}  // namespace engine
+#endif

@@ -29,6 +29,20 @@ enum { COLUMN_FACE_DEPTH = 1, COLUMN_FACE_BREADTH = 2 };
 
 // Main bars are never thinner than this.
 inline constexpr int kColumnMinMainBar = 12;
+// IS 456 26.5.3.1 (g): bars along any face of a column at most this far apart.
+inline constexpr int kColumnMaxBarGap = 300;
+// The layout's code when the bars that provide the required area would pass
+// the largest area allowed.
+inline constexpr int COLUMN_DETAIL_OVER_MAXIMUM = 40100;
+
+// A main bar of a laid-out column: its centre from the section's centre (x
+// along the breadth, positive to the right; y along the depth, positive up;
+// mm), its diameter and its layer (1 the outer layer).
+struct ColumnBarPlace {
+  double x = 0, y = 0;
+  int diameter = 0;
+  int layer = 1;
+};
 
 class CColumnSteelDetail {
  public:
@@ -38,19 +52,32 @@ class CColumnSteelDetail {
 
   void SetValid(int valid) { valid_ = valid; }
   int IsValid() const { return valid_; }
+  // The section and its effective covers: the distance from each face to the
+  // centres of the bars along it, as the design takes them.
   void SetSection(int breadth, int depth, int breadthCover, int depthCover);
   // count usable diameters (ascending) out of diameters[13]; the start and
   // link indices are clamped into the list.
   void SetAvailableBars(int count, const int* diameters, int mainIndex, int linkIndex);
   void SetDetailingRules(int minSpacing, float roundOffPercent);
+  // The area to provide, the faces that carry it (2: the two faces across the
+  // design's axis, 4: all) and the design case (1 bending about y: bars on
+  // the faces of width D; 2 about z: on the faces of width b; 3 four faces).
+  // Clears the largest area allowed.
   void SetRequiredArea(int area, int faces, int designCase);
+  // The largest area the bars may provide (the maximum percentage of steel).
+  void SetMaximumArea(long long area) { maximum_ = area; }
   void ClearBarDetails();
   void RemoveBarDetailsFrom(int key);
   void AddBarDetail(int diameter, int layer, int group, int count, int barArea);
 
-  // Lays out the main bars. 0 when the area is provided; otherwise
+  // Lays out the main bars: 0 when the area is provided; otherwise
   // DETAIL_NO_BARS, DETAIL_BREADTH_TOO_SMALL (the section cannot hold the
-  // bars) or DETAIL_TOO_MANY_LAYERS, with the groups laid so far kept.
+  // bars), DETAIL_TOO_MANY_LAYERS or COLUMN_DETAIL_OVER_MAXIMUM, with no
+  // bars laid. Every bar keeps at least the larger of its diameter and the
+  // minimum spacing clear of the next (IS 456 26.3.2); no two bars along a
+  // face stand more than 300 mm apart (26.5.3.1 (g)): bars of the smallest
+  // diameter are added where the bars that provide the area leave such gaps;
+  // the whole never passes the largest area allowed.
   int LayoutMainBars();
   // The message of a layout code, or nullptr for 0.
   static const char* LayoutMessage(int code);
@@ -65,10 +92,14 @@ class CColumnSteelDetail {
   int GetMaxDia() const;
   int GetMinDia() const;
   int GetLinkDia() const;
-  // Which of the positions along a face hold a bar of the layer: flags gets
-  // one entry per position (1 occupied) and positions their number. 0 when
-  // the layer has no positions to show.
-  int GetLayerPositions(int layer, std::vector<int>& flags, int* positions) const;
+  // Every bar laid, where it stands.
+  const std::vector<ColumnBarPlace>& Bars() const { return bars_; }
+  // The bars standing along a face at its cover, corners included (the end
+  // bars of further layers of a two-face design stand along the side faces):
+  // along the breadth (COLUMN_FACE_BREADTH, the top face, left to right) or
+  // along the depth (COLUMN_FACE_DEPTH, the left face, top to bottom).
+  std::vector<ColumnBarPlace> FaceBars(int face) const;
+  int FaceBarCount(int face) const { return static_cast<int>(FaceBars(face).size()); }
   // The lateral ties of one face: number of legs and the pattern kind for the
   // bars along that face. 0 (nothing written) when no layout is detailed.
   int GetTieLegs(int arrangement, int face, int tieDiameter, int bars, int* legs, int* kind) const;
@@ -84,9 +115,18 @@ class CColumnSteelDetail {
   // Whole area of a bar (mm2, truncated).
   static int BarArea(int diameter);
 
+  // A composition of bars before it is placed (see the layout).
+  struct Plan;
+
  private:
+  int Compose(const std::vector<int>& usable, int start, Plan* plan) const;
+  bool Search(const std::vector<int>& usable, Plan* plan) const;
+  long long Place(const Plan& plan, std::vector<ColumnBarPlace>* bars) const;
+  void Keep(const std::vector<ColumnBarPlace>& bars);
+
   int valid_ = 1;
   int required_ = 0;
+  long long maximum_ = -1;  // no limit while negative
   int breadth_ = 0, depth_ = 0, breadthCover_ = 0, depthCover_ = 0;
   int count_ = 0;
   int diameters_[BAR_COUNT] = {};
@@ -99,6 +139,7 @@ class CColumnSteelDetail {
   int detailed_ = 0;
   long long provided_ = 0;
   std::vector<CBarDetail> groups_;  // keys 1..n are positions 0..n-1
+  std::vector<ColumnBarPlace> bars_;
 };
 
 // Largest bars-along-a-face key read by any column stirrup table (only grows).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "beam_records.h"
+#include "column_design.h"
 #include "column_records.h"
 #include "footing_records.h"
 #include "numeric.h"
@@ -119,13 +120,14 @@ bool AllBlanks(const char* s) {
   return true;
 }
 
-// "Uniaxial" for a section reinforced on two faces, "Biaxial" otherwise, and
-// "Axial" when the column carries no moment of any kind.
+// "Uniaxial Mz" or "Uniaxial My" for a section reinforced on two faces, by the
+// moment they are designed for, "Biaxial" for four faces, and "Axial" for the
+// axially loaded short column of IS 456 39.3.
 const char* ColumnTypeText() {
   const ColumnDataRecord& c = ColumnData;
-  if (c.Muz == 0 && c.Muy == 0 && c.MaddZ == 0 && c.MaddY == 0 && c.MeZ == 0 && c.MeY == 0)
-    return "Axial";
-  return c.BarRows == 2 ? "Uniaxial" : "Biaxial";
+  if (engine::ColumnDesignedAxially()) return "Axial";
+  if (c.BarRows != 2) return "Biaxial";
+  return c.DesignCase == 1 ? "Uniaxial My" : "Uniaxial Mz";
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ using platform::ClampCoordinate;
 
 int Trunc(double v) { return platform::SaturatingInt(v); }
 int Pixel(long long v) { return ClampCoordinate(v); }
+// A size in millimetres as the drawing writes it: rounded to the nearest
+// whole millimetre (a typed 0.45 m is 450, not the 449.99998 it converts to).
+int WholeMm(double v) { return roundoffD(v); }
 
 class ColumnPainter {
  public:
@@ -38,6 +41,7 @@ class ColumnPainter {
   void DrawSection(const StirrupDefinition& def, int kind, bool label, int* flag);
   void DrawApart(const StirrupDefinition& def, int kind, int* flag);
   const StirrupDefinition* Lookup(int face);
+  int FaceCount(int kind) const { return kind == STIRRUP_CLOSED_TIES ? depthBars_ : breadthBars_; }
 
   DeviceContext& dc_;
   const DrawingFrame& frame_;
@@ -46,8 +50,8 @@ class ColumnPainter {
   int W_ = 0, H_ = 0, cx_ = 0, cy_ = 0;
   float s_ = 1;
   int x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
-  int e_ = 4, cb_ = 0, cd_ = 0;
-  int bars_ = 0;  // bars along a face for the tie patterns
+  int e_ = 4;
+  int breadthBars_ = 0, depthBars_ = 0;  // outer-layer bars along the top and the left face
   std::vector<POINT> linkBars_, tieBars_;
   POINT corners_[4] = {};
   std::string label_;
@@ -58,6 +62,11 @@ class ColumnPainter {
   RECT shapes_{0, 0, 0, 0};
   int shapeCount_ = 0, shapeNext_ = 0;
   POINT centre_{0, 0};  // the section's centre
+  long long xc_ = 0, yc_ = 0;
+  // A point of the section (mm from its centre) in device units.
+  POINT At(double u, double v) const {
+    return POINT{Pixel(xc_ + roundoffD(u / s_)), Pixel(yc_ - roundoffD(v / s_))};
+  }
 };
 
 // Room of the section's drawing: its dimensions on the left and below, the
@@ -92,8 +101,10 @@ void ColumnPainter::Paint() {
   const long long top = kTopRoom + (height - Trunc(sec_.D / s_)) / 2;
   const long long xc = ox + left + Trunc(sec_.B / s_ / 2), yc = oy + top + Trunc(sec_.D / s_ / 2);
   centre_ = POINT{Pixel(xc), Pixel(yc)};
-  auto X = [&](double u) { return Pixel(Trunc(u / s_) + xc); };
-  auto Y = [&](double v) { return Pixel(yc - Trunc(v / s_)); };
+  xc_ = xc;
+  yc_ = yc;
+  auto X = [&](double u) { return At(u, 0).x; };
+  auto Y = [&](double v) { return At(0, v).y; };
   x0_ = X(-sec_.B / 2);
   y0_ = Y(-sec_.D / 2);
   x1_ = X(sec_.B / 2);
@@ -103,9 +114,7 @@ void ColumnPainter::Paint() {
 
   Outline();
   if (detailed) {
-    e_ = std::max(4, Trunc(detail->GetMaxDia() / s_));
-    cb_ = Trunc(sec_.coverB / s_);
-    cd_ = Trunc(sec_.coverD / s_);
+    e_ = std::max(4, WholeMm(detail->GetMaxDia() / s_));
     Bars();
     if (in_.table && in_.table->IsLoaded()) Ties();
   }
@@ -115,79 +124,51 @@ void ColumnPainter::Paint() {
 
 void ColumnPainter::Outline() {
   DrawRectangle(x0_, y0_, x1_, y1_, 0, &dc_, DrawColours[0], DrawColours[0], 2);
-  const std::string title = platform::Format("%s (%d X %d)", sec_.id.c_str(), roundoffF(static_cast<float>(sec_.B)),
-                                             roundoffF(static_cast<float>(sec_.D)));
+  const std::string title = platform::Format("%s (%d X %d)", sec_.id.c_str(), WholeMm(sec_.B), WholeMm(sec_.D));
   DrawWindowText(&dc_, 21, DrawColours[6], Pixel((static_cast<long long>(x0_) + x1_) / 2),
                  Pixel(static_cast<long long>(y0_) + kBelowRoom), 0, title.c_str(), 1, TA_CENTER);
-  const std::string b = platform::Format("%d", Trunc(sec_.B));
-  const std::string d = platform::Format("%d", Trunc(sec_.D));
+  const std::string b = platform::Format("%d", WholeMm(sec_.B));
+  const std::string d = platform::Format("%d", WholeMm(sec_.D));
   DrawDimension(x0_, y0_, x1_, y0_, DrawColours[4], PS_SOLID, &dc_, 1, b.c_str(), DrawColours[5], 15, 0, 1, 0);
   DrawDimension(x0_, y0_, x0_, y1_, DrawColours[4], PS_SOLID, &dc_, 1, d.c_str(), DrawColours[5], 15, 1, 1, 0);
 }
 
-// The bars of every layer: rows along the top and bottom faces, columns along
-// the left and right faces (the corner bars only once).
+// Every bar where the layout put it, each at its own diameter: the centres of
+// the outer bars stand at the effective covers, as the design takes them.
 void ColumnPainter::Bars() {
   const CColumnSteelDetail& detail = *in_.detail;
-  const int designCase = detail.DesignCase();
-  const double largest = detail.GetMaxDia();
-  const int M = detail.GetMaxLayerBarCount();
-  bars_ = designCase == 3 ? M / 4 + 1 : M / 2;
-  const size_t slots = static_cast<size_t>(std::max(bars_, 1));
-  linkBars_.assign(slots, POINT{0, 0});
-  tieBars_.assign(slots, POINT{0, 0});
-
-  auto bar = [&](long long x, long long y) {
-    DrawEllipse(Pixel(x), Pixel(y), Pixel(x + e_), Pixel(y - e_), &dc_, PS_SOLID, DrawColours[1], DrawColours[1]);
-  };
-  auto centre = [&](long long x, long long y) { return POINT{Pixel(x + e_ / 2), Pixel(y - e_ / 2)}; };
-  auto at = [&](double mm) { return static_cast<long long>(roundoffF(static_cast<float>(mm / s_))); };
-
-  const int layers = detail.GetLayerCount();
-  for (int l = 1; l <= layers; ++l) {
-    std::vector<int> flags;
-    int P = 0;
-    if (!detail.GetLayerPositions(l, flags, &P) || P <= 0) continue;
-    // One position to a face has no gap between positions.
-    const double gaps = P > 1 ? P - 1 : 0;
-    double gx = 0, gy = 0;
-    if (gaps > 0 && designCase != 1) gx = (sec_.B - 2 * sec_.coverB - largest) / gaps;
-    if (gaps > 0 && designCase != 2) gy = (sec_.D - 2 * sec_.coverD - largest) / gaps;
-    const bool rows = !AppEqual(static_cast<float>(gx), 0.0f);
-    const bool cols = !AppEqual(static_cast<float>(gy), 0.0f);
-    const long long inset = at((l - 1) * gy), side = at((l - 1) * gx);
-    for (int j = 0; j < P && j < static_cast<int>(flags.size()); ++j) {
-      if (!flags[j]) continue;
-      if (rows) {
-        const long long x = static_cast<long long>(x0_) + cb_ + at(j * gx);
-        const long long top = static_cast<long long>(y1_) + cd_ + inset + e_;
-        bar(x, top);
-        bar(x, static_cast<long long>(y0_) - cd_ - inset);
-        if (l == 1 && j < static_cast<int>(slots)) linkBars_[j] = centre(x, top);
-      }
-      if (cols) {
-        const long long y = static_cast<long long>(y1_) + cd_ + at(j * gy) + e_;
-        const long long left = static_cast<long long>(x0_) + cb_ + side;
-        if (!rows || (j >= l && j < P - l)) {
-          bar(left, y);
-          bar(static_cast<long long>(x1_) - cb_ - e_ - side, y);
-        }
-        if (l == 1 && j < static_cast<int>(slots)) tieBars_[j] = centre(left, y);
-      }
-    }
+  for (const ColumnBarPlace& b : detail.Bars()) {
+    const POINT c = At(b.x, b.y);
+    const int e = std::max(3, WholeMm(b.diameter / s_));
+    const long long x = static_cast<long long>(c.x) - e / 2, y = static_cast<long long>(c.y) + e / 2;
+    DrawEllipse(Pixel(x), Pixel(y), Pixel(x + e), Pixel(y - e), &dc_, PS_SOLID, DrawColours[1], DrawColours[1]);
   }
-  const long long x = static_cast<long long>(x1_) - e_ / 2 - cb_;
-  const long long y = static_cast<long long>(y0_) - e_ / 2 - cd_;
+  // The tie patterns join the outer bars of the top face (left to right) and
+  // of the left face (top to bottom).
+  linkBars_.clear();
+  tieBars_.clear();
+  for (const ColumnBarPlace& b : detail.FaceBars(COLUMN_FACE_BREADTH)) linkBars_.push_back(At(b.x, b.y));
+  for (const ColumnBarPlace& b : detail.FaceBars(COLUMN_FACE_DEPTH)) tieBars_.push_back(At(b.x, b.y));
+  breadthBars_ = static_cast<int>(linkBars_.size());
+  depthBars_ = static_cast<int>(tieBars_.size());
+  if (linkBars_.empty()) linkBars_.push_back(POINT{0, 0});
+  if (tieBars_.empty()) tieBars_.push_back(POINT{0, 0});
+
+  const double eB = detail.Breadth() / 2.0 - detail.BreadthCover();
+  const double eD = detail.Depth() / 2.0 - detail.DepthCover();
+  const POINT corner = At(eB, -eD);
+  const int cover = std::max(0, WholeMm(detail.BreadthCover() / s_));
   const std::string text = detail.GetMainBarText();
-  DrawAnnotation(Pixel(x), Pixel(y), Pixel(x + 10 + cb_), Pixel(y), DrawColours[7], PS_SOLID, &dc_, 1,
-                 text.c_str(), DrawColours[8], kLabelText, 0, 1, TA_LEFT);
+  DrawAnnotation(corner.x, corner.y, Pixel(static_cast<long long>(corner.x) + 10 + cover), corner.y, DrawColours[7],
+                 PS_SOLID, &dc_, 1, text.c_str(), DrawColours[8], kLabelText, 0, 1, TA_LEFT);
 }
 
 const StirrupDefinition* ColumnPainter::Lookup(int face) {
   int legs = 0, kind = 0, code = 0;
   const StirrupDefinition* def = nullptr;
-  if (in_.detail->GetTieLegs(in_.arrangement, face, 0, bars_, &legs, &kind))
-    def = in_.table->Find(legs, bars_, kind, &code);
+  const int bars = face == COLUMN_FACE_DEPTH ? depthBars_ : breadthBars_;
+  if (in_.detail->GetTieLegs(in_.arrangement, face, 0, bars, &legs, &kind))
+    def = in_.table->Find(legs, bars, kind, &code);
   if (!def) missing_ = true;
   return def;
 }
@@ -199,63 +180,52 @@ void ColumnPainter::Ties() {
                                             detail.Breadth(), detail.Depth(), in_.linkRound, &spacing, &diameter);
   label_ = platform::Format("%d#  @ %d", diameter, spacing);
   diameter_ = diameter;
-  const int left = Pixel(static_cast<long long>(x0_) + e_ / 2 + cb_);
-  const int right = Pixel(static_cast<long long>(x1_) - e_ / 2 - cb_);
-  const int top = Pixel(static_cast<long long>(y1_) + e_ / 2 + cd_);
-  const int bottom = Pixel(static_cast<long long>(y0_) - e_ / 2 - cd_);
-  corners_[0] = {left, top};
-  corners_[1] = {right, top};
-  corners_[2] = {left, bottom};
-  corners_[3] = {right, bottom};
+  const double eB = detail.Breadth() / 2.0 - detail.BreadthCover();
+  const double eD = detail.Depth() / 2.0 - detail.DepthCover();
+  corners_[0] = At(-eB, eD);
+  corners_[1] = At(eB, eD);
+  corners_[2] = At(-eB, -eD);
+  corners_[3] = At(eB, -eD);
 
   // The covered flag carries from the closed ties to the links drawn after
   // them, so that a link does not repeat the outer tie.
   int F = 0, G = 0;
-  for (int face : {COLUMN_FACE_DEPTH, COLUMN_FACE_BREADTH}) {
-    const bool used = detail.DesignCase() == 3 || (face == COLUMN_FACE_DEPTH) == (detail.DesignCase() == 1);
-    if (const StirrupDefinition* def = used ? Lookup(face) : nullptr)
-      shapeCount_ += std::clamp(def->Count, 0, static_cast<int>(STIRRUP_MAX_ENTRIES));
-  }
-  switch (detail.DesignCase()) {
-    case 1:
-    case 2: {
-      // One face: closed ties along the depth, links along the breadth.
-      const bool depth = detail.DesignCase() == 1;
-      const int kind = depth ? STIRRUP_CLOSED_TIES : STIRRUP_LINKS;
-      if (const StirrupDefinition* def = Lookup(depth ? COLUMN_FACE_DEPTH : COLUMN_FACE_BREADTH)) {
-        DrawSection(*def, kind, true, &F);
-        F = 0;
-        DrawApart(*def, kind, &F);
-      }
-      break;
+  // A face is tied by its pattern when it carries the design's bars or has
+  // bars between its corners.
+  const int designCase = detail.DesignCase();
+  const bool depthFace = designCase != 2 || depthBars_ > 2;
+  const bool breadthFace = designCase != 1 || breadthBars_ > 2;
+  const StirrupDefinition* depth = depthFace ? Lookup(COLUMN_FACE_DEPTH) : nullptr;
+  const StirrupDefinition* breadth = breadthFace ? Lookup(COLUMN_FACE_BREADTH) : nullptr;
+  for (const StirrupDefinition* def : {depth, breadth})
+    if (def) shapeCount_ += std::clamp(def->Count, 0, static_cast<int>(STIRRUP_MAX_ENTRIES));
+  if (depthFace != breadthFace) {
+    // One face: closed ties along the depth, links along the breadth.
+    const int kind = depthFace ? STIRRUP_CLOSED_TIES : STIRRUP_LINKS;
+    if (const StirrupDefinition* def = depthFace ? depth : breadth) {
+      DrawSection(*def, kind, true, &F);
+      F = 0;
+      DrawApart(*def, kind, &F);
     }
-    case 3: {
-      // The face with more ties goes first.
-      const StirrupDefinition* depth = Lookup(COLUMN_FACE_DEPTH);
-      const StirrupDefinition* breadth = Lookup(COLUMN_FACE_BREADTH);
-      if (depth && (!breadth || depth->Count > breadth->Count)) {
-        DrawSection(*depth, STIRRUP_CLOSED_TIES, false, &F);
-        F = 0;
-        DrawApart(*depth, STIRRUP_CLOSED_TIES, &F);
-        if (breadth) {
-          DrawSection(*breadth, STIRRUP_LINKS, true, &F);
-          DrawApart(*breadth, STIRRUP_LINKS, &G);
-        }
-      } else {
-        if (breadth) {
-          DrawSection(*breadth, STIRRUP_LINKS, true, &F);
-          G = F;
-          DrawApart(*breadth, STIRRUP_LINKS, &F);
-        }
-        if (depth) {
-          DrawSection(*depth, STIRRUP_CLOSED_TIES, false, &G);
-          DrawApart(*depth, STIRRUP_CLOSED_TIES, &G);
-        }
-      }
-      break;
+  } else if (depth && (!breadth || depth->Count > breadth->Count)) {
+    // Both faces: the face with more ties goes first.
+    DrawSection(*depth, STIRRUP_CLOSED_TIES, false, &F);
+    F = 0;
+    DrawApart(*depth, STIRRUP_CLOSED_TIES, &F);
+    if (breadth) {
+      DrawSection(*breadth, STIRRUP_LINKS, true, &F);
+      DrawApart(*breadth, STIRRUP_LINKS, &G);
     }
-    default:
-      break;
+  } else {
+    if (breadth) {
+      DrawSection(*breadth, STIRRUP_LINKS, true, &F);
+      G = F;
+      DrawApart(*breadth, STIRRUP_LINKS, &F);
+    }
+    if (depth) {
+      DrawSection(*depth, STIRRUP_CLOSED_TIES, false, &G);
+      DrawApart(*depth, STIRRUP_CLOSED_TIES, &G);
+    }
   }
   if (missing_)
     DrawWindowText(&dc_, 21, RGB(255, 0, 0), Pixel((static_cast<long long>(shapes_.left) + shapes_.right) / 2),
@@ -265,7 +235,7 @@ void ColumnPainter::Ties() {
 
 // The pattern drawn on the section around the bars.
 void ColumnPainter::DrawSection(const StirrupDefinition& def, int kind, bool label, int* flag) {
-  DrawStirrup(&dc_, corners_, linkBars_.data(), tieBars_.data(), e_, bars_, def.Count, def.Type, def.First,
+  DrawStirrup(&dc_, corners_, linkBars_.data(), tieBars_.data(), e_, FaceCount(kind), def.Count, def.Type, def.First,
               def.Second, kind, PS_SOLID, 2, DrawColours[2], static_cast<int>(DrawColours[7]),
               static_cast<int>(DrawColours[8]), label ? 1 : 0, label_.c_str(), 16, 0, flag, 0);
 }
@@ -285,7 +255,8 @@ void ColumnPainter::DrawApart(const StirrupDefinition& def, int kind, int* flag)
   std::vector<POINT> links(linkBars_.size()), ties(tieBars_.size());
   for (int i = 0; i < k; ++i) {
     // An entry the outer tie already holds is not drawn again.
-    const bool ends = (def.First[i] == 1 && def.Second[i] == bars_) || (def.First[i] == bars_ && def.Second[i] == 1);
+    const int bars = FaceCount(kind);
+    const bool ends = (def.First[i] == 1 && def.Second[i] == bars) || (def.First[i] == bars && def.Second[i] == 1);
     if (*flag != 0 && ends) continue;
     const int cell = shapeNext_++;
     const long long cx = shapes_.left + (cell % columns) * cellW + cellW / 2;
@@ -300,7 +271,7 @@ void ColumnPainter::DrawApart(const StirrupDefinition& def, int kind, int* flag)
       for (int c = 0; c < 4; ++c) corners[c] = move(corners_[c]);
       for (size_t j = 0; j < links.size(); ++j) links[j] = move(linkBars_[j]);
       for (size_t j = 0; j < ties.size(); ++j) ties[j] = move(tieBars_[j]);
-      DrawStirrup(&dc, corners, links.data(), ties.data(), std::max(2, Trunc(e_ * scale)), bars_, 1, &def.Type[i],
+      DrawStirrup(&dc, corners, links.data(), ties.data(), std::max(2, Trunc(e_ * scale)), bars, 1, &def.Type[i],
                   &def.First[i], &def.Second[i], kind, PS_SOLID, 2, DrawColours[2], static_cast<int>(DrawColours[7]),
                   static_cast<int>(DrawColours[8]), 0, "", 16, 0, covered, 0);
     };

@@ -54,6 +54,8 @@ const F kColumnFields[] = {
     ResultField<ColumnInputs>(IDC_COLUMN_DESIGN_AREA, "Shows the area of design steel."),
     ResultField<ColumnInputs>(IDC_COLUMN_DESIGN_PERCENT, "Shows the percentage of design steel."),
     ResultField<ColumnInputs>(IDC_COLUMN_ACTUAL_PERCENT, "Shows the actual percentage of steel provided."),
+    ResultField<ColumnInputs>(IDC_COLUMN_DESIGNED_FOR,
+                              "Shows the moment the reinforced faces are designed for and how many they are."),
     ListField<ColumnInputs>(IDC_COLUMN_CONCRETE, "Pick the conrete grade from the pick list.", COLUMN_AT(concrete),
                             [] { return CMemberPage::GradeNames("M", ConcreteFck); }, 0, 1),
     ListField<ColumnInputs>(IDC_COLUMN_STEEL, "Pick the steel grade from the pick list.", COLUMN_AT(steel),
@@ -62,7 +64,30 @@ const F kColumnFields[] = {
 
 #undef COLUMN_AT
 
+int ToolTipRank(int id) {
+  for (const F& f : kColumnFields)
+    if (f.id == id) return f.tipRank;
+  return 0;
+}
+
 }  // namespace
+
+// The effective length edits' validation host: the page's edit table, and
+// the rule that an effective length is at least half the unsupported length.
+class CColumnPage::LengthHost : public shell::ValidationHost {
+ public:
+  explicit LengthHost(CColumnPage& page) : page_(page) {}
+  int CheckValue(shell::CValidatedEdit* edit) override {
+    if (!page_.Edits().CheckValue(edit)) return 0;
+    return page_.EffectiveLengthRefused(edit->ControlId()).empty() ? 1 : 0;
+  }
+  void ValidityChanged(shell::CValidatedEdit* edit, int validAndAccepted) override {
+    page_.Edits().ValidityChanged(edit, validAndAccepted);
+  }
+
+ private:
+  CColumnPage& page_;
+};
 
 CColumnPage::CColumnPage(QWidget* parent) : CMemberPage(kColumnSheetIndex, parent) {
   const ColumnDataRecord& cd = ColumnData;
@@ -84,6 +109,7 @@ CColumnPage::CColumnPage(QWidget* parent) : CMemberPage(kColumnSheetIndex, paren
   BuildResults();
   BuildCommands();
   FinishControls();
+  BindEffectiveLengths();
 }
 
 CColumnPage::~CColumnPage() = default;
@@ -128,7 +154,7 @@ void CColumnPage::BuildInputs(QGroupBox* input) {
 void CColumnPage::BuildResults() {
   using platform::DluRect;
   QGroupBox* result = AddGroup(this, IDC_COLUMN_RESULT_FRAME, QStringLiteral("Design Result"));
-  result->setGeometry(DluRect(5, 222, 232, 92));
+  result->setGeometry(DluRect(5, 222, 232, 104));
   auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
     AddLabel(parent, QString::fromLatin1(text))->setGeometry(DluRect(x, y + 2, w, 10));
   };
@@ -144,8 +170,10 @@ void CColumnPage::BuildResults() {
     label(result, cells[k].text, x, y, 58);
     Place(cells[k].id, result, DluRect(x + 58, y, 48, 12));
   }
+  label(result, "Designed for :", 8, 38, 58);
+  Place(IDC_COLUMN_DESIGNED_FOR, result, DluRect(66, 38, 160, 12));
   QGroupBox* steel = AddGroup(result, 0, QStringLiteral("Steel Details -          Design"));
-  steel->setGeometry(DluRect(6, 40, 220, 48));
+  steel->setGeometry(DluRect(6, 52, 220, 48));
   label(steel, "Area :", 50, 6, 40);
   label(steel, "Percentage :", 130, 6, 60);
   label(steel, "Design", 8, 18, 40);
@@ -164,11 +192,11 @@ void CColumnPage::BuildCommands() {
                      {&settings_, IDC_COLUMN_SETTINGS, "&Settings...", [this] { OnSettings(); }},
                      {&nomenclatureButton_, IDC_COLUMN_NOMENCLATURE, "&Nomenclature", [this] { OnNomenclature(); }},
                      {&redraw_, IDC_COLUMN_REDRAW, "&Redraw", [this] { OnRedraw(); }}},
-                    [](int k, int) { return DluRect(5 + (k % 3) * 78, 318 + (k / 3) * 17, 74, 14); });
+                    [](int k, int) { return DluRect(5 + (k % 3) * 78, 330 + (k / 3) * 17, 74, 14); });
   SetCommandButtons(design_, save_, redraw_);
 
-  AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 354, 42, 10));
-  AddHintLine(IDC_COLUMN_HINT, DluRect(48, 354, 189, 40))->setWordWrap(true);
+  AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 365, 42, 10));
+  AddHintLine(IDC_COLUMN_HINT, DluRect(48, 365, 189, 30))->setWordWrap(true);
   AddDrawingFrame(IDC_COLUMN_FRAME, QStringLiteral("Design Drawing"), DluRect(240, 3, 355, 394), QStringLiteral("Shows column design drawing details."));
   // The drawing is laid out for a frame at (360, 10); a double-click is
   // judged 10 pixels lower than the drawing stands.
@@ -216,6 +244,7 @@ void CColumnPage::ShowControls() {
   ShowFields();
   ShowResults();
   UpdateDesignButton();
+  ShowLengthToolTip();
 }
 
 void CColumnPage::ShowResults() {
@@ -229,6 +258,61 @@ void CColumnPage::ShowResults() {
   ShowValue(IDC_COLUMN_SLENDER_MY, o.slenderMy);
   ShowValue(IDC_COLUMN_ECCENTRIC_MZ, o.eccentricMz);
   ShowValue(IDC_COLUMN_ECCENTRIC_MY, o.eccentricMy);
+  ShowText(IDC_COLUMN_DESIGNED_FOR, hasDesign_ ? QString::fromStdString(o.designedFor) : QString());
+}
+
+void CColumnPage::BindEffectiveLengths() {
+  lengthHost_ = std::make_unique<LengthHost>(*this);
+  for (int id : {IDC_COLUMN_LEFF_D, IDC_COLUMN_LEFF_B})
+    if (shell::CValidatedEdit* edit = Edits().Edit(id)) edit->SetHost(lengthHost_.get());
+  // A change of the unsupported length judges both effective lengths again.
+  if (auto* length = Control<QLineEdit>(IDC_COLUMN_LENGTH))
+    connect(length, &QLineEdit::textChanged, this, [this] {
+      for (int id : {IDC_COLUMN_LEFF_D, IDC_COLUMN_LEFF_B})
+        if (shell::CValidatedEdit* edit = Edits().Edit(id)) edit->Validate();
+      ShowLengthToolTip();
+    });
+  Edits().changed = [this] {
+    UpdateDesignButton();
+    ShowLengthToolTip();
+  };
+}
+
+std::string CColumnPage::EffectiveLengthRefused(int id) {
+  if (id != IDC_COLUMN_LEFF_D && id != IDC_COLUMN_LEFF_B) return {};
+  ColumnInputs typed = inputs_;
+  typed.leffD = EditValue(IDC_COLUMN_LEFF_D);
+  typed.leffB = EditValue(IDC_COLUMN_LEFF_B);
+  // An unsupported length its own edit refuses is not judged against.
+  const shell::CValidatedEdit* length = Edits().Edit(IDC_COLUMN_LENGTH);
+  typed.L = length && length->m_bValid ? EditValue(IDC_COLUMN_LENGTH) : 0.0f;
+  return EffectiveLengthRefusal(typed, id == IDC_COLUMN_LEFF_D, UnitSystem());
+}
+
+void CColumnPage::ShowLengthToolTip() {
+  QPushButton* design = DesignButton();
+  if (!design) return;
+  const int first = Edits().ToolTipEditId();
+  for (int id : {IDC_COLUMN_LEFF_D, IDC_COLUMN_LEFF_B}) {
+    if (first != 0 && ToolTipRank(first) < ToolTipRank(id)) return;
+    const shell::CValidatedEdit* edit = Edits().Edit(id);
+    if (!edit || !edit->m_bValid) continue;
+    const std::string why = EffectiveLengthRefused(id);
+    if (why.empty()) continue;
+    design->setToolTip(QString::fromStdString(why));
+    return;
+  }
+}
+
+void CColumnPage::OnSetActive() {
+  CMemberPage::OnSetActive();
+  ShowLengthToolTip();
+}
+
+void CColumnPage::SettingsApplied() {
+  CMemberPage::SettingsApplied();
+  UpdateDesignButton();
+  ShowLengthToolTip();
 }
 
 void CColumnPage::ClearResults() {

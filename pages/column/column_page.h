@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <memory>
+#include <string>
 
 #include "column_detailing.h"
 #include "column_records.h"
@@ -50,6 +52,7 @@ enum ColumnControl {
   IDC_COLUMN_ACTUAL_AREA = 1127,
   IDC_COLUMN_ACTUAL_PERCENT = 1128,
   IDC_COLUMN_ECCENTRIC_MZ = 1129,
+  IDC_COLUMN_DESIGNED_FOR = 1130,
   IDC_COLUMN_OUTPUT = 1171,
 };
 
@@ -95,6 +98,12 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
   void ShowControls();
   void DrawMember(DeviceContext& dc, const DrawingFrame& frame) override;
 
+  void OnSetActive() override;
+  void SettingsApplied() override;
+  // Why the effective length edit id (depth or breadth) refuses its typed
+  // value with the unsupported length as typed ("" when it takes it).
+  std::string EffectiveLengthRefused(int id);
+
  protected:
   int UnitSystem() const override;
   int ColourSetting() const override;
@@ -111,6 +120,14 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
   void BuildResults();
   void BuildCommands();
   void ShowResults();
+  // The effective length edits judge their value against the unsupported
+  // length as well as their range; the Design button's tool tip names the
+  // refused length first when no edit before it in the order is refused.
+  void BindEffectiveLengths();
+  void ShowLengthToolTip();
+  class LengthHost;
+  friend class LengthHost;
+  std::unique_ptr<LengthHost> lengthHost_;
 
   ColumnInputs inputs_;    // as typed, as last committed
   ColumnOutcome outcome_;  // of the last Design

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "column_design.h"
+#include "textfile.h"
 #include "helpers.h"
 #include "input_rules.h"
 #include "member_core.h"
@@ -40,7 +42,26 @@ const WholeRule<In> kColumnWholes[] = {
 // A size or area the bar layout counts in whole millimetres.
 bool Countable(double v) { return std::isfinite(v) && std::fabs(v) < 2147483647.0; }
 
+// The text of the last effective length refused by a run: shown after it.
+std::string g_lengthMessage;
+
 }  // namespace
+
+bool EffectiveLengthAccepted(float leff, float L) { return leff > 0 && !(leff < 0.5f * L); }
+
+std::string EffectiveLengthRefusal(const ColumnInputs& in, bool depth, int units) {
+  const float leff = depth ? in.leffD : in.leffB;
+  if (EffectiveLengthAccepted(leff, in.L)) return {};
+  const std::string unit = UnitText(kLengthUnit, units);
+  auto value = [&](double v) { return platform::Format("%g", v) + (unit.empty() ? "" : " " + unit); };
+  const char* name = depth ? "Effective length, depth" : "Effective length, breadth";
+  std::string first = std::string(name) + ": ";
+  first += leff > 0 ? value(leff) + " is less than half the unsupported length"
+                    : value(leff) + " is not an effective length: type the column's effective length";
+  const std::string second = "An effective length is at least half the unsupported length (IS 456 Annex E): " +
+                             value(0.5 * static_cast<double>(in.L)) + " or more";
+  return first + "\n" + second;
+}
 
 RunMessage ColumnRunMessage(int id) {
   switch (id) {
@@ -62,6 +83,15 @@ RunMessage ColumnRunMessage(int id) {
       return {"Column section or steel is beyond what the bar layout can hold: the bars cannot provide\n"
               "the design steel.\n\nRevise section and try again.",
               MB_OK};
+    case kColumnLeffDRefused:
+    case kColumnLeffBRefused:
+      return {g_lengthMessage.c_str(), MB_OK};
+    case kColumnSteelWithoutCurve:
+      return {"Column steel grade has no design stress-strain curve: only Fe 415 and Fe 500 are designed\n"
+              "(IS 456 Fig. 23).\n\nPick F415 or F500 and try again.",
+              MB_OK};
+    case kColumnOverMaximum:
+      return {CColumnSteelDetail::LayoutMessage(COLUMN_DETAIL_OVER_MAXIMUM), MB_OK};
     default:
       break;
   }
@@ -97,6 +127,18 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
   if (int refused = FirstRefusedInput(in, kColumnReals, kColumnWholes)) {
     detail.SetValid(0);
     out.status.Stop(refused);
+    return out;
+  }
+  // Effective lengths of 0 (as a new column starts) or below half the
+  // unsupported length would design a slender column as short.
+  for (bool depth : {true, false}) {
+    const std::string why = EffectiveLengthRefusal(in, depth, GuardedUnits(in.units));
+    if (why.empty()) continue;
+    g_lengthMessage = why + ".\n\nRevise the value and try again.";
+    const std::size_t line = g_lengthMessage.find('\n');
+    g_lengthMessage.insert(line, ".");
+    detail.SetValid(0);
+    out.status.Stop(depth ? kColumnLeffDRefused : kColumnLeffBRefused);
     return out;
   }
   const int u = GuardedUnits(in.units);
@@ -137,6 +179,11 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
   st.ConcreteIndex = std::clamp(in.concrete, 0, 5);
   cd.Fy = MainSteelFy[st.SteelIndex];
   cd.Fck = ConcreteFck[st.ConcreteIndex];
+  if (cd.Fy != 415 && cd.Fy != 500) {
+    detail.SetValid(0);
+    out.status.Stop(kColumnSteelWithoutCurve);
+    return out;
+  }
 
   const int designed = DesignColumn(cd.Pu, cd.Muz, cd.Muy);
   if (cd.Ast == 0) {
@@ -175,8 +222,35 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
                     roundoffF(static_cast<float>(cd.CoverB)), roundoffF(static_cast<float>(cd.CoverD)));
   detail.SetAvailableBars(count, st.UsableDiameters, st.MainDiaIndex, st.LinkDiaIndex);
   detail.SetDetailingRules(st.MinSpacing, st.RoundOffPercent);
-  detail.SetRequiredArea(roundoffF(out.designArea), cd.Faces, cd.DesignCase);
-  out.detailCode = detail.LayoutMainBars();
+  // The bars never provide more than the maximum percentage of the section
+  // as laid out (never more than the section).
+  const double largest = std::min(cd.MaxSteelPercent, 100.0);
+  const long long maximum = static_cast<long long>(
+      std::floor(static_cast<double>(detail.Breadth()) * detail.Depth() * largest / 100 + 1e-9));
+  auto layout = [&](int required) {
+    detail.SetRequiredArea(required, cd.Faces, cd.DesignCase);
+    detail.SetMaximumArea(maximum);
+    return detail.LayoutMainBars();
+  };
+  out.detailCode = layout(roundoffF(out.designArea));
+  // The section as laid out carries the load and moments with its bars where
+  // they stand (a second layer inside the first, the bars along the faces of
+  // the other axis, the bars added for the 300 mm rule); where it does not,
+  // more steel is laid out, within the maximum.
+  for (int more = 0; out.detailCode == 0; ++more) {
+    std::vector<engine::PlacedBar> bars;
+    for (const ColumnBarPlace& b : detail.Bars())
+      bars.push_back({b.x, b.y, static_cast<double>(CColumnSteelDetail::BarArea(b.diameter))});
+    if (engine::ColumnCarriedByBars(bars)) break;
+    int provided = 0;
+    detail.GetProvided(&provided, nullptr);
+    if (more == 400 || layout(provided + 1) != 0) {
+      detail.SetValid(0);
+      detail.SetDetailed(0);
+      out.status.Stop(kColumnInadequate);
+      return out;
+    }
+  }
   switch (out.detailCode) {
     case DETAIL_NO_BARS:
       out.status.noteIds.push_back(kColumnNoBars);
@@ -187,6 +261,10 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
     case DETAIL_TOO_MANY_LAYERS:
       out.status.noteIds.push_back(kColumnTooManyLayers);
       break;
+    case COLUMN_DETAIL_OVER_MAXIMUM:
+      detail.SetValid(0);
+      out.status.Stop(kColumnOverMaximum);
+      return out;
     default:
       break;
   }
@@ -203,6 +281,10 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
     return out;
   }
   out.section = {cd.ColumnId, cd.B, cd.D, cd.CoverB, cd.CoverD, cd.DesignCase};
+  if (cd.Faces == 2)
+    out.designedFor = cd.DesignCase == 1 ? "My: bars on 2 faces" : "Mz: bars on 2 faces";
+  else
+    out.designedFor = engine::ColumnDesignedAxially() ? "Axial load: bars on 4 faces" : "Mz and My: bars on 4 faces";
   return out;
 }
 

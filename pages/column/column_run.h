@@ -49,6 +49,10 @@ enum ColumnMessageId {
   kColumnCannotDetail,         // bar layout: the section cannot hold the bars
   kColumnTooManyLayers,        // bar layout: more layers than the section allows
   kColumnOutOfRange,           // sizes, steel or results beyond what can be laid out
+  kColumnLeffDRefused,         // the effective length for the depth is no effective length
+  kColumnLeffBRefused,         // the effective length for the breadth is no effective length
+  kColumnSteelWithoutCurve,    // a steel grade without a design stress-strain curve
+  kColumnOverMaximum,          // bar layout: the bars that fit pass the maximum percentage
   // kInputRefused and above: a typed value the page's edits or lists refuse
 };
 RunMessage ColumnRunMessage(int id);
@@ -57,6 +61,14 @@ RunMessage ColumnRunMessage(int id);
 // which becomes theirs: lengths, forces, moments and loads follow; values
 // without units (factors, percentages, bar diameters in mm) stay.
 void ConvertColumnInputs(ColumnInputs& in, int units);
+// An effective length is a length of at least half the unsupported length:
+// the least IS 456 Annex E gives a column held at both ends.
+bool EffectiveLengthAccepted(float leff, float L);
+// Why the effective length for the depth (depth true) or for the breadth is
+// refused, in the user's units: a first line naming it and its value, a second
+// saying what it must be ("" when it is accepted).
+std::string EffectiveLengthRefusal(const ColumnInputs& in, bool depth, int units);
+
 // What the typed real marked not-a-number in probe accepts, in the user's
 // terms ("" when none is marked): see MarkedInputNote.
 std::string ColumnInputNote(const ColumnInputs& probe, int units);
@@ -72,6 +84,11 @@ struct ColumnOutcome {
   float providedArea = 0, providedPercent = 0;
   float slenderMz = 0, slenderMy = 0, eccentricMz = 0, eccentricMy = 0;
   ColumnSection section;
+  // What the reinforced faces are designed for and how many they are:
+  // "Mz: bars on 2 faces", "My: bars on 2 faces", "Mz and My: bars on 4
+  // faces" or, for the axially loaded short column, "Axial load: bars on 4
+  // faces".
+  std::string designedFor;
   bool Designed() const { return !status.stopped; }
 };
 

@@ -11,6 +11,7 @@
 #include "column_capacity.h"
 #include "column_records.h"
 #include "state.h"
+#include "../column/column_section_model.h"
 
 namespace {
 
@@ -141,9 +142,8 @@ TEST(ColumnCapacity, BalancedLoadFollowsSp16Table60) {
       {4, 500, 20, 80, 0.219, 0.545, 0.184, 0.040},
       // d'/D = 0.075: halfway between the 0.05 and 0.10 columns.
       {4, 415, 30, 30, (0.219 + 0.207) / 2, (0.424 + 0.328) / 2, (0.219 + 0.207) / 2, (0.424 + 0.328) / 2},
-      // d'/D = 0.25 extrapolates the 0.15..0.20 segment; 0.30 is outside
-      // the table, so y keeps the coefficients of z.
-      {2, 415, 100, 120, 0.172, -0.090, 0.172, -0.090},
+      // d'/D = 0.20: the table's last column.
+      {2, 500, 80, 80, 0.184, -0.001, 0.184, -0.001},
   };
   for (const auto& c : cases) {
     ColumnData.Faces = c.faces;
@@ -182,6 +182,8 @@ TEST(ColumnCapacity, StrainCompatibilityMatchesHandWorkedPoints) {
   EXPECT_EQ(chk_uniaxial(400, 400, 2.0, 4.0e6, &mcap, shares, positions), 0);
 }
 
+// IS 456 25.4: L/500 + D/30, at least 20 mm, about each axis whatever the
+// ratio to the dimension; 25.1.2: a ratio of 12 is slender.
 TEST(ColumnDesign, MinimumEccentricityAndSlenderness) {
   ColumnData.L = 3000;
   ColumnData.D = 450;
@@ -190,16 +192,23 @@ TEST(ColumnDesign, MinimumEccentricityAndSlenderness) {
   double mez, mey;
   GetMinEccMoments(&mez, &mey);
   EXPECT_NEAR(ColumnData.Ex, 21, 1e-12);
-  EXPECT_NEAR(ColumnData.Ey, 6 + 230.0 / 30, 1e-12);
-  EXPECT_EQ(mez, 0);             // 21/450 = 0.0467: no bending about z
-  EXPECT_EQ(mey, 800e3 * 20);    // 13.67 mm raised to 20 mm
+  EXPECT_EQ(ColumnData.Ey, 20);  // 6 + 7.67 = 13.67 mm raised to 20 mm
+  EXPECT_NEAR(mez, 800e3 * 21, 1e-6);  // 21/450 = 0.047 of D: a moment all the same
+  EXPECT_EQ(mey, 800e3 * 20);
 
-  double maddz, madday;
-  AddMoments(230, 450, 35, 35, 2990, 5400, &maddz, &madday, 1000);
-  EXPECT_EQ(maddz, 0);  // 5400/450 = 12 exactly: short
-  EXPECT_NEAR(madday, 1000 * 230 * 13.0 * 13.0 / 2000, 1e-6);
-  AddMoments(230, 450, 35, 35, 0, 450 * 12.01, &maddz, &madday, 1000);
-  EXPECT_NEAR(maddz, 1000 * 450 * 12.01 * 12.01 / 2000, 1e-6);
+  struct Case {
+    double leffB, leffD, maddz, madday;
+  } cases[] = {
+      {2990, 5400, 1000 * 450 * 144.0 / 2000, 1000 * 230 * 13.0 * 13.0 / 2000},  // 5400/450 = 12: slender
+      {230 * 11.99, 450 * 11.99, 0, 0},
+      {0, 450 * 12.01, 1000 * 450 * 12.01 * 12.01 / 2000, 0},
+  };
+  for (const Case& c : cases) {
+    double maddz = -1, madday = -1;
+    AddMoments(230, 450, 35, 35, c.leffB, c.leffD, &maddz, &madday, 1000);
+    EXPECT_NEAR(maddz, c.maddz, 1e-6) << c.leffD;
+    EXPECT_NEAR(madday, c.madday, 1e-6) << c.leffB;
+  }
 }
 
 // Pu = 0.4 fck Ac + 0.67 fy Asc (IS 456 clause 39.3): 400 x 400, M20, Fe415,
@@ -218,8 +227,8 @@ TEST(ColumnDesign, AxiallyLoadedShortColumn) {
   EXPECT_EQ(ColumnData.Ast, 0);
 }
 
-// The 230 x 450 column, L 3000: Ex/D = 0.0467, Ey/B = 0.0594, so it is designed
-// for Pu.20 about y on two faces.
+// The 230 x 450 column, L 3000: Pu.21 about z, Pu.20 about y; the narrow
+// breadth needs more steel, so the two faces are those across y.
 TEST(ColumnDesign, MinimumEccentricityCase) {
   ShortColumn(230, 450);
   ColumnData.L = 3000;
@@ -230,7 +239,7 @@ TEST(ColumnDesign, MinimumEccentricityCase) {
   EXPECT_EQ(ColumnData.DesignCase, 1);
   EXPECT_GT(ColumnData.Ast, 0);
   EXPECT_NEAR(ColumnData.MeY, 800e3 * 20 / 1.5, 1e-6);  // reported unfactored
-  EXPECT_EQ(ColumnData.MeZ, 0);
+  EXPECT_NEAR(ColumnData.MeZ, 800e3 * 21 / 1.5, 1e-6);
   // The steel found carries Pu with Pu.20 about y.
   EXPECT_GE(TwoFaceCapacity(450, 230, 35, ColumnData.SteelPercent, 800e3), 800e3 * 20);
 }
@@ -280,31 +289,53 @@ TEST(ColumnDesign, MomentsOfEitherSignDesignAlike) {
   EXPECT_EQ(chk_biaxial(-50, 100, -50, 100, 1.5), 1);
 }
 
-// A large, lightly loaded column whose moment needs more than the reduced
-// minimum (0.8 % of P/fck) keeps what the moment needs.
-TEST(ColumnDesign, ReducedMinimumNeverCutsNeededSteel) {
-  ShortColumn(600, 600);
-  ColumnData.CoverB = ColumnData.CoverD = 50;
-  for (double m : {150e6, 250e6, 330e6}) {
+// IS 456 26.5.3.1: at least 0.8 % of the concrete area the load needs at
+// 0.4 fck, at most of the gross area; what the moments need when more.
+TEST(ColumnDesign, MinimumSteel) {
+  struct Case {
+    double b, d, pu, fck, percent, expected;
+  } cases[] = {
+      {300, 600, 2160e3, 30, 0.5, 0.8},                         // the whole section is needed
+      {300, 600, 4000e3, 30, 0.5, 0.8},                         // more than the section: 0.8 % of it
+      {600, 600, 300e3, 20, 0.05, 0.8 * 300e3 / (8 * 360000)},  // 37500 of 360000 mm2 needed
+      {600, 600, 300e3, 20, 0.5, 0.5},
+      {300, 600, 2160e3, 30, 0, 0},  // inadequate stays inadequate
+  };
+  for (const Case& c : cases) {
+    double percent = c.percent;
+    check_column_minium_steel_requirement(c.b, c.d, c.pu, &percent, c.fck);
+    EXPECT_NEAR(percent, c.expected, 1e-12) << c.b << "x" << c.d << " " << c.pu;
+  }
+
+  // 300 x 600, M30, Pu = 0.4 fck b D with light moments needs less than
+  // 0.8 % for its moments: it gets 0.8 %, not the search's lower end.
+  ShortColumn(300, 600);
+  ColumnData.Fck = 30;
+  ColumnData.L = 3000;
+  Design(2160e3, 40e6, 20e6);
+  EXPECT_EQ(ColumnData.Faces, 4);
+  EXPECT_DOUBLE_EQ(ColumnData.SteelPercent, 0.8);
+
+  // A large, lightly loaded column keeps what its moment needs, at least the
+  // reduced minimum.
+  for (double m : {150e6, 330e6}) {
     ShortColumn(600, 600);
     ColumnData.CoverB = ColumnData.CoverD = 50;
     Design(300e3, m, 0);
     ASSERT_GT(ColumnData.Ast, 0) << m;
-    EXPECT_EQ(ColumnData.Faces, 2);
-    EXPECT_LT(ColumnData.SteelPercent, 0.8 + 1e-9) << m;
-    // The area given carries the moment.
+    EXPECT_GE(ColumnData.SteelPercent, 0.8 * 300e3 / (8 * 360000));
     EXPECT_GE(TwoFaceCapacity(600, 600, 50, ColumnData.SteelPercent, 300e3), m) << m;
   }
-  // The reduced minimum itself: 0.8 % of the needed concrete area.
-  double percent = 0.8;
-  check_column_minium_steel_requirement(600, 600, 300e3, &percent, 20);
-  EXPECT_NEAR(percent, 0.8 * 15000 / 360000, 1e-12);
-  percent = 0;
-  check_column_minium_steel_requirement(600, 600, 300e3, &percent, 20);
-  EXPECT_EQ(percent, 0);
-  percent = 1.2;
-  check_column_minium_steel_requirement(600, 600, 300e3, &percent, 20);
-  EXPECT_EQ(percent, 1.2);
+}
+
+// A steel grade without a design curve carries nothing: no design.
+TEST(ColumnDesign, SteelWithoutDesignCurveIsRefused) {
+  ShortColumn(300, 450);
+  ColumnData.Fy = 250;
+  EXPECT_EQ(Design(1000e3, 60e6, 0), 0);
+  EXPECT_EQ(DesignColumn(1000e3, 60e6, 0), 0);
+  ColumnData.Fy = 500;
+  EXPECT_GT(Design(1000e3, 60e6, 0), 0);
 }
 
 // Four faces with a small applied moment and large minimum-eccentricity
@@ -318,7 +349,9 @@ TEST(ColumnDesign, BiaxialNeverExceedsMaximumSteel) {
     Design(pu, 5e6, 0);
     EXPECT_EQ(ColumnData.Faces, 4);
     EXPECT_LE(ColumnData.SteelPercent, 4.0 + 0.01) << pu;
-    if (pu >= 1600e3) EXPECT_EQ(ColumnData.Ast, 0) << pu;
+    if (pu >= 1600e3) {
+      EXPECT_EQ(ColumnData.Ast, 0) << pu;
+    }
   }
 }
 
@@ -354,43 +387,12 @@ TEST(ColumnDesign, AxialSearchIsBounded) {
   }
 }
 
-// A sway column slender about z only (LeffD/D = 12.5), short about y, whose
-// minimum eccentricity about y needs a design: both single-axis designs run,
-// and the one about y (which gives the result) reduces the full additional
-// moment once, exactly as a design of its own would.
-TEST(ColumnDesign, SecondSingleAxisDesignReducesTheFullAdditionalMoment) {
-  const double pu = 1100e3;
-  auto setUp = [&] {
-    ShortColumn(230, 400);
-    ColumnData.LeffD = 5000;
-    ColumnData.LeffB = 2500;
-    ColumnData.Pu = pu;
-  };
-  setUp();
-  Design(pu, 0, 0);
-  ASSERT_EQ(ColumnData.Faces, 2);
-  ASSERT_EQ(ColumnData.DesignCase, 1);
-  ASSERT_GT(ColumnData.Ast, 0);
-  const double percent = ColumnData.SteelPercent;
-  const double maddZ = ColumnData.MaddZ * ColumnData.Psf;
-
-  setUp();
-  ColumnData.Faces = ColumnData.BarRows = 2;
-  ColumnData.MaddZ = pu * 400 * 12.5 * 12.5 / 2000;
-  ColumnData.MaddY = 0;
-  double alone = 0;
-  ASSERT_EQ(uniaxial(400, 230, pu, pu * 20, 40, &alone, 4), 1);
-  EXPECT_LT(ColumnData.MaddZ, pu * 400 * 12.5 * 12.5 / 2000);  // the load does reduce it
-  EXPECT_NEAR(percent, alone, 1e-12);
-  EXPECT_NEAR(maddZ, ColumnData.MaddZ, 1e-6);
-}
-
 namespace {
 
 // The neutral-axis scan as first written: every step from the shallowest
 // depth until the axial capacity exceeds the target.
 engine::NeutralAxisStep ScanEveryStep(const engine::NeutralAxisScan& scan, double target) {
-  double fs[7], fc[7], c1 = 0, largest = -HUGE_VAL;
+  double fs[engine::kMaxModelRows + 1], fc[engine::kMaxModelRows + 1], c1 = 0, largest = -HUGE_VAL;
   for (int step = 1; step <= engine::kNeutralAxisSteps; ++step) {
     const double axial = scan.AxialAt(step, fs, fc, &c1);
     largest = std::max(largest, axial);
@@ -428,7 +430,7 @@ TEST(ColumnCapacity, NeutralAxisSearchStopsWhereTheScanStops) {
               double shares[7], positions[7];
               fixp(shares, positions, depth, p, cover);
               const engine::NeutralAxisScan scan{rows, depth, fck, shares, positions};
-              double fs[7], fc[7], c1 = 0;
+              double fs[engine::kMaxModelRows + 1], fc[engine::kMaxModelRows + 1], c1 = 0;
               const double deepest = scan.AxialAt(engine::kNeutralAxisSteps, fs, fc, &c1);
               for (double target = -0.02; target < deepest + 0.01; target += 0.0037) {
                 const engine::NeutralAxisStep want = ScanEveryStep(scan, target);
@@ -487,11 +489,9 @@ TEST(ColumnDesign, SearchDesignsExactlyAsTheScan) {
           ColumnData.Muy = muy;
           const ColumnDataRecord start = ColumnData;
           int wantReturn = 0;
-          double wantNeed = 0;
           ColumnDataRecord want{};
           WithEveryStepScan([&] {
             wantReturn = DesignColumn(pu, muz, muy);
-            wantNeed = engine::ColumnSectionNeed();
             want = ColumnData;
           });
           ColumnData = start;
@@ -502,9 +502,6 @@ TEST(ColumnDesign, SearchDesignsExactlyAsTheScan) {
                    << " Fe" << fy << " Pu " << pu << " Mz " << muz << " My " << muy;
           };
           ASSERT_EQ(gotReturn, wantReturn) << where();
-          EXPECT_EQ(std::bit_cast<std::uint64_t>(engine::ColumnSectionNeed()),
-                    std::bit_cast<std::uint64_t>(wantNeed))
-              << where();
           EXPECT_EQ(ColumnData.Ast, want.Ast) << where();
           EXPECT_EQ(ColumnData.SteelPercent, want.SteelPercent) << where();
           for (int i = 0; i < 8; ++i)

@@ -108,18 +108,31 @@ void SetColumn() {
   c.Fy = 415;
   c.Ast = 1809.6;
   c.BarRows = 2;
+  c.Faces = 2;
+  c.DesignCase = 2;
 }
 
-// A uniaxial row with the head; a column without any moment is "Axial"; an
+// Two-face rows name the moment their faces are designed for, after the
+// head; an axially loaded short column (IS 456 39.3) is "Axial"; an
 // identifier of blanks prints the blanks, an empty one "Unknown".
 TEST(Reports, ColumnRows) {
   SetColumn();
   ReportFile f;
   EXPECT_GE(column_st_results(f.get(), kProject, kDesigner, kDateTime, "C1"), 0);
-  ColumnData.Pu = 300e3;
+  ColumnData.DesignCase = 1;
+  ColumnData.Muy = ColumnData.Muz;
   ColumnData.Muz = 0;
+  EXPECT_GE(column_st_results(f.get(), kProject, kDesigner, kDateTime, "C2"), 0);
+  ColumnData.Pu = 300e3;
+  ColumnData.Muy = 0;
   ColumnData.MaddZ = 0;
   ColumnData.Ast = 905;
+  ColumnData.BarRows = 6;
+  ColumnData.Faces = 4;
+  ColumnData.DesignCase = 3;
+  ColumnData.Ex = ColumnData.Ey = 20;  // 20/450 and 20/300: more than 0.05 of b
+  EXPECT_GE(column_st_results(f.get(), kProject, kDesigner, kDateTime, "C3"), 0);
+  ColumnData.B = 400;
   EXPECT_GE(column_st_results(f.get(), kProject, kDesigner, kDateTime, "      "), 0);
   EXPECT_GE(column_st_results(f.get(), kProject, kDesigner, kDateTime, ""), 0);
   testing_support::ExpectGolden("engine/golden/column_rows.txt", f.Text());

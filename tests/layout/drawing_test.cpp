@@ -137,26 +137,40 @@ TEST_F(Drawings, BeamsOfTwoLayers) {
   }
 }
 
-// The worked column (300 x 450, P = 1200 kN, Mz = 120 kN.m).
+// The worked column (300 x 450, P = 1200 kN, Mz = 120 kN.m) on two faces;
+// a column bent both ways on four faces; a deep column whose two faces take
+// a second layer.
 TEST_F(Drawings, Column) {
-  UnitsIndex[MEMBER_COLUMN] = UNITS_N_MM;
-  CColumnPage page;
-  page.InitDialog();
-  Type(page, IDC_COLUMN_ID, "C7");
-  Type(page, {{IDC_COLUMN_BREADTH, 300},
-              {IDC_COLUMN_DEPTH, 450},
-              {IDC_COLUMN_COVER_B, 40},
-              {IDC_COLUMN_COVER_D, 40},
-              {IDC_COLUMN_P, 1200e3},
-              {IDC_COLUMN_MZ, 120e6},
-              {IDC_COLUMN_LENGTH, 3000},
-              {IDC_COLUMN_LEFF_B, 3000},
-              {IDC_COLUMN_LEFF_D, 3000},
-              {IDC_COLUMN_MAX_PERCENT, 6}});
-  Pick(page, IDC_COLUMN_CONCRETE, 2);
-  Pick(page, IDC_COLUMN_STEEL, 0);
-  page.OnDesign();
-  ExpectPageReadable(page, "column");
+  struct Case {
+    const char* name;
+    double b, D, P, Mz, My, maxPercent;
+  } cases[] = {
+      {"column", 300, 450, 1200e3, 120e6, 0, 6},
+      {"column-four-faces", 450, 600, 1500e3, 100e6, 80e6, 4},
+      {"column-two-layers", 300, 600, 1000e3, 380e6, 0, 6},
+  };
+  for (const Case& c : cases) {
+    UnitsIndex[MEMBER_COLUMN] = UNITS_N_MM;
+    CColumnPage page;
+    page.InitDialog();
+    Type(page, IDC_COLUMN_ID, "C7");
+    Type(page, {{IDC_COLUMN_BREADTH, c.b},
+                {IDC_COLUMN_DEPTH, c.D},
+                {IDC_COLUMN_COVER_B, 40},
+                {IDC_COLUMN_COVER_D, 40},
+                {IDC_COLUMN_P, c.P},
+                {IDC_COLUMN_MZ, c.Mz},
+                {IDC_COLUMN_MY, c.My},
+                {IDC_COLUMN_LENGTH, 3000},
+                {IDC_COLUMN_LEFF_B, 3000},
+                {IDC_COLUMN_LEFF_D, 3000},
+                {IDC_COLUMN_MAX_PERCENT, c.maxPercent}});
+    Pick(page, IDC_COLUMN_CONCRETE, 2);
+    Pick(page, IDC_COLUMN_STEEL, 0);
+    page.OnDesign();
+    ASSERT_TRUE(page.Outcome().Designed()) << c.name;
+    ExpectPageReadable(page, c.name);
+  }
 }
 
 // The interior slab panel of 3.5 x 4.5 m.

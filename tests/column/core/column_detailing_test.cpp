@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -44,7 +46,9 @@ int TotalBars(const CColumnSteelDetail& e) {
   return n;
 }
 
-// Each row was worked by hand through the layout rules.
+// Each row was worked by hand through the layout rules: bar centres at the
+// covers, at least max(diameter, 25 mm) clear between bars (a pitch of 37 mm
+// for 12 mm bars, 41 for 16, 45 for 20), no gap over 300 mm along a face.
 TEST(ColumnDetailing, LayoutTable) {
   const Section square300{300, 300, 40, 40};
   const Section square400{400, 400, 40, 40};
@@ -58,22 +62,32 @@ TEST(ColumnDetailing, LayoutTable) {
     const char* text;
     int area;
   } cases[] = {
-      // 8 mm is no main bar, so 16 mm is the smallest: the remainder rounds up
-      // instead of going back down and round again for ever.
+      // 8 mm is no main bar, so 16 mm is the smallest: the remainder rounds up.
       {"usable list 8, 16, 20", rect, {8, 16, 20}, 0, 1000, 4, 3, 0, "Main bars:  8-16#", 1608},
-      {"only thin bars below the start", rect, {8, 10, 12, 16}, 0, 400, 4, 3, 0, "Main bars:  4-12#", 452},
-      {"start index at the count", square400, {12, 16, 20, 25}, 4, 400, 4, 3, 0, "Main bars:  4-12#", 452},
-      {"start index beyond the count", square400, {12, 16, 20, 25}, 9, 400, 4, 3, 0, "Main bars:  4-12#", 452},
-      // 12 mm fills its layer of 24 bars, so the layout starts again at 16 mm
-      // and never returns to 12 mm.
-      {"full layer restarts larger", square300, {12, 16, 20}, 0, 3000, 4, 3, 0, "Main bars:  16-16#", 3216},
-      // Two faces still get a bar in every corner.
-      {"four-bar minimum, two faces", rect, {12, 16, 20}, 0, 100, 2, 1, 0, "Main bars:  4-12#", 452},
-      {"four-bar minimum after a step down", rect, {12, 16, 20}, 1, 100, 2, 2, 0, "Main bars:  4-12#", 452},
+      // Four corners of 12 mm; the 370 mm between the corners along the depth
+      // takes a bar in the middle of each of those faces.
+      {"only thin bars below the start", rect, {8, 10, 12, 16}, 0, 400, 4, 3, 0, "Main bars:  6-12#", 678},
+      // 320 mm between corners on every face: a bar in the middle of each.
+      {"start index at the count", square400, {12, 16, 20, 25}, 4, 400, 4, 3, 0, "Main bars:  8-12#", 904},
+      {"start index beyond the count", square400, {12, 16, 20, 25}, 9, 400, 4, 3, 0, "Main bars:  8-12#", 904},
+      // 12 mm would need 7 bars to a 220 mm face where 6 fit: the layout
+      // starts again at 16 mm (6 fit), 12 of them and 8 of 12 mm for the rest.
+      {"full layer restarts larger", square300, {12, 16, 20}, 0, 3000, 4, 3, 0, "Main bars:  12-16# + 8-12#", 3316},
+      // Two faces still get a bar in every corner; the faces carrying them
+      // (370 mm between corners) take a bar in the middle.
+      {"four-bar minimum, two faces", rect, {12, 16, 20}, 0, 100, 2, 1, 0, "Main bars:  6-12#", 678},
+      // Bars along the breadth; the side faces (370 mm) take one each.
+      {"four-bar minimum after a step down", rect, {12, 16, 20}, 1, 100, 2, 2, 0, "Main bars:  6-12#", 678},
       // 156 of the third step's 1256 mm2 would be unused (12 %): rounded up.
       {"round-off 20 % adds a step", square400, {12, 16, 20}, 2, 3612, 4, 3, 0, "Main bars:  12-20#", 3768},
       // 52 % would be unused: the rest goes to smaller bars.
       {"round-off 20 % steps down", square400, {12, 16, 20}, 2, 3112, 4, 3, 0, "Main bars:  8-20# + 8-12#", 3416},
+      // Five 20 mm bars fit a 220 mm face: the largest bar takes a second
+      // layer 45 mm inside the first (six of 20 mm and two of 12 mm to a
+      // face), and each side face, 430 mm between its innermost bars, one of
+      // 12 mm.
+      {"second layer at the largest bar", {300, 600, 40, 40}, {12, 16, 20}, 2, 4000, 2, 2, 0,
+       "Main bars:  10-20# + 2-12# + 2-20# + 4-12#", 4446},
       {"no usable bars", rect, {}, 0, 1000, 4, 3, DETAIL_NO_BARS, "Main bars: ", 0},
       {"only bars under 12 mm", rect, {8, 10}, 0, 1000, 4, 3, DETAIL_NO_BARS, "Main bars: ", 0},
       {"two faces cannot hold corners", {100, 450, 40, 40}, {12}, 0, 400, 2, 2, DETAIL_BREADTH_TOO_SMALL,
@@ -89,6 +103,7 @@ TEST(ColumnDetailing, LayoutTable) {
     EXPECT_EQ(r.text, c.text);
     EXPECT_EQ(r.area, c.area);
     EXPECT_EQ(e.IsDetailed(), c.code == 0 ? 1 : 0);
+    EXPECT_EQ(static_cast<int>(e.Bars().size()), TotalBars(e));
     if (c.code == 0) {
       EXPECT_GE(TotalBars(e), 4);
     }
@@ -102,6 +117,8 @@ TEST(ColumnDetailing, ProvidedPercentAndQueries) {
   EXPECT_EQ(e.GetLayerCount(), 1);
   EXPECT_EQ(e.GetLayerBarCount(1), 16);
   EXPECT_EQ(e.GetMaxLayerBarCount(), 16);
+  EXPECT_EQ(e.FaceBarCount(COLUMN_FACE_BREADTH), 5);
+  EXPECT_EQ(e.FaceBarCount(COLUMN_FACE_DEPTH), 5);
   EXPECT_EQ(e.GetMaxDia(), 20);
   EXPECT_EQ(e.GetMinDia(), 12);
 
@@ -143,80 +160,34 @@ TEST(ColumnDetailing, RemoveFromAndAdd) {
   EXPECT_EQ(area, 0);
 }
 
-// Flags of the positions along a face for a layer of the given bars.
-std::vector<int> Positions(int designCase, std::vector<std::pair<int, int>> layers, int layer, int* result) {
-  CColumnSteelDetail e;
-  e.SetRequiredArea(0, designCase == 3 ? 4 : 2, designCase);
-  int g = 1;
-  for (auto [l, count] : layers) e.AddBarDetail(16, l, g++, count, 201);
-  std::vector<int> flags;
-  int positions = -1;
-  *result = e.GetLayerPositions(layer, flags, &positions);
-  return flags;
-}
-
-TEST(ColumnDetailing, LayerPositions) {
-  struct Case {
-    const char* what;
-    int designCase;
-    std::vector<std::pair<int, int>> layers;
-    int layer;
-    int result;
-    std::vector<int> flags;
-  } cases[] = {
-      {"two faces, four a face", 1, {{1, 8}}, 1, 1, {1, 1, 1, 1}},
-      {"two faces, inner layer of two a face", 2, {{1, 8}, {2, 4}}, 2, 1, {1, 0, 0, 1}},
-      {"two faces, odd count", 1, {{1, 6}}, 1, 1, {1, 1, 1}},
-      {"four faces, four a face", 3, {{1, 12}}, 1, 1, {1, 1, 1, 1}},
-      {"four faces, corners only", 3, {{1, 4}}, 1, 1, {1, 1}},
-      // One bar to a face: nothing to divide the gap by.
-      {"one bar a face", 1, {{1, 2}}, 1, 1, {1}},
-      // A deep layer whose gap comes out negative keeps its bars in range.
-      {"negative gap", 3, {{1, 8}, {2, 8}, {3, 8}}, 3, 1, {1, 1, 1}},
-      {"deep layer past the face", 3, {{1, 8}, {2, 8}, {3, 8}, {4, 8}}, 4, 1, {0, 1, 0}},
-      {"more than twenty positions", 1, {{1, 44}}, 1, 0, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    int result = -1;
-    std::vector<int> flags = Positions(c.designCase, c.layers, c.layer, &result);
-    EXPECT_EQ(result, c.result);
-    if (c.result) {
-      EXPECT_EQ(flags, c.flags);
-    }
-  }
-  int result = -1;
-  Positions(7, {{1, 8}}, 1, &result);
-  EXPECT_EQ(result, 0);
-}
-
 // ---- ties -------------------------------------------------------------------
 
+// The gap is between bar centres, which stand at the covers: (D - 2 x 20)
+// over the bars less one.
 TEST(ColumnTies, TieLegsTable) {
   struct Case {
     const char* what;
-    int arrangement, face, D, b, bars, maxDia;
+    int arrangement, face, D, b, bars;
     int legs, kind;
   } cases[] = {
-      // Clear lengths 400 - 2 x 20 - 0: bar gaps 120 and more are tied at every bar,
-      // whatever the clear length against 48 tie diameters.
-      {"gap over 75, clear over 48 ties", TIES_AUTOMATIC, 1, 440, 300, 4, 0, 4, 2},
-      {"gap over 75, clear under 48 ties", TIES_AUTOMATIC, 1, 400, 300, 4, 0, 4, 2},
-      {"gap 70 mm", TIES_AUTOMATIC, 1, 250, 300, 4, 0, 3, 1},
-      {"gap exactly 75 mm", TIES_AUTOMATIC, 2, 300, 265, 4, 0, 3, 1},
-      {"ties only kept", TIES_ONLY, 1, 440, 300, 4, 0, 4, 1},
-      {"tie with links kept", TIES_WITH_LINKS, 1, 250, 300, 4, 0, 3, 2},
-      {"two bars", TIES_WITH_LINKS, 2, 440, 300, 2, 0, 2, 1},
-      {"one bar", TIES_AUTOMATIC, 2, 440, 300, 1, 0, 2, 1},
-      {"largest bar narrows the gap", TIES_AUTOMATIC, 1, 280, 300, 4, 20, 3, 1},
-      {"many close bars", TIES_AUTOMATIC, 1, 1000, 300, 15, 20, 8, 1},
-      {"more than eight legs", TIES_AUTOMATIC, 1, 1000, 300, 9, 20, 9, 2},
+      // Gaps of 120 mm and more are tied at every bar, whatever the clear
+      // length against 48 tie diameters.
+      {"gap over 75, clear over 48 ties", TIES_AUTOMATIC, 1, 440, 300, 4, 4, 2},
+      {"gap over 75, clear under 48 ties", TIES_AUTOMATIC, 1, 400, 300, 4, 4, 2},
+      {"gap 70 mm", TIES_AUTOMATIC, 1, 250, 300, 4, 3, 1},
+      {"gap exactly 75 mm", TIES_AUTOMATIC, 2, 300, 265, 4, 3, 1},
+      {"gap 76 mm", TIES_AUTOMATIC, 2, 300, 268, 4, 4, 2},
+      {"ties only kept", TIES_ONLY, 1, 440, 300, 4, 4, 1},
+      {"tie with links kept", TIES_WITH_LINKS, 1, 250, 300, 4, 3, 2},
+      {"two bars", TIES_WITH_LINKS, 2, 440, 300, 2, 2, 1},
+      {"one bar", TIES_AUTOMATIC, 2, 440, 300, 1, 2, 1},
+      {"many close bars", TIES_AUTOMATIC, 1, 1000, 300, 15, 8, 1},
+      {"more than eight legs", TIES_AUTOMATIC, 1, 1000, 300, 9, 9, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CColumnSteelDetail e;
     e.SetSection(c.b, c.D, 20, 20);
-    if (c.maxDia) e.AddBarDetail(c.maxDia, 1, 1, 4, 0);
     int legs = -1, kind = -1;
     EXPECT_EQ(e.GetTieLegs(c.arrangement, c.face, 8, c.bars, &legs, &kind), 0);  // not detailed yet
     EXPECT_EQ(legs, -1);
@@ -349,10 +320,8 @@ TEST(ColumnTies, SuppliedFileCoversEveryLayout) {
               ++layouts;
               ASSERT_GE(TotalBars(e), 4);
               ASSERT_GE(r.area, required);
-              int n = e.GetMaxLayerBarCount();
-              n = designCase == 3 ? n / 4 + 1 : n / 2;
               for (int face : {1, 2}) {
-                if ((designCase == 1 && face == 2) || (designCase == 2 && face == 1)) continue;
+                const int n = e.FaceBarCount(face);
                 for (int arrangement = 0; arrangement <= 2; ++arrangement) {
                   int legs = 0, kind = 0;
                   ASSERT_EQ(e.GetTieLegs(arrangement, face, 8, n, &legs, &kind), 1);
@@ -370,3 +339,120 @@ TEST(ColumnTies, SuppliedFileCoversEveryLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+// Clear distance of every pair of bars, the gaps along the faces, corners
+// included, and the faces that mirror each other.
+void ExpectRules(const CColumnSteelDetail& e, int spacing) {
+  const std::vector<ColumnBarPlace>& bars = e.Bars();
+  for (size_t i = 0; i < bars.size(); ++i)
+    for (size_t j = i + 1; j < bars.size(); ++j) {
+      const double clear =
+          std::hypot(bars[i].x - bars[j].x, bars[i].y - bars[j].y) - (bars[i].diameter + bars[j].diameter) / 2.0;
+      ASSERT_GE(clear + 1e-6, std::max({bars[i].diameter, bars[j].diameter, spacing}));
+    }
+  const double eB = e.Breadth() / 2.0 - e.BreadthCover(), eD = e.Depth() / 2.0 - e.DepthCover();
+  for (int face : {COLUMN_FACE_BREADTH, COLUMN_FACE_DEPTH}) {
+    const std::vector<ColumnBarPlace> along = e.FaceBars(face);
+    ASSERT_GE(along.size(), 2u);
+    for (size_t k = 1; k < along.size(); ++k) {
+      const double gap = face == COLUMN_FACE_BREADTH ? along[k].x - along[k - 1].x : along[k - 1].y - along[k].y;
+      ASSERT_LE(gap, 300 + 1e-6);
+    }
+    EXPECT_NEAR(face == COLUMN_FACE_BREADTH ? along.front().x : along.front().y,
+                face == COLUMN_FACE_BREADTH ? -eB : eD, 1e-6);
+  }
+  // The faces that carry the area mirror each other with everything inside
+  // them: top and bottom across z (and on four faces), left and right across
+  // y (and on four faces).
+  const int designCase = e.DesignCase();
+  for (const ColumnBarPlace& b : bars) {
+    auto found = [&](double x, double y) {
+      int n = 0;
+      for (const ColumnBarPlace& m : bars)
+        n += std::fabs(m.x - x) < 1e-6 && std::fabs(m.y - y) < 1e-6 && m.diameter == b.diameter;
+      return n;
+    };
+    if (designCase == 2 || (designCase == 3 && std::fabs(std::fabs(b.y) - eD) < 1e-6)) EXPECT_EQ(found(b.x, -b.y), 1);
+    if (designCase == 1 || (designCase == 3 && std::fabs(std::fabs(b.x) - eB) < 1e-6)) EXPECT_EQ(found(-b.x, b.y), 1);
+  }
+}
+
+}  // namespace
+
+// Sections of every shape, both face counts, areas up to the maximum: every
+// layout keeps its bars clear (26.3.2) and within 300 mm along each face
+// (26.5.3.1 (g)), provides the area and stays within the maximum, or says
+// why it cannot.
+TEST(ColumnDetailing, EveryLayoutKeepsTheRules) {
+  const std::vector<int> bars = {10, 12, 16, 20, 25, 28};
+  int laid = 0, overMaximum = 0;
+  for (int b = 200; b <= 1000; b += 150)
+    for (int D = 200; D <= 1200; D += 250)
+      for (int designCase = 1; designCase <= 3; ++designCase)
+        for (double percent : {0.8, 2.0, 3.9})
+          for (int spacing : {25, 40}) {
+            const int faces = designCase == 3 ? 4 : 2;
+            CColumnSteelDetail e;
+            const int required = static_cast<int>(percent * b * D / 100);
+            int diameters[BAR_COUNT] = {};
+            std::copy(bars.begin(), bars.end(), diameters);
+            e.SetSection(b, D, 40, 50);
+            e.SetAvailableBars(static_cast<int>(bars.size()), diameters, 2, 0);
+            e.SetDetailingRules(spacing, 20);
+            e.SetRequiredArea(required, faces, designCase);
+            const long long maximum = 4LL * b * D / 100;
+            e.SetMaximumArea(maximum);
+            const int code = e.LayoutMainBars();
+            SCOPED_TRACE(testing::Message() << b << "x" << D << " case " << designCase << " " << percent << "% s "
+                                            << spacing << " " << e.GetMainBarText());
+            if (code == COLUMN_DETAIL_OVER_MAXIMUM) {
+              ++overMaximum;
+              EXPECT_TRUE(e.Bars().empty());
+              continue;
+            }
+            if (code != 0) continue;
+            ++laid;
+            int area = 0;
+            e.GetProvided(&area, nullptr);
+            EXPECT_GE(area, required);
+            EXPECT_LE(area, maximum);
+            ExpectRules(e, spacing);
+          }
+  EXPECT_GT(laid, 300);
+  EXPECT_GT(overMaximum, 0);
+}
+
+// Two faces whose bars need two layers: the second stands one bar pitch
+// (diameter and clear distance) inside the first; four bars of 12 mm that
+// overshoot a maximum of 420 mm2 are refused.
+TEST(ColumnDetailing, SecondLayerInsideTheFirstAndTheMaximum) {
+  CColumnSteelDetail e;
+  Detail(e, {300, 600, 40, 40}, {12, 16, 20}, 2, 4000, 2, 2);
+  ASSERT_EQ(e.GetLayerCount(), 2);
+  int sideBars = 0;
+  for (const ColumnBarPlace& b : e.Bars()) {
+    if (b.layer == 2) EXPECT_NEAR(std::fabs(b.y), 260 - 45, 1e-9);  // 20 mm bars, 25 mm clear: pitch 45
+    if (b.layer == 1 && std::fabs(b.y) != 260) {
+      // The 12 mm bars halfway up the side faces, 430 mm between layers.
+      ++sideBars;
+      EXPECT_EQ(b.diameter, 12);
+      EXPECT_NEAR(std::fabs(b.x), 110, 1e-9);
+      EXPECT_NEAR(b.y, 0, 1e-9);
+    }
+  }
+  EXPECT_EQ(sideBars, 2);
+  ExpectRules(e, 25);
+
+  CColumnSteelDetail small;
+  int twelve[BAR_COUNT] = {12};
+  small.SetSection(300, 300, 40, 40);
+  small.SetAvailableBars(1, twelve, 0, 0);
+  small.SetDetailingRules(25, 20);
+  small.SetRequiredArea(400, 4, 3);
+  small.SetMaximumArea(420);
+  EXPECT_EQ(small.LayoutMainBars(), COLUMN_DETAIL_OVER_MAXIMUM);
+  EXPECT_EQ(small.IsDetailed(), 0);
+  EXPECT_NE(CColumnSteelDetail::LayoutMessage(COLUMN_DETAIL_OVER_MAXIMUM), nullptr);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "column/column_drawing.h"
@@ -44,6 +45,21 @@ int Bars(const CColumnSteelDetail& detail) {
 
 struct Drawn {
   CColumnSteelDetail detail;
+  // Lays out the bars of a section of b x D with covers c for an area on
+  // faces, from the given diameters.
+  void Lay(const char* id, int b, int D, int c, std::vector<int> bars, int area, int faces, int designCase) {
+    int diameters[BAR_COUNT] = {};
+    for (size_t i = 0; i < bars.size(); ++i) diameters[i] = bars[i];
+    detail.SetValid(1);
+    detail.ClearBarDetails();
+    detail.SetSection(b, D, c, c);
+    detail.SetAvailableBars(static_cast<int>(bars.size()), diameters, 0, 0);
+    detail.SetDetailingRules(25, 20);
+    detail.SetRequiredArea(area, faces, designCase);
+    ASSERT_EQ(detail.LayoutMainBars(), 0);
+    section = {id, static_cast<double>(b), static_cast<double>(D), static_cast<double>(c), static_cast<double>(c),
+               designCase};
+  }
   CColumnStirrupTable table;
   ColumnSection section;
   RecordingDC dc;
@@ -114,11 +130,8 @@ TEST(ColumnDrawing, DesignedColumnShowsOutlineBarsTiesAndTexts) {
 TEST(ColumnDrawing, BiaxialLayoutDrawsFourFacesWithCornersOnce) {
   Drawn d;
   ASSERT_EQ(column_test::LoadSuppliedTies(d.table), 0);
-  d.detail.SetSection(400, 400, 40, 40);
-  d.detail.SetRequiredArea(0, 4, 3);
-  d.detail.AddBarDetail(16, 1, 1, 12, 201);
-  d.detail.SetDetailed(1);
-  d.section = {"C2", 400, 400, 40, 40, 3};
+  d.Lay("C2", 400, 400, 40, {16}, 12 * 201, 4, 3);
+  ASSERT_EQ(Bars(d.detail), 12);
   d.Draw();
   EXPECT_EQ(d.dc.Of(DrawCall::Ellipse).size(), 12u);
   EXPECT_FALSE(HasText(d.dc, kColumnTiesNotDefined));
@@ -161,21 +174,101 @@ TEST(ColumnDrawing, NothingToDrawAndDegenerateCases) {
   d.Draw();
   EXPECT_TRUE(d.dc.calls.empty());
 
-  // One bar to a face and a single tie on the arc.
-  d.section = {"C3", 300, 300, 40, 40, 1};
-  d.detail.SetSection(300, 300, 40, 40);
-  d.detail.SetRequiredArea(0, 2, 1);
-  d.detail.AddBarDetail(16, 1, 1, 2, 201);
-  d.detail.SetDetailed(1);
-  d.Draw();
-  EXPECT_EQ(d.dc.Of(DrawCall::Rectangle).size(), 1u);
+  // Two bars to a face and a single tie on the arc.
   testing_support::TempDir folder;
   ASSERT_EQ(column_test::LoadTies(d.table, folder, "BeginGroup\nx\nBeginStirrup\n2 2 1\n1\n1 2\nEndStirrup\nEndGroup\n"),
             0);
-  d.detail.RemoveBarDetailsFrom(1);
-  d.detail.AddBarDetail(16, 1, 1, 4, 201);
+  d.Lay("C3", 300, 300, 40, {16}, 400, 2, 1);
   d.Draw();
+  EXPECT_EQ(d.dc.Of(DrawCall::Rectangle).size(), 1u);
   EXPECT_EQ(d.dc.Of(DrawCall::Ellipse).size(), 4u);
+}
+
+// What the drawing shows, in millimetres of the section: the outline gives
+// the scale, each bar's circle its centre (both to a pixel or so).
+struct DrawnSection {
+  double scale = 0, xc = 0, yc = 0;
+  std::vector<std::pair<double, double>> bars;  // centres, mm from the section's centre (y up)
+  DrawnSection(const RecordingDC& dc, double breadth, double depth) {
+    const auto rect = dc.Of(DrawCall::Rectangle).at(0).points;
+    const double x0 = std::min(rect[0].x, rect[1].x), x1 = std::max(rect[0].x, rect[1].x);
+    const double y0 = std::min(rect[0].y, rect[1].y), y1 = std::max(rect[0].y, rect[1].y);
+    scale = (breadth / (x1 - x0) + depth / (y1 - y0)) / 2;
+    xc = (x0 + x1) / 2;
+    yc = (y0 + y1) / 2;
+    for (const DrawCall& c : dc.Of(DrawCall::Ellipse)) {
+      const double cx = (c.points[0].x + c.points[1].x) / 2.0, cy = (c.points[0].y + c.points[1].y) / 2.0;
+      bars.emplace_back((cx - xc) * scale, (yc - cy) * scale);
+    }
+  }
+};
+
+// A 0.3 x 0.45 m column typed in kN-m: 0.45 m is 449.99998 mm once
+// converted; the drawing's title and dimensions say 300 and 450.
+TEST(ColumnDrawing, SizesTypedInMetresAreDimensionedWhole) {
+  Drawn d;
+  ASSERT_EQ(column_test::LoadSuppliedTies(d.table), 0);
+  ColumnOutcome out = RunColumnDesign(column_test::WorkedColumn(UNITS_KN_M), ColumnSettings, d.detail);
+  ASSERT_TRUE(out.Designed());
+  ASSERT_NE(out.section.D, 450.0);  // not whole once converted
+  d.section = out.section;
+  d.Draw();
+  EXPECT_TRUE(HasText(d.dc, "C7 (300 X 450)"));
+  EXPECT_TRUE(HasText(d.dc, "300"));
+  EXPECT_TRUE(HasText(d.dc, "450"));
+  EXPECT_FALSE(HasText(d.dc, "449"));
+  EXPECT_FALSE(HasText(d.dc, "299"));
+}
+
+// The bars as drawn stand where they are laid out: their centres at the
+// effective covers from the faces the design takes, no two closer than
+// their clear distance allows, none along a face more than 300 mm from the
+// next; a second layer inside the first. A 300 x 600 column with two layers
+// on two faces and a 525 x 1000 one with bars along its long sides.
+TEST(ColumnDrawing, BarsDrawnWhereTheyStand) {
+  struct Case {
+    int b, D, area, faces, designCase;
+  } cases[] = {{300, 600, 4000, 2, 2}, {525, 1000, 2300, 2, 2}, {475, 200, 2412, 4, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.b << " x " << c.D);
+    Drawn d;
+    ASSERT_EQ(column_test::LoadSuppliedTies(d.table), 0);
+    d.Lay("C4", c.b, c.D, 40, {12, 16, 20}, c.area, c.faces, c.designCase);
+    d.Draw();
+    const DrawnSection drawn(d.dc, c.b, c.D);
+    const std::vector<ColumnBarPlace>& laid = d.detail.Bars();
+    ASSERT_EQ(drawn.bars.size(), laid.size());
+    const double px = drawn.scale;  // a pixel in mm
+    for (size_t i = 0; i < laid.size(); ++i) {
+      EXPECT_NEAR(drawn.bars[i].first, laid[i].x, 2 * px);
+      EXPECT_NEAR(drawn.bars[i].second, laid[i].y, 2 * px);
+    }
+    // The outer bars' centres at the cover from the outline.
+    double left = 1e9, top = -1e9;
+    for (const auto& [x, y] : drawn.bars) {
+      left = std::min(left, x);
+      top = std::max(top, y);
+    }
+    EXPECT_NEAR(left, -(c.b / 2.0 - 40), 2 * px);
+    EXPECT_NEAR(top, c.D / 2.0 - 40, 2 * px);
+    // Along each face as drawn no gap over 300 mm; no two bars drawn at one place.
+    for (bool alongX : {true, false})
+      for (double at : {alongX ? top : left, alongX ? -top : -left}) {
+        std::vector<double> along;
+        for (const auto& [x, y] : drawn.bars)
+          if (std::fabs((alongX ? y : x) - at) < 2 * px) along.push_back(alongX ? x : y);
+        std::sort(along.begin(), along.end());
+        ASSERT_GE(along.size(), 2u);
+        for (size_t k = 1; k < along.size(); ++k) EXPECT_LE(along[k] - along[k - 1], 300 + 2 * px);
+      }
+    for (size_t i = 0; i < drawn.bars.size(); ++i)
+      for (size_t j = i + 1; j < drawn.bars.size(); ++j)
+        EXPECT_GT(std::hypot(drawn.bars[i].first - drawn.bars[j].first, drawn.bars[i].second - drawn.bars[j].second),
+                  20);
+    if (c.b == 300) {
+      EXPECT_EQ(d.detail.GetLayerCount(), 2);
+    }
+  }
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 namespace column_test {
 
 // The worked column: 300 x 450, M25, Fe415, covers 40 mm, P = 1200 kN and
-// Mz = 120 kN.m unfactored, unsupported and effective lengths 3 m, typed in
-// units u. It needs about 4.4 % of steel, so the maximum is raised to 6 %
-// (at the usual 4 % the section is inadequate).
+// Mz = 200 kN.m unfactored, unsupported and effective lengths 3 m, typed in
+// units u. It needs about 4.4 % of steel on the two faces across z, so the
+// maximum is raised to 6 % (at the usual 4 % the section is inadequate).
 inline pages::ColumnInputs WorkedColumn(int u = UNITS_N_MM) {
   const float L = u == UNITS_KN_M ? 0.001f : (u == UNITS_KG_CM ? 0.1f : 1.0f);
   const float F = 1.0f / ForceFactor[u][1];
@@ -26,7 +26,7 @@ inline pages::ColumnInputs WorkedColumn(int u = UNITS_N_MM) {
   in.D = 450 * L;
   in.coverB = in.coverD = 40 * L;
   in.P = 1200e3f * F;
-  in.Mz = 120e6f * F * L;
+  in.Mz = 200e6f * F * L;
   in.L = in.leffB = in.leffD = 3000 * L;
   in.concrete = 2;  // M25
   in.steel = 0;     // Fe415

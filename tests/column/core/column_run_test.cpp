@@ -11,6 +11,7 @@
 #include "column/column_run.h"
 #include "column_fixture.h"
 #include "column_design.h"
+#include "../column_section_model.h"
 #include "state.h"
 #include "tables.h"
 
@@ -31,15 +32,20 @@ TEST(ColumnRun, WorkedColumnAgreesWithTheDesignRoutineInEveryUnitSystem) {
   ColumnData.Psf = 1.5;
   ColumnData.MaxSteelPercent = 6;
   ColumnData.Pu = 1.8e6;
-  ColumnData.Muz = 1.8e8;
+  ColumnData.Muz = 3e8;
   ColumnData.Muy = 0;
-  ASSERT_NE(DesignColumn(1.8e6, 1.8e8, 0), 0);
+  ASSERT_NE(DesignColumn(1.8e6, 3e8, 0), 0);
   const double ast = ColumnData.Ast, percent = ColumnData.SteelPercent, meZ = ColumnData.MeZ;
   ASSERT_GT(ast, 0);
-  // 1.8 MN with 180 kN.m on 300 x 450 of M25: SP 16 chart 33 (d'/D 0.1)
-  // at Pu/fck.b.D = 0.53 and Mu/fck.b.D2 = 0.12 reads p/fck about 0.17.
-  EXPECT_GT(percent, 4.0);
-  EXPECT_LT(percent, 4.8);
+  EXPECT_EQ(ColumnData.DesignCase, 2);
+  // 1.8 MN with 300 kN.m about z on 300 x 450 of M25: the independent model
+  // needs 4.38 % on the two faces across z.
+  const double need = section_model::LeastSteel(300, 450, 25, 415, 1.8e6, 3e8, 0.08 * 300 * 450, [](double as) {
+                        return section_model::TwoFaces(450, 40, as);
+                      }) * 100 / (300 * 450);
+  EXPECT_NEAR(need, 4.38, 0.01);
+  EXPECT_GE(percent, need - 0.01);
+  EXPECT_LE(percent, need + 0.03);
 
   ColumnOutcome first;
   for (int u : {UNITS_N_MM, UNITS_KN_M, UNITS_KG_CM}) {
@@ -184,3 +190,172 @@ TEST(ColumnRun, AbsurdValuesStopWithTheirMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every pair of bars at least max(larger diameter, minimum spacing) clear
+// (IS 456 26.3.2), and along each face, corners included, no two
+// neighbours more than 300 mm apart (26.5.3.1 (g)).
+void ExpectSpacing(const CColumnSteelDetail& e, int minSpacing) {
+  const std::vector<ColumnBarPlace>& bars = e.Bars();
+  ASSERT_GE(bars.size(), 4u);
+  for (size_t i = 0; i < bars.size(); ++i)
+    for (size_t j = i + 1; j < bars.size(); ++j) {
+      const double centres = std::hypot(bars[i].x - bars[j].x, bars[i].y - bars[j].y);
+      const double clear = centres - (bars[i].diameter + bars[j].diameter) / 2.0;
+      EXPECT_GE(clear + 1e-6, std::max({bars[i].diameter, bars[j].diameter, minSpacing}))
+          << "bars at " << bars[i].x << "," << bars[i].y << " and " << bars[j].x << "," << bars[j].y;
+    }
+  const double eB = e.Breadth() / 2.0 - e.BreadthCover(), eD = e.Depth() / 2.0 - e.DepthCover();
+  struct Face {
+    bool alongX;
+    double at, half;
+  } faces[] = {{true, eD, eB}, {true, -eD, eB}, {false, eB, eD}, {false, -eB, eD}};
+  for (const Face& f : faces) {
+    std::vector<double> along;
+    for (const ColumnBarPlace& b : bars)
+      if (std::fabs((f.alongX ? b.y : b.x) - f.at) < 0.5) along.push_back(f.alongX ? b.x : b.y);
+    std::sort(along.begin(), along.end());
+    ASSERT_GE(along.size(), 2u);
+    EXPECT_NEAR(along.front(), -f.half, 1e-6);  // the corners
+    EXPECT_NEAR(along.back(), f.half, 1e-6);
+    for (size_t k = 1; k < along.size(); ++k) EXPECT_LE(along[k] - along[k - 1], 300 + 1e-6) << f.at;
+  }
+}
+
+// The column typed with its factored load and moments (partial safety
+// factor 1.5 on what is typed).
+ColumnInputs Factored(float b, float D, float cover, float pu, float mz, float my, float L, float leffB, float leffD,
+                      int concrete, int steel, float maxPercent = 4) {
+  ColumnInputs in;
+  in.id = "C9";
+  in.b = b;
+  in.D = D;
+  in.coverB = in.coverD = cover;
+  in.P = pu / 1.5f;
+  in.Mz = mz / 1.5f;
+  in.My = my / 1.5f;
+  in.L = L;
+  in.leffB = leffB;
+  in.leffD = leffD;
+  in.concrete = concrete;
+  in.steel = steel;
+  in.maxPercent = maxPercent;
+  return in;
+}
+
+}  // namespace
+
+// Effective lengths of 0 (a new column's) or below half the unsupported
+// length are refused by the run, saying which and why; half is taken.
+TEST(ColumnRun, EffectiveLengthsOfAtLeastHalfTheUnsupportedLength) {
+  struct Case {
+    int u;
+    float leffB, leffD;
+    int stop;
+    const char* start;
+  } cases[] = {
+      {UNITS_N_MM, 3000, 0, kColumnLeffDRefused,
+       "Effective length, depth: 0 mm is not an effective length: type the column's effective length.\n"
+       "An effective length is at least half the unsupported length (IS 456 Annex E): 1500 mm or more."},
+      {UNITS_KN_M, 1.499f, 3, kColumnLeffBRefused,
+       "Effective length, breadth: 1.499 m is less than half the unsupported length.\n"
+       "An effective length is at least half the unsupported length (IS 456 Annex E): 1.5 m or more."},
+      {UNITS_KG_CM, 150, 150, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.u);
+    VarekResetState();
+    ColumnInputs in = WorkedColumn(c.u);
+    in.leffB = c.leffB;
+    in.leffD = c.leffD;
+    CColumnSteelDetail detail;
+    const ColumnOutcome out = RunColumnDesign(in, ColumnSettings, detail);
+    EXPECT_EQ(out.status.stopped, c.stop != 0);
+    if (c.stop) {
+      EXPECT_EQ(out.status.stopId, c.stop);
+      EXPECT_EQ(std::string(ColumnRunMessage(c.stop).text).rfind(c.start, 0), 0u) << ColumnRunMessage(c.stop).text;
+      EXPECT_EQ(detail.IsValid(), 0);
+    }
+  }
+}
+
+// The bars provided never pass the maximum percentage: the 300 x 450 column
+// that needs 3.83 % of its 4 % gets bars within 4 %; a section whose
+// smallest bars overshoot the maximum is stopped with its reason.
+TEST(ColumnRun, BarsWithinTheMaximumPercentage) {
+  CColumnSteelDetail detail;
+  ColumnOutcome out =
+      RunColumnDesign(Factored(300, 450, 40, 2250e3f, 90e6f, 45e6f, 3000, 3000, 3000, 1, 0), ColumnSettings, detail);
+  ASSERT_TRUE(out.Designed()) << ColumnRunMessage(out.status.stopId).text;
+  EXPECT_GT(out.designPercent, 3.7f);
+  EXPECT_GE(out.providedArea, out.designArea);
+  EXPECT_LE(out.providedArea, 0.04f * 300 * 450);
+  ExpectSpacing(detail, ColumnSettings.MinSpacing);
+
+  // Only 28 mm bars: four corners alone give 2463 mm2, 4.7 % of 230 x 230.
+  VarekResetState();
+  for (int& f : ColumnSettings.BarInUse) f = 0;
+  ColumnSettings.BarInUse[8] = 1;
+  out = RunColumnDesign(Factored(230, 230, 40, 500e3f, 5e6f, 0, 3000, 3000, 3000, 1, 0), ColumnSettings, detail);
+  ASSERT_TRUE(out.status.stopped);
+  EXPECT_EQ(out.status.stopId, kColumnOverMaximum);
+  EXPECT_NE(std::string(ColumnRunMessage(kColumnOverMaximum).text).find("maximum percentage"), std::string::npos);
+}
+
+// A two-face column checked about the other axis with its bars where they
+// stand: the 550 x 325 column (M20, Fe500) under 2721 kN and My 78.8 kN.m
+// needs its minimum-eccentricity moment of 54.4 kN.m about z as well; the
+// bars as laid out carry both, each alone, by the independent model.
+TEST(ColumnRun, TwoFaceColumnCarriesTheOtherAxisWithItsBarsWhereTheyStand) {
+  CColumnSteelDetail detail;
+  const ColumnOutcome out =
+      RunColumnDesign(Factored(550, 325, 50, 2721e3f, 0, 78.8e6f, 3940, 5310, 3260, 1, 1), ColumnSettings, detail);
+  ASSERT_TRUE(out.Designed()) << ColumnRunMessage(out.status.stopId).text;
+  EXPECT_EQ(ColumnData.Faces, 2);
+  ExpectSpacing(detail, ColumnSettings.MinSpacing);
+  auto about = [&](bool y) {
+    section_model::Section s{y ? 325.0 : 550.0, y ? 550.0 : 325.0, 20, 500, {}};
+    for (const ColumnBarPlace& b : detail.Bars())
+      s.bars.push_back({y ? b.x : b.y, static_cast<double>(CColumnSteelDetail::BarArea(b.diameter))});
+    return section_model::CapacityEitherWay(s, 2721e3);
+  };
+  EXPECT_GE(about(false), 0.99 * 2721e3 * 20);                          // Pu x 20 mm about z
+  EXPECT_GE(about(true), 0.99 * 78.8e6);                                // My (above Pu x 26.2 mm)
+  EXPECT_GE(out.providedPercent, out.designPercent);
+}
+
+// IS 456 26.5.3.1 (g) and 26.3.2 on three sections: the 525 x 1000 column
+// bent about z on two faces gets bars along its 1000 mm faces; the
+// 475 x 200 column bent both ways keeps a bar's diameter clear on its short
+// faces; eight 28 mm bars on 225 x 900 get bars between them along the long
+// faces.
+TEST(ColumnRun, BarsAroundTheWholePerimeterAndClearOfEachOther) {
+  struct Case {
+    const char* what;
+    ColumnInputs in;
+    int faces;
+  } cases[] = {
+      {"525 x 1000", Factored(525, 1000, 40, 2842e3f, 912e6f, 0, 3000, 3000, 3000, 2, 1), 2},
+      {"475 x 200", Factored(475, 200, 40, 940e3f, 20e6f, 78e6f, 3000, 3000, 3000, 2, 0), 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VarekResetState();
+    CColumnSteelDetail detail;
+    const ColumnOutcome out = RunColumnDesign(c.in, ColumnSettings, detail);
+    ASSERT_TRUE(out.Designed()) << ColumnRunMessage(out.status.stopId).text;
+    EXPECT_EQ(ColumnData.Faces, c.faces);
+    ExpectSpacing(detail, ColumnSettings.MinSpacing);
+  }
+
+  CColumnSteelDetail e;
+  int diameters[BAR_COUNT] = {28};
+  e.SetSection(225, 900, 40, 40);
+  e.SetAvailableBars(1, diameters, 0, 0);
+  e.SetDetailingRules(25, 20);
+  e.SetRequiredArea(8 * 615, 4, 3);
+  ASSERT_EQ(e.LayoutMainBars(), 0);
+  ExpectSpacing(e, 25);
+  EXPECT_EQ(e.FaceBarCount(COLUMN_FACE_DEPTH), 4);  // 820 mm between corners: three gaps
+}

@@ -29,7 +29,7 @@ namespace {
 class ColumnPageTest : public PageTest<CColumnPage> {
  public:
   // The worked column: 300 x 450, M25, Fe415, covers 40 mm, P = 1200 kN,
-  // Mz = 120 kN.m unfactored, lengths 3 m, maximum steel 6 %, in units u.
+  // Mz = 200 kN.m unfactored, lengths 3 m, maximum steel 6 %, in units u.
   void TypeWorkedColumn(int u = UNITS_N_MM) {
     UnitsIndex[MEMBER_COLUMN] = u;
     const double L = u == UNITS_KN_M ? 0.001 : (u == UNITS_KG_CM ? 0.1 : 1);
@@ -40,7 +40,7 @@ class ColumnPageTest : public PageTest<CColumnPage> {
     Type(IDC_COLUMN_COVER_B, 40 * L);
     Type(IDC_COLUMN_COVER_D, 40 * L);
     Type(IDC_COLUMN_P, 1200e3 * F);
-    Type(IDC_COLUMN_MZ, 120e6 * F * L);
+    Type(IDC_COLUMN_MZ, 200e6 * F * L);
     Type(IDC_COLUMN_LENGTH, 3000 * L);
     Type(IDC_COLUMN_LEFF_B, 3000 * L);
     Type(IDC_COLUMN_LEFF_D, 3000 * L);
@@ -97,6 +97,8 @@ TEST_F(ColumnPageTest, ControlsHaveTheirIdsKindsAndHints) {
         {IDC_COLUMN_DESIGN_PERCENT, Result, "Shows the percentage of design steel."},
         {IDC_COLUMN_ACTUAL_AREA, Float, "Shows the actual area of steel provided."},
         {IDC_COLUMN_ACTUAL_PERCENT, Result, "Shows the actual percentage of steel provided."},
+        {IDC_COLUMN_DESIGNED_FOR, Result,
+         "Shows the moment the reinforced faces are designed for and how many they are."},
         {IDC_COLUMN_DESIGN, Button, nullptr},
         {IDC_COLUMN_SAVE, Button, nullptr},
         {IDC_COLUMN_OUTPUT, Button, nullptr},
@@ -121,7 +123,12 @@ TEST_F(ColumnPageTest, ControlsHaveTheirIdsKindsAndHints) {
   EXPECT_EQ(List(IDC_COLUMN_STEEL)->count(), 2);
   EXPECT_FALSE(page->SaveButton()->isEnabled());
   EXPECT_FALSE(page->RedrawButton()->isEnabled());
-  EXPECT_TRUE(page->DesignButton()->isEnabled());
+  // A new column asks for its effective lengths before Design.
+  EXPECT_EQ(Text(IDC_COLUMN_LEFF_D), "0");
+  EXPECT_FALSE(page->DesignButton()->isEnabled());
+  EXPECT_EQ(page->DesignButton()->toolTip().toStdString(),
+            "Effective length, depth: 0 mm is not an effective length: type the column's effective length\n"
+            "An effective length is at least half the unsupported length (IS 456 Annex E): 1500 mm or more");
   EXPECT_TRUE(Messages().empty());
 }
 
@@ -142,6 +149,9 @@ TEST_F(ColumnPageTest, ActivationSetsHelpCaptionsAndUsableBars) {
 }
 
 TEST_F(ColumnPageTest, DesignEnablingAndTheToolTipOrder) {
+  Type(IDC_COLUMN_LEFF_D, 3000);
+  Type(IDC_COLUMN_LEFF_B, 3000);
+  ASSERT_TRUE(page->DesignButton()->isEnabled());
   struct Case {
     int id;
     const char* text;
@@ -185,6 +195,41 @@ TEST_F(ColumnPageTest, DesignEnablingAndTheToolTipOrder) {
   EXPECT_EQ(page->DesignToolTipId(), 200);
 }
 
+// An effective length of 0 or below half the unsupported length is refused
+// by its edit, judged again when the unsupported length changes, named in
+// the Design button's tool tip in the page's units, and refused by Design.
+TEST_F(ColumnPageTest, EffectiveLengthsAtLeastHalfTheUnsupportedLength) {
+  TypeWorkedColumn(UNITS_KN_M);
+  ASSERT_TRUE(page->DesignButton()->isEnabled());
+  Type(IDC_COLUMN_LEFF_B, 1.4);  // 3 m unsupported
+  EXPECT_FALSE(page->DesignButton()->isEnabled());
+  EXPECT_EQ(page->DesignButton()->toolTip().toStdString(),
+            "Effective length, breadth: 1.4 m is less than half the unsupported length\n"
+            "An effective length is at least half the unsupported length (IS 456 Annex E): 1.5 m or more");
+  EXPECT_EQ(page->Control<shell::CValidatedEdit>(IDC_COLUMN_LEFF_B)->LastState(),
+            shell::CValidatedEdit::TextState::Invalid);
+  Type(IDC_COLUMN_LENGTH, 2.8);  // 1.4 m is half of it
+  EXPECT_TRUE(page->DesignButton()->isEnabled());
+  EXPECT_EQ(page->DesignButton()->toolTip().toStdString(), shell::LoadString(203));
+  Type(IDC_COLUMN_LEFF_D, 0);
+  EXPECT_FALSE(page->DesignButton()->isEnabled());
+  EXPECT_EQ(page->DesignButton()->toolTip().split('\n').front().toStdString(),
+            "Effective length, depth: 0 m is not an effective length: type the column's effective length");
+  // An edit before it in the order that is refused by its range names first.
+  Type(IDC_COLUMN_BREADTH, -1);
+  EXPECT_EQ(page->DesignButton()->toolTip().split('\n').front().toStdString(), shell::LoadString(188));
+  Type(IDC_COLUMN_BREADTH, 0.3);
+
+  // Design refuses what the edit refuses, saying which length and why.
+  page->OnDesign();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0],
+            "Effective length, depth: 0 m is not an effective length: type the column's effective length.\n"
+            "An effective length is at least half the unsupported length (IS 456 Annex E): 1.4 m or more.\n\n"
+            "Revise the value and try again.");
+  EXPECT_FALSE(page->SaveButton()->isEnabled());
+}
+
 TEST_F(ColumnPageTest, WorkedColumnInEveryUnitSystem) {
   double area = 0, provided = 0, eccentric = 0;
   for (int u : {UNITS_N_MM, UNITS_KN_M, UNITS_KG_CM}) {
@@ -215,6 +260,8 @@ TEST_F(ColumnPageTest, WorkedColumnInEveryUnitSystem) {
       EXPECT_NEAR(Value(IDC_COLUMN_ECCENTRIC_MZ), eccentric * back, eccentric * back * 1e-4);
     }
     EXPECT_FALSE(Paint()->Of(DrawCall::Ellipse).empty());
+    // Both minimum eccentricities pass 0.05 of their dimensions: four faces.
+    EXPECT_EQ(Text(IDC_COLUMN_DESIGNED_FOR), "Mz and My: bars on 4 faces");
   }
 }
 
@@ -255,6 +302,7 @@ TEST_F(ColumnPageTest, ListChangeWithdrawsSaveAndFreshProjectHasBars) {
   page->OnDesign();
   EXPECT_TRUE(Messages().empty());
   EXPECT_GT(Value(IDC_COLUMN_ACTUAL_AREA), 0);
+  EXPECT_EQ(Text(IDC_COLUMN_DESIGNED_FOR), "Mz: bars on 2 faces");
   ASSERT_TRUE(page->SaveButton()->isEnabled());
   Pick(IDC_COLUMN_STEEL, 1);
   EXPECT_FALSE(page->SaveButton()->isEnabled());
