@@ -149,21 +149,33 @@ bool ReadSettingsLines(shell::BlockReading& r, bool settingsOnly) {
   return true;
 }
 
-// The six bar selections as the diameters read give them: a diameter in the
-// usable list is what was designed with, so its entry is selected whatever
-// entry the file's selection names (a file whose selections and diameters
-// disagree comes back with its diameters). A diameter out of use leaves its
-// selection, which the rebuild then follows.
-void SelectReadDiameters(CFootSettingsRecord& s) {
+// The settings dialog's selections as the values read give them. A bar
+// diameter in the usable list is what was designed with, so its entry is
+// selected whatever entry the file's selection names (a file whose
+// selections and values disagree comes back with its values, and from then
+// on as written); a diameter out of use leaves its selection, which the
+// rebuild then follows. The steps and the legs always stand in their lists.
+void SelectReadValues(CFootSettingsRecord& s) {
   int usable[BAR_COUNT];
   const int n = BuildUsableDiameters(s.BarInUse, usable);
-  const std::pair<int*, int> pairs[] = {{&s.LongBarIndex, s.LongBarDia},     {&s.TransverseBarIndex, s.TransverseBarDia},
-                                        {&s.DistributionBarIndex, s.DistributionBarDia}, {&s.MinDiaIndex, s.MinDia},
-                                        {&s.BeamMainIndex, s.BeamMainDia},   {&s.BeamShearIndex, s.BeamShearDia}};
-  for (const auto& [index, dia] : pairs) {
+  const std::pair<int*, int> bars[] = {{&s.LongBarIndex, s.LongBarDia},
+                                       {&s.TransverseBarIndex, s.TransverseBarDia},
+                                       {&s.DistributionBarIndex, s.DistributionBarDia},
+                                       {&s.MinDiaIndex, s.MinDia},
+                                       {&s.BeamMainIndex, s.BeamMainDia},
+                                       {&s.BeamShearIndex, s.BeamShearDia}};
+  for (const auto& [index, dia] : bars) {
     const int* at = std::find(usable, usable + n, dia);
     if (at != usable + n) *index = static_cast<int>(at - usable);
   }
+  auto entry = [](const int* list, int count, int value, int& index) {
+    const int* at = std::find(list, list + count, value);
+    if (at != list + count) index = static_cast<int>(at - list);
+  };
+  entry(kCFootSpacingSteps, 6, s.SpacingRound, s.SpacingRoundIndex);
+  entry(kCFootSpacingSteps, 6, s.ShearRound, s.ShearRoundIndex);
+  entry(kCFootRoundOffPercents, 8, static_cast<int>(s.RoundOffPercent), s.RoundOffIndex);
+  if (s.Legs >= 2 && s.Legs <= 8) s.LegsIndex = s.Legs - 2;
 }
 
 std::string WrittenColumnId(const std::string& id, int j) { return IsColumnId(id) ? id : "C" + std::to_string(j); }
@@ -236,7 +248,8 @@ bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CComb
       diametersRead = ReadSettingsLines(r, r.SettingsOnly()) || diametersRead;
     } else if (r.Is("CFootData")) {
       // Variable length: parsed by its structure in both modes, so that no
-      // value line is ever taken for a key; stored only when every key is read.
+      // value line is ever taken for a key; stored only when every key is
+      // read, each footing with every intact value of its record.
       for (int i = 0; i < CFOOT_COUNT; ++i) {
         FootingRecord rec;
         rec.data = footings[i];  // columns beyond the count keep what they held
@@ -255,11 +268,6 @@ bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CComb
           store.SetDesignedOf(i, rec.designed != 0);
         }
         if (!whole) break;
-        UnitsIndex[MEMBER_CFOOT_FIRST + i] = rec.units;
-        CFootConcreteIndex[i] = rec.concrete;
-        CFootSteelIndex[i] = rec.steel;
-        CFootType[i] = rec.type;
-        store.SetDesignedOf(i, rec.designed != 0);
       }
     } else if (r.Is("CFootBar")) {
       // The usable count (rebuilt below from the flags), then the flags.
@@ -270,7 +278,7 @@ bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CComb
   const bool ok = r.Finish();
   CFootCount = CFOOT_COUNT;
   CFootCurrentIndex();
-  if (diametersRead) SelectReadDiameters(s);
+  if (diametersRead) SelectReadValues(s);
   CFootRebuildBarList();
   return ok;
 }

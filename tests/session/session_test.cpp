@@ -1,9 +1,7 @@
 #include "session.h"
 
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -60,34 +58,6 @@ FakeValues StartValues() {
   for (int& b : v.bars) b = 0;
   return v;
 }
-
-// Root may write into read-only folders; for the life of this object the
-// calling thread gives up the capabilities that allow it.
-class WithoutFileOverride {
- public:
-  WithoutFileOverride() {
-    if (geteuid() != 0) {
-      active_ = true;
-      return;
-    }
-    header_.version = _LINUX_CAPABILITY_VERSION_3;
-    header_.pid = 0;
-    if (syscall(SYS_capget, &header_, saved_) != 0) return;
-    __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-    reduced[0].effective &=
-        ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-    dropped_ = active_ = syscall(SYS_capset, &header_, reduced) == 0;
-  }
-  ~WithoutFileOverride() {
-    if (dropped_) syscall(SYS_capset, &header_, saved_);
-  }
-  bool active() const { return active_; }
-
- private:
-  __user_cap_header_struct header_{};
-  __user_cap_data_struct saved_[2]{};
-  bool active_ = false, dropped_ = false;
-};
 
 class Session : public ::testing::Test {
  protected:
@@ -327,7 +297,7 @@ TEST_F(Session, FailedSaveKeepsThePreviousSessionAndSaysSo) {
   std::filesystem::permissions(
       dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   {
-    WithoutFileOverride guard;
+    testing_support::WithoutFileOverride guard;
     ASSERT_TRUE(guard.active()) << "cannot give up the file-permission override";
     EXPECT_FALSE(shell::SaveSession(Blocks()));
   }
