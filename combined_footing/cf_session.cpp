@@ -178,6 +178,19 @@ void SelectReadValues(CFootSettingsRecord& s) {
   if (s.Legs >= 2 && s.Legs <= 8) s.LegsIndex = s.Legs - 2;
 }
 
+// Without the values of "CFootSet" the selections stand, and the steps and
+// legs follow them (the bar diameters follow theirs in the rebuild).
+void TakeSelectedSteps(CFootSettingsRecord& s) {
+  s.SpacingRoundIndex = std::clamp(s.SpacingRoundIndex, 0, 5);
+  s.SpacingRound = kCFootSpacingSteps[s.SpacingRoundIndex];
+  s.ShearRoundIndex = std::clamp(s.ShearRoundIndex, 0, 5);
+  s.ShearRound = kCFootSpacingSteps[s.ShearRoundIndex];
+  s.RoundOffIndex = std::clamp(s.RoundOffIndex, 0, 7);
+  s.RoundOffPercent = static_cast<float>(kCFootRoundOffPercents[s.RoundOffIndex]);
+  s.LegsIndex = std::clamp(s.LegsIndex, 0, 6);
+  s.Legs = s.LegsIndex + 2;
+}
+
 std::string WrittenColumnId(const std::string& id, int j) { return IsColumnId(id) ? id : "C" + std::to_string(j); }
 
 }  // namespace
@@ -225,7 +238,7 @@ bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CComb
   using shell::IntRange;
   CFootSettingsRecord& s = CFootSettings;
   shell::BlockReading r(in, kCombinedFootingBlockFrame, settingsOnly);
-  bool diametersRead = false;
+  bool valuesRead = false;
   while (r.NextKey()) {
     if (r.Is("CFootParam")) {
       const IntRange bar{0, BAR_COUNT - 1};
@@ -245,7 +258,7 @@ bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CComb
         s.LegsIndex = v[10];
       }
     } else if (r.Is("CFootSet")) {
-      diametersRead = ReadSettingsLines(r, r.SettingsOnly()) || diametersRead;
+      valuesRead = ReadSettingsLines(r, r.SettingsOnly()) || valuesRead;
     } else if (r.Is("CFootData")) {
       // Variable length: parsed by its structure in both modes, so that no
       // value line is ever taken for a key; stored only when every key is
@@ -278,7 +291,12 @@ bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CComb
   const bool ok = r.Finish();
   CFootCount = CFOOT_COUNT;
   CFootCurrentIndex();
-  if (diametersRead) SelectReadValues(s);
+  // The settings dialog's selections and the values agree, whichever of the
+  // two lines was read.
+  if (valuesRead)
+    SelectReadValues(s);
+  else
+    TakeSelectedSteps(s);
   CFootRebuildBarList();
   return ok;
 }

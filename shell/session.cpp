@@ -79,7 +79,8 @@ struct Segment {
 // The blocks of a session file in file order. A block runs from its begin
 // line, with the comment lines right before it, to its end line, or to where
 // the next block begins (a block cut short, a copy that lost its end line).
-// Lines between blocks belong to none.
+// Lines between blocks belong to none, nor do comment lines at the end of
+// the file.
 std::vector<Segment> Segments(const std::string& bytes) {
   std::vector<Segment> segments;
   bool open = false;
@@ -110,6 +111,9 @@ std::vector<Segment> Segments(const std::string& bytes) {
     }
     at = next;
   }
+  // Comment lines after the last line of a block cut short by the end of the
+  // file belong to no block (they would open the next one written after it).
+  if (open && comments) segments.back().to = *comments;
   return segments;
 }
 

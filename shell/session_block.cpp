@@ -629,8 +629,10 @@ std::vector<std::string> BlockReading::Damage() const {
     // "breadth, depth (BeamDim), BeamSet": the values of one key together,
     // keys in the order they were read.
     std::vector<std::pair<std::string, std::vector<std::string>>> byKey;
-    for (const auto& [key, name] : damagedValues_) {
-      auto at = std::find_if(byKey.begin(), byKey.end(), [&](const auto& k) { return k.first == key; });
+    for (const auto& damaged : damagedValues_) {
+      const std::string& key = damaged.first;
+      const std::string& name = damaged.second;
+      auto at = std::find_if(byKey.begin(), byKey.end(), [&key](const auto& k) { return k.first == key; });
       if (at == byKey.end()) at = byKey.insert(byKey.end(), {key, {}});
       if (!name.empty() && std::find(at->second.begin(), at->second.end(), name) == at->second.end())
         at->second.push_back(name);
