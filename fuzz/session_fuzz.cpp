@@ -39,6 +39,17 @@ platform::RecordingMessageService g_messages;
 long g_inputs = 0;
 long g_whole[5] = {};
 
+// How many kinds of block the file holds more than once.
+std::size_t Copied(const std::vector<shell::FileBlock>& layout) {
+  std::size_t copied = 0;
+  for (int kind = 1; kind <= 5; ++kind) {
+    int copies = 0;
+    for (const shell::FileBlock& f : layout) copies += static_cast<int>(f.kind) == kind;
+    copied += copies > 1;
+  }
+  return copied;
+}
+
 void ReportReach() {
   static const char* const names[5] = {"beam", "column", "slab", "isolated footing", "combined footing"};
   std::fprintf(stderr, "reach over %ld inputs:", g_inputs);
@@ -76,13 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::vector<shell::DamagedBlock> damaged = shell::ReadSession(blocks, in, false, &memory.layout);
       // Each damaged block is told once, each block found more than once
       // once, and nothing else.
-      std::size_t copied = 0;
-      for (int kind = 1; kind <= 5; ++kind) {
-        int copies = 0;
-        for (const shell::FileBlock& f : memory.layout) copies += static_cast<int>(f.kind) == kind;
-        copied += copies > 1;
-      }
-      if (g_messages.shown.size() != damaged.size() + copied) std::abort();
+      if (g_messages.shown.size() != damaged.size() + Copied(memory.layout)) std::abort();
       for (shell::DamagedBlock& d : damaged) {
         if (d.lines.empty()) continue;
         for (shell::SessionBlock* b : blocks)
@@ -102,8 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SlabBlock slab;
   FootingBlock footing;
   CombinedFootingBlock combined;
+  std::vector<shell::FileBlock> layout;
   const std::vector<shell::DamagedBlock> damaged =
-      shell::ReadSession({&column, &beam, &slab, &footing, &combined}, in, settingsOnly);
+      shell::ReadSession({&column, &beam, &slab, &footing, &combined}, in, settingsOnly, &layout);
+  if (g_messages.shown.size() != damaged.size() + Copied(layout)) std::abort();
   bool whole[5] = {true, true, true, true, true};
   for (const shell::DamagedBlock& d : damaged) whole[static_cast<int>(d.kind) - 1] = false;
   for (int i = 0; i < 5; ++i) g_whole[i] += whole[i];

@@ -1,7 +1,8 @@
 // The design session: the saved inputs and settings of the design pages of a
 // project, in "<folder>/<name>.vkd". The sheet calls these with the blocks of
-// the pages that exist; they are put in the file's fixed block order whatever
-// order the caller gives.
+// the pages that exist. A new session is written in the block order whatever
+// order the caller gives; a session that was read keeps the order (and the
+// copies) its file had, and each block is read wherever it stands.
 #pragma once
 
 #include <functional>
@@ -77,7 +78,8 @@ struct SessionMemory {
 bool SaveSession(const std::vector<SessionBlock*>& blocks, SessionMemory* memory = nullptr);
 
 // The session text a Save would write now (damaged blocks kept as read while
-// their pages are unchanged); asks nothing.
+// their pages are unchanged, in the file's order with its copies); asks
+// nothing.
 std::string SessionText(const std::vector<SessionBlock*>& blocks, const SessionMemory* memory = nullptr);
 
 // Writes the blocks, in block order, to a stream (what SaveSession stores).

@@ -1,8 +1,10 @@
 // What every design page provides to the design-session file, and the small
 // toolkit that the pages' block writers and readers share.
 //
-// A session file is a sequence of blocks, one per design page, always in the
-// order of SessionBlockKind. Every block is framed the same way:
+// A session file is a sequence of blocks, one per design page, written in the
+// order of SessionBlockKind (a file of another order, or with a block twice,
+// is read all the same: each block is found by its begin line). Every block
+// is framed the same way:
 //
 //   ##Created by Membrix Module
 //   Begin<Member>Data
@@ -33,7 +35,7 @@
 
 namespace shell {
 
-// The blocks in the order in which they stand in the file.
+// The blocks in the order in which a new session file holds them.
 enum class SessionBlockKind { Beam = 1, Column = 2, Slab = 3, Footing = 4, CombinedFooting = 5 };
 
 // How a block is recognised: its begin and end lines, how many of their first
