@@ -376,8 +376,9 @@ bool BlockReading::Foreign(std::string& line, bool keysToo) {
 
 void BlockReading::Note(const char* name) {
   damaged_ = true;
-  std::string key(SplitTokens(line_).empty() ? std::string_view{} : SplitTokens(line_).front());
-  damagedValues_.emplace_back(std::move(key), name ? name : "");
+  // The key as the file has it: the first word of its line.
+  const std::vector<std::string_view> words = SplitTokens(line_);
+  damagedValues_.emplace_back(words.empty() ? std::string() : std::string(words.front()), name ? name : "");
 }
 
 void BlockReading::NoteAll(std::size_t count, const char* const* names) {
