@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <deque>
+#include <string>
+#include <vector>
 
 #include "cf_solver_input.h"
 
@@ -22,50 +25,86 @@ constexpr double kFloatMax = kAnyFloat.hi;
 bool InList(int v, const int* list, int n) { return std::find(list, list + n, v) != list + n; }
 
 
-// One footing record, read whole before anything of it is stored.
+// One footing record as read: what the page held, with every intact value of
+// the file over it.
 struct FootingRecord {
   CFootData data;
   int units = 0, concrete = 0, steel = 0, type = 0, designed = 0;
 };
 
-bool ReadFootingRecord(shell::BlockReading& r, FootingRecord& rec) {
+// Reads footing i's record line by line. A damaged line keeps what the record
+// held and the reading goes on with the next line; false when the record's
+// lines run out or its column count is damaged (the lines after it can no
+// longer be told apart), so that the remaining records are not read.
+bool ReadFootingRecord(shell::BlockReading& r, int i, FootingRecord& rec) {
   using shell::IntRange;
-  using shell::RealRange;
   CFootData& f = rec.data;
-  if (!r.FileName(f.Name, kFootingNameLength)) return false;
-  static const IntRange kinds[4] = {{0, 2}, {0, 5}, {0, 1}, {0, 1}};
-  int k[4];
-  if (!r.Ints(k, 4, kinds)) return false;
-  rec.units = k[0];
-  rec.concrete = k[1];
-  rec.steel = k[2];
-  rec.type = k[3];
+  const std::string footing = "footing " + std::to_string(i + 1) + " ";
+  // The names of the record's values, as the question before a Save names them.
+  std::deque<std::string> names;  // stays where it is as it grows
+  auto name = [&](const std::string& what) { return names.emplace_back(footing + what).c_str(); };
+  std::string text;
+  if (r.FileName(text, kFootingNameLength, name("name")))
+    f.Name = text;
+  else if (r.LineMissing())
+    return false;
+  std::vector<std::string> t;
+  const char* kindNames[4] = {name("units"), name("concrete grade"), name("steel grade"), name("type")};
+  if (r.Tokens(t, 4, kindNames)) {
+    r.WholeToken(t[0], IntRange{0, 2}, rec.units, kindNames[0]);
+    r.WholeToken(t[1], IntRange{0, 5}, rec.concrete, kindNames[1]);
+    r.WholeToken(t[2], IntRange{0, 1}, rec.steel, kindNames[2]);
+    r.WholeToken(t[3], IntRange{0, 1}, rec.type, kindNames[3]);
+  } else if (r.LineMissing()) {
+    return false;
+  }
   // Width, depth, right projection (typed values, see shell::BlockReading)
-  // and the reserved length, which no edit shows.
-  static const RealRange sizes[4] = {kAnyFloat, kAnyFloat, kAnyFloat, {0, kFloatMax}};
-  // Soil value, load factor, beam breadth and depth: typed values.
-  static const RealRange design[4] = {kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat};
-  double a[4], b[4];
-  if (!r.Reals(a, 4, sizes) || !r.Reals(b, 4, design)) return false;
-  f.Width = static_cast<float>(a[0]);
-  f.Depth = static_cast<float>(a[1]);
-  f.RightProjection = static_cast<float>(a[2]);
-  f.ReservedLength = static_cast<float>(a[3]);
-  f.SubgradeModulus = static_cast<float>(b[0]);
-  f.Psf = static_cast<float>(b[1]);
-  f.BeamBreadth = static_cast<float>(b[2]);
-  f.BeamDepth = static_cast<float>(b[3]);
-  if (!r.Int(f.ColumnCount, IntRange{0, CFOOT_MAX_COLUMNS})) return false;
-  static const RealRange column[3] = {kAnyFloat, kAnyFloat, kAnyFloat};
+  // and the reserved length, which no edit shows; then the soil value, load
+  // factor, beam breadth and depth, typed values.
+  const char* sizes[4] = {name("width"), name("depth"), name("right projection"), name("reserved length")};
+  if (r.Tokens(t, 4, sizes)) {
+    r.TypedToken(t[0], f.Width, sizes[0]);
+    r.TypedToken(t[1], f.Depth, sizes[1]);
+    r.TypedToken(t[2], f.RightProjection, sizes[2]);
+    double reserved = 0;
+    if (shell::ParseReal(t[3], reserved) && reserved >= 0 && reserved <= kFloatMax)
+      f.ReservedLength = static_cast<float>(reserved);
+    else
+      r.Fail(sizes[3]);
+  } else if (r.LineMissing()) {
+    return false;
+  }
+  const char* design[4] = {name("subgrade modulus"), name("partial safety factor"), name("beam breadth"),
+                           name("beam depth")};
+  float* designTo[4] = {&f.SubgradeModulus, &f.Psf, &f.BeamBreadth, &f.BeamDepth};
+  if (!r.Typed(designTo, 4, design) && r.LineMissing()) return false;
+  // The lines that follow are told apart by the column count alone.
+  const char* countName = name("column count");
+  if (!r.Tokens(t, 1, &countName) || !r.WholeToken(t[0], IntRange{0, CFOOT_MAX_COLUMNS}, f.ColumnCount, countName))
+    return false;
   for (int j = 0; j < f.ColumnCount; ++j) {
     CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
-    double v[3];
-    if (!r.Token(c.Id, kColumnIdLength) || !r.Reals(v, 3, column)) return false;
-    c.Distance = v[0];
-    c.P = static_cast<float>(v[1]);
-    c.Mz = static_cast<float>(v[2]);
+    const std::string column = "column " + std::to_string(j + 1) + " ";
+    if (r.Token(text, kColumnIdLength, name(column + "id")))
+      c.Id = text;
+    else if (r.LineMissing())
+      return false;
+    const char* values[3] = {name(column + "distance"), name(column + "load"), name(column + "moment")};
+    if (r.Tokens(t, 3, values)) {
+      double distance = 0;
+      if (shell::ParseReal(t[0], distance) && distance >= kAnyFloat.lo && distance <= kAnyFloat.hi)
+        c.Distance = distance;
+      else
+        r.Fail(values[0]);
+      r.TypedToken(t[1], c.P, values[1]);
+      r.TypedToken(t[2], c.Mz, values[2]);
+    } else if (r.LineMissing()) {
+      return false;
+    }
   }
-  return r.Int(rec.designed, IntRange{0, 1});
+  const char* designedName = name("designed flag");
+  if (r.Tokens(t, 1, &designedName)) r.WholeToken(t[0], IntRange{0, 1}, rec.designed, designedName);
+  return !r.LineMissing();
 }
 
 bool ReadSettingsLines(shell::BlockReading& r, bool settingsOnly) {
@@ -108,6 +147,48 @@ bool ReadSettingsLines(shell::BlockReading& r, bool settingsOnly) {
   s.BeamShearDia = shearDia;
   s.Legs = legs;
   return true;
+}
+
+// The settings dialog's selections as the values read give them. A bar
+// diameter in the usable list is what was designed with, so its entry is
+// selected whatever entry the file's selection names (a file whose
+// selections and values disagree comes back with its values, and from then
+// on as written); a diameter out of use leaves its selection, which the
+// rebuild then follows. The steps and the legs always stand in their lists.
+void SelectReadValues(CFootSettingsRecord& s) {
+  int usable[BAR_COUNT];
+  const int n = BuildUsableDiameters(s.BarInUse, usable);
+  const std::pair<int*, int> bars[] = {{&s.LongBarIndex, s.LongBarDia},
+                                       {&s.TransverseBarIndex, s.TransverseBarDia},
+                                       {&s.DistributionBarIndex, s.DistributionBarDia},
+                                       {&s.MinDiaIndex, s.MinDia},
+                                       {&s.BeamMainIndex, s.BeamMainDia},
+                                       {&s.BeamShearIndex, s.BeamShearDia}};
+  for (const auto& [index, dia] : bars) {
+    const int* at = std::find(usable, usable + n, dia);
+    if (at != usable + n) *index = static_cast<int>(at - usable);
+  }
+  auto entry = [](const int* list, int count, int value, int& index) {
+    const int* at = std::find(list, list + count, value);
+    if (at != list + count) index = static_cast<int>(at - list);
+  };
+  entry(kCFootSpacingSteps, 6, s.SpacingRound, s.SpacingRoundIndex);
+  entry(kCFootSpacingSteps, 6, s.ShearRound, s.ShearRoundIndex);
+  entry(kCFootRoundOffPercents, 8, static_cast<int>(s.RoundOffPercent), s.RoundOffIndex);
+  if (s.Legs >= 2 && s.Legs <= 8) s.LegsIndex = s.Legs - 2;
+}
+
+// Without the values of "CFootSet" the selections stand, and the steps and
+// legs follow them (the bar diameters follow theirs in the rebuild).
+void TakeSelectedSteps(CFootSettingsRecord& s) {
+  s.SpacingRoundIndex = std::clamp(s.SpacingRoundIndex, 0, 5);
+  s.SpacingRound = kCFootSpacingSteps[s.SpacingRoundIndex];
+  s.ShearRoundIndex = std::clamp(s.ShearRoundIndex, 0, 5);
+  s.ShearRound = kCFootSpacingSteps[s.ShearRoundIndex];
+  s.RoundOffIndex = std::clamp(s.RoundOffIndex, 0, 7);
+  s.RoundOffPercent = static_cast<float>(kCFootRoundOffPercents[s.RoundOffIndex]);
+  s.LegsIndex = std::clamp(s.LegsIndex, 0, 6);
+  s.Legs = s.LegsIndex + 2;
 }
 
 std::string WrittenColumnId(const std::string& id, int j) { return IsColumnId(id) ? id : "C" + std::to_string(j); }
@@ -157,6 +238,7 @@ bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CComb
   using shell::IntRange;
   CFootSettingsRecord& s = CFootSettings;
   shell::BlockReading r(in, kCombinedFootingBlockFrame, settingsOnly);
+  bool valuesRead = false;
   while (r.NextKey()) {
     if (r.Is("CFootParam")) {
       const IntRange bar{0, BAR_COUNT - 1};
@@ -176,21 +258,29 @@ bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CComb
         s.LegsIndex = v[10];
       }
     } else if (r.Is("CFootSet")) {
-      ReadSettingsLines(r, r.SettingsOnly());
+      valuesRead = ReadSettingsLines(r, r.SettingsOnly()) || valuesRead;
     } else if (r.Is("CFootData")) {
       // Variable length: parsed by its structure in both modes, so that no
-      // value line is ever taken for a key; stored only when every key is read.
+      // value line is ever taken for a key; stored only when every key is
+      // read, each footing with every intact value of its record.
       for (int i = 0; i < CFOOT_COUNT; ++i) {
         FootingRecord rec;
         rec.data = footings[i];  // columns beyond the count keep what they held
-        if (!ReadFootingRecord(r, rec)) break;
-        if (r.SettingsOnly()) continue;
-        footings[i] = rec.data;
-        UnitsIndex[MEMBER_CFOOT_FIRST + i] = rec.units;
-        CFootConcreteIndex[i] = rec.concrete;
-        CFootSteelIndex[i] = rec.steel;
-        CFootType[i] = rec.type;
-        store.SetDesignedOf(i, rec.designed != 0);
+        rec.units = FootingUnits(i);
+        rec.concrete = CFootConcreteIndex[i];
+        rec.steel = CFootSteelIndex[i];
+        rec.type = CFootType[i];
+        rec.designed = store.GetDesigned(i) ? 1 : 0;
+        const bool whole = ReadFootingRecord(r, i, rec);
+        if (!r.SettingsOnly()) {
+          footings[i] = rec.data;
+          UnitsIndex[MEMBER_CFOOT_FIRST + i] = rec.units;
+          CFootConcreteIndex[i] = rec.concrete;
+          CFootSteelIndex[i] = rec.steel;
+          CFootType[i] = rec.type;
+          store.SetDesignedOf(i, rec.designed != 0);
+        }
+        if (!whole) break;
       }
     } else if (r.Is("CFootBar")) {
       // The usable count (rebuilt below from the flags), then the flags.
@@ -201,6 +291,12 @@ bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CComb
   const bool ok = r.Finish();
   CFootCount = CFOOT_COUNT;
   CFootCurrentIndex();
+  // The settings dialog's selections and the values agree, whichever of the
+  // two lines was read.
+  if (valuesRead)
+    SelectReadValues(s);
+  else
+    TakeSelectedSteps(s);
   CFootRebuildBarList();
   return ok;
 }

@@ -38,10 +38,14 @@ void WriteCombinedFootingBlock(shell::SessionWriter& out, const CCombinedFooting
 // Reads the block from the reader's position. settingsOnly 0 takes every key;
 // 1 only the settings keys (the footing records are still parsed by their
 // structure and passed over, and the current footing and the count are not
-// taken). Every value is range-checked before it is stored; a footing record
-// is stored only when whole. Afterwards the usable bar list is rebuilt (its
-// indices clamped), CFootCount is 5 and CurrentCFoot within 0 .. 4. True at
-// the end line; false after the message "Error reading combined footing data."
+// taken). Every value is range-checked before it is stored; a damaged value
+// of a footing record keeps what the footing held and the rest of the record
+// is read (a damaged column count ends the records). The settings dialog's
+// selections follow the values of "CFootSet" (a bar diameter in use selects
+// its entry, the steps and legs theirs), so that the two always agree.
+// Afterwards the usable bar list is rebuilt (its indices clamped), CFootCount
+// is 5 and CurrentCFoot within 0 .. 4. True at the end line; false after the
+// message "Error reading combined footing data." with what was damaged.
 bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CCombinedFootings& footings,
                               CCombinedFootingResult& store);
 

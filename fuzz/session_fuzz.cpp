@@ -2,7 +2,10 @@
 // slab, isolated-footing and combined-footing blocks, in both reading modes.
 // Nothing may crash, and every value that was stored must lie inside its
 // range: text tokens within their length, report names plain file names,
-// numbers finite and in range. The beam read is then designed, written, read
+// numbers finite and in range. Each damaged block and each block found more
+// than once is told once, and no other. What a Save would write after the
+// read (blocks in the file's order, copies and damaged blocks kept as read)
+// reads back to the same text. The beam read is then designed, written, read
 // back and written again: the two writes must agree; the column likewise. The
 // slab read is designed and drawn.
 //
@@ -36,6 +39,17 @@ platform::RecordingMessageService g_messages;
 long g_inputs = 0;
 long g_whole[5] = {};
 
+// How many kinds of block the file holds more than once.
+std::size_t Copied(const std::vector<shell::FileBlock>& layout) {
+  std::size_t copied = 0;
+  for (int kind = 1; kind <= 5; ++kind) {
+    int copies = 0;
+    for (const shell::FileBlock& f : layout) copies += static_cast<int>(f.kind) == kind;
+    copied += copies > 1;
+  }
+  return copied;
+}
+
 void ReportReach() {
   static const char* const names[5] = {"beam", "column", "slab", "isolated footing", "combined footing"};
   std::fprintf(stderr, "reach over %ld inputs:", g_inputs);
@@ -54,16 +68,49 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::SetMessageService(&g_messages);
   g_messages.shown.clear();
   bool settingsOnly = size > 0 ? data[0] & 1 : 0;
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  ++g_inputs;
+  if (!settingsOnly) {
+    // What a Save writes after the load reads back as the same session.
+    std::string saved;
+    for (int round = 0; round < 2; ++round) {
+      VarekResetState();
+      g_messages.shown.clear();
+      BeamBlock beam;
+      ColumnBlock column;
+      SlabBlock slab;
+      FootingBlock footing;
+      CombinedFootingBlock combined;
+      const std::vector<shell::SessionBlock*> blocks = {&beam, &column, &slab, &footing, &combined};
+      std::istringstream in(round == 0 ? text : saved);
+      shell::SessionMemory memory;
+      std::vector<shell::DamagedBlock> damaged = shell::ReadSession(blocks, in, false, &memory.layout);
+      // Each damaged block is told once, each block found more than once
+      // once, and nothing else.
+      if (g_messages.shown.size() != damaged.size() + Copied(memory.layout)) std::abort();
+      for (shell::DamagedBlock& d : damaged) {
+        if (d.lines.empty()) continue;
+        for (shell::SessionBlock* b : blocks)
+          if (b->Kind() == d.kind) memory.kept.push_back({d.kind, std::move(d.lines), Written(*b), d.damage});
+      }
+      const std::string now = shell::SessionText(blocks, &memory);
+      if (round == 1 && now != saved) std::abort();
+      saved = now;
+    }
+  }
+
+  std::istringstream in(text);
   VarekResetState();
+  g_messages.shown.clear();
   BeamBlock beam;
   ColumnBlock column;
   SlabBlock slab;
   FootingBlock footing;
   CombinedFootingBlock combined;
+  std::vector<shell::FileBlock> layout;
   const std::vector<shell::DamagedBlock> damaged =
-      shell::ReadSession({&column, &beam, &slab, &footing, &combined}, in, settingsOnly);
-  ++g_inputs;
+      shell::ReadSession({&column, &beam, &slab, &footing, &combined}, in, settingsOnly, &layout);
+  if (g_messages.shown.size() != damaged.size() + Copied(layout)) std::abort();
   bool whole[5] = {true, true, true, true, true};
   for (const shell::DamagedBlock& d : damaged) whole[static_cast<int>(d.kind) - 1] = false;
   for (int i = 0; i < 5; ++i) g_whole[i] += whole[i];
@@ -72,8 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   slab.Check();
   footing.Check();
   combined.Check();
-  // Each damaged block is told once, and no intact one.
-  if (g_messages.shown.size() != damaged.size()) std::abort();
 
   // Design and draw the slab that was read.
   const pages::SlabOutcome outcome = pages::RunSlabDesign(slab.inputs, pages::CurrentSlabSettings());

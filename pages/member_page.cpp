@@ -182,7 +182,10 @@ void CMemberPage::CommitFields() {
     auto* edit = f.index ? nullptr : Control<QLineEdit>(f.id);
     if (!edit) continue;
     if (f.real) *f.real() = EditValue(f.id);
-    if (f.text) *f.text() = edit->text().toStdString();
+    // A name read from a file keeps its bytes while its edit shows it
+    // unchanged (bytes that are not UTF-8 show as U+FFFD and would come back
+    // as that character).
+    if (f.text && edit->text() != QString::fromStdString(*f.text())) *f.text() = edit->text().toStdString();
     if (f.whole) *f.whole() = static_cast<int>(std::lround(EditValue(f.id)));
   }
 }

@@ -186,7 +186,8 @@ bool CSettingsDialog::ReportNameUsable(const QString& typed, const char* current
 // ---- "Read..." -----------------------------------------------------------------------
 
 bool CSettingsDialog::ReadSettingsFromProject(const std::function<bool(shell::SessionReader&)>& read,
-                                              const std::function<void()>& shown) {
+                                              const std::function<void()>& shown,
+                                              std::optional<shell::SessionBlockKind> kind) {
   platform::FileDialogService* files = platform::FileDialogs();
   if (!files) return false;
   std::optional<std::string> chosen =
@@ -200,8 +201,12 @@ bool CSettingsDialog::ReadSettingsFromProject(const std::function<bool(shell::Se
     platform::ShowMessage("Varek saved data file open failed!\nData may not have been saved from previous session.");
     return false;
   }
-  shell::SessionReader reader(in);
-  read(reader);
+  if (kind) {
+    shell::ReadOneBlock(in, *kind, read);
+  } else {
+    shell::SessionReader reader(in);
+    read(reader);
+  }
   if (shown)
     shown();
   else

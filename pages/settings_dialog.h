@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,9 +114,11 @@ class CSettingsDialog : public QDialog {
   // settings-only mode), then Reset(). A session that cannot be opened is
   // told: "Varek saved data file open failed!\nData may not have been saved
   // from previous session.". Returns true when the session was read.
-  // shown: what shows the values read (Reset() when none is given).
+  // shown: what shows the values read (Reset() when none is given). With a
+  // kind, read sees that block only, wherever it stands in the session.
   bool ReadSettingsFromProject(const std::function<bool(shell::SessionReader&)>& read,
-                               const std::function<void()>& shown = {});
+                               const std::function<void()>& shown = {},
+                               std::optional<shell::SessionBlockKind> kind = std::nullopt);
 
  protected:
   // ---- building the dialog -------------------------------------------------------
@@ -186,7 +189,10 @@ class CSettingsDialogOn : public CSettingsDialog {
   }
   // "Read...": another project's settings into the copy, shown.
   void LoadSettingsFromProject() {
-    ReadSettingsFromProject([this](shell::SessionReader& r) { return ReadValues(r, values_); }, [this] { ShowAll(); });
+    std::optional<shell::SessionBlockKind> kind;
+    if (auto* block = dynamic_cast<shell::SessionBlock*>(page_)) kind = block->Kind();
+    ReadSettingsFromProject([this](shell::SessionReader& r) { return ReadValues(r, values_); }, [this] { ShowAll(); },
+                            kind);
   }
 
  protected:

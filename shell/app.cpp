@@ -44,12 +44,23 @@ void CVarekApp::InitInstance() {
   // open and kept out, so that neither saves over the other's work.
   if (!theProject.ProjectDirectory.empty() &&
       !projectLock_.Acquire(theProject.ProjectDirectory + "/" + theProject.ProjectName + ".lock")) {
-    platform::ShowMessage("The project \"" + theProject.ProjectName + "\" is open in Varek by " +
-                              projectLock_.Holder() + ".\nIt can be opened when that session has ended.",
-                          MB_OK | MB_ICONWARNING, "Varek");
+    const std::string project = "The project \"" + theProject.ProjectName + "\"";
+    if (!projectLock_.Problem().empty())
+      platform::ShowMessage(project + " cannot be opened: " + projectLock_.Problem() + ".", MB_OK | MB_ICONWARNING,
+                            "Varek");
+    else
+      platform::ShowMessage(project + " is open in Varek by " + projectLock_.Holder() +
+                                ".\nIt can be opened when that session has ended.",
+                            MB_OK | MB_ICONWARNING, "Varek");
     sheet_.reset();
     return;
   }
+  // A lock that another user's program left when it ended is no one's now;
+  // the user hears of it (that session's unsaved work is gone with it).
+  if (!projectLock_.Stale().empty())
+    platform::ShowMessage("The project \"" + theProject.ProjectName + "\" was left open by " + projectLock_.Stale() +
+                              ", whose program has ended without closing it.\nIt is open here now.",
+                          MB_OK | MB_ICONINFORMATION, "Varek");
 
   sheet_->setWindowIcon(ProgramIcon());
   std::vector<SessionBlock*> blocks = sheet_->SessionBlocks();

@@ -1,9 +1,11 @@
 // The design session: the saved inputs and settings of the design pages of a
 // project, in "<folder>/<name>.vkd". The sheet calls these with the blocks of
-// the pages that exist; they are put in the file's fixed block order whatever
-// order the caller gives.
+// the pages that exist. A new session is written in the block order whatever
+// order the caller gives; a session that was read keeps the order (and the
+// copies) its file had, and each block is read wherever it stands.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -24,25 +26,40 @@ std::optional<std::string> TemplateSessionPath(const std::string& projectFilePat
 
 // A block whose reader failed, with the lines it stood on in the file (its
 // comment line to its end line, or to where the next block begins; an
-// over-long line is not among them). No lines when the block is absent.
+// over-long line is not among them) and what the reader found damaged (one
+// sentence each). No lines when the block is absent.
 struct DamagedBlock {
   SessionBlockKind kind;
   std::vector<std::string> lines;
+  std::vector<std::string> damage;
+};
+
+// One block as it stands in the session file, in file order. Each kind is
+// read from its first copy (`read`); a further copy, and a block of a kind
+// that no page reads, is not read and keeps its lines as they stand.
+struct FileBlock {
+  SessionBlockKind kind;
+  bool read = false;
+  std::vector<std::string> lines;  // a copy not read
 };
 
 // What the program keeps of the session file between a load and a save: the
 // file's bytes as last read or written (nothing: there was no file), so that a
-// Save never writes over a file changed on disk since, and the damaged blocks
-// as read, so that a Save writes them back as they were rather than the start
-// values their pages hold, unless the page has been changed since the load.
+// Save never writes over a file changed on disk since; the damaged blocks as
+// read, so that a Save writes them back as they were rather than the start
+// values their pages hold, unless the page has been changed since the load;
+// and the blocks in the order they stand in the file, with the copies not
+// read, so that a Save keeps that order and every copy.
 struct SessionMemory {
   std::optional<std::string> onDisk;
   struct Kept {
     SessionBlockKind kind;
     std::vector<std::string> lines;
     std::string pageText;  // what the page wrote right after the load
+    std::vector<std::string> damage;  // what was damaged, for the question
   };
   std::vector<Kept> kept;
+  std::vector<FileBlock> layout;
 };
 
 // The "Save" button. Writes every block into a temporary file in the project
@@ -50,26 +67,39 @@ struct SessionMemory {
 // close succeeded, so a failed save never destroys the previous session. On
 // failure it shows "VAREK data save operation failed." followed by the file
 // and the system's reason, and returns false; the caller keeps the sheet open
-// with all its pages (nothing is lost).
+// with all its pages (nothing is lost). A session file that is a link is
+// written at its target only when that lies in the project folder (or a
+// folder in it); a link leading elsewhere is refused, nothing written.
 // With a memory: a file changed on disk since it was read is written over
 // only when the user agrees; a damaged block is written back as read while
 // its page is unchanged, and a changed page replaces it only when the user
-// agrees. The memory then holds what was written.
+// agrees (the question names what was damaged); the blocks keep the order
+// and the copies the file had. The memory then holds what was written.
 bool SaveSession(const std::vector<SessionBlock*>& blocks, SessionMemory* memory = nullptr);
 
 // The session text a Save would write now (damaged blocks kept as read while
-// their pages are unchanged); asks nothing.
+// their pages are unchanged, in the file's order with its copies); asks
+// nothing.
 std::string SessionText(const std::vector<SessionBlock*>& blocks, const SessionMemory* memory = nullptr);
 
 // Writes the blocks, in block order, to a stream (what SaveSession stores).
 bool WriteSession(const std::vector<SessionBlock*>& blocks, std::ostream& out);
 
-// Reads the blocks, in block order, from a stream. A reader that fails has
-// shown its message; the lines of its block that it left are passed over up
-// to its end line or to the next block's begin line, which the next reader
-// then finds. Returns the blocks that failed.
+// Reads the blocks from a stream, each from the first copy of its block
+// wherever it stands: a block runs from its begin line (with the comment
+// lines right before it) to its end line or to the next begin line, and each
+// reader sees its own block only. A reader that fails has shown its message;
+// a block found more than once is told once (which copy is read, and that
+// the others are kept as they stand). Returns the blocks that failed; layout
+// (when given) receives the blocks in file order.
 std::vector<DamagedBlock> ReadSession(const std::vector<SessionBlock*>& blocks, std::istream& in,
-                                      bool settingsOnly);
+                                      bool settingsOnly, std::vector<FileBlock>* layout = nullptr);
+
+// Reads the block of one kind from a whole session (another project's, for a
+// settings dialog's "Read..."), wherever it stands, with read in
+// settings-only mode; an absent block reaches read as an empty one. Returns
+// read's result.
+bool ReadOneBlock(std::istream& in, SessionBlockKind kind, const std::function<bool(SessionReader&)>& read);
 
 // Called once at start for an existing project. When the session file cannot
 // be opened it shows "Varek saved data file open failed!\nData may not have

@@ -245,6 +245,10 @@ std::vector<std::string> SessionReader::TakeRecord() {
   return std::move(record_);
 }
 
+void SessionReader::NoteDamage(std::vector<std::string> sentences) {
+  for (std::string& s : sentences) damage_.push_back(std::move(s));
+}
+
 namespace {
 
 // The five blocks as the file frames them, in block order, with the keys
@@ -360,17 +364,45 @@ bool BlockReading::Foreign(std::string& line, bool keysToo) {
     judged = words.empty() ? std::string_view{} : words.front();
   }
   const std::optional<SessionBlockKind> begins = BlockBeginOf(judged);
-  const bool foreign = (begins && begins != own) || (keysToo && own && IsBlockKey(judged, *own));
-  if (foreign) {
-    in_.PutBack(std::move(line));
-    failed_ = true;
-  }
-  return foreign;
+  const bool otherBlock = begins && begins != own;
+  const bool key = keysToo && own && IsBlockKey(judged, *own);
+  if (!otherBlock && !key) return false;
+  // A key is read next as the key it is; another block's begin line is left
+  // for that block's reader and ends this one.
+  if (otherBlock && (!keysToo || BlockBeginOf(line) == begins)) stopped_ = true;
+  in_.PutBack(std::move(line));
+  return true;
 }
 
+void BlockReading::Note(const char* name) {
+  damaged_ = true;
+  // The key as the file has it: the first word of its line.
+  const std::vector<std::string_view> words = SplitTokens(line_);
+  damagedValues_.emplace_back(words.empty() ? std::string() : std::string(words.front()), name ? name : "");
+}
+
+void BlockReading::NoteAll(std::size_t count, const char* const* names) {
+  if (!names) {
+    Note(nullptr);
+    return;
+  }
+  for (std::size_t i = 0; i < count; ++i) Note(names[i]);
+}
+
+void BlockReading::Fail(const char* name) { Note(name); }
+
 bool BlockReading::NextKey() {
-  if (failed_ || ended_) return false;
-  while (in_.Next(line_)) {
+  if (stopped_ || ended_) return false;
+  for (;;) {
+    if (!in_.Next(line_)) {
+      if (!in_.AtEnd()) {
+        sawLine_ = true;
+        continue;  // an over-long line: passed over, the block read on
+      }
+      stopped_ = true;  // the file ended inside the block (or before it)
+      return false;
+    }
+    sawLine_ = true;
     if (line_.compare(0, 2, "##") == 0) continue;
     if (MatchesKey(line_, frame_.begin, frame_.beginCompare)) continue;
     if (MatchesKey(line_, frame_.end, frame_.endCompare)) {
@@ -380,20 +412,32 @@ bool BlockReading::NextKey() {
     if (Foreign(line_, false)) return false;
     return true;
   }
-  failed_ = true;  // the file ended inside the block, or an over-long line
-  return false;
 }
 
 // The next line as a value line. The end of the file and the block's own end
-// line are both a missing value; either is used up. Another block's begin line
-// and a key of this block are a missing value too, left unread.
+// line are a missing value (the end line then ends the block); another
+// block's begin line and a key of this block are a missing value too, left
+// unread. A missing or over-long value line damages the key's line.
 bool BlockReading::ValueLine(std::string& line) {
-  if (failed_ || ended_) return false;
-  if (!in_.Next(line) || MatchesKey(line, frame_.end, frame_.endCompare)) {
-    failed_ = true;
+  missing_ = true;
+  if (stopped_ || ended_) return false;
+  if (!in_.Next(line)) {
+    Note(nullptr);
+    if (in_.AtEnd()) stopped_ = true;
+    else missing_ = false;  // an over-long value line: the next line is the next value
     return false;
   }
-  return !Foreign(line, true);
+  if (MatchesKey(line, frame_.end, frame_.endCompare)) {
+    Note(nullptr);
+    ended_ = true;
+    return false;
+  }
+  if (Foreign(line, true)) {
+    Note(nullptr);
+    return false;
+  }
+  missing_ = false;
+  return true;
 }
 
 bool BlockReading::Member(std::size_t valueLines) {
@@ -419,7 +463,7 @@ bool BlockReading::Numbers(T* out, std::size_t count, const Range* ranges, Parse
          (!ranges || (values[i] >= ranges[i].lo && values[i] <= ranges[i].hi));
   }
   if (!ok) {
-    failed_ = true;
+    Note(nullptr);
     return false;
   }
   for (std::size_t i = 0; i < count; ++i) out[i] = values[i];
@@ -442,22 +486,64 @@ bool BlockReading::Real(double& out, RealRange range) {
   return Reals(&out, 1, &range);
 }
 
-bool BlockReading::Typed(float* const* to, std::size_t count) {
-  std::vector<RealRange> ranges(count, kAnyFloat);
-  std::vector<double> v(count);
-  if (!Reals(v.data(), count, ranges.data())) return false;
-  for (std::size_t i = 0; i < count; ++i) *to[i] = static_cast<float>(v[i]);
+bool BlockReading::Tokens(std::vector<std::string>& out, std::size_t count, const char* const* names) {
+  std::string line;
+  const std::size_t noted = damagedValues_.size();
+  if (!ValueLine(line)) {
+    // The missing line was noted as a whole; its values by name instead.
+    if (names && damagedValues_.size() > noted) {
+      damagedValues_.resize(noted);
+      NoteAll(count, names);
+    }
+    return false;
+  }
+  const std::vector<std::string_view> tokens = SplitTokens(line);
+  if (tokens.size() != count) {
+    NoteAll(count, names);
+    return false;
+  }
+  out.assign(tokens.begin(), tokens.end());
   return true;
 }
 
-bool BlockReading::Token(std::string& out, std::size_t maxLength) {
+bool BlockReading::TypedToken(std::string_view token, float& to, const char* name) {
+  double v = 0;
+  if (!ParseReal(token, v) || v < kAnyFloat.lo || v > kAnyFloat.hi) {
+    Note(name);
+    return false;
+  }
+  to = static_cast<float>(v);
+  return true;
+}
+
+bool BlockReading::WholeToken(std::string_view token, IntRange range, int& to, const char* name) {
+  double v = 0;
+  if (!ParseReal(token, v) || !Whole(v, range, to)) {
+    Note(name);
+    return false;
+  }
+  return true;
+}
+
+bool BlockReading::Typed(float* const* to, std::size_t count, const char* const* names) {
+  stored_ = 0;
+  std::vector<std::string> tokens;
+  if (!Tokens(tokens, count, names)) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string fallback = "value " + std::to_string(i + 1);
+    if (TypedToken(tokens[i], *to[i], names ? names[i] : fallback.c_str())) ++stored_;
+  }
+  return stored_ == count;
+}
+
+bool BlockReading::Token(std::string& out, std::size_t maxLength, const char* name) {
   std::string line;
   if (!ValueLine(line)) return false;
   // The first word of the line, as "%s" reads it: an identifier typed with a
   // blank ("B 1") comes back as its first word rather than damaging the block.
   std::vector<std::string_view> tokens = SplitTokens(line);
   if (tokens.empty() || tokens[0].size() > maxLength) {
-    failed_ = true;
+    Note(name);
     return false;
   }
   // No identifier holds control characters (none can be typed), and none may
@@ -466,20 +552,20 @@ bool BlockReading::Token(std::string& out, std::size_t maxLength) {
   bool control = false;
   for (unsigned char c : tokens[0]) control = control || c < ' ' || c == 0x7f;
   if (control || MatchesKey(tokens[0], frame_.end, frame_.endCompare)) {
-    failed_ = true;
+    Note(name);
     return false;
   }
   out.assign(tokens[0]);
   return true;
 }
 
-bool BlockReading::FileName(std::string& out, std::size_t maxLength) {
+bool BlockReading::FileName(std::string& out, std::size_t maxLength, const char* name) {
   std::string line;
   if (!ValueLine(line)) return false;
   std::vector<std::string_view> tokens = SplitTokens(line);
   if (tokens.size() != 1 || !IsPlainFileName(tokens[0], maxLength) ||
       MatchesKey(tokens[0], frame_.end, frame_.endCompare)) {
-    failed_ = true;
+    Note(name);
     return false;
   }
   out.assign(tokens[0]);
@@ -487,10 +573,10 @@ bool BlockReading::FileName(std::string& out, std::size_t maxLength) {
 }
 
 bool BlockReading::OptionalInt(int& out, IntRange range) {
-  if (failed_ || ended_) return false;
+  if (stopped_ || ended_) return false;
   std::string line;
   if (!in_.Next(line)) {
-    if (in_.LongLines() != longLinesBefore_) failed_ = true;
+    if (!in_.AtEnd()) Note(nullptr);  // an over-long line in the list
     return false;
   }
   std::vector<std::string_view> tokens = SplitTokens(line);
@@ -500,7 +586,7 @@ bool BlockReading::OptionalInt(int& out, IntRange range) {
     return false;
   }
   if (value < range.lo || value > range.hi) {
-    failed_ = true;
+    Note(nullptr);
     return false;
   }
   out = value;
@@ -509,22 +595,71 @@ bool BlockReading::OptionalInt(int& out, IntRange range) {
 
 bool BlockReading::BarFlags(int* flags, std::size_t count) {
   std::vector<int> read(flags, flags + count);
-  int flag = 0;
-  for (std::size_t i = 0; i < count && OptionalInt(flag, IntRange{0, 1}); ++i) read[i] = flag;
-  if (failed_) return false;
+  bool whole = true;
+  for (std::size_t i = 0; i < count && !stopped_ && !ended_; ++i) {
+    const std::size_t noted = damagedValues_.size();
+    int flag = 0;
+    if (OptionalInt(flag, IntRange{0, 1})) {
+      read[i] = flag;
+      continue;
+    }
+    if (damagedValues_.size() == noted) break;  // the list ended
+    // A flag out of range (or an over-long line): that flag keeps its value.
+    damagedValues_.back().second = "flag " + std::to_string(i + 1);
+    whole = false;
+  }
   bool any = false;
   for (int f : read) any = any || f == 1;
   if (!any) {
-    failed_ = true;
+    Note("no bar in use");
     return false;
   }
   std::copy(read.begin(), read.end(), flags);
-  return true;
+  return whole;
+}
+
+std::vector<std::string> BlockReading::Damage() const {
+  std::vector<std::string> sentences;
+  if (!sawLine_ && stopped_) {
+    const std::optional<SessionBlockKind> kind = BlockBeginOf(frame_.begin);
+    sentences.push_back(kind ? std::string("The session file holds no ") + BlockName(*kind) + " data."
+                             : std::string("The session file holds no such block."));
+    return sentences;
+  }
+  if (!damagedValues_.empty()) {
+    // "breadth, depth (BeamDim), BeamSet": the values of one key together,
+    // keys in the order they were read.
+    std::vector<std::pair<std::string, std::vector<std::string>>> byKey;
+    for (const auto& damaged : damagedValues_) {
+      const std::string& key = damaged.first;
+      const std::string& name = damaged.second;
+      auto at = std::find_if(byKey.begin(), byKey.end(), [&key](const auto& k) { return k.first == key; });
+      if (at == byKey.end()) at = byKey.insert(byKey.end(), {key, {}});
+      if (!name.empty() && std::find(at->second.begin(), at->second.end(), name) == at->second.end())
+        at->second.push_back(name);
+    }
+    std::string text = "Damaged: ";
+    for (std::size_t k = 0; k < byKey.size(); ++k) {
+      if (k) text += ", ";
+      const auto& [key, names] = byKey[k];
+      std::string list;
+      for (std::size_t i = 0; i < names.size(); ++i) list += (i ? ", " : "") + names[i];
+      text += names.empty() ? key : list + " (" + key + ")";
+    }
+    sentences.push_back(text + ".");
+  }
+  if (in_.LongLines() != longLinesBefore_) sentences.push_back("A line is longer than 1 MiB.");
+  if (stopped_) sentences.push_back("The block has no end line.");
+  return sentences;
 }
 
 bool BlockReading::Finish() {
-  if (ended_ && !failed_ && in_.LongLines() == longLinesBefore_) return true;
-  platform::ShowMessage(frame_.errorMessage, MB_OK | MB_ICONERROR);
+  if (ended_ && !damaged_ && !stopped_ && in_.LongLines() == longLinesBefore_) return true;
+  std::vector<std::string> sentences = Damage();
+  std::string text = frame_.errorMessage;
+  for (const std::string& s : sentences) text += "\n" + s;
+  in_.NoteDamage(std::move(sentences));
+  platform::ShowMessage(text, MB_OK | MB_ICONERROR);
   return false;
 }
 

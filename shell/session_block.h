@@ -1,8 +1,10 @@
 // What every design page provides to the design-session file, and the small
 // toolkit that the pages' block writers and readers share.
 //
-// A session file is a sequence of blocks, one per design page, always in the
-// order of SessionBlockKind. Every block is framed the same way:
+// A session file is a sequence of blocks, one per design page, written in the
+// order of SessionBlockKind (a file of another order, or with a block twice,
+// is read all the same: each block is found by its begin line). Every block
+// is framed the same way:
 //
 //   ##Created by Membrix Module
 //   Begin<Member>Data
@@ -28,11 +30,12 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace shell {
 
-// The blocks in the order in which they stand in the file.
+// The blocks in the order in which a new session file holds them.
 enum class SessionBlockKind { Beam = 1, Column = 2, Slab = 3, Footing = 4, CombinedFooting = 5 };
 
 // How a block is recognised: its begin and end lines, how many of their first
@@ -115,11 +118,16 @@ class SessionReader {
   // TakeRecord() (how a damaged block is kept as it stood in the file).
   void StartRecord();
   std::vector<std::string> TakeRecord();
+  // What a block's reader found damaged, one sentence each ("Damaged:
+  // breadth (BeamDim)."), for the question before a Save replaces the block.
+  void NoteDamage(std::vector<std::string> sentences);
+  std::vector<std::string> TakeDamage() { return std::move(damage_); }
 
  private:
   std::istream& in_;
   std::vector<std::string> pending_;
   std::vector<std::string> record_;
+  std::vector<std::string> damage_;
   bool recording_ = false;
   int longLines_ = 0;
 };
@@ -159,20 +167,24 @@ bool IsBarDiameter(double d);
 //   while (r.NextKey()) {
 //     if (r.Is("BeamId")) { ... r.Member() ... }
 //     else if (r.IsPrefix("BeamParam", 8)) { int v[8]; if (r.Ints(v, 8, ranges)) commit(v); }
-//     else if (r.Is("BeamDim")) { float* to[3] = {...}; r.Member() && r.Typed(to, 3); }
+//     else if (r.Is("BeamDim")) { float* to[3] = {...}; r.Member() && r.Typed(to, 3, names); }
 //   }
 //   return r.Finish();
 //
 // NextKey() skips "##" lines and the block's begin line and stops after the end
-// line, at the end of the file, or after the first error. The begin line of
-// another block, met where a key or a value should stand, ends the block as
-// damaged and is left for the next block's reader; so is a line whose first
-// word is one of the block's keys where a value should stand (a key is never
-// taken as a value). A value that is missing, of the wrong count, too long or
-// out of range is an error: nothing of that line is stored, reading stops, and
-// Finish() shows the block's message (error icon) and returns false. Values
-// stored before the error stay. An over-long line inside the block damages it
-// too.
+// line or at the end of the file. The begin line of another block, met where a
+// key or a value should stand, ends the block as damaged and is left for the
+// next block's reader; a line whose first word is one of the block's keys
+// where a value should stand is a missing value (a key is never taken as a
+// value) and is read next as the key it is.
+//
+// A damaged value never ends the reading: a value that is missing, of the
+// wrong count, too long or out of range stores nothing of its line (of a line
+// of member values, only the bad values are left out), is noted by its key and
+// name, and the reader goes on to the block's end, so that every intact value
+// is kept and the damaged ones keep what the page held. An over-long line is
+// passed over the same way. Finish() then shows the block's message (error
+// icon) once, with a line naming what was damaged, and returns false.
 //
 // The one rule for member values (what the page's edits hold): any finite
 // number that a float holds is taken as saved (Typed), also one outside its
@@ -199,53 +211,86 @@ class BlockReading {
   bool Member(std::size_t valueLines = 1);
 
   // The next line as exactly `count` whole integers or finite reals, each
-  // inside its range when ranges are given (one per value).
+  // inside its range when ranges are given (one per value); nothing of the
+  // line is stored unless every value passes.
   bool Ints(int* out, std::size_t count, const IntRange* ranges = nullptr);
   bool Int(int& out, IntRange range);
   bool Reals(double* out, std::size_t count, const RealRange* ranges = nullptr);
   bool Real(double& out, RealRange range);
-  // The next line as exactly `count` member values, stored as floats through
-  // `to` when every one is a finite number a float holds (kAnyFloat); see the
-  // rule for member values above.
-  bool Typed(float* const* to, std::size_t count);
+  // The next line as exactly `count` member values, each stored as a float
+  // through `to` when it is a finite number a float holds (kAnyFloat; see the
+  // rule for member values above). A bad value is noted by its name (names:
+  // one per value, as the page calls it) and leaves its float alone; the
+  // others are stored. A line of another count stores nothing. True when
+  // every value was stored.
+  bool Typed(float* const* to, std::size_t count, const char* const* names = nullptr);
+  // How many values the last Typed stored.
+  std::size_t Stored() const { return stored_; }
+  // The next line as exactly `count` tokens (for lines that mix member values
+  // with list selections; TypedToken and the range checks take them apart).
+  // A line of another count is damaged whole (every name noted) and false.
+  bool Tokens(std::vector<std::string>& out, std::size_t count, const char* const* names = nullptr);
+  // One token of such a line as a member value: stored when a float holds it,
+  // otherwise noted by its name.
+  bool TypedToken(std::string_view token, float& to, const char* name);
+  // One token of such a line as a whole number inside the range: stored, or
+  // noted by its name.
+  bool WholeToken(std::string_view token, IntRange range, int& to, const char* name);
   // The next line's first token (as "%s" reads it), at most maxLength
-  // characters; a line of blanks is an error.
-  bool Token(std::string& out, std::size_t maxLength);
+  // characters; a line of blanks is an error (noted by name, when given).
+  bool Token(std::string& out, std::size_t maxLength, const char* name = nullptr);
   // As Token, and the token must be a plain file name.
-  bool FileName(std::string& out, std::size_t maxLength);
+  bool FileName(std::string& out, std::size_t maxLength, const char* name = nullptr);
   // For lists of optional length: the next line when it holds a single integer
   // inside the range. Any other line is put back unread (a line that is not a
   // number ends the list without being used up), and so is an end of file.
   bool OptionalInt(int& out, IntRange range);
   // The bar-in-use list: up to `count` lines of one flag, 0 or 1 (a line that
   // is not a number ends the list early; the flags after it keep their
-  // values). Stored only when every line read is a flag and at least one bar
-  // stays in use; otherwise the block is damaged and flags is left alone.
+  // values). A flag out of range is damage and keeps its value; the list is
+  // stored only when at least one bar stays in use.
   bool BarFlags(int* flags, std::size_t count);
 
-  // Marks the block damaged (for checks across values of several lines).
-  void Fail() { failed_ = true; }
-  bool Failed() const { return failed_; }
+  // Marks the current key's line damaged (for checks across values of several
+  // lines); `name` names the value when one alone is damaged.
+  void Fail(const char* name = nullptr);
+  bool Failed() const { return damaged_ || stopped_; }
+  // The last value line asked for was not there (the end of the block or of
+  // the file, a key or another block's begin line stood in its place): a
+  // reader of a record of many lines stops there rather than read on.
+  bool LineMissing() const { return missing_; }
   bool Ended() const { return ended_; }
+  // What was found damaged so far, in sentences ("Damaged: breadth
+  // (BeamDim)." / "The block has no end line.").
+  std::vector<std::string> Damage() const;
 
-  // True when the end line was reached without an error; otherwise shows the
-  // block's message once and returns false.
+  // True when the end line was reached without damage; otherwise shows the
+  // block's message once, with what was damaged, and returns false.
   bool Finish();
 
  private:
   bool ValueLine(std::string& line);
   // The line belongs to another block or is a key of this one: put back, and
-  // the block is damaged.
+  // the value is missing.
   bool Foreign(std::string& line, bool keysToo);
+  // The current key's value `name` (nullptr: the whole line) is damaged.
+  void Note(const char* name);
+  void NoteAll(std::size_t count, const char* const* names);
   template <class T, class Range, class Parse>
   bool Numbers(T* out, std::size_t count, const Range* ranges, Parse parse);
   SessionReader& in_;
   BlockFrame frame_;
   bool settingsOnly_;
-  bool failed_ = false;
+  bool damaged_ = false;  // a value or line was damaged; reading went on
+  bool stopped_ = false;  // the lines ran out (or another block began) before the end line
   bool ended_ = false;
+  bool sawLine_ = false;  // any line at all: a block that is absent from the file has none
+  bool missing_ = false;  // the last value line asked for was missing
   int longLinesBefore_;
+  std::size_t stored_ = 0;
   std::string line_;
+  // The damaged values: the key and the value's name ("" for the whole line).
+  std::vector<std::pair<std::string, std::string>> damagedValues_;
 };
 
 // Splits a value line at blanks and tabs.

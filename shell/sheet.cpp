@@ -53,7 +53,12 @@ CVarekSheet::CVarekSheet(const QString& caption, std::array<CPropertyPage*, SHEE
   platform::SetControlId(help_, ID_HELP_BUTTON);
   // No default button: Enter in a page never saves the session; a Save is
   // always a deliberate click (or Enter/Space on the focused Save button).
-  for (QPushButton* b : {save_, exit_, about_, help_}) b->setDefault(false);
+  // Not even one made at show time: a dialog makes its first auto-default
+  // button the default when it is shown.
+  for (QPushButton* b : {save_, exit_, about_, help_}) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
   for (QPushButton* b : {save_, exit_, about_, help_}) buttons->addWidget(b);
   layout->addLayout(buttons);
 
@@ -161,10 +166,12 @@ void CVarekSheet::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  // Enter that reaches the sheet from a list or any other control is not a
-  // button press: only a focused push button takes it (it handles it itself).
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-      !qobject_cast<QPushButton*>(focusWidget())) {
+  // Enter presses the focused push button and nothing else: never a default
+  // button (the dialog's own handling would press one), so Enter on Design,
+  // on a list or after a message box never saves the session.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button && button->isEnabled() && button->isVisible() && !event->isAutoRepeat()) button->click();
     event->accept();
     return;
   }

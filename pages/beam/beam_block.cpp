@@ -135,12 +135,21 @@ bool ReadBeamBlock(shell::SessionReader& reader, bool settingsOnly, BeamInputs& 
         st.ShearRoundIndex = v[7];
       }
     } else if (r.Is("BeamDim")) {
+      static const char* const names[3] = {"span", "breadth", "depth"};
       float* to[3] = {&in.span, &in.breadth, &in.depth};
-      member |= r.Member() && r.Typed(to, 3);
+      // The values taken beside a damaged one are read too.
+      if (r.Member()) {
+        r.Typed(to, 3, names);
+        member |= r.Stored() > 0;
+      }
     } else if (r.Is("BeamLeft") || r.Is("BeamMid") || r.Is("BeamRight")) {
+      static const char* const names[4] = {"hogging moment", "sagging moment", "torsion", "shear"};
       const int s = r.Is("BeamLeft") ? BEAM_LEFT : (r.Is("BeamMid") ? BEAM_MID : BEAM_RIGHT);
       float* to[4] = {&in.actions[s][0], &in.actions[s][1], &in.actions[s][2], &in.actions[s][3]};
-      member |= r.Member() && r.Typed(to, 4);
+      if (r.Member()) {
+        r.Typed(to, 4, names);
+        member |= r.Stored() > 0;
+      }
     } else if (r.Is("BeamSet")) {
       ReadBeamSet(r, st);
     } else if (r.Is("BeamRein")) {

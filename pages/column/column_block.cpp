@@ -71,14 +71,29 @@ bool ReadColumnBlock(shell::SessionReader& in, bool settingsOnly, ColumnInputs& 
         st.OutputKind = v[4];
       }
     } else if (r.Is("ColumnDim")) {
+      static const char* const names[2] = {"breadth", "depth"};
       float* to[2] = {&inputs.b, &inputs.D};
-      member |= r.Member() && r.Typed(to, 2);
+      if (r.Member()) {
+        r.Typed(to, 2, names);
+        member |= r.Stored() > 0;
+      }
     } else if (r.Is("ColumnLoad")) {
+      static const char* const names[5] = {"axial load", "moment My", "moment Mz", "maximum steel percentage",
+                                           "partial safety factor"};
       float* to[5] = {&inputs.P, &inputs.My, &inputs.Mz, &inputs.maxPercent, &inputs.psf};
-      member |= r.Member() && r.Typed(to, 5);
+      if (r.Member()) {
+        r.Typed(to, 5, names);
+        member |= r.Stored() > 0;
+      }
     } else if (r.Is("ColumnDes")) {
+      static const char* const names[5] = {"cover along the breadth", "cover along the depth",
+                                           "effective length along the breadth", "effective length along the depth",
+                                           "unsupported length"};
       float* to[5] = {&inputs.coverB, &inputs.coverD, &inputs.leffB, &inputs.leffD, &inputs.L};
-      member |= r.Member() && r.Typed(to, 5);
+      if (r.Member()) {
+        r.Typed(to, 5, names);
+        member |= r.Stored() > 0;
+      }
     } else if (r.Is("ColumnSet")) {
       static const RealRange ranges[9] = {
           {double(kColumnMinSpacingRange.lo), double(kColumnMinSpacingRange.hi)},

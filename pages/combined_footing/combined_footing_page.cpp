@@ -298,8 +298,12 @@ int CCombinedFootingPage::StoreFooting(int index) {
 }
 
 int CCombinedFootingPage::StoreTypedName(int index) {
+  // A name shown unchanged keeps its bytes (bytes that are not UTF-8 show as
+  // U+FFFD and would come back as that character).
+  const QString shown = Control<QLineEdit>(IDC_CF_NAME)->text();
+  const std::string& held = footings_[cfoot::CCombinedFootings::Index(index)].Name;
   const TypedFootingName typed =
-      TakeTypedFootingName(footings_, index, Control<QLineEdit>(IDC_CF_NAME)->text().toStdString());
+      TakeTypedFootingName(footings_, index, shown == QString::fromStdString(held) ? held : shown.toStdString());
   inputs_.name = footings_[index].Name;
   // A renamed footing's results on disk are those of its old name.
   if (typed.kind == TypedFootingName::Taken) OnInputChanged();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "helpers.h"
 #include "tables.h"
@@ -98,32 +99,43 @@ bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs
         st.Colour = v[3];
       }
     } else if (r.Is("FootDim")) {
+      static const char* const names[6] = {"edge thickness", "founding depth", "column Y size",
+                                           "column Y offset", "column Z size", "column Z offset"};
       float* to[6] = {&c.edgeThickness, &c.foundingDepth, &c.columnY, &c.offsetY, &c.columnZ, &c.offsetZ};
-      member |= r.Member() && r.Typed(to, 6);
+      if (r.Member()) {
+        r.Typed(to, 6, names);
+        member |= r.Stored() > 0;
+      }
     } else if (r.Is("FootLoad")) {
+      static const char* const names[3] = {"axial load", "moment Mz", "moment My"};
       float* to[3] = {&c.p, &c.mz, &c.my};
-      member |= r.Member() && r.Typed(to, 3);
+      if (r.Member()) {
+        r.Typed(to, 3, names);
+        member |= r.Stored() > 0;
+      }
     } else if (r.Is("FootDes")) {
       // Four typed values (see shell::BlockReading), the New design box and
-      // the two bar lists' selections.
-      static const RealRange ranges[7] = {kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat,
-                                          {0, 1},    {0, BAR_COUNT - 1}, {0, BAR_COUNT - 1}};
-      double v[7];
-      if (!r.Member() || !r.Reals(v, 7, ranges)) continue;
-      int box, bottom, top;
-      if (!Whole(v[4], {0, 1}, box) || !Whole(v[5], {0, BAR_COUNT - 1}, bottom) ||
-          !Whole(v[6], {0, BAR_COUNT - 1}, top)) {
-        r.Fail();
-        continue;
+      // the two bar lists' selections, each taken on its own.
+      static const char* const names[7] = {"partial safety factor", "safe bearing capacity", "unit weight",
+                                           "minimum steel percentage", "new design box", "bottom bar",
+                                           "top bar"};
+      std::vector<std::string> t;
+      if (!r.Member() || !r.Tokens(t, 7, names)) continue;
+      float* typed[4] = {&c.psf, &c.sbc, &c.unitWeight, &c.minSteel};
+      for (int i = 0; i < 4; ++i)
+        if (r.TypedToken(t[static_cast<std::size_t>(i)], *typed[i], names[i])) member = true;
+      static const IntRange ranges[3] = {{0, 1}, {0, BAR_COUNT - 1}, {0, BAR_COUNT - 1}};
+      int* to[3] = {&c.newDesignBox, &st.BottomBarIndex, &st.TopBarIndex};
+      for (int i = 0; i < 3; ++i) {
+        double v = 0;
+        int n = 0;
+        if (shell::ParseReal(t[static_cast<std::size_t>(4 + i)], v) && Whole(v, ranges[i], n)) {
+          *to[i] = n;
+          member = true;
+        } else {
+          r.Fail(names[4 + i]);
+        }
       }
-      c.psf = static_cast<float>(v[0]);
-      c.sbc = static_cast<float>(v[1]);
-      c.unitWeight = static_cast<float>(v[2]);
-      c.minSteel = static_cast<float>(v[3]);
-      c.newDesignBox = box;
-      st.BottomBarIndex = bottom;
-      st.TopBarIndex = top;
-      member = true;
     } else if (r.Is("FootSet")) {
       static const RealRange ranges[7] = {{0, kMax}, {0, kMax}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}};
       double v[7];

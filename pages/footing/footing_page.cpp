@@ -454,15 +454,24 @@ void CFootingPage::OnSettings() {
 void CFootingPage::OnNomenclature() { ShowNomenclature<CFootNomenDlg>(); }
 
 void CFootingPage::WriteBlock(shell::SessionWriter& out) {
-  WriteFootingBlock(out, committed_, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
+  // The inputs on the page as they stand now, designed or not, as every page
+  // saves them.
+  if (IsInitialised()) CommitControls();
+  WriteFootingBlock(out, typed_.in, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
 }
 
 bool CFootingPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
+  // Typed values that the block does not replace stay as typed.
+  if (IsInitialised()) {
+    CommitControls();
+    committed_ = typed_.in;
+  }
   bool memberRead = false;
   const bool ok =
       ReadFootingBlock(in, settingsOnly, committed_, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING], &memberRead);
   // Values read are in the block's units; start values follow them.
   if (memberRead) committed_.units = UnitSystem();
+  if (!IsInitialised()) typed_.in = committed_;
   FollowUnitSystem();
   if (IsInitialised()) {
     if (memberRead) ShowFootData();

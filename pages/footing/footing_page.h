@@ -150,7 +150,7 @@ class CFootingPage : public CMemberPage, public shell::SessionBlock {
   void ShowFootData();
 
   FootingPageValues typed_;  // the edits' values as last read
-  FootingInputs committed_;  // the inputs of the last Design (the session keeps them)
+  FootingInputs committed_;  // the inputs of the last Design, or as a session read gave them
   FootingOutcome outcome_;   // of the last Design
 
   bool newDesign_ = true;   // the next Design is a new design; nothing is drawn

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "tables.h"
 
@@ -90,28 +92,43 @@ bool ReadSlabBlock(shell::SessionReader& in, bool settingsOnly, SlabInputs& inpu
         st.Colour = v[3];
       }
     } else if (r.Is("SlabDim")) {
+      static const char* const names[4] = {"long span", "short span", "cover", "thickness"};
       float* to[4] = {&inputs.longSpan, &inputs.shortSpan, &inputs.cover, &inputs.thickness};
-      member |= r.Member() && r.Typed(to, 4);
+      if (r.Member()) {
+        r.Typed(to, 4, names);
+        member |= r.Stored() > 0;
+      }
     } else if (r.Is("SlabLoad")) {
+      static const char* const names[6] = {"extra load", "floor finish", "live load", "partition load",
+                                           "self weight", "weather proof course"};
       float* to[6] = {&inputs.extra,     &inputs.floorFinish, &inputs.live,
                       &inputs.partition, &inputs.selfWeight,  &inputs.waterproof};
-      member |= r.Member() && r.Typed(to, 6);
-    } else if (r.Is("SlabDes")) {
-      static const RealRange ranges[5] = {kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat};
-      double v[5];
-      if (!r.Member() || !r.Reals(v, 5, ranges)) continue;
-      int panel, check, shortBar, longBar;
-      if (!Whole(v[0], {0, kSlabPanelCount - 1}, panel) || !Whole(v[2], {0, 1}, check) ||
-          !Whole(v[3], {0, BAR_COUNT - 1}, shortBar) || !Whole(v[4], {0, BAR_COUNT - 1}, longBar)) {
-        r.Fail();
-        continue;
+      if (r.Member()) {
+        r.Typed(to, 6, names);
+        member |= r.Stored() > 0;
       }
-      inputs.panelIndex = panel;
-      inputs.psf = static_cast<float>(v[1]);
-      inputs.checkDeflection = check;
-      st.ShortBarIndex = shortBar;
-      st.LongBarIndex = longBar;
-      member = true;
+    } else if (r.Is("SlabDes")) {
+      // The panel, the load factor, the deflection check and the two bar
+      // lists' selections, each taken on its own.
+      static const char* const names[5] = {"panel type", "partial safety factor", "deflection check",
+                                           "short span bar", "long span bar"};
+      std::vector<std::string> t;
+      if (!r.Member() || !r.Tokens(t, 5, names)) continue;
+      double v = 0;
+      int n = 0;
+      auto whole = [&](const std::string& token, shell::IntRange range, const char* name, auto store) {
+        if (shell::ParseReal(token, v) && Whole(v, range, n)) {
+          store(n);
+          member = true;
+        } else {
+          r.Fail(name);
+        }
+      };
+      whole(t[0], {0, kSlabPanelCount - 1}, names[0], [&](int i) { inputs.panelIndex = i; });
+      if (r.TypedToken(t[1], inputs.psf, names[1])) member = true;
+      whole(t[2], {0, 1}, names[2], [&](int i) { inputs.checkDeflection = i; });
+      whole(t[3], {0, BAR_COUNT - 1}, names[3], [&](int i) { st.ShortBarIndex = i; });
+      whole(t[4], {0, BAR_COUNT - 1}, names[4], [&](int i) { st.LongBarIndex = i; });
     } else if (r.Is("SlabSet")) {
       static const RealRange ranges[6] = {kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat};
       double v[6];

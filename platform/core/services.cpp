@@ -356,18 +356,67 @@ bool SameFile(int fd, const std::string& path) {
 
 ProjectLock::~ProjectLock() { Release(); }
 
+namespace {
+
+// Why what stands at the lock path cannot be the project's lock file; "" when
+// it can (a regular file of one name).
+std::string NoLockFile(const std::string& path, const struct stat& st) {
+  const std::string file = "its lock file " + path;
+  if (S_ISLNK(st.st_mode)) {
+    char target[PATH_MAX + 1] = {};
+    const ssize_t n = readlink(path.c_str(), target, PATH_MAX);
+    return file + " is a link" + (n > 0 ? " to " + std::string(target, static_cast<std::size_t>(n)) : std::string()) +
+           ", not a lock file; remove the link and open the project again";
+  }
+  if (S_ISDIR(st.st_mode)) return file + " is a folder; remove the folder and open the project again";
+  if (!S_ISREG(st.st_mode)) return file + " is not a regular file; remove it and open the project again";
+  if (st.st_nlink != 1)
+    return file + " has more than one name (a hard link); remove it and open the project again";
+  return {};
+}
+
+}  // namespace
+
 bool ProjectLock::Acquire(const std::string& path) {
   Release();
   holder_.clear();
+  problem_.clear();
+  stale_.clear();
   // A holder that releases removes the file while it still holds the lock; a
   // lock taken on a file that is no longer under the name is taken again.
   for (int attempt = 0; attempt < 5; ++attempt) {
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
-    if (fd < 0) return true;
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (lstat(path.c_str(), &st) == 0) {
+      problem_ = NoLockFile(path, st);
+      if (!problem_.empty()) return false;
+    }
+    // Never through a link (O_NOFOLLOW), never waiting on a FIFO.
+    constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+    const bool writable = fd >= 0;
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+      // Another user's lock file, or one in a folder this user may not
+      // write: flock needs no more than a descriptor opened for reading.
+      fd = open(path.c_str(), O_RDONLY | kFlags);
+      // No lock file, and none can be made: nothing can be saved here either.
+      if (fd < 0 && errno == ENOENT) return true;
+      if (fd < 0 && errno != ELOOP) {
+        problem_ = "its lock file " + path + " cannot be opened (" + std::strerror(errno) +
+                   "), so whether another program has it open cannot be told";
+        return false;
+      }
+    }
+    if (fd < 0) {
+      if (errno != ELOOP) return true;  // no folder to lock in
+      // A link planted since the look above.
+      if (lstat(path.c_str(), &st) == 0) problem_ = NoLockFile(path, st);
+      if (problem_.empty()) problem_ = "its lock file " + path + " is a link; remove it and open the project again";
+      return false;
+    }
+    if (fstat(fd, &st) != 0 || !(problem_ = NoLockFile(path, st)).empty()) {
       close(fd);
-      return true;
+      if (problem_.empty()) problem_ = "its lock file " + path + " cannot be examined";
+      return false;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
       holder_ = HolderText(fd);
@@ -378,10 +427,22 @@ bool ProjectLock::Acquire(const std::string& path) {
       close(fd);
       continue;
     }
-    const std::string who =
-        UserName() + "\n" + MachineName() + "\n" + std::to_string(static_cast<long long>(GetClock().Now())) + "\n";
-    // On a full disk the lock holds without the holder's name.
-    if (ftruncate(fd, 0) == 0) (void)!pwrite(fd, who.data(), who.size(), 0);
+    // Nobody holds it: a file another user's program left behind when it
+    // ended. Said as such, and replaced by a lock file of this user's where
+    // the folder allows (so that the next one kept out is told who has it).
+    if (st.st_uid != geteuid() && st.st_size > 0 && stale_.empty()) {
+      stale_ = HolderText(fd);
+      if (!writable && unlink(path.c_str()) == 0) {
+        close(fd);
+        continue;
+      }
+    }
+    if (writable) {
+      const std::string who = UserName() + "\n" + MachineName() + "\n" +
+                              std::to_string(static_cast<long long>(GetClock().Now())) + "\n";
+      // On a full disk the lock holds without the holder's name.
+      if (ftruncate(fd, 0) == 0) (void)!pwrite(fd, who.data(), who.size(), 0);
+    }
     fd_ = fd;
     path_ = path;
     return true;

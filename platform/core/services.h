@@ -202,7 +202,11 @@ class InstanceGuard {
 // the project's folder while the project is open. The lock is the system's
 // (flock), so it goes with the process however that ends and a lock file left
 // behind never keeps anyone out; the file holds who took it (user, machine,
-// time) for the one who is kept out, and is removed on Release().
+// time) for the one who is kept out, and is removed on Release(). A lock file
+// that another user made (shared group folder, 0644) is locked through a
+// descriptor opened for reading, which flock needs no more than that; what
+// stands at the lock path is never followed and never written unless it is a
+// regular file of one name.
 class ProjectLock {
  public:
   ProjectLock() = default;
@@ -210,17 +214,27 @@ class ProjectLock {
   ProjectLock(const ProjectLock&) = delete;
   ProjectLock& operator=(const ProjectLock&) = delete;
   // True when this process now holds the lock on `path`, or when no lock can
-  // be made there (a folder that cannot be written keeps no one out: nothing
-  // can be saved in it either). False when another holds it; Holder() then
-  // says who ("<user> on <machine> since <time>").
+  // be made there (a folder that cannot be written and holds no lock file
+  // keeps no one out: nothing can be saved in it either). False when another
+  // holds it (Holder() then says who: "<user> on <machine> since <time>"), or
+  // when what stands at the path is no lock file that can be taken: a link, a
+  // folder, a FIFO or device, a file of more than one name, a file that
+  // cannot be opened at all (Problem() then says what, in words that follow
+  // "cannot be opened: ").
   bool Acquire(const std::string& path);
   void Release();
   bool Held() const { return fd_ >= 0; }
   const std::string& Holder() const { return holder_; }
+  const std::string& Problem() const { return problem_; }
+  // After a successful Acquire: who had left the lock, when it was another
+  // user's program that ended without releasing it ("" otherwise).
+  const std::string& Stale() const { return stale_; }
 
  private:
   std::string path_;
   std::string holder_;
+  std::string problem_;
+  std::string stale_;
   int fd_ = -1;
 };
 

@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace platform {
@@ -176,10 +177,34 @@ std::string FollowLinks(std::string path) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& requested, std::string_view content, bool durable) {
+std::string LinkedPath(const std::string& path) { return FollowLinks(path); }
+
+bool IsWithinFolder(const std::string& path, const std::string& folder) {
+  if (folder.empty()) return true;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path base = fs::weakly_canonical(fs::path(folder), ec);
+  if (ec) return false;
+  const fs::path where = fs::weakly_canonical(fs::path(path).parent_path(), ec);
+  if (ec) return false;
+  // Component by component: "/p/a" does not hold "/p/ab".
+  auto b = base.begin(), w = where.begin();
+  for (; b != base.end(); ++b, ++w) {
+    if (b->empty()) continue;  // the trailing "" of a path ending in "/"
+    if (w == where.end() || *w != *b) return false;
+  }
+  return true;
+}
+
+bool WriteFileAtomically(const std::string& requested, std::string_view content, bool durable,
+                         const std::string& withinFolder) {
   const std::string path = FollowLinks(requested);
   if (path.empty()) {
     errno = ELOOP;
+    return false;
+  }
+  if (!withinFolder.empty() && !IsWithinFolder(path, withinFolder)) {
+    errno = EPERM;
     return false;
   }
   mode_t mode = 0;

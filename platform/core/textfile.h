@@ -82,8 +82,20 @@ class InputFile : public std::istream {
 // stays; an existing file keeps its permissions, and a read-only one is refused.
 // With durable false the data are not forced to the disk before the rename (for
 // scratch files that are written again at every use, where the wait for the
-// disk would cost more than a lost file). On failure errno tells why.
-bool WriteFileAtomically(const std::string& path, std::string_view content, bool durable = true);
+// disk would cost more than a lost file). With a folder given, the file is
+// written only when it lies in that folder or beneath it once links are
+// followed (a link leading elsewhere fails with EPERM). On failure errno
+// tells why.
+bool WriteFileAtomically(const std::string& path, std::string_view content, bool durable = true,
+                         const std::string& withinFolder = {});
+
+// The file that `path` names once links are followed: path itself when it is
+// no link, a dangling link's missing target, empty for a loop of links.
+std::string LinkedPath(const std::string& path);
+
+// True when `path` lies in `folder` or in a folder beneath it, the links in
+// the folders' own paths resolved (an empty folder holds everything).
+bool IsWithinFolder(const std::string& path, const std::string& folder);
 
 // A write beyond the process's file-size limit (ulimit -f) raises SIGXFSZ,
 // which ends the process by default. The program ignores it from its start so

@@ -1,9 +1,7 @@
 #include "session.h"
 
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -60,34 +58,6 @@ FakeValues StartValues() {
   for (int& b : v.bars) b = 0;
   return v;
 }
-
-// Root may write into read-only folders; for the life of this object the
-// calling thread gives up the capabilities that allow it.
-class WithoutFileOverride {
- public:
-  WithoutFileOverride() {
-    if (geteuid() != 0) {
-      active_ = true;
-      return;
-    }
-    header_.version = _LINUX_CAPABILITY_VERSION_3;
-    header_.pid = 0;
-    if (syscall(SYS_capget, &header_, saved_) != 0) return;
-    __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-    reduced[0].effective &=
-        ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-    dropped_ = active_ = syscall(SYS_capset, &header_, reduced) == 0;
-  }
-  ~WithoutFileOverride() {
-    if (dropped_) syscall(SYS_capset, &header_, saved_);
-  }
-  bool active() const { return active_; }
-
- private:
-  __user_cap_header_struct header_{};
-  __user_cap_data_struct saved_[2]{};
-  bool active_ = false, dropped_ = false;
-};
 
 class Session : public ::testing::Test {
  protected:
@@ -154,19 +124,22 @@ TEST_F(Session, SettingsOnlyChangesOnlyTheSettings) {
   EXPECT_EQ(column.values.param[1], 4);
 
   // A member's value line that is lost is damage in settings-only mode too:
-  // the key after it is not passed over as the member's value.
+  // the key after it is not passed over as the member's value, and the
+  // settings after it are still read.
   const std::string lost = ReplaceAll(testing_support::Golden("session/golden/session.vkd"), "BeamId\r\nB1\r\n", "BeamId\r\n");
-  EXPECT_EQ(ReadText(lost, 1), std::vector<std::string>{beam.errorMessage});
-  EXPECT_EQ(beam.values, StartValues());
+  EXPECT_EQ(ReadText(lost, 1), std::vector<std::string>{beam.errorMessage + "\nDamaged: BeamId."});
+  EXPECT_EQ(beam.values, expected);
   EXPECT_EQ(column.values.file, "ColumnOutput.txt");
 }
 
 // Damaged and hostile sessions: each block that is damaged says so once with
-// its own message, keeps what it read before the damage and its start values
-// for the rest, and the blocks after it are still read.
+// its own message and what was damaged, keeps every intact value (also those
+// after the damage) and its start values for the damaged ones, and the other
+// blocks are still read.
 TEST_F(Session, DamagedAndHostileSessions) {
   const std::string golden = testing_support::Golden("session/golden/session.vkd");
-  const std::string beamErr = "Error reading Beam data.", columnErr = "Error reading Column data.";
+  const std::string beamErr = "Error reading Beam data.\n", columnErr = "Error reading Column data.\n";
+  const std::string noEnd = "The block has no end line.", noColumn = columnErr + "The session file holds no column data.";
   const std::string columnBlock = golden.substr(golden.find("##", 2));
   const std::string beamHead = "##Created by Membrix Module\r\nBeginBeamData\r\n";
 
@@ -189,77 +162,85 @@ TEST_F(Session, DamagedAndHostileSessions) {
   shortBars.bars[3] = 0;
   shortBars.bars[0] = 1;
   shortBars.bars[1] = 1;
+  FakeValues paramAfterLostId = start;
+  paramAfterLostId.param[0] = 1;
+  paramAfterLostId.param[1] = 2;
+  FakeValues dimAfterLostParam = beamIdOnly;
+  dimAfterLostParam.dim[0] = 1;
+  dimAfterLostParam.dim[1] = 2;
+  dimAfterLostParam.dim[2] = 3;
 
   const std::vector<Case> cases = {
       {"end of file inside the first block",
        beamHead + "BeamId\r\nB1\r\nBeamParam\r\n1 2 0\r\n",
-       {beamErr, columnErr},
+       {beamErr + noEnd, noColumn},
        beamIdParam,
        false},
       {"missing value line",
        beamHead + "BeamId\r\nB1\r\nBeamParam\r\nEndBeamData\r\n" + columnBlock,
-       {beamErr},
+       {beamErr + "Damaged: BeamParam."},
        beamIdOnly,
        true},
       {"missing value line at the end of the file",
        beamHead + "BeamId\r\nB1\r\nBeamParam",
-       {beamErr, columnErr},
+       {beamErr + "Damaged: BeamParam.\n" + noEnd, noColumn},
        beamIdOnly,
        false},
       {"too few values",
        beamHead + "BeamId\r\nB1\r\nBeamParam\r\n1 2\r\n" + columnBlock,
-       {beamErr},
+       {beamErr + "Damaged: BeamParam.\n" + noEnd},
        beamIdOnly,
        true},
       {"too many values",
        beamHead + "BeamId\r\nB1\r\nBeamParam\r\n1 2 0 5\r\n" + columnBlock,
-       {beamErr},
+       {beamErr + "Damaged: BeamParam.\n" + noEnd},
        beamIdOnly,
        true},
       {"a value that is no number",
        beamHead + "BeamId\r\nB1\r\nBeamDim\r\n1 x 3\r\n" + columnBlock,
-       {beamErr},
+       {beamErr + "Damaged: BeamDim.\n" + noEnd},
        beamIdOnly,
        true},
       {"a number with trailing text",
        beamHead + "BeamId\r\nB1\r\nBeamParam\r\n1 2x 0\r\n" + columnBlock,
-       {beamErr},
+       {beamErr + "Damaged: BeamParam.\n" + noEnd},
        beamIdOnly,
        true},
       {"a non-finite real",
        beamHead + "BeamId\r\nB1\r\nBeamDim\r\n1 nan 3\r\n" + columnBlock,
-       {beamErr},
+       {beamErr + "Damaged: BeamDim.\n" + noEnd},
        beamIdOnly,
        true},
       {"an integer beyond int",
        beamHead + "BeamId\r\nB1\r\nBeamParam\r\n1 99999999999 0\r\n" + columnBlock,
-       {beamErr},
+       {beamErr + "Damaged: BeamParam.\n" + noEnd},
        beamIdOnly,
        true},
       {"an out-of-range index",
        beamHead + "BeamId\r\nB1\r\nBeamParam\r\n1 9 0\r\n" + columnBlock,
-       {beamErr},
+       {beamErr + "Damaged: BeamParam.\n" + noEnd},
        beamIdOnly,
        true},
       {"an over-long token",
        beamHead + "BeamId\r\n" + std::string(50, 'B') + "\r\n" + columnBlock,
-       {beamErr},
+       {beamErr + "Damaged: BeamId.\n" + noEnd},
        start,
        true},
-      {"a blank value line", beamHead + "BeamId\r\n   \r\n" + columnBlock, {beamErr}, start, true},
+      {"a blank value line", beamHead + "BeamId\r\n   \r\n" + columnBlock, {beamErr + "Damaged: BeamId.\n" + noEnd},
+       start, true},
       {"a report name with a folder",
        beamHead + "BeamFile\r\n../x\r\n" + columnBlock,
-       {beamErr},
+       {beamErr + "Damaged: BeamFile.\n" + noEnd},
        start,
        true},
       {"a report name with a separator",
        beamHead + "BeamFile\r\nsub/x.txt\r\n" + columnBlock,
-       {beamErr},
+       {beamErr + "Damaged: BeamFile.\n" + noEnd},
        start,
        true},
       {"a report name with a backslash",
        beamHead + "BeamFile\r\n..\\x\r\n" + columnBlock,
-       {beamErr},
+       {beamErr + "Damaged: BeamFile.\n" + noEnd},
        start,
        true},
       {"a 400-character line holding a key is one unknown line",
@@ -268,19 +249,19 @@ TEST_F(Session, DamagedAndHostileSessions) {
        {},
        start,
        true},
-      {"a key where the identifier should stand is no identifier (its value line is lost)",
+      {"a key where the identifier should stand is no identifier (its value line is lost); the key after it reads",
        beamHead + "BeamId\r\nBeamFile\r\nBeamParam\r\n1 2 0\r\nEndBeamData\r\n" + columnBlock,
-       {beamErr},
-       start,
+       {beamErr + "Damaged: BeamId, BeamFile."},
+       paramAfterLostId,
        true},
-      {"a key where numbers should stand",
+      {"a key where numbers should stand reads as the key it is",
        beamHead + "BeamId\r\nB1\r\nBeamParam\r\nBeamDim\r\n1 2 3\r\nEndBeamData\r\n" + columnBlock,
-       {beamErr},
-       beamIdOnly,
+       {beamErr + "Damaged: BeamParam."},
+       dimAfterLostParam,
        true},
       {"the next block where a value should stand",
        beamHead + "BeamId\r\nB1\r\nBeamParam\r\n" + columnBlock,
-       {beamErr},
+       {beamErr + "Damaged: BeamParam.\n" + noEnd},
        beamIdOnly,
        true},
       {"a short optional list leaves the end line to the block",
@@ -290,15 +271,15 @@ TEST_F(Session, DamagedAndHostileSessions) {
        true},
       {"an out-of-range list value",
        beamHead + "BeamId\r\nB1\r\nBeamBar\r\n    7\r\nEndBeamData\r\n" + columnBlock,
-       {beamErr},
+       {beamErr + "Damaged: BeamBar."},
        beamIdOnly,
        true},
-      {"blocks out of order: the first reader stops at the other block's begin line",
+      {"blocks out of order are each found by their begin line",
        columnBlock + golden.substr(0, golden.find("##", 2)),
-       {beamErr},
-       start,
+       {},
+       GoldenBeam(),
        true},
-      {"an empty file", "", {beamErr, columnErr}, start, false},
+      {"an empty file", "", {beamErr + "The session file holds no beam data.", noColumn}, start, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -316,7 +297,7 @@ TEST_F(Session, FailedSaveKeepsThePreviousSessionAndSaysSo) {
   std::filesystem::permissions(
       dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   {
-    WithoutFileOverride guard;
+    testing_support::WithoutFileOverride guard;
     ASSERT_TRUE(guard.active()) << "cannot give up the file-permission override";
     EXPECT_FALSE(shell::SaveSession(Blocks()));
   }
@@ -432,7 +413,7 @@ TEST_F(Session, ReportNamedLikeTheProjectsOwnFilesIsRefused) {
   for (const char* name : {"Tower.kpj", "Tower.VKD"}) {
     SCOPED_TRACE(name);
     const std::string text = ReplaceAll(testing_support::Golden("session/golden/session.vkd"), "BeamOutput.txt", name);
-    EXPECT_EQ(ReadText(text), std::vector<std::string>{beam.errorMessage});
+    EXPECT_EQ(ReadText(text), std::vector<std::string>{beam.errorMessage + "\nDamaged: BeamFile."});
     EXPECT_EQ(beam.values.file, StartValues().file);
   }
 }
@@ -490,8 +471,11 @@ TEST_F(Session, SpecialFilesAndEndlessLinesAreRefused) {
   WriteFile(SessionPath(), text);
   TestServices().messages.shown.clear();
   EXPECT_TRUE(shell::LoadSession(Blocks()));
-  // The over-long line damages its own block only.
-  EXPECT_EQ(TestServices().messages.Texts(), std::vector<std::string>{beam.errorMessage});
+  // The over-long line damages its own block only, and the values after it
+  // are read.
+  EXPECT_EQ(TestServices().messages.Texts(),
+            std::vector<std::string>{beam.errorMessage + "\nDamaged: BeamFile.\nA line is longer than 1 MiB."});
+  EXPECT_EQ(beam.values.bars[0], GoldenBeam().bars[0]);
   EXPECT_EQ(column.values, GoldenColumn());
 }
 
@@ -508,19 +492,53 @@ TEST_F(Session, ReadOnlyAndLinkedSessions) {
                                      " failed: Permission denied."});
   EXPECT_EQ(ReadFile(SessionPath()), before);
 
-  // Linked from a shared store: written there, the link kept.
-  TempDir store;
-  const std::string target = store / "Tower.vkd";
+  // Linked to a file in a folder of the project: written there, the link kept.
+  std::filesystem::create_directory(dir / "store");
+  const std::string target = dir / "store/Tower.vkd";
   WriteFile(target, before);
   ASSERT_EQ(chmod(target.c_str(), 0640), 0);
   std::filesystem::remove(SessionPath());
-  std::filesystem::create_symlink(target, SessionPath());
+  std::filesystem::create_symlink("store/Tower.vkd", SessionPath());
   ASSERT_TRUE(shell::SaveSession(Blocks()));
   EXPECT_TRUE(std::filesystem::is_symlink(SessionPath()));
   EXPECT_NE(ReadFile(target).find("B2"), std::string::npos);
   struct stat st{};
   ASSERT_EQ(stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// A link planted under the session's name that leads out of the project is
+// never written through: not to an existing file, not to a missing one (it
+// would be created there), not through a folder link; the user is told and
+// nothing is written anywhere.
+TEST_F(Session, SessionLinkedOutOfTheProjectIsRefused) {
+  TempDir elsewhere;
+  WriteFile(elsewhere / "victim", "theirs");
+  std::filesystem::create_directory_symlink(elsewhere.path(), dir / "out");
+  struct Case {
+    const char* what;
+    std::string link;
+    std::string target;  // what the message names
+  } cases[] = {
+      {"an existing file", elsewhere / "victim", elsewhere / "victim"},
+      {"a missing file", elsewhere / "new.vkd", elsewhere / "new.vkd"},
+      {"through a folder link", "out/victim", dir / "out/victim"},
+  };
+  beam.values.id = "B2";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestServices().messages.shown.clear();
+    std::filesystem::remove(SessionPath());
+    std::filesystem::create_symlink(c.link, SessionPath());
+    EXPECT_FALSE(shell::SaveSession(Blocks()));
+    EXPECT_EQ(TestServices().messages.Texts(),
+              std::vector<std::string>{"VAREK data save operation failed.\n" + SessionPath() + " is a link to " +
+                                       c.target + ", outside the project folder.\nNothing was written."});
+    EXPECT_EQ(ReadFile(elsewhere / "victim"), "theirs");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "new.vkd"));
+    EXPECT_TRUE(std::filesystem::is_symlink(SessionPath()));
+    EXPECT_EQ(testing_support::NamesUnder(elsewhere.path()), std::vector<std::string>{"victim"});
+  }
 }
 
 // A damaged block is saved as it was read while its page is unchanged; once
@@ -532,7 +550,8 @@ TEST_F(Session, DamagedBlockIsKeptAsReadUntilThePageReplacesIt) {
   WriteFile(SessionPath(), damaged);
   shell::SessionMemory memory;
   ASSERT_TRUE(shell::LoadSession(Blocks(), &memory));
-  EXPECT_EQ(TestServices().messages.Texts(), std::vector<std::string>{beam.errorMessage});
+  EXPECT_EQ(TestServices().messages.Texts(),
+            std::vector<std::string>{beam.errorMessage + "\nThe block has no end line."});
   TestServices().messages.shown.clear();
   ASSERT_TRUE(shell::SaveSession(Blocks(), &memory));
   EXPECT_TRUE(TestServices().messages.shown.empty());
@@ -541,6 +560,7 @@ TEST_F(Session, DamagedBlockIsKeptAsReadUntilThePageReplacesIt) {
   beam.values.id = "B9";
   const std::string question =
       "The beam data in the session file was damaged when read and is kept as it was.\n"
+      "The block has no end line.\n"
       "Replace it with the values on the page?";
   struct Answer {
     int answer;

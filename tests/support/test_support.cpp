@@ -2,17 +2,44 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "state.h"
 
 namespace testing_support {
+
+WithoutFileOverride::WithoutFileOverride() {
+  if (geteuid() != 0) {
+    active_ = true;
+    return;
+  }
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved[2]{};
+  if (syscall(SYS_capget, &header, saved) != 0) return;
+  static_assert(sizeof saved == sizeof saved_);
+  std::memcpy(saved_, saved, sizeof saved);
+  __user_cap_data_struct reduced[2] = {saved[0], saved[1]};
+  reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+  dropped_ = active_ = syscall(SYS_capset, &header, reduced) == 0;
+}
+
+WithoutFileOverride::~WithoutFileOverride() {
+  if (!dropped_) return;
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved[2]{};
+  std::memcpy(saved, saved_, sizeof saved);
+  syscall(SYS_capset, &header, saved);
+}
 
 TempDir::TempDir() {
   std::string tmpl = (std::filesystem::temp_directory_path() / "varek-test-XXXXXX").string();

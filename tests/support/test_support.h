@@ -58,6 +58,23 @@ class FileSizeLimit {
   bool active_ = false;
 };
 
+// Root may open any file and write into any folder; for the life of this
+// object the calling thread gives up the capabilities that allow it, so that
+// file permissions hold for it as for any user. active() is false when they
+// could not be given up (and always true for another user).
+class WithoutFileOverride {
+ public:
+  WithoutFileOverride();
+  ~WithoutFileOverride();
+  WithoutFileOverride(const WithoutFileOverride&) = delete;
+  WithoutFileOverride& operator=(const WithoutFileOverride&) = delete;
+  bool active() const { return active_; }
+
+ private:
+  unsigned saved_[6] = {};  // the capability sets as the system gives them
+  bool active_ = false, dropped_ = false;
+};
+
 // The services that every test starts with: recorded messages, scripted file
 // dialogs, recorded help and editor, a fixed clock. Installed before each test.
 struct Services {

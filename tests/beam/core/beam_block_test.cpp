@@ -54,28 +54,35 @@ const char* const kDefaultBlock =
 
 TEST(BeamBlock, DefaultBlockIsGolden) { EXPECT_EQ(Beam().Write(), std::string(kDefaultBlock)); }
 
-// Each damaged block fails with the message once; nothing of the damaged
-// line is stored, so the start values stand.
+// Each damaged block fails with the message once, naming what is damaged;
+// nothing of the damaged value is stored, so the start values stand.
 TEST(BeamBlock, HostileBlocksAreRefusedAndTheDefaultsKept) {
   struct Case {
     const char* what;
     const char* from;
     const char* to;
+    const char* damage;
   } cases[] = {
-      {"zero round-off", "25 12 20.000000 25 0 1 0 0", "25 12 20.000000 0 0 1 0 0"},
-      {"layers", "    0     0     1     2", "    0     0     9     2"},
-      {"bar index", "    0     0     1     2", "   77     0     1     2"},
-      {"unit system", "1 0 0 1 0 2 0 1", "7 0 0 1 0 2 0 1"},
-      {"short line", "1 0 0 1 0 2 0 1", "1 0 0 1"},
-      {"not a number", "0.000000 0.000000 0.000000\r\nBeamLeft", "0.000000 nan 0.000000\r\nBeamLeft"},
-      {"report path", "BeamOutput.txt", "../../etc/passwd"},
-      {"report name too long", "BeamOutput.txt", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
-      {"flag", "    1\r\n    0\r\n    0\r\n    0\r\n    0\r\nEnd", "    1\r\n    0\r\n    0\r\n    0\r\n    5\r\nEnd"},
+      {"zero round-off", "25 12 20.000000 25 0 1 0 0", "25 12 20.000000 0 0 1 0 0", "Damaged: BeamSet."},
+      {"layers", "    0     0     1     2", "    0     0     9     2", "Damaged: BeamRein."},
+      {"bar index", "    0     0     1     2", "   77     0     1     2", "Damaged: BeamRein."},
+      {"unit system", "1 0 0 1 0 2 0 1", "7 0 0 1 0 2 0 1", "Damaged: BeamParam."},
+      {"short line", "1 0 0 1 0 2 0 1", "1 0 0 1", "Damaged: BeamParam."},
+      {"not a number", "0.000000 0.000000 0.000000\r\nBeamLeft", "0.000000 nan 0.000000\r\nBeamLeft",
+       "Damaged: breadth (BeamDim)."},
+      {"report path", "BeamOutput.txt", "../../etc/passwd", "Damaged: BeamFile."},
+      {"report name too long", "BeamOutput.txt",
+       "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+       "Damaged: BeamFile."},
+      {"flag", "    1\r\n    0\r\n    0\r\n    0\r\n    0\r\nEnd", "    1\r\n    0\r\n    0\r\n    0\r\n    5\r\nEnd",
+       "Damaged: flag 13 (BeamBar)."},
       {"no bar in use", "BeamBar\r\n    1\r\n    1\r\n    1\r\n    1\r\n    1\r\n    1\r\n    1\r\n    1\r\n    1",
-       "BeamBar\r\n    0\r\n    0\r\n    0\r\n    0\r\n    0\r\n    0\r\n    0\r\n    0\r\n    0"},
-      {"beyond single precision", "BeamMid\r\n0.000000 0.000000", "BeamMid\r\n0.000000 -1e39"},
-      {"missing value line", "    0\r\nEndBeamData", "    0\r\nBeamRein\r\nEndBeamData"},
-      {"no end", "EndBeamData\r\n", ""},
+       "BeamBar\r\n    0\r\n    0\r\n    0\r\n    0\r\n    0\r\n    0\r\n    0\r\n    0\r\n    0",
+       "Damaged: no bar in use (BeamBar)."},
+      {"beyond single precision", "BeamMid\r\n0.000000 0.000000", "BeamMid\r\n0.000000 -1e39",
+       "Damaged: sagging moment (BeamMid)."},
+      {"missing value line", "    0\r\nEndBeamData", "    0\r\nBeamRein\r\nEndBeamData", "Damaged: BeamRein."},
+      {"no end", "EndBeamData\r\n", "", "The block has no end line."},
   };
   const std::string golden = std::string(kDefaultBlock);
   for (const auto& c : cases) {
@@ -88,10 +95,36 @@ TEST(BeamBlock, HostileBlocksAreRefusedAndTheDefaultsKept) {
     Beam fresh;
     EXPECT_FALSE(fresh.Read(block)) << c.what;
     ASSERT_EQ(Messages().size(), 1u) << c.what;
-    EXPECT_EQ(Messages()[0], "Error reading beam data.");
+    EXPECT_EQ(Messages()[0], std::string("Error reading beam data.\n") + c.damage) << c.what;
     EXPECT_EQ(testing_support::TestServices().messages.shown[0].style & MB_ICONMASK, MB_ICONERROR);
     EXPECT_EQ(fresh.Write(), golden) << c.what;  // the defaults stand
   }
+}
+
+// A damaged value costs only itself: the values beside it on its line and
+// every line after it are read.
+TEST(BeamBlock, ReadingGoesOnPastADamagedValue) {
+  Beam saved;
+  saved.in.span = 4000;
+  saved.in.breadth = 230;
+  saved.in.depth = 450;
+  saved.in.actions[BEAM_LEFT][ACTION_HOGGING] = 50;
+  saved.in.actions[BEAM_LEFT][ACTION_SAGGING] = -30;
+  saved.in.actions[BEAM_LEFT][ACTION_SHEAR] = 40;
+  saved.st.Legs = 4;
+  std::string block = saved.Write();
+  block.replace(block.find("230.000000"), 10, "nan");
+  Beam read;
+  read.in.breadth = 7;  // what the page held
+  EXPECT_FALSE(read.Read(block));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Error reading beam data.\nDamaged: breadth (BeamDim)."});
+  EXPECT_EQ(read.in.breadth, 7);
+  EXPECT_EQ(read.in.span, 4000);
+  EXPECT_EQ(read.in.depth, 450);
+  EXPECT_EQ(read.in.actions[BEAM_LEFT][ACTION_HOGGING], 50);
+  EXPECT_EQ(read.in.actions[BEAM_LEFT][ACTION_SAGGING], -30);
+  EXPECT_EQ(read.in.actions[BEAM_LEFT][ACTION_SHEAR], 40);
+  EXPECT_EQ(read.st.Legs, 4);
 }
 
 // Sizes and actions that the page's edits refuse are read as saved: the page
@@ -126,6 +159,6 @@ TEST(BeamBlock, KeyIsNeverTakenForAValue) {
   block.replace(block.find("BeamId\r\nB1\r\n"), 12, "BeamId\r\n");
   Beam b;
   EXPECT_FALSE(b.Read(block));
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Error reading beam data."});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Error reading beam data.\nDamaged: BeamId."});
   EXPECT_NE(b.in.id, "BeamParam");
 }

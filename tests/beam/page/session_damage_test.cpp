@@ -11,10 +11,17 @@
 #include <string>
 #include <vector>
 
+#include <QLineEdit>
+
+#include "beam/beam_page.h"
+#include "column/column_page.h"
+#include "combined_footing/combined_footing_page.h"
+#include "footing/footing_page.h"
 #include "project_record.h"
 #include "session.h"
 #include "sheet.h"
 #include "sheet_pages.h"
+#include "slab/slab_page.h"
 #include "state.h"
 #include "test_support.h"
 #include "textfile.h"
@@ -139,7 +146,10 @@ TEST(SessionDamage, OneDamagedBlockCostsOnlyItself) {
       auto sheet = RealSheet();
       shell::SessionMemory memory;
       ASSERT_TRUE(shell::LoadSession(sheet->SessionBlocks(), &memory));
-      EXPECT_EQ(TestServices().messages.Texts(), std::vector<std::string>{kMessages[k]});
+      // The block's message, with a line saying what was damaged.
+      ASSERT_EQ(TestServices().messages.shown.size(), 1u);
+      EXPECT_EQ(TestServices().messages.shown[0].text.rfind(std::string(kMessages[k]) + "\n", 0), 0u)
+          << TestServices().messages.shown[0].text;
 
       ASSERT_TRUE(shell::SaveSession(sheet->SessionBlocks(), &memory));
       EXPECT_EQ(TestServices().messages.shown.size(), 1u) << "Save asked nothing";
@@ -158,4 +168,219 @@ TEST(SessionDamage, OneDamagedBlockCostsOnlyItself) {
         if (i != k) EXPECT_NE(saved.find(blocks[i]), std::string::npos) << "block " << i + 1 << " lost";
     }
   }
+}
+
+namespace {
+
+// The line number of the block's begin line in a file made of blocks.
+long BeginLineOf(const std::string& file, const std::string& block) {
+  const std::size_t at = file.find(block);
+  return static_cast<long>(testing_support::Count(file.substr(0, at), "\r\n")) + 2;
+}
+
+const char* const kIdKeys[5] = {"BeamId", "ColumnId", "SlabId", "FootId", "CFootData"};
+const char* const kNames[5] = {"beam", "column", "slab", "isolated footing", "combined footing"};
+
+struct Loaded {
+  std::unique_ptr<shell::CVarekSheet> sheet;
+  shell::SessionMemory memory;
+};
+
+// Writes the file, loads it into a new sheet of the real pages and initialises
+// them, as the program does when it shows them.
+Loaded Load(const TempDir& dir, const std::string& file) {
+  WriteFile(dir / "Hostel.vkd", file);
+  VarekResetState();
+  theProject.ProjectDirectory = dir.str();
+  theProject.ProjectName = "Hostel";
+  TestServices().messages.shown.clear();
+  Loaded l{RealSheet(), {}};
+  EXPECT_TRUE(shell::LoadSession(l.sheet->SessionBlocks(), &l.memory));
+  for (int i = 0; i < 5; ++i)
+    if (auto* page = dynamic_cast<pages::CMemberPage*>(l.sheet->Page(i))) page->InitDialog();
+  return l;
+}
+
+}  // namespace
+
+// The five blocks in any order, and any block twice: every block is found by
+// its begin line and read whole, the copy is told once (which one is read),
+// and an unchanged Save gives the file back byte for byte.
+TEST(SessionLayout, BlocksInAnyOrderAndCopiesSurviveAnUnchangedSave) {
+  TempDir dir;
+  VarekResetState();
+  const std::string base = BaseSession();
+  const std::vector<std::string> blocks = SplitBlocks(base);
+  ASSERT_EQ(blocks.size(), 5u);
+
+  const std::vector<std::vector<int>> orders = {{1, 0, 2, 3, 4}, {4, 3, 2, 1, 0}, {2, 4, 0, 3, 1}};
+  for (const std::vector<int>& order : orders) {
+    SCOPED_TRACE("order " + std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]) +
+                 std::to_string(order[3]) + std::to_string(order[4]));
+    std::string file;
+    for (int k : order) file += blocks[static_cast<std::size_t>(k)];
+    Loaded l = Load(dir, file);
+    EXPECT_TRUE(TestServices().messages.shown.empty()) << TestServices().messages.shown.front().text;
+    // Every page holds its block.
+    EXPECT_EQ(shell::SessionText(l.sheet->SessionBlocks()), base);
+    ASSERT_TRUE(shell::SaveSession(l.sheet->SessionBlocks(), &l.memory));
+    EXPECT_TRUE(TestServices().messages.shown.empty());
+    EXPECT_EQ(ReadFile(dir / "Hostel.vkd"), file);
+  }
+
+  for (std::size_t k = 0; k < 5; ++k) {
+    SCOPED_TRACE(std::string("a second ") + kNames[k] + " block");
+    const std::string copy = WithValue(blocks[k], kIdKeys[k], k == 4 ? "CF8" : std::string(1, "BCSF"[k]) + "8");
+    ASSERT_NE(copy, blocks[k]);
+    // The copy after the blocks, or before them: the first one is read.
+    const bool copyFirst = k % 2 == 1;
+    const std::string file = copyFirst ? copy + base : base + copy;
+    Loaded l = Load(dir, file);
+    const std::string& first = copyFirst ? copy : blocks[k];
+    // The begin lines of the two copies, in file order.
+    const long lines[2] = {BeginLineOf(file, first),
+                           copyFirst ? testing_support::Count(copy, "\r\n") + BeginLineOf(base, blocks[k])
+                                     : testing_support::Count(base, "\r\n") + 2};
+    EXPECT_EQ(TestServices().messages.Texts(),
+              std::vector<std::string>{std::string("The ") + kNames[k] + " data stands 2 times in the session file, " +
+                                       "from lines " + std::to_string(lines[0]) + " and " + std::to_string(lines[1]) +
+                                       ".\nThe data from line " + std::to_string(lines[0]) +
+                                       " is read. The other copy is not read; Save keeps it in the file as it stands."});
+    std::vector<std::string> held = blocks;
+    held[k] = first;
+    EXPECT_EQ(shell::SessionText(l.sheet->SessionBlocks()), Join(held)) << "the first copy is read";
+    TestServices().messages.shown.clear();
+    ASSERT_TRUE(shell::SaveSession(l.sheet->SessionBlocks(), &l.memory));
+    EXPECT_TRUE(TestServices().messages.shown.empty());
+    EXPECT_EQ(ReadFile(dir / "Hostel.vkd"), file);
+  }
+}
+
+namespace {
+
+// The line `offset` lines after the first line `key` (1: its first value line).
+std::pair<std::size_t, std::size_t> LineAfter(const std::string& session, const std::string& key, int offset) {
+  std::size_t start = session.find("\r\n" + key + "\r\n");
+  if (start == std::string::npos) return {std::string::npos, 0};
+  start += 2;
+  for (int i = 0; i < offset; ++i) start = session.find("\r\n", start) + 2;
+  return {start, session.find("\r\n", start) - start};
+}
+
+std::string WithLine(std::string session, const std::string& key, int offset, const std::string& text) {
+  const auto [at, length] = LineAfter(session, key, offset);
+  return at == std::string::npos ? session : session.replace(at, length, text);
+}
+
+// Token `index` of that line.
+std::string TokenOf(const std::string& session, const std::string& key, int offset, int index) {
+  const auto [at, length] = LineAfter(session, key, offset);
+  std::istringstream line(session.substr(at, length));
+  std::string token;
+  for (int i = 0; i <= index; ++i) line >> token;
+  return token;
+}
+
+std::string WithToken(const std::string& session, const std::string& key, int offset, int index,
+                      const std::string& text) {
+  const auto [at, length] = LineAfter(session, key, offset);
+  std::istringstream line(session.substr(at, length));
+  std::vector<std::string> tokens;
+  for (std::string t; line >> t;) tokens.push_back(t);
+  tokens[static_cast<std::size_t>(index)] = text;
+  std::string joined;
+  for (const std::string& t : tokens) joined += (joined.empty() ? "" : " ") + t;
+  return WithLine(session, key, offset, joined);
+}
+
+}  // namespace
+
+// One value damaged in a block: the block reads on past it, every other value
+// comes back, the damaged one keeps the page's start value, and the message
+// says which it is. Saved unchanged, the block is kept as read; once the page
+// is changed, the question names the damaged value and Yes changes only it
+// (and what the user changed).
+TEST(SessionDamage, YesReplacesOnlyTheDamagedValue) {
+  TempDir dir;
+  VarekResetState();
+  const std::string start = shell::SessionText(RealSheet()->SessionBlocks());
+  // Member values of their own around the damaged one (the start values are
+  // mostly zeros, which would hide a value lost).
+  std::string base = BaseSession();
+  base = WithLine(base, "BeamDim", 1, "4000.000000 230.000000 450.000000");
+  base = WithLine(base, "BeamLeft", 1, "50.000000 -30.000000 5.000000 40.000000");
+  base = WithLine(base, "ColumnDim", 1, "300.000000 450.000000");
+  base = WithLine(base, "ColumnLoad", 1, "1500.000000 20.000000 30.000000 4.000000 1.500000");
+  base = WithLine(base, "SlabDim", 1, "4000.000000 3000.000000 20.000000 150.000000");
+  base = WithLine(base, "SlabLoad", 1, "1.000000 1.000000 3.000000 0.500000 3.750000 0.250000");
+  base = WithLine(base, "FootDim", 1, "450.000000 1500.000000 400.000000 0.000000 400.000000 0.000000");
+  base = WithLine(base, "FootLoad", 1, "800.000000 40.000000 30.000000");
+  base = WithLine(base, "CFootData", 3, "2.500000 0.600000 0.500000 0.000000");
+  {
+    // Written back the same by the pages.
+    TestServices().messages.shown.clear();
+    auto sheet = RealSheet();
+    std::istringstream in(base);
+    ASSERT_TRUE(shell::ReadSession(sheet->SessionBlocks(), in, 0).empty());
+    ASSERT_EQ(shell::SessionText(sheet->SessionBlocks()), base);
+  }
+
+  struct Case {
+    std::size_t block;
+    const char* key;
+    int offset, index;  // the damaged value: its line after the key and its place on it
+    const char* bad;
+    const char* damage;  // how the message names it
+    int idControl;       // the edit the user changes
+  } cases[] = {
+      {0, "BeamDim", 1, 1, "nan", "Damaged: breadth (BeamDim).", pages::IDC_BEAM_ID},
+      {1, "ColumnLoad", 1, 2, "1e39", "Damaged: moment Mz (ColumnLoad).", pages::IDC_COLUMN_ID},
+      {2, "SlabLoad", 1, 2, "inf", "Damaged: live load (SlabLoad).", pages::IDC_SLAB_ID},
+      {3, "FootDim", 1, 1, "-nan", "Damaged: founding depth (FootDim).", pages::IDC_FOOT_ID},
+      {4, "CFootData", 3, 1, "0x", "Damaged: footing 1 depth (CFootData).", pages::IDC_CF_NAME},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::string file = WithToken(base, c.key, c.offset, c.index, c.bad);
+    Loaded l = Load(dir, file);
+    EXPECT_EQ(TestServices().messages.Texts(), std::vector<std::string>{std::string(kMessages[c.block]) + "\n" + c.damage});
+
+    // Unchanged, the block is saved as it was read.
+    TestServices().messages.shown.clear();
+    ASSERT_TRUE(shell::SaveSession(l.sheet->SessionBlocks(), &l.memory));
+    EXPECT_TRUE(TestServices().messages.shown.empty());
+    EXPECT_EQ(ReadFile(dir / "Hostel.vkd"), file);
+
+    // The user changes the member's identifier; Yes replaces the block.
+    auto* page = dynamic_cast<pages::CMemberPage*>(l.sheet->Page(static_cast<int>(c.block)));
+    ASSERT_NE(page, nullptr);
+    page->Control<QLineEdit>(c.idControl)->setText("N9");
+    TestServices().messages.answers = {IDYES};
+    ASSERT_TRUE(shell::SaveSession(l.sheet->SessionBlocks(), &l.memory));
+    EXPECT_EQ(TestServices().messages.Texts(),
+              std::vector<std::string>{std::string("The ") + kNames[c.block] +
+                                       " data in the session file was damaged when read and is kept as it was.\n" +
+                                       c.damage + "\nReplace it with the values on the page?"});
+    std::string expected = WithToken(base, c.key, c.offset, c.index, TokenOf(start, c.key, c.offset, c.index));
+    expected = WithValue(expected, kIdKeys[c.block], "N9");
+    EXPECT_EQ(ReadFile(dir / "Hostel.vkd"), expected);
+  }
+}
+
+// Names that are not UTF-8 (an older installation's Latin-1 "ä") keep their
+// bytes through a load and an unchanged Save on every page, rather than
+// coming back as U+FFFD; a name typed over one is saved as typed.
+TEST(SessionLayout, NamesThatAreNotUtf8KeepTheirBytes) {
+  TempDir dir;
+  VarekResetState();
+  std::string file = BaseSession();
+  for (std::size_t k = 0; k < 5; ++k) file = WithValue(file, kIdKeys[k], std::string("Tr\xE4") + "BCSFX"[k]);
+  Loaded l = Load(dir, file);
+  EXPECT_TRUE(TestServices().messages.shown.empty());
+  ASSERT_TRUE(shell::SaveSession(l.sheet->SessionBlocks(), &l.memory));
+  EXPECT_EQ(ReadFile(dir / "Hostel.vkd"), file);
+
+  dynamic_cast<pages::CMemberPage*>(l.sheet->Page(0))->Control<QLineEdit>(pages::IDC_BEAM_ID)->setText("B5");
+  ASSERT_TRUE(shell::SaveSession(l.sheet->SessionBlocks(), &l.memory));
+  EXPECT_EQ(ReadFile(dir / "Hostel.vkd"), WithValue(file, "BeamId", "B5"));
 }

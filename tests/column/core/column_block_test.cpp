@@ -124,7 +124,7 @@ TEST(ColumnBlock, RefusedInputsAreReadAsSavedAndCostNothing) {
 }
 
 // Each hostile line replaces one line of the default block; the block is
-// refused with the block's message and nothing of that line is stored.
+// refused with the block's message and nothing of the damaged value is stored.
 TEST(ColumnBlock, HostileBlocks) {
   const std::string golden = Write(ColumnInputs{}, 1);
   auto replace = [&](const std::string& from, const std::string& to) {
@@ -167,7 +167,8 @@ TEST(ColumnBlock, HostileBlocks) {
     Read r = ReadText(c.block, 0);
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(testing_support::TestServices().messages.shown.size(), 1u);
-    EXPECT_EQ(testing_support::TestServices().messages.shown[0].text, "Error reading column data.");
+    // The block's message, with a line naming what was damaged.
+    EXPECT_EQ(testing_support::TestServices().messages.shown[0].text.rfind("Error reading column data.\n", 0), 0u);
     // What the refused line would have set stays as it was.
     EXPECT_EQ(UnitsIndex[MEMBER_COLUMN], 1);
     EXPECT_EQ(ColumnSettings.ConcreteIndex, 1);

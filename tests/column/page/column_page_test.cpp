@@ -490,7 +490,10 @@ TEST_F(ColumnSettingTest, ReadTakesAnotherProjectsSettingsOnly) {
   ColumnSettings.MinSpacing = 75;
   ColumnSettings.Arrangement = 1;
   {
+    // The column block after another block, as in every whole session: it is
+    // found wherever it stands.
     std::ofstream out(other / "Other.vkd", std::ios::binary);
+    out << "##Created by Membrix Module\r\nBeginBeamData\r\nBeamId\r\nB1\r\nEndBeamData\r\n";
     shell::SessionWriter w(out);
     WriteColumnBlock(w, theirs, ColumnSettings, UNITS_KG_CM);
   }

@@ -109,7 +109,7 @@ std::string Hostile(const std::string& block, const std::string& from, const std
   return t;
 }
 
-TEST_F(CombinedFootingTest, HostileBlocksAreRefusedWithoutStoringTheBadRecord) {
+TEST_F(CombinedFootingTest, HostileBlocksAreRefusedWithoutStoringTheBadValue) {
   cfoot::CCombinedFootings start;
   cfoot::CCombinedFootingResult store;
   start[0].ColumnCount = 2;
@@ -147,7 +147,7 @@ TEST_F(CombinedFootingTest, HostileBlocksAreRefusedWithoutStoringTheBadRecord) {
     cfoot::CCombinedFootingResult readStore;
     EXPECT_FALSE(Read(Hostile(block, c.from, c.to), read, readStore, 0));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "Error reading combined footing data.");
+    EXPECT_EQ(Messages()[0].rfind("Error reading combined footing data.\n", 0), 0u) << Messages()[0];
     EXPECT_EQ(CFootCount, 5);
     EXPECT_GE(CurrentCFoot, 0);
     EXPECT_LE(CurrentCFoot, 4);
@@ -179,6 +179,67 @@ TEST_F(CombinedFootingTest, ValuesRefusedByTheEditsAreReadAsSaved) {
   EXPECT_EQ(again[2].BeamDepth, -1.0f);
   EXPECT_EQ(again[2].Columns[1].Distance, -50.0);
   EXPECT_EQ(Write(again, store2), block);
+}
+
+// A damaged value in one footing's record costs that value only: the rest of
+// the record and the footings after it are read, and the message names it.
+TEST_F(CombinedFootingTest, ADamagedValueCostsOnlyItself) {
+  cfoot::CCombinedFootingResult store;
+  Fill(footings, store);
+  footings[3].Name = "CF-4";
+  footings[3].Width = 2100;
+  const std::string block = Write(footings, store);
+  VarekResetState();
+  cfoot::CCombinedFootings read;
+  cfoot::CCombinedFootingResult readStore;
+  EXPECT_FALSE(Read(Hostile(block, "1800.000000 650.500000", "1800.000000 nan"), read, readStore, 0));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Error reading combined footing data.\nDamaged: footing 3 depth (CFootData)."});
+  EXPECT_EQ(read[2].Depth, 0.0f) << "the page's start value";
+  EXPECT_EQ(read[2].Width, 1800.0f);
+  EXPECT_EQ(read[2].RightProjection, 450.0f);
+  EXPECT_EQ(read[2].Columns[2].Id, "A3");
+  EXPECT_EQ(readStore.GetDesigned(2), 1);
+  EXPECT_EQ(read[3].Name, "CF-4");
+  EXPECT_EQ(read[3].Width, 2100.0f);
+  EXPECT_EQ(CFootSettings.BarInUse[10], 1) << "the settings after the footings";
+}
+
+// The bar diameters of "CFootSet" are those designed with, and the settings
+// dialog's selections of "CFootParam" follow them: a block whose two
+// disagree (the shipped seed, written by an earlier writer, has selections
+// naming 10 8 8 8 / 16 mm) comes back with its diameters, and from then on as
+// written.
+TEST_F(CombinedFootingTest, BarDiametersComeBackAsWrittenAndTheSelectionsFollowThem) {
+  const std::string seed =
+      testing_support::ReadFile(testing_support::SourceDir() + "/fuzz/corpus/session/writer-five_blocks.vkd");
+  const std::string block = seed.substr(seed.find("##Created by Membrix Module\r\nBeginCFootData"));
+  const std::string set =
+      "CFootSet\r\n    0     5 40.00 60.00 25.00    16    12    10    25    12 20.00    25\r\n   20    10     2\r\n";
+  ASSERT_NE(block.find("CFootParam\r\n    0     1     0     0     1     0     1     1     3     1     0\r\n" + set),
+            std::string::npos);
+  VarekResetState();
+  cfoot::CCombinedFootings read;
+  cfoot::CCombinedFootingResult store;
+  ASSERT_TRUE(Read(block, read, store, 0)) << ::testing::PrintToString(Messages());
+  const CFootSettingsRecord& s = CFootSettings;
+  const std::pair<int, int> pairs[] = {{s.LongBarIndex, s.LongBarDia},   {s.TransverseBarIndex, s.TransverseBarDia},
+                                       {s.DistributionBarIndex, s.DistributionBarDia}, {s.MinDiaIndex, s.MinDia},
+                                       {s.BeamMainIndex, s.BeamMainDia}, {s.BeamShearIndex, s.BeamShearDia}};
+  const int designed[6] = {16, 12, 10, 12, 20, 10};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(pairs[i].second, designed[i]) << i;
+    EXPECT_EQ(s.UsableDiameters[pairs[i].first], designed[i]) << i;
+  }
+  const std::string written = Write(read, store);
+  // The selections name the diameters and the steps of the line below.
+  EXPECT_NE(written.find("CFootParam\r\n    0     3     2     1     2     2     0     2     5     1     0\r\n" + set),
+            std::string::npos)
+      << written;
+  VarekResetState();
+  cfoot::CCombinedFootings again;
+  cfoot::CCombinedFootingResult againStore;
+  ASSERT_TRUE(Read(written, again, againStore, 0));
+  EXPECT_EQ(Write(again, againStore), written);
 }
 
 TEST_F(CombinedFootingTest, BarIndicesAreClampedIntoTheRebuiltListAndDiametersFollowThem) {

@@ -253,7 +253,7 @@ TEST(FootingBlock, ValuesRefusedByTheEditsAreReadAsSaved) {
 }
 
 // Each damaged block fails with the message once and keeps what was read
-// before the damage; nothing of the damaged line is stored.
+// around the damage; nothing of the damaged value is stored.
 TEST(FootingBlock, HostileBlocks) {
   struct Case {
     const char* what;
@@ -298,7 +298,7 @@ TEST(FootingBlock, HostileBlocks) {
     EXPECT_FALSE(read.ok) << c.what;
     const auto shown = testing_support::TestServices().messages.shown;
     ASSERT_EQ(shown.size(), 1u) << c.what;
-    EXPECT_EQ(shown[0].text, "Error reading isolated footing data.");
+    EXPECT_EQ(shown[0].text.rfind("Error reading isolated footing data.\n", 0), 0u) << shown[0].text;
     EXPECT_EQ(shown[0].style & MB_ICONMASK, unsigned{MB_ICONSTOP});
     // Values of the damaged line stay as they were.
     EXPECT_NE(s.units, 3) << c.what;

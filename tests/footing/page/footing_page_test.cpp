@@ -401,12 +401,12 @@ TEST_F(FootingPageTest, NomenclatureOpensOnce) {
   EXPECT_EQ(page->Nomenclature(), first);
 }
 
-// The block holds the inputs of the last Design and the committed box state;
-// a page reading it shows them, locked when the box was cleared.
-TEST_F(FootingPageTest, SessionBlockKeepsTheCommittedInputs) {
+// The block holds the inputs and the box as the page shows them; a page
+// reading it shows them, locked when the box was cleared.
+TEST_F(FootingPageTest, SessionBlockKeepsTheInputsAsShown) {
   EXPECT_EQ(WriteBlock().substr(0, 60), Crlf("##Created by Membrix Module\nBeginFootData\nFootId\nF1\nFootParam\n").substr(0, 60));
   DesignWorked(Eccentric(UNITS_KN_M));
-  EXPECT_NE(WriteBlock().find("0.120000 1 2 2\r\n"), std::string::npos);  // the box as it was at Design
+  EXPECT_NE(WriteBlock().find("0.120000 0 2 2\r\n"), std::string::npos);  // the box cleared by the Design
   Type(IDC_FOOT_LZ, 5000);
   page->OnDesign();  // an update, with the box cleared
   Type(IDC_FOOT_LY, 4000);  // typed after the Design: not in the block
@@ -437,7 +437,7 @@ TEST_F(FootingPageTest, SessionBlockKeepsTheCommittedInputs) {
 }
 
 // A load, load factor and minimum steel that the edits refuse, in a saved
-// session (the page saves the inputs of its last Design), come back as saved
+// session, come back as saved
 // with the rest of the block and keep Design disabled.
 TEST_F(FootingPageTest, ValuesRefusedByTheirEditsReadBackAsSaved) {
   DesignWorked(Concentric(UNITS_N_MM));

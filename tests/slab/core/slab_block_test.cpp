@@ -213,7 +213,7 @@ TEST(SlabBlock, RoundOffEntryAndStepReadBackAsSaved) {
 }
 
 // Damaged and hostile blocks: the message once, false, nothing of the
-// damaged line stored, what came before it kept.
+// damaged value stored, what stands around it kept.
 TEST(SlabBlock, HostileBlocks) {
   struct Case {
     const char* what;
@@ -254,7 +254,7 @@ TEST(SlabBlock, HostileBlocks) {
     ReadResult r = Read(WithLine(c.line, c.text), 0, SlabInputs{}, before);
     EXPECT_FALSE(r.ok) << c.what;
     ASSERT_EQ(r.messages.size(), 1u) << c.what;
-    EXPECT_EQ(r.messages[0], "Error reading slab data.") << c.what;
+    EXPECT_EQ(r.messages[0].rfind("Error reading slab data.\n", 0), 0u) << c.what << ": " << r.messages[0];
     // Lines before the damage were stored.
     if (c.line > 3) {
       EXPECT_EQ(r.in.id, "S1") << c.what;

@@ -144,7 +144,7 @@ TEST_F(SlabSettingTest, ReadSettingsFromAnotherProject) {
   testing_support::WriteFile(dir / "Other.vkd", "##Created by Membrix Module\r\nBeginBeamData\r\nEndBeamData\r\n");
   services.files.answers.push_back(dir / "Other.kpj");
   page->OnSettings();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Error reading slab data."});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Error reading slab data.\nThe session file holds no slab data."});
   // A session with one: its settings, not its panel.
   ClearMessages();
   SlabInputs other;
