@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace padsolve {
 
@@ -35,25 +36,37 @@ double TAUCRJ(double pt, double fck) {
   return std::sqrt(F(0.8f) * fck) * F(0.85f) * (std::sqrt(1.0 + 5.0 * beta) - 1.0) / (6.0 * beta);
 }
 
-SectionDesigner::SectionDesigner(const Material& mat, const DesignData& dd, double L, int type) : dd_(dd) {
+SectionDesigner::SectionDesigner(const Material& mat, const DesignData& dd, double L, int type)
+    : dd_(dd), type_(type) {
   b_ = (type == 2) ? F(0.1f) * L : mat.B;
   b_ *= 1000.0;
   // The transverse strip belongs to the footing slab: under a connecting beam it
   // takes the slab's depth; a flat slab's section depth is the slab's own.
-  const double depth = (type == 2 && dd.ftgType == 1) ? dd.footingDepth : mat.D;
-  d_ = depth * 1000.0 - dd.bottomCover;
-  Amin_ = F(0.0012f) * b_ * d_;
-  if (dd.ftgType == 1 && type == 1) Amin_ = F(0.85f) * b_ * d_ / dd.fy;
+  const double D = ((type == 2 && dd.ftgType == 1) ? dd.footingDepth : mat.D) * 1000.0;
   k_ = (dd.fy == 250.0) ? F(0.53f) : (dd.fy == 500.0) ? F(0.46f) : F(0.48f);
-  Mulim_ = k_ * F(0.36f) * (1.0 - F(0.42f) * k_) * b_ * d_ * d_ * dd.fck;
-  bdd_ = b_ * d_ * d_;
   qa_ = F(8.7435E-5f) * dd.fy * dd.fy / dd.fck;
   qb_ = -F(0.0087f) * dd.fy;
+  const bool beam = dd.ftgType == 1 && type == 1;
+  const auto face = [&](double tensionCover, double compressionCover) {
+    Face f;
+    f.d = D - tensionCover;
+    f.dc = compressionCover;
+    // IS 456 26.5.1.1: a beam's tension steel at least 0.85 b d / fy; IS 456
+    // 26.5.2.1: a slab's steel at least 0.12 % of its whole section (0.15 %
+    // of mild steel).
+    f.Amin = beam ? F(0.85f) * b_ * f.d / dd.fy : (dd.fy < 415.0 ? 0.0015 : F(0.0012f)) * b_ * D;
+    f.Mulim = k_ * F(0.36f) * (1.0 - F(0.42f) * k_) * b_ * f.d * f.d * dd.fck;
+    f.bdd = b_ * f.d * f.d;
+    return f;
+  };
+  bottom_ = face(dd.bottomCover, dd.topCover);
+  top_ = face(dd.topCover, dd.bottomCover);
 }
 
 SectionSteel SectionDesigner::Design(double M) const {
   const DesignData& dd = dd_;
-  const double b = b_, d = d_, k = k_, Mulim = Mulim_, Amin = Amin_;
+  const Face& f = FaceOf(M);
+  const double b = b_, d = f.d, k = k_, Mulim = f.Mulim, Amin = f.Amin;
   SectionSteel r;
   const auto AtLeastMinimum = [&] {
     if (r.Ast < Amin) {
@@ -64,8 +77,8 @@ SectionSteel SectionDesigner::Design(double M) const {
   const double Mu = std::fabs(M) * 1000000.0 * dd.sf;
   if (Mu > Mulim) {
     const double fyd = F(0.87f) * dd.fy;
-    const double p2 = ((Mu - Mulim) / bdd_) / ((fyd / 100.0) * (1.0 - dd.topCover / d));
-    const double esc = std::fabs((1.0 - dd.topCover / (k * d)) * F(0.0035f));
+    const double p2 = ((Mu - Mulim) / f.bdd) / ((fyd / 100.0) * (1.0 - f.dc / d));
+    const double esc = std::fabs((1.0 - f.dc / (k * d)) * F(0.0035f));
     const double fsc = FSTEEL(esc, dd.fy);
     const double pc = fyd / (fsc - F(0.446f) * dd.fck) * p2;
     r.pt = p2 + dd.fck * 36.0 * k / fyd;
@@ -81,7 +94,7 @@ SectionSteel SectionDesigner::Design(double M) const {
     }
     return r;
   }
-  const double m = Mu / bdd_;
+  const double m = Mu / f.bdd;
   r.pt = (-qb_ - std::sqrt(qb_ * qb_ - 4.0 * qa_ * m)) / (2.0 * qa_);
   r.Ast = b * r.pt * d / 100.0;
   AtLeastMinimum();
@@ -191,22 +204,123 @@ std::array<StationResult, 11> ElementStations(const Model& m, int e) {
   return ElementStations(m, ElementProps(m, e), e);
 }
 
+namespace {
+
+// Settlement, moment and shear of one element at any X/L, from its shape.
+struct PointValues {
+  double y = 0, M = 0, V = 0;
+};
+
+class ElementCurve {
+ public:
+  ElementCurve(const ElementShape& f, const ElementQuantities& q) : f_(f), q_(q) {}
+  // The mid-span solution is symmetric: beyond the middle it is taken at the
+  // mirrored point, with the sign of its shear reversed.
+  PointValues At(const BasisAt& at, const BasisAt& mirrored, bool beyondMiddle) const {
+    const Derivs a = Evaluate(f_.Nwi, at), b = Evaluate(f_.Nti, at), c = Evaluate(f_.Nwj, at),
+                 d = Evaluate(f_.Ntj, at), u = Evaluate(f_.Yu, at);
+    Derivs pm = Evaluate(f_.Yp, beyondMiddle ? mirrored : at);
+    if (beyondMiddle) pm.d3 = -pm.d3;
+    const double yv = a.v * f_.wi + b.v * f_.ti + c.v * f_.wj + d.v * f_.tj +
+                      ((1.0 + u.v) * f_.Q + pm.v * f_.P) * f_.loadScale;
+    const double y2 = a.d2 * f_.wi + b.d2 * f_.ti + c.d2 * f_.wj + d.d2 * f_.tj + (u.d2 * f_.Q + pm.d2 * f_.P) * f_.loadScale;
+    const double y3 = a.d3 * f_.wi + b.d3 * f_.ti + c.d3 * f_.wj + d.d3 * f_.tj + (u.d3 * f_.Q + pm.d3 * f_.P) * f_.loadScale;
+    const double lam = q_.lambda;
+    return {yv, q_.EI * lam * lam * y2, q_.EI * lam * lam * lam * y3};
+  }
+  PointValues At(double t) const {
+    const bool beyond = t > 0.5;
+    return At(BasisAt(q_.Lam * t), BasisAt(beyond ? q_.Lam * (1.0 - t) : 0.0), beyond);
+  }
+
+ private:
+  const ElementShape& f_;
+  const ElementQuantities& q_;
+};
+
+// The quantities whose extremes a section is designed for: moment, shear and
+// soil pressure (the transverse moment follows the pressure).
+enum { kMoment = 0, kShear = 1, kPressure = 2, kQuantities = 3 };
+
+double Quantity(const PointValues& v, int quantity, double kf) {
+  return quantity == kMoment ? v.M : quantity == kShear ? v.V : kf * v.y;
+}
+
+// Points sampled along an element (X/L = j / kGrid): a tenth of the span
+// holds four of them, so that every station and every boundary between the
+// stretches the stations stand for is one. The curves are waves of lambda x
+// that turn about every pi / lambda; samples lambda L / 40 <= 0.625 radians
+// apart (lambda L is at most 25) see every turn, and the turning point is
+// then found by golden-section search between the neighbouring samples.
+constexpr int kGrid = 40;
+constexpr int kGoldenSteps = 18;
+
+struct Extreme {
+  double t = 0, value = 0;
+};
+
+// The largest (sign +1) or smallest (sign -1) value of a quantity in [a, b].
+Extreme GoldenSearch(const ElementCurve& curve, int quantity, double kf, double sign, double a, double b) {
+  const double g = 0.5 * (std::sqrt(5.0) - 1.0);
+  const auto value = [&](double t) { return sign * Quantity(curve.At(t), quantity, kf); };
+  double x1 = b - g * (b - a), x2 = a + g * (b - a);
+  double f1 = value(x1), f2 = value(x2);
+  for (int i = 0; i < kGoldenSteps; ++i) {
+    if (f1 >= f2) {
+      b = x2;
+      x2 = x1;
+      f2 = f1;
+      x1 = b - g * (b - a);
+      f1 = value(x1);
+    } else {
+      a = x1;
+      x1 = x2;
+      f1 = f2;
+      x2 = a + g * (b - a);
+      f2 = value(x2);
+    }
+  }
+  return f1 >= f2 ? Extreme{x1, sign * f1} : Extreme{x2, sign * f2};
+}
+
+}  // namespace
+
 std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuantities& q, int e) {
   const Element& el = m.elements[e];
   const Material& mat = m.materials[el.mat];
   const DesignData& dd = m.design;
   const ElementShape shape = ShapeOf(m, q, e);
-  const Basis &Nwi = shape.Nwi, &Nti = shape.Nti, &Nwj = shape.Nwj, &Ntj = shape.Ntj, &Yu = shape.Yu, &Yp = shape.Yp;
-  const double wi = shape.wi, ti = shape.ti, wj = shape.wj, tj = shape.tj, Q = shape.Q, P = shape.P;
-  const double loadScale = shape.loadScale;
-  const double lam = q.lambda, Lam = q.Lam;
+  const ElementCurve curve(shape, q);
+  const double Lam = q.Lam;
 
-  const double B = mat.B, Dm = mat.D;
-  const double shearArea = B * 1000000.0 * (Dm - dd.bottomCover / 1000.0);  // b d, mm²
+  const double B = mat.B;
   const double w = (dd.ftgType == 1) ? dd.footingBreadth : B;
+  // The slab cantilevers from the face of the connecting beam (IS 456
+  // 34.2.3.1); a flat slab's columns carry no size: from the column line.
   const double side = std::max(dd.side1, dd.side2);
+  const double cantilever = dd.ftgType == 1 ? std::max(0.0, side - B / 2.0) : side;
 
   const SectionDesigner longitudinal(mat, dd, q.L, 1), transverse(mat, dd, q.L, 2);
+
+  // The curves sampled along the element, and their turning points between
+  // the samples.
+  std::array<std::array<double, kGrid + 1>, kQuantities> sample{};
+  for (int j = 0; j <= kGrid; ++j) {
+    const PointValues v = curve.At(static_cast<double>(j) / kGrid);
+    for (int k = 0; k < kQuantities; ++k) sample[k][j] = Quantity(v, k, q.kf);
+  }
+  std::array<std::vector<Extreme>, kQuantities> turning;
+  for (int k = 0; k < kQuantities; ++k)
+    for (int j = 0; j <= kGrid; ++j) {
+      const double here = sample[k][j];
+      const double before = j > 0 ? sample[k][j - 1] : here, after = j < kGrid ? sample[k][j + 1] : here;
+      const double a = static_cast<double>(std::max(j - 1, 0)) / kGrid;
+      const double b = static_cast<double>(std::min(j + 1, kGrid)) / kGrid;
+      for (double sign : {1.0, -1.0})
+        if (sign * here >= sign * before && sign * here >= sign * after &&
+            (sign * here > sign * before || sign * here > sign * after))
+          turning[k].push_back(GoldenSearch(curve, k, q.kf, sign, a, b));
+    }
 
   std::array<StationResult, 11> out;
   // The basis at the stations up to mid-span, kept for the mirrored points.
@@ -218,32 +332,42 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
     const double xi = Lam * static_cast<double>(r.xl);
     const BasisAt at(xi);
     if (n <= 6) firstHalf[static_cast<size_t>(n - 1)] = at;
-    const Derivs a = Evaluate(Nwi, at), b = Evaluate(Nti, at), c = Evaluate(Nwj, at), d = Evaluate(Ntj, at),
-                 u = Evaluate(Yu, at);
-    // The mid-span solution is symmetric: beyond the middle it is taken at the
-    // mirrored point (station 12 - n, whose X/L is formed the same way), with
-    // the sign of its shear reversed.
-    Derivs pm;
-    if (n >= 7) {
-      pm = Evaluate(Yp, firstHalf[static_cast<size_t>(11 - n)]);
-      pm.d3 = -pm.d3;
-    } else {
-      pm = Evaluate(Yp, at);
-    }
-    const double yv = a.v * wi + b.v * ti + c.v * wj + d.v * tj + ((1.0 + u.v) * Q + pm.v * P) * loadScale;
-    const double y2 = a.d2 * wi + b.d2 * ti + c.d2 * wj + d.d2 * tj + (u.d2 * Q + pm.d2 * P) * loadScale;
-    const double y3 = a.d3 * wi + b.d3 * ti + c.d3 * wj + d.d3 * tj + (u.d3 * Q + pm.d3 * P) * loadScale;
-    r.y = yv;
-    const double p = q.kf * yv;
-    const double M = q.EI * lam * lam * y2;
-    const double V = q.EI * lam * lam * lam * y3;
+    // Beyond the middle the mid-span solution is taken at station 12 - n,
+    // whose X/L is formed the same way.
+    const PointValues v = curve.At(at, firstHalf[static_cast<size_t>(n <= 6 ? 0 : 11 - n)], n >= 7);
+    r.y = v.y;
+    const double p = q.kf * v.y;
+    const double M = v.M;
+    const double V = v.V;
 
-    r.longitudinal = longitudinal.Design(M);
+    // Each station's section is designed for the largest values of the tenth
+    // of the span it stands for (half of that at the element's ends), so
+    // that a peak between stations is designed for where it is.
+    const int first = std::max(0, 4 * (n - 1) - 2), last = std::min(kGrid, 4 * (n - 1) + 2);
+    const double lo = static_cast<double>(first) / kGrid, hi = static_cast<double>(last) / kGrid;
+    std::array<double, kQuantities> most{M, V, p}, least{M, V, p};
+    for (int k = 0; k < kQuantities; ++k) {
+      for (int j = first; j <= last; ++j) {
+        most[k] = std::max(most[k], sample[k][j]);
+        least[k] = std::min(least[k], sample[k][j]);
+      }
+      for (const Extreme& x : turning[k])
+        if (x.t >= lo && x.t <= hi) {
+          most[k] = std::max(most[k], x.value);
+          least[k] = std::min(least[k], x.value);
+        }
+    }
+    const auto larger = [&](int k) { return most[k] >= -least[k] ? most[k] : least[k]; };
+    const double Md = larger(kMoment), Vd = larger(kShear), pd = larger(kPressure);
+
+    r.Md = Md;
+    r.longitudinal = longitudinal.Design(Md);
     r.tauc = TAUCRJ(r.longitudinal.pt, dd.fck);
-    r.tauv = std::fabs(V * dd.sf) * 1000.0 / shearArea;
-    r.Vus = (r.tauv > r.tauc) ? (std::fabs(V) * 1000.0 * dd.sf - r.tauc * shearArea) / 1000.0 : 0.0;
-    const double MT = (p / w) * F(0.05f) * side * side * q.L;
-    r.transverse = transverse.Design(MT);
+    const double shearArea = B * 1000.0 * longitudinal.EffectiveDepth(Md);  // b d, mm²
+    r.tauv = std::fabs(Vd * dd.sf) * 1000.0 / shearArea;
+    r.Vus = (r.tauv > r.tauc) ? (std::fabs(Vd) * 1000.0 * dd.sf - r.tauc * shearArea) / 1000.0 : 0.0;
+    const double MT = (p / w) * F(0.05f) * cantilever * cantilever * q.L;
+    r.transverse = transverse.Design((pd / w) * F(0.05f) * cantilever * cantilever * q.L);
     const double sbc = std::fabs(p / w);
 
     r.p = ZeroSmall(p);
@@ -261,7 +385,7 @@ SolverResultRecord ResultRecord(const StationResult& s) {
   r.MomentL = s.M;
   r.Shear = s.V;
   r.Deflection = s.y;
-  r.AstL = (s.M < 0.0) ? -s.longitudinal.Ast : s.longitudinal.Ast;
+  r.AstL = (s.Md < 0.0) ? -s.longitudinal.Ast : s.longitudinal.Ast;
   r.AscL = s.longitudinal.Asc;
   r.AstT = s.transverse.Ast;
   r.Vus = s.Vus;
