@@ -18,13 +18,14 @@ struct FaceBars {
 };
 
 constexpr int kMaxGroups = 64;
+constexpr int kMaxLayers = 10;  // the most the engine lays
 
 FaceBars LaidOut(const CBeamSteelDetail& detail, int face, int minSpacing) {
   FaceBars f;
   double moment = 0, centre = 0;
   int previous = 0;
-  const int layers = detail.GetLayerCount(face, SECTION_LEFT);
-  for (int l = 1; l <= layers; ++l) {
+  // The layers as laid (their texts are built only at the end).
+  for (int l = 1; l <= kMaxLayers; ++l) {
     int total = 0, groups = 0, dias[kMaxGroups], counts[kMaxGroups], largest = 0;
     if (!detail.GetLayerBars(face, SECTION_LEFT, l, &total, &groups, dias, counts, kMaxGroups, &largest) ||
         groups == 0)

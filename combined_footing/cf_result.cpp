@@ -337,7 +337,7 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
       return refuse(platform::Format(
           "The footing slab is too thin for its transverse moment: its cantilever of %.2f m from %s carries %.1f "
           "kN.m per metre (factored), more than the %.1f kN.m its depth carries without compression steel (IS 456 "
-          "G-1.1).\n\nMake the footing at least %d mm deep and redesign.",
+          "G-1.1).\n\nMake the footing about %d mm deep and redesign.",
           dz.cantilever, m.type == 1 ? "the face of the connecting beam" : "the column line", dz.transverseMu,
           dz.transverseMuLim, dz.depthNeeded));
     }
