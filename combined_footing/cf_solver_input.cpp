@@ -150,9 +150,11 @@ std::optional<SolverModel> MakeSolverModel(const CFootData& f, int index, std::s
   m.elementLength.push_back(right);
   m.nodeX.push_back(x + right);
 
+  // A size too small to be written (0.000 m) leaves lambda without meaning:
+  // the solver's own checks refuse such a model.
   const double lambda = m.Lambda();
   for (int e = 0; e <= m.columnCount; ++e)
-    if (!(lambda * m.WrittenLength(e) <= kSolverMaxLambdaL)) {
+    if (std::isfinite(lambda) && lambda > 0 && lambda * m.WrittenLength(e) > kSolverMaxLambdaL) {
       if (message) *message = TooLongMessage(f, m, e, lambda);
       return std::nullopt;
     }

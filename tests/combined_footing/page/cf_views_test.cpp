@@ -71,7 +71,7 @@ class CfViewsTest : public cf_test::CombinedFootingTest {
   void BeamAndSlab() {
     CFootType[0] = 1;
     cf_test::TwoColumns(footings[0]);
-    footings[0].Depth = 300;
+    footings[0].Depth = 450;
     footings[0].BeamBreadth = 400;
     footings[0].BeamDepth = 900;
   }
