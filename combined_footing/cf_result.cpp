@@ -129,6 +129,7 @@ void CCombinedFootingResult::ClearResults() {
 
 void CCombinedFootingResult::SetLoaded(bool flag) {
   loaded_ = flag;
+  refusalTold_ = false;
   if (!flag) ClearResults();
 }
 
@@ -195,6 +196,7 @@ void CCombinedFootingResult::ResetExtremes() { std::memset(extremes_, 0, sizeof 
 int CCombinedFootingResult::ReadSolverResults(const std::string& path, const SolverModel& model) {
   // The footings' Designed flags are not the reader's to clear.
   loaded_ = false;
+  refusalTold_ = false;
   ClearValues();
   FILE* file = nullptr;
   if (!Open_File(&file, path.c_str(), "rb")) {
@@ -292,6 +294,8 @@ constexpr int kDesignRounds = BAR_COUNT + 1;
 
 int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
   if (!loaded_) return 0;
+  // Refused for these results already: told once.
+  if (refusalTold_ && design_.refusal != FootingDesign::kNone) return 0;
   const SolverModel& m = model_;
   design_ = FootingDesign{};
   FootingDesign& dz = design_;
@@ -314,6 +318,7 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
   };
   const auto refuse = [&](const std::string& text) {
     bars_ = b;
+    refusalTold_ = true;
     platform::ShowMessage(text, MB_OK | MB_ICONWARNING);
     return 0;
   };

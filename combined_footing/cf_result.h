@@ -177,7 +177,11 @@ class CCombinedFootingResult {
   // Designed flags by footing, for the session block.
   bool GetDesigned(int footing) const;
   void SetDesignedOf(int footing, bool flag);
-  void SetDetailed(bool flag) { detailed_ = flag; }
+  // false also lets the bars be chosen again (a refusal told again).
+  void SetDetailed(bool flag) {
+    detailed_ = flag;
+    if (!flag) refusalTold_ = false;
+  }
   bool IsDetailed() const { return detailed_; }
 
   // 0 for any index outside the stored results.
@@ -206,15 +210,26 @@ class CCombinedFootingResult {
   // every value finite, every element length above 0. True when complete.
   bool ReadResultRecords(std::istream& in, int elementCount, const double* elementLengths);
 
-  // Chooses the slab bars (and the beam's areas and stirrup spacing) from the
-  // loaded results with the combined-footing settings. Each slab set takes
-  // the bar the settings name unless its bars would crowd closer than the
-  // clear gap of IS 456 clause 26.3.2 (the larger of the bar diameter and
-  // MinSpacing); then the next larger usable bar that leaves it. A set no bar
-  // fits keeps diameter and spacing 0 and kNoSlabBars is told. The beam's
-  // stirrups are spaced on its effective depth: overall depth - bottom cover
-  // - half the settings' main bar. Does nothing and returns 0 while nothing
-  // is loaded, or after its message when the beam's effective depth is not
+  // Designs the footing's sections for the loaded results' design forces
+  // (ExtremeForces, factored by the load factor; IS 456 Annex G) at the
+  // effective depths of the bars chosen, and chooses the slab bars (and the
+  // beam's areas and stirrup spacing), choosing again where a bar chosen
+  // lies deeper than the design took it. The slab across cantilevers from
+  // the connecting beam's face (a flat slab's from the column line), its
+  // bars outermost in the bottom face, the distribution bars outermost in
+  // the top; a beam-and-slab footing's slab is checked in one-way shear at
+  // d from the beam's face. Each slab set takes the bar the settings name
+  // unless its bars would crowd closer than the clear gap of IS 456 clause
+  // 26.3.2 (the larger of the bar diameter and MinSpacing) or fall short of
+  // their area; then the next larger usable bar that leaves it. A set no bar
+  // fits keeps diameter and spacing 0 and kNoSlabBars is told. The beam is
+  // designed with its bars in one layer of the settings' main bar until
+  // they are laid out (DesignConnectingBeam). A slab too thin for its
+  // transverse moment or its shear, or a section whose compression steel
+  // cannot work, refuses the bars (Design().refusal, with the depth it
+  // needs) after its message, told once for the loaded results until they
+  // are read or detailed again. Does nothing and returns 0 while nothing is
+  // loaded, or after its message when the beam's effective depth is not
   // above 0; else the detailed flag (1).
   int SelectFootingBars(const CFootSettingsRecord& settings);
   // The connecting beam's areas and stirrups again, for its bars as laid
@@ -249,6 +264,7 @@ class CCombinedFootingResult {
   int elementCount_ = 0;
   bool designed_[CFOOT_COUNT] = {};
   bool detailed_ = false;
+  bool refusalTold_ = false;
   FootingBars bars_;
   FootingDesign design_;
   SolverModel model_;

@@ -647,6 +647,8 @@ void DrawCombinedFooting(DeviceContext& dc, const DrawingFrame& drawingFrame, co
     case CF_VIEW_DETAIL:
       if (CfHasResults(d) && d.store.IsDetailed())
         DrawReinforcementDetail(dc, frame, d);
+      else if (CfHasResults(d) && d.store.Design().refusal != cfoot::FootingDesign::kNone)
+        Text(dc, 15, Black, (frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2, kCfBarsRefused, TA_CENTER);
       else
         NoResults(dc, frame);
       break;
