@@ -113,14 +113,25 @@ struct Basis {
 };
 
 struct Derivs {
-  double v = 0, d2 = 0, d3 = 0;  // value, second and third derivative in ξ
+  double v = 0, d1 = 0, d2 = 0, d3 = 0;  // value, first, second and third derivative in ξ
 };
 
 // The basis functions at one ξ.
 struct BasisAt {
   double CC, CS, SC, SS;
   explicit BasisAt(double xi) {
-    const double ch = std::cosh(xi), sh = std::sinh(xi), c = std::cos(xi), s = std::sin(xi);
+    // Beyond half a radian the hyperbolic pair comes from one exponential
+    // without losing a digit; below it sinh would, from the difference.
+    double ch, sh;
+    if (std::fabs(xi) >= 0.5) {
+      const double e = std::exp(xi), ei = 1.0 / e;
+      ch = 0.5 * (e + ei);
+      sh = 0.5 * (e - ei);
+    } else {
+      ch = std::cosh(xi);
+      sh = std::sinh(xi);
+    }
+    const double c = std::cos(xi), s = std::sin(xi);
     CC = ch * c;
     CS = ch * s;
     SC = sh * c;
@@ -132,6 +143,7 @@ Derivs Evaluate(const Basis& f, const BasisAt& at) {
   const double CC = at.CC, CS = at.CS, SC = at.SC, SS = at.SS;
   Derivs r;
   r.v = f.cc * CC + f.cs * CS + f.sc * SC + f.ss * SS;
+  r.d1 = f.cc * (SC - CS) + f.cs * (CC + SS) + f.sc * (CC - SS) + f.ss * (CS + SC);
   r.d2 = 2.0 * (-f.cc * SS + f.cs * SC - f.sc * CS + f.ss * CC);
   r.d3 = 2.0 * (-f.cc * (CS + SC) + f.cs * (CC - SS) - f.sc * (CC + SS) + f.ss * (SC - CS));
   return r;
@@ -206,32 +218,43 @@ std::array<StationResult, 11> ElementStations(const Model& m, int e) {
 
 namespace {
 
-// Settlement, moment and shear of one element at any X/L, from its shape.
+// Settlement, its slope, moment and shear of one element at any X/L, from
+// its shape.
 struct PointValues {
-  double y = 0, M = 0, V = 0;
+  double y = 0, slope = 0, M = 0, V = 0;
 };
 
 class ElementCurve {
  public:
   ElementCurve(const ElementShape& f, const ElementQuantities& q) : f_(f), q_(q) {}
   // The mid-span solution is symmetric: beyond the middle it is taken at the
-  // mirrored point, with the sign of its shear reversed.
+  // mirrored point, with the signs of its odd derivatives reversed.
   PointValues At(const BasisAt& at, const BasisAt& mirrored, bool beyondMiddle) const {
     const Derivs a = Evaluate(f_.Nwi, at), b = Evaluate(f_.Nti, at), c = Evaluate(f_.Nwj, at),
                  d = Evaluate(f_.Ntj, at), u = Evaluate(f_.Yu, at);
     Derivs pm = Evaluate(f_.Yp, beyondMiddle ? mirrored : at);
-    if (beyondMiddle) pm.d3 = -pm.d3;
+    if (beyondMiddle) {
+      pm.d1 = -pm.d1;
+      pm.d3 = -pm.d3;
+    }
     const double yv = a.v * f_.wi + b.v * f_.ti + c.v * f_.wj + d.v * f_.tj +
                       ((1.0 + u.v) * f_.Q + pm.v * f_.P) * f_.loadScale;
+    const double y1 = a.d1 * f_.wi + b.d1 * f_.ti + c.d1 * f_.wj + d.d1 * f_.tj + (u.d1 * f_.Q + pm.d1 * f_.P) * f_.loadScale;
     const double y2 = a.d2 * f_.wi + b.d2 * f_.ti + c.d2 * f_.wj + d.d2 * f_.tj + (u.d2 * f_.Q + pm.d2 * f_.P) * f_.loadScale;
     const double y3 = a.d3 * f_.wi + b.d3 * f_.ti + c.d3 * f_.wj + d.d3 * f_.tj + (u.d3 * f_.Q + pm.d3 * f_.P) * f_.loadScale;
     const double lam = q_.lambda;
-    return {yv, q_.EI * lam * lam * y2, q_.EI * lam * lam * lam * y3};
+    return {yv, lam * y1, q_.EI * lam * lam * y2, q_.EI * lam * lam * lam * y3};
   }
   PointValues At(double t) const {
     const bool beyond = t > 0.5;
-    return At(BasisAt(q_.Lam * t), BasisAt(beyond ? q_.Lam * (1.0 - t) : 0.0), beyond);
+    const BasisAt at(q_.Lam * t);
+    // Without a mid-span load its solution counts nothing: no mirrored point.
+    if (!beyond || f_.P == 0.0) return At(at, at, beyond);
+    return At(at, BasisAt(q_.Lam * (1.0 - t)), beyond);
   }
+  // The uniform load along the element, kN/m (the derivative of the shear
+  // is this less the soil pressure).
+  double Load() const { return f_.Q / q_.L; }
 
  private:
   const ElementShape& f_;
@@ -246,41 +269,49 @@ double Quantity(const PointValues& v, int quantity, double kf) {
   return quantity == kMoment ? v.M : quantity == kShear ? v.V : kf * v.y;
 }
 
+// The derivative along the element of a quantity: dM/dx = V, dV/dx = q - p,
+// dp/dx = kf dy/dx.
+double Slope(const PointValues& v, int quantity, double kf, double load) {
+  return quantity == kMoment ? v.V : quantity == kShear ? load - kf * v.y : kf * v.slope;
+}
+
 // Points sampled along an element (X/L = j / kGrid): a tenth of the span
 // holds four of them, so that every station and every boundary between the
 // stretches the stations stand for is one. The curves are waves of lambda x
 // that turn about every pi / lambda; samples lambda L / 40 <= 0.625 radians
-// apart (lambda L is at most 25) see every turn, and the turning point is
-// then found by golden-section search between the neighbouring samples.
+// apart (lambda L is at most 25) see every turn as a change of sign of the
+// curve's slope between two samples, and the turning point is found there.
 constexpr int kGrid = 40;
-constexpr int kGoldenSteps = 18;
 
 struct Extreme {
   double t = 0, value = 0;
 };
 
-// The largest (sign +1) or smallest (sign -1) value of a quantity in [a, b].
-Extreme GoldenSearch(const ElementCurve& curve, int quantity, double kf, double sign, double a, double b) {
-  const double g = 0.5 * (std::sqrt(5.0) - 1.0);
-  const auto value = [&](double t) { return sign * Quantity(curve.At(t), quantity, kf); };
-  double x1 = b - g * (b - a), x2 = a + g * (b - a);
-  double f1 = value(x1), f2 = value(x2);
-  for (int i = 0; i < kGoldenSteps; ++i) {
-    if (f1 >= f2) {
-      b = x2;
-      x2 = x1;
-      f2 = f1;
-      x1 = b - g * (b - a);
-      f1 = value(x1);
+// Where the slope of a quantity passes zero between a and b (its signs at
+// the two differ): regula falsi, the Illinois way, to a ten-millionth of the
+// element.
+Extreme TurningPoint(const ElementCurve& curve, int quantity, double kf, double a, double fa, double b, double fb) {
+  const double load = curve.Load();
+  int side = 0;
+  double t = a;
+  for (int i = 0; i < 60 && b - a > 1e-7; ++i) {
+    t = (a * fb - b * fa) / (fb - fa);
+    if (!(t > a && t < b)) t = 0.5 * (a + b);
+    const double ft = Slope(curve.At(t), quantity, kf, load);
+    if ((ft > 0) == (fb > 0)) {
+      b = t;
+      fb = ft;
+      if (side == -1) fa /= 2;
+      side = -1;
     } else {
-      a = x1;
-      x1 = x2;
-      f1 = f2;
-      x2 = a + g * (b - a);
-      f2 = value(x2);
+      a = t;
+      fa = ft;
+      if (side == 1) fb /= 2;
+      side = 1;
     }
+    if (ft == 0) break;
   }
-  return f1 >= f2 ? Extreme{x1, sign * f1} : Extreme{x2, sign * f2};
+  return {t, Quantity(curve.At(t), quantity, kf)};
 }
 
 }  // namespace
@@ -304,22 +335,29 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
 
   // The curves sampled along the element, and their turning points between
   // the samples.
-  std::array<std::array<double, kGrid + 1>, kQuantities> sample{};
+  std::array<std::array<double, kGrid + 1>, kQuantities> sample{}, slope{};
+  const double load = curve.Load();
   for (int j = 0; j <= kGrid; ++j) {
     const PointValues v = curve.At(static_cast<double>(j) / kGrid);
-    for (int k = 0; k < kQuantities; ++k) sample[k][j] = Quantity(v, k, q.kf);
+    for (int k = 0; k < kQuantities; ++k) {
+      sample[k][j] = Quantity(v, k, q.kf);
+      slope[k][j] = Slope(v, k, q.kf, load);
+    }
   }
   std::array<std::vector<Extreme>, kQuantities> turning;
+  // A mid-span load breaks the shear at the middle: its value just beyond
+  // it counts too.
+  {
+    const BasisAt middle(Lam / 2);
+    const PointValues v = curve.At(middle, middle, true);
+    for (int k = 0; k < kQuantities; ++k) turning[k].push_back({0.5, Quantity(v, k, q.kf)});
+  }
   for (int k = 0; k < kQuantities; ++k)
-    for (int j = 0; j <= kGrid; ++j) {
-      const double here = sample[k][j];
-      const double before = j > 0 ? sample[k][j - 1] : here, after = j < kGrid ? sample[k][j + 1] : here;
-      const double a = static_cast<double>(std::max(j - 1, 0)) / kGrid;
-      const double b = static_cast<double>(std::min(j + 1, kGrid)) / kGrid;
-      for (double sign : {1.0, -1.0})
-        if (sign * here >= sign * before && sign * here >= sign * after &&
-            (sign * here > sign * before || sign * here > sign * after))
-          turning[k].push_back(GoldenSearch(curve, k, q.kf, sign, a, b));
+    for (int j = 0; j < kGrid; ++j) {
+      const double a = slope[k][j], b = slope[k][j + 1];
+      if ((a < 0 && b > 0) || (a > 0 && b < 0))
+        turning[k].push_back(TurningPoint(curve, k, q.kf, static_cast<double>(j) / kGrid, a,
+                                          static_cast<double>(j + 1) / kGrid, b));
     }
 
   std::array<StationResult, 11> out;
