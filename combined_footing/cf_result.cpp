@@ -120,6 +120,7 @@ CCombinedFootingResult::CCombinedFootingResult() { ClearResults(); }
 void CCombinedFootingResult::ClearValues() {
   std::memset(values_, 0, sizeof values_);
   elementCount_ = 0;
+  forcesKnown_ = false;
 }
 
 void CCombinedFootingResult::ClearResults() {
@@ -556,8 +557,11 @@ double CCombinedFootingResult::ValueAt(int element, double t, int derivative) co
 }
 
 DesignForces CCombinedFootingResult::ExtremeForces() const {
-  DesignForces f;
-  if (!loaded_) return f;
+  if (!loaded_) return {};
+  if (forcesKnown_) return forces_;
+  DesignForces& f = forces_;
+  f = DesignForces{};
+  forcesKnown_ = true;
   for (int e = 0; e < GetElementCount(); ++e)
     for (int k = 0; k + 1 < CF_STATIONS; ++k) {
       const StationCurve c = CurveOf(e, k);

@@ -265,6 +265,9 @@ class CCombinedFootingResult {
   bool designed_[CFOOT_COUNT] = {};
   bool detailed_ = false;
   bool refusalTold_ = false;
+  // The loaded results' design forces, formed once.
+  mutable bool forcesKnown_ = false;
+  mutable DesignForces forces_;
   FootingBars bars_;
   FootingDesign design_;
   SolverModel model_;

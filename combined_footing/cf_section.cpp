@@ -129,7 +129,8 @@ double StationCurve::Value(double t, int derivative) const {
 
 int CurveZeros(const StationCurve& curve, int derivative, double* zeros, int capacity) {
   // Between stations (lambda h at most 2.5) a derivative changes sign at
-  // most a few times; 16 samples see each change, bisection places it.
+  // most a few times; 16 samples see each change, regula falsi (the
+  // Illinois way) places it to a billionth of the interval.
   constexpr int kSamples = 16;
   const double h = curve.Length();
   int found = 0;
@@ -137,17 +138,26 @@ int CurveZeros(const StationCurve& curve, int derivative, double* zeros, int cap
   for (int i = 1; i <= kSamples && found < capacity; ++i) {
     const double b = h * i / kSamples, fb = curve.Value(b, derivative);
     if ((fa < 0 && fb > 0) || (fa > 0 && fb < 0)) {
-      double lo = a, hi = b, flo = fa;
-      for (int k = 0; k < 60; ++k) {
-        const double mid = 0.5 * (lo + hi), fm = curve.Value(mid, derivative);
-        if ((fm < 0) == (flo < 0)) {
-          lo = mid;
-          flo = fm;
+      double lo = a, hi = b, flo = fa, fhi = fb, t = a;
+      int side = 0;
+      for (int k = 0; k < 60 && hi - lo > 1e-9 * h; ++k) {
+        t = (lo * fhi - hi * flo) / (fhi - flo);
+        if (!(t > lo && t < hi)) t = 0.5 * (lo + hi);
+        const double ft = curve.Value(t, derivative);
+        if (ft == 0) break;
+        if ((ft < 0) == (flo < 0)) {
+          lo = t;
+          flo = ft;
+          if (side == 1) fhi /= 2;
+          side = 1;
         } else {
-          hi = mid;
+          hi = t;
+          fhi = ft;
+          if (side == -1) flo /= 2;
+          side = -1;
         }
       }
-      zeros[found++] = 0.5 * (lo + hi);
+      zeros[found++] = t;
     }
     a = b;
     fa = fb;
