@@ -17,8 +17,11 @@ namespace cfoot {
 // and the detail counts as done (IsDetailed) when either face has its bars,
 // so that it is drawn. A missing or faulty stirrup file shows its message and
 // returns its code (40002, 40003), the main bars staying laid out. 1 when
-// everything is done. Runs after Design, never from a paint handler.
-int DetailConnectingBeam(CBeamSteelDetail& detail, CBeamStirrupTable& stirrups, const CCombinedFootingResult& store,
+// everything is done. The areas were designed with the bars in one layer;
+// the layout's centroids fix the effective depths, and the store designs the
+// beam (and its stirrups) again for them until the bars laid out carry it.
+// Runs after Design, never from a paint handler.
+int DetailConnectingBeam(CBeamSteelDetail& detail, CBeamStirrupTable& stirrups, CCombinedFootingResult& store,
                          int breadth, int depth);
 
 }  // namespace cfoot

@@ -13,6 +13,8 @@
 #include "helpers.h"
 #include "numeric.h"
 #include "services.h"
+#include "tables.h"
+#include "textfile.h"
 
 namespace cfoot {
 
@@ -43,7 +45,8 @@ double LittleEndianDouble(const unsigned char* p) {
   return std::bit_cast<double>(u);
 }
 
-bool Hogging(double moment, double ast) { return moment < 0 || ast < 0; }
+// A station's steel is signed by the moment its section is designed for.
+bool Hogging(double moment, double ast) { return ast < 0 || (ast == 0 && moment < 0); }
 
 // What a strip of the footing slab is given to choose its bars from.
 struct StripBarRequest {
@@ -85,6 +88,10 @@ bool ChooseStripBars(const StripBarRequest& r, int* diameter, int* spacing) {
                                                                  &dia);
     if (!found) continue;
     if (r.step > 0) s = s / r.step * r.step;
+    // The helper counts a bar as its rounded area: where that leaves the
+    // bars short of the area asked for, they move closer by a step.
+    const int step = r.step > 0 ? r.step : 1;
+    while (s > 0 && 3.14159265358979 / 4 * phi * phi * 1000.0 / s < r.area) s -= step;
     if (s > 0 && s - phi >= std::max(phi, r.minClear)) {
       *diameter = phi;
       *spacing = s;
@@ -113,6 +120,7 @@ CCombinedFootingResult::CCombinedFootingResult() { ClearResults(); }
 void CCombinedFootingResult::ClearValues() {
   std::memset(values_, 0, sizeof values_);
   elementCount_ = 0;
+  forcesKnown_ = false;
 }
 
 void CCombinedFootingResult::ClearResults() {
@@ -122,6 +130,7 @@ void CCombinedFootingResult::ClearResults() {
 
 void CCombinedFootingResult::SetLoaded(bool flag) {
   loaded_ = flag;
+  refusalTold_ = false;
   if (!flag) ClearResults();
 }
 
@@ -188,6 +197,7 @@ void CCombinedFootingResult::ResetExtremes() { std::memset(extremes_, 0, sizeof 
 int CCombinedFootingResult::ReadSolverResults(const std::string& path, const SolverModel& model) {
   // The footings' Designed flags are not the reader's to clear.
   loaded_ = false;
+  refusalTold_ = false;
   ClearValues();
   FILE* file = nullptr;
   if (!Open_File(&file, path.c_str(), "rb")) {
@@ -259,13 +269,47 @@ bool CCombinedFootingResult::ReadResultRecords(std::istream& in, int elementCoun
   return true;
 }
 
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+// Steel a set of bars provides per metre, mm2 (a set left out gives none).
+double PerMetre(int dia, int spacing) { return spacing > 0 ? kPi / 4 * dia * dia * 1000.0 / spacing : 0.0; }
+
+// IS 456 26.5.2.1: the least steel of a slab b wide and D deep, 0.12 % of its
+// whole section (0.15 % of mild steel).
+double SlabMinimum(double b, double D, double fy) { return (fy < 415 ? 0.0015 : 0.0012) * b * D; }
+
+// An area as a whole number of mm2, never below what it stands for.
+int WholeArea(double area) { return platform::SaturatingInt(std::ceil(area - 1e-3)); }
+
+// A size of the model in millimetres, to a hundredth: as typed, without the
+// noise of its single-precision metres.
+double Mm(float metres) { return std::round(static_cast<double>(metres) * 1e5) / 100.0; }
+
+// How often the bars are chosen again for the depth they give: each round a
+// set can only grow to a larger bar, so the rounds end within the list.
+constexpr int kDesignRounds = BAR_COUNT + 1;
+
+}  // namespace
+
 int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
   if (!loaded_) return 0;
+  // Refused for these results already: told once.
+  if (refusalTold_ && design_.refusal != FootingDesign::kNone) return 0;
   const SolverModel& m = model_;
+  design_ = FootingDesign{};
+  FootingDesign& dz = design_;
+  dz.forces = ExtremeForces();
+  const DesignForces& F = dz.forces;
   const int fy = platform::SaturatingInt(m.fy);
-  const int slabDepth = platform::SaturatingInt(static_cast<double>(m.D) * 1000.0 + 0.5);
+  const double fck = m.fck, psf = m.psf;
+  const double B = Mm(m.b), D = Mm(m.D);
+  const double cb = m.bottomCover, ct = m.topCover;
+  const int slabDepth = platform::SaturatingInt(D + 0.5);
   const int cover = platform::SaturatingInt(m.bottomCover);
   const int minClear = std::isfinite(st.MinSpacing) ? platform::SaturatingInt(st.MinSpacing) : 0;
+  const int smallest = st.UsableCount > 0 ? st.UsableDiameters[0] : 0;
   FootingBars b;
   bool allFit = true;
   const auto strip = [&](int start, int area, int* diameter, int* spacing) {
@@ -273,39 +317,139 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
                             minClear};
     if (!ChooseStripBars(r, diameter, spacing)) allFit = false;
   };
+  const auto refuse = [&](const std::string& text) {
+    bars_ = b;
+    refusalTold_ = true;
+    platform::ShowMessage(text, MB_OK | MB_ICONWARNING);
+    return 0;
+  };
 
-  b.transverseArea = roundoffF(GetMaxTransverseSteel());
-  if (b.transverseArea > 0) strip(st.TransverseBarIndex, b.transverseArea, &b.transverseDia, &b.transverseSpacing);
+  // Transverse slab: a cantilever from the face of the connecting beam (IS
+  // 456 34.2.3.1); a flat slab's columns carry no size, so from the column
+  // line. Its bars lie outermost in the bottom face.
+  const double beamB = m.type == 1 ? Mm(m.beamB) : 0.0;
+  const double cantilever = std::max(0.0, (B - beamB) / 2.0);  // mm
+  const double q = B > 0 ? F.pressure / (B / 1000.0) : 0;  // kN/m2 under the slab
+  const double MuT = psf * q * cantilever * cantilever / 2.0;  // N mm per metre (kN/m2 x mm2 = N mm / m)
+  dz.cantilever = cantilever / 1000.0;
+  dz.transverseMu = MuT / 1e6;
+  for (int round = 0, phi = smallest; round < kDesignRounds; ++round) {
+    const double d = D - cb - phi / 2.0;
+    dz.dTransverse = d;
+    dz.transverseMuLim = LimitingMoment(1000.0, d, fck, m.fy) / 1e6;
+    if (!(MuT <= LimitingMoment(1000.0, d, fck, m.fy))) {
+      dz.refusal = FootingDesign::kTransverseMoment;
+      dz.depthNeeded = DepthForLimitingMoment(MuT, cb + phi / 2.0, fck, m.fy);
+      return refuse(platform::Format(
+          "The footing slab is too thin for its transverse moment: its cantilever of %.2f m from %s carries %.1f "
+          "kN.m per metre (factored), more than the %.1f kN.m its depth carries without compression steel (IS 456 "
+          "G-1.1).\n\nMake the footing about %d mm deep and redesign.",
+          dz.cantilever, m.type == 1 ? "the face of the connecting beam" : "the column line", dz.transverseMu,
+          dz.transverseMuLim, dz.depthNeeded));
+    }
+    const double need = std::max(DesignFlexure(MuT, 1000.0, d, 0, fck, m.fy).Ast, SlabMinimum(1000.0, D, m.fy));
+    b.transverseArea = WholeArea(need);
+    strip(st.TransverseBarIndex, b.transverseArea, &b.transverseDia, &b.transverseSpacing);
+    if (b.transverseDia <= phi) break;
+    phi = b.transverseDia;
+  }
+  if (b.transverseDia > 0) dz.dTransverse = D - cb - b.transverseDia / 2.0;
+
+  // Beam and slab: the slab's one-way shear at d from the face of the beam
+  // (IS 456 34.2.4.1 (a)), against tau_c of the transverse steel provided.
+  if (m.type == 1 && b.transverseDia > 0 && cantilever > dz.dTransverse) {
+    const double d = dz.dTransverse;
+    // kN/m2 x mm over mm: a thousandth of N/mm2.
+    const auto tauV = [&](double depth) { return psf * q * (cantilever - depth) / (1000.0 * depth); };
+    dz.slabShearChecked = true;
+    dz.slabPt = 100.0 * PerMetre(b.transverseDia, b.transverseSpacing) / (1000.0 * d);
+    dz.slabTauV = tauV(d);
+    dz.slabTauC = TableTauC(fck, dz.slabPt);
+    if (dz.slabTauV > dz.slabTauC) {
+      // The depth at which the steel that depth needs lets tau_c carry the
+      // shear (the pressure taken as it is now).
+      dz.refusal = FootingDesign::kSlabShear;
+      for (int depth = slabDepth + 5; depth <= 20 * slabDepth + 5000; depth += 5) {
+        const double dd = depth - cb - b.transverseDia / 2.0;
+        if (!(dd > 0)) continue;
+        const double steel = std::max(DesignFlexure(MuT, 1000.0, dd, 0, fck, m.fy).Ast, SlabMinimum(1000.0, depth, m.fy));
+        if (!(cantilever > dd) || tauV(dd) <= TableTauC(fck, 100.0 * steel / (1000.0 * dd))) {
+          dz.depthNeeded = depth;
+          break;
+        }
+      }
+      return refuse(platform::Format(
+          "The footing slab is too thin for one-way shear at its effective depth (%.0f mm) from the face of the "
+          "connecting beam (IS 456 34.2.4.1): tau_v %.2f N/mm2 exceeds tau_c %.2f N/mm2 of its transverse steel "
+          "(%.2f %%).\n\n%s",
+          d, dz.slabTauV, dz.slabTauC, dz.slabPt,
+          dz.depthNeeded > 0
+              ? platform::Format("Make the footing about %d mm deep or more and redesign.", dz.depthNeeded).c_str()
+              : "Increase footing depth and redesign."));
+    }
+  }
+
+  // Distribution bars: the top face across (outermost there), and a beam and
+  // slab footing's slab along.
   strip(st.DistributionBarIndex, 0, &b.distributionDia, &b.distributionSpacing);
 
   if (m.type == 0) {
-    // The solver's areas are totals over the footing's width; the strip
-    // helper wants them per metre of width.
-    const double width = m.b > 0 ? static_cast<double>(m.b) : 1.0;
-    b.slabBottomArea = roundoffD(GetBottomSteelArea() / width);
-    if (b.slabBottomArea > 0) strip(st.LongBarIndex, b.slabBottomArea, &b.longBottomDia, &b.longBottomSpacing);
-    b.slabTopArea = roundoffD(GetTopSteelArea() / width);
-    if (b.slabTopArea > 0) {
-      strip(st.LongBarIndex, b.slabTopArea, &b.longTopDia, &b.longTopSpacing);
-    } else {
-      b.longTopDia = b.distributionDia;
-      b.longTopSpacing = b.distributionSpacing;
+    // The slab along the footing, over its whole width: each face's bars lie
+    // inside the bars across. Its required areas are totals over the width;
+    // the strip helper wants them per metre.
+    const double width = B > 0 ? B / 1000.0 : 1.0;
+    const double sag = psf * F.sagging * 1e6, hog = psf * F.hogging * 1e6;
+    const double minimum = SlabMinimum(B, D, m.fy);
+    int phiB = smallest, phiT = smallest;
+    for (int round = 0; round < kDesignRounds; ++round) {
+      const double dB = D - cb - b.transverseDia - phiB / 2.0, dT = D - ct - b.distributionDia - phiT / 2.0;
+      const double dcB = cb + b.transverseDia + phiB / 2.0, dcT = ct + b.distributionDia + phiT / 2.0;
+      const FlexureSteel s = DesignFlexure(sag, B, dB, dcT, fck, m.fy), h = DesignFlexure(hog, B, dT, dcB, fck, m.fy);
+      if (!s.designed || !h.designed) {
+        dz.refusal = FootingDesign::kSectionNotDesigned;
+        return refuse(
+            "The footing slab cannot be designed for its longitudinal moment: its compression steel would lie at or "
+            "beyond the neutral axis.\n\nIncrease footing depth and redesign.");
+      }
+      dz.dBottom = dB;
+      dz.dTop = dT;
+      const double bottom = std::max({s.Ast, h.Asc, minimum});
+      double top = std::max(h.Ast, s.Asc);
+      if (top > 0) top = std::max(top, minimum);
+      b.slabBottomArea = WholeArea(bottom / width);
+      b.slabTopArea = WholeArea(top / width);
+      strip(st.LongBarIndex, b.slabBottomArea, &b.longBottomDia, &b.longBottomSpacing);
+      if (b.slabTopArea > 0) {
+        strip(st.LongBarIndex, b.slabTopArea, &b.longTopDia, &b.longTopSpacing);
+      } else {
+        b.longTopDia = b.distributionDia;
+        b.longTopSpacing = b.distributionSpacing;
+      }
+      if (b.longBottomDia <= phiB && (b.slabTopArea == 0 || b.longTopDia <= phiT)) break;
+      phiB = std::max(phiB, b.longBottomDia);
+      phiT = std::max(phiT, b.longTopDia);
     }
-    model_.mainBarMm = b.longBottomDia > 0 ? b.longBottomDia : std::max(st.LongBarDia, 0);
+    // The depths of the bars as chosen.
+    if (b.longBottomDia > 0) dz.dBottom = D - cb - b.transverseDia - b.longBottomDia / 2.0;
+    if (b.longTopDia > 0) dz.dTop = D - ct - b.distributionDia - b.longTopDia / 2.0;
+    dz.dShear = dz.dBottom;
   } else {
     b.longTopDia = b.longBottomDia = b.distributionDia;
     b.longTopSpacing = b.longBottomSpacing = b.distributionSpacing;
-    b.beamBottomArea = roundoffF(GetBottomSteelArea());
-    b.beamTopArea = roundoffF(GetTopSteelArea());
-    b.beamShear = GetMaxVus() * 1000.0f;
-    model_.mainBarMm = std::max(st.BeamMainDia, 0);
-    const double d = m.EffectiveDepthMm();
-    if (!(d > 0)) {
-      bars_ = b;
+    bars_ = b;
+    // The beam's bars in one layer of the settings' main bar until they are laid out.
+    const double bar = std::max(st.BeamMainDia, 0) / 2.0;
+    if (!(m.SectionDepthMm() - cb - bar > 0) || !(m.SectionDepthMm() - ct - bar > 0)) {
       platform::ShowMessage(kNoEffectiveDepth, MB_OK);
       return 0;
     }
-    b.stirrupSpacing = GetShearSpacingFromVsu(b.beamShear, st.BeamShearDia, st.Legs, fy, platform::SaturatingInt(d));
+    DesignConnectingBeam(st, bar, bar, 0, 0);
+    if (dz.refusal != FootingDesign::kNone) {
+      return refuse(
+          "The connecting beam cannot be designed for its moment: its compression steel would lie at or beyond the "
+          "neutral axis.\n\nIncrease the beam depth and redesign.");
+    }
+    b = bars_;
   }
   // A set no usable bar fits is left out of the drawing (diameter and
   // spacing 0); the user is told once.
@@ -313,6 +457,48 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
   bars_ = b;
   detailed_ = true;
   return 1;
+}
+
+bool CCombinedFootingResult::DesignConnectingBeam(const CFootSettingsRecord& st, double bottomCentroid,
+                                                  double topCentroid, double bottomProvided, double topProvided) {
+  const SolverModel& m = model_;
+  FootingDesign& dz = design_;
+  const DesignForces& F = dz.forces;
+  const double bw = Mm(m.beamB), Db = Mm(m.beamD);
+  const double cb = m.bottomCover, ct = m.topCover, fck = m.fck, psf = m.psf;
+  const double dB = Db - cb - bottomCentroid, dT = Db - ct - topCentroid;
+  if (!(dB > 0) || !(dT > 0)) return false;
+  // Each face's tension steel at its bars' centroid, the compression steel of
+  // the other face at its own (IS 456 G-1.1); the tension face at least 0.85
+  // b d / fy (IS 456 26.5.1.1).
+  const FlexureSteel s = DesignFlexure(psf * F.sagging * 1e6, bw, dB, ct + topCentroid, fck, m.fy);
+  const FlexureSteel h = DesignFlexure(psf * F.hogging * 1e6, bw, dT, cb + bottomCentroid, fck, m.fy);
+  if (!s.designed || !h.designed) {
+    dz.refusal = FootingDesign::kSectionNotDesigned;
+    return false;
+  }
+  const double bottom = std::max(F.sagging > 0 ? std::max(s.Ast, 0.85 * bw * dB / m.fy) : 0.0, h.Asc);
+  const double top = std::max(F.hogging > 0 ? std::max(h.Ast, 0.85 * bw * dT / m.fy) : 0.0, s.Asc);
+  bars_.beamBottomArea = WholeArea(bottom);
+  bars_.beamTopArea = WholeArea(top);
+  dz.dBottom = dB;
+  dz.dTop = dT;
+
+  // Stirrups for the largest shear, on the face in tension where it acts
+  // (IS 456 40.1, 40.4), with tau_c of that face's steel.
+  const bool bottomFace = F.shearMoment >= 0;
+  const double d = bottomFace ? dB : dT;
+  const double provided = bottomFace ? (bottomProvided > 0 ? bottomProvided : bottom)
+                                     : (topProvided > 0 ? topProvided : top);
+  dz.dShear = d;
+  dz.beamTauV = psf * F.shear * 1000.0 / (bw * d);
+  dz.beamTauC = TableTauC(fck, 100.0 * provided / (bw * d));
+  dz.beamVus = std::max(0.0, dz.beamTauV - dz.beamTauC) * bw * d;
+  bars_.beamShear = static_cast<float>(dz.beamVus);
+  bars_.stirrupSpacing = GetShearSpacingFromVsu(bars_.beamShear, st.BeamShearDia, st.Legs,
+                                                platform::SaturatingInt(m.fy), platform::SaturatingInt(d),
+                                                platform::SaturatingInt(bw));
+  return (bottomProvided > 0 && bottom > bottomProvided) || (topProvided > 0 && top > topProvided);
 }
 
 double TableTauC(double fck, double pt) {
@@ -349,29 +535,80 @@ double TableTauC(double fck, double pt) {
   return at(r) + wr * (at(r + 1) - at(r));
 }
 
-double CCombinedFootingResult::ValueAt(int element, double t, int quantity) const {
+StationCurve CCombinedFootingResult::CurveOf(int element, int k) const {
+  const double h = model_.WrittenLength(element) / 10.0;
+  // The solver's settlement (m, y up) from the store's (mm, downward).
+  const auto y = [&](int s) { return -GetResultValue(element, s, RQ_SETTLEMENT) / 1000.0; };
+  const auto M = [&](int s) { return GetResultValue(element, s, RQ_MOMENT); };
+  return StationCurve(model_.Lambda(), model_.FlexuralRigidity(), h, y(k), M(k), y(k + 1), M(k + 1));
+}
+
+double CCombinedFootingResult::ValueAt(int element, double t, int derivative) const {
   const double u = std::clamp(t, 0.0, 1.0) * (CF_STATIONS - 1);
-  const int s = std::min(static_cast<int>(u), CF_STATIONS - 2);
-  const double w = u - s;
-  return GetResultValue(element, s, quantity) * (1 - w) + GetResultValue(element, s + 1, quantity) * w;
+  const int k = std::min(static_cast<int>(u), CF_STATIONS - 2);
+  const StationCurve c = CurveOf(element, k);
+  if (!c.Solved()) {
+    // Linear between the stations (only when the model cannot be solved).
+    const int q = derivative == 0 ? RQ_MOMENT : derivative == 1 ? RQ_SHEAR : RQ_PRESSURE;
+    const double w = u - k;
+    return GetResultValue(element, k, q) * (1 - w) + GetResultValue(element, k + 1, q) * w;
+  }
+  return c.Value((u - k) * c.Length(), derivative);
+}
+
+DesignForces CCombinedFootingResult::ExtremeForces() const {
+  if (!loaded_) return {};
+  if (forcesKnown_) return forces_;
+  DesignForces& f = forces_;
+  f = DesignForces{};
+  forcesKnown_ = true;
+  for (int e = 0; e < GetElementCount(); ++e)
+    for (int k = 0; k + 1 < CF_STATIONS; ++k) {
+      const StationCurve c = CurveOf(e, k);
+      const double x0 = StationX(e, k);
+      const auto take = [&](int derivative, double sign) {
+        if (c.Solved()) {
+          const CurveExtreme x = CurveExtremeOf(c, derivative, sign);
+          return std::pair<double, double>(x.t, x.value);
+        }
+        // The stations alone.
+        const int q = derivative == 0 ? RQ_MOMENT : derivative == 1 ? RQ_SHEAR : RQ_PRESSURE;
+        const double a = GetResultValue(e, k, q), b = GetResultValue(e, k + 1, q);
+        return sign * a >= sign * b ? std::pair<double, double>(0, a)
+                                    : std::pair<double, double>(model_.WrittenLength(e) / 10.0, b);
+      };
+      if (const auto [t, v] = take(0, 1); v > f.sagging) {
+        f.sagging = v;
+        f.saggingX = x0 + t;
+      }
+      if (const auto [t, v] = take(0, -1); -v > f.hogging) {
+        f.hogging = -v;
+        f.hoggingX = x0 + t;
+      }
+      for (double sign : {1.0, -1.0})
+        if (const auto [t, v] = take(1, sign); std::fabs(v) > f.shear) {
+          f.shear = std::fabs(v);
+          f.shearX = x0 + t;
+          f.shearMoment = c.Solved() ? c.M(t) : GetResultValue(e, t > 0 ? k + 1 : k, RQ_MOMENT);
+        }
+      if (const auto [t, v] = take(2, 1); v > f.pressure) {
+        f.pressure = v;
+        f.pressureX = x0 + t;
+      }
+    }
+  return f;
 }
 
 std::vector<SlabShearSection> CCombinedFootingResult::SlabShearSections() const {
   std::vector<SlabShearSection> out;
   const SolverModel& m = model_;
   const FootingBars& b = bars_;
-  const double depth = static_cast<double>(m.D) * 1000.0, width = static_cast<double>(m.b) * 1000.0;
-  // Steel a set of bars provides per metre, mm2 (a set left out gives none).
-  const auto perMetre = [](int dia, int spacing) {
-    return spacing > 0 ? 3.14159265358979 / 4 * dia * dia * 1000.0 / spacing : 0.0;
-  };
-  const double bottomBar = b.longBottomDia > 0 ? b.longBottomDia : m.mainBarMm;
-  const double topBar = b.longTopDia > 0 ? b.longTopDia : m.mainBarMm;
-  const double dBottom = depth - m.bottomCover - bottomBar / 2, dTop = depth - m.topCover - topBar / 2;
+  const double width = static_cast<double>(m.b) * 1000.0;
+  const double dBottom = design_.dBottom, dTop = design_.dTop;
   if (!(dBottom > 0) || !(dTop > 0) || !(width > 0)) return out;
   // The sections lie at the bottom bars' effective depth from the column line
   // (the smaller of the two: nearer the column, where the shear is larger).
-  const double reach = dBottom / 1000.0;
+  const double reach = std::min(dBottom, dTop) / 1000.0;
   const int elements = GetElementCount();
   if (static_cast<int>(m.elementLength.size()) < elements || static_cast<int>(m.nodeX.size()) < elements) return out;
   for (int j = 1; j < elements; ++j)
@@ -380,16 +617,16 @@ std::vector<SlabShearSection> CCombinedFootingResult::SlabShearSections() const 
       const double L = m.elementLength[static_cast<std::size_t>(e)];
       if (!(reach < L)) continue;
       const double t = side < 0 ? (L - reach) / L : reach / L;
-      const bool bottom = ValueAt(e, t, RQ_MOMENT) >= 0;  // sagging: the bottom face is in tension
+      const bool bottom = ValueAt(e, t, 0) >= 0;  // sagging: the bottom face is in tension
       SlabShearSection s;
       s.column = j;
       s.side = side;
       s.x = m.nodeX[static_cast<std::size_t>(j)] + side * reach;
       s.d = bottom ? dBottom : dTop;
       const double provided =
-          bottom ? perMetre(b.longBottomDia, b.longBottomSpacing) : perMetre(b.longTopDia, b.longTopSpacing);
+          bottom ? PerMetre(b.longBottomDia, b.longBottomSpacing) : PerMetre(b.longTopDia, b.longTopSpacing);
       s.pt = 100.0 * provided / (1000.0 * s.d);
-      s.tauV = std::fabs(ValueAt(e, t, RQ_SHEAR)) * m.psf * 1000.0 / (width * s.d);
+      s.tauV = std::fabs(ValueAt(e, t, 1)) * m.psf * 1000.0 / (width * s.d);
       s.tauC = TableTauC(m.fck, s.pt);
       out.push_back(s);
     }
@@ -400,11 +637,11 @@ ShearFindings CCombinedFootingResult::Shear() const {
   ShearFindings f;
   if (!loaded_) return f;
   const SolverModel& m = model_;
-  double worst = 0;
-  for (int e = 0; e < GetElementCount(); ++e)
-    for (int s = 0; s < CF_STATIONS; ++s) worst = std::max(worst, std::fabs(values_[e][s][RQ_SHEAR]));
-  const double bd = m.SectionBreadthMm() * m.EffectiveDepthMm();
-  f.tauV = bd > 0 ? worst * m.psf * 1000.0 / bd : 0;
+  const DesignForces forces = ExtremeForces();
+  // Until the bars are chosen, the depth to the bottom cover.
+  const double d = detailed_ && design_.dShear > 0 ? design_.dShear : m.SectionDepthMm() - m.bottomCover;
+  const double bd = m.SectionBreadthMm() * d;
+  f.tauV = bd > 0 ? forces.shear * m.psf * 1000.0 / bd : 0;
   if (m.type == 0 && detailed_) {
     // A flat slab with its bars is judged at its critical sections only.
     f.slabSections = SlabShearSections();
@@ -420,19 +657,37 @@ std::vector<LiftOffZone> CCombinedFootingResult::LiftOff() const {
   std::vector<LiftOffZone> zones;
   bool open = false;
   for (int e = 0; e < GetElementCount(); ++e)
-    for (int s = e == 0 ? 0 : 1; s < CF_STATIONS; ++s) {  // a node's station once
-      const double p = values_[e][s][RQ_PRESSURE], x = StationX(e, s);
-      if (!(p < 0)) {
-        open = false;
-        continue;
-      }
-      if (!open) zones.push_back({x, x, p, x});
-      open = true;
-      LiftOffZone& z = zones.back();
-      z.to = x;
-      if (p < z.least) {
-        z.least = p;
-        z.at = x;
+    for (int k = 0; k + 1 < CF_STATIONS; ++k) {
+      const StationCurve c = CurveOf(e, k);
+      const double x0 = StationX(e, k), h = c.Length();
+      // The stretches between the zeros of the pressure, each of one sign.
+      double cuts[10];
+      int n = c.Solved() ? CurveZeros(c, 2, cuts + 1, 8) : 0;
+      cuts[0] = 0;
+      cuts[n + 1] = h;
+      n += 2;
+      const auto pressure = [&](double t) {
+        if (c.Solved()) return c.P(t);
+        const double w = h > 0 ? t / h : 0;
+        return GetResultValue(e, k, RQ_PRESSURE) * (1 - w) + GetResultValue(e, k + 1, RQ_PRESSURE) * w;
+      };
+      for (int i = 0; i + 1 < n; ++i) {
+        const double a = cuts[i], b = cuts[i + 1];
+        if (!(b > a) || !(pressure(0.5 * (a + b)) < 0)) {
+          if (b > a) open = false;
+          continue;
+        }
+        if (!open) zones.push_back({x0 + a, x0 + b, 0, x0 + a});
+        open = true;
+        LiftOffZone& z = zones.back();
+        z.to = x0 + b;
+        const CurveExtreme least = c.Solved() ? CurveExtremeOf(c, 2, -1) : CurveExtreme{a, pressure(a)};
+        const double t = least.t >= a && least.t <= b ? least.t : pressure(a) < pressure(b) ? a : b;
+        const double p = pressure(t);
+        if (p < z.least) {
+          z.least = p;
+          z.at = x0 + t;
+        }
       }
     }
   return zones;

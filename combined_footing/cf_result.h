@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "cf_section.h"
 #include "cf_solver_input.h"
 #include "combined_footing_records.h"
 
@@ -39,7 +40,7 @@ struct SolverResultRecord {
   double MomentL;     // kN.m, sagging positive
   double Shear;       // kN
   double Deflection;  // m, y up
-  double AstL;        // mm2, negative where the moment is negative
+  double AstL;        // mm2, negative where the section is designed for hogging
   double AscL;        // mm2
   double AstT;        // mm2 for the station's strip of 0.1 x span
   double Vus;         // kN
@@ -74,6 +75,42 @@ struct FootingBars {
   int transverseDia = 0, transverseSpacing = 0;
   int distributionDia = 0, distributionSpacing = 0;
   int stirrupSpacing = 0;                   // connecting beam, mm, not rounded
+};
+
+// The extremes of the analysis that the sections are designed for, over the
+// whole footing, between the stations as well as at them (unfactored; x from
+// the left end, m).
+struct DesignForces {
+  double sagging = 0, saggingX = 0;    // kN.m, largest sagging moment, >= 0
+  double hogging = 0, hoggingX = 0;    // kN.m, largest hogging moment as a size, >= 0
+  double shear = 0, shearX = 0;        // kN, largest shear as a size
+  double shearMoment = 0;              // kN.m, the moment where it acts
+  double pressure = 0, pressureX = 0;  // kN/m, largest soil pressure, >= 0
+};
+
+// The design of the footing's sections from the design forces (factored by
+// the footing's load factor), at the effective depths of the bars chosen.
+struct FootingDesign {
+  DesignForces forces;
+  // Longitudinal faces: effective depth of each face's bars, mm (a flat
+  // slab's under the transverse bars, which lie outermost; the connecting
+  // beam's to the centroid of its layers).
+  double dBottom = 0, dTop = 0;
+  // Transverse slab: the cantilever from the face of the connecting beam
+  // (a flat slab's from the column line), m; the factored moment per metre
+  // and the limiting moment at the transverse bars' depth, kN.m/m.
+  double cantilever = 0, transverseMu = 0, transverseMuLim = 0, dTransverse = 0;
+  // Beam and slab: the slab's one-way shear at the effective depth from the
+  // face of the beam (IS 456 34.2.4.1 (a)), N/mm2; checked when there is
+  // slab beyond that section.
+  bool slabShearChecked = false;
+  double slabTauV = 0, slabTauC = 0, slabPt = 0;
+  // Connecting beam: the stirrups' section (its tension face at the largest
+  // shear), N/mm2 and N.
+  double dShear = 0, beamTauV = 0, beamTauC = 0, beamVus = 0;
+  // Why no bars were given (0 none), and the overall slab depth it needs, mm.
+  enum Refusal { kNone = 0, kTransverseMoment, kSlabShear, kSectionNotDesigned } refusal = kNone;
+  int depthNeeded = 0;
 };
 
 // Told once by the bar choice when some set of slab bars finds no usable bar
@@ -115,7 +152,7 @@ struct ShearFindings {
 // A stretch of the footing where the soil would have to pull (the pressure
 // is negative): the footing lifts off the soil there.
 struct LiftOffZone {
-  double from = 0, to = 0;  // m from the left end, first and last station
+  double from = 0, to = 0;  // m from the left end, where the pressure passes zero
   double least = 0;         // the most negative pressure, kN/m
   double at = 0;            // where it acts, m from the left end
 };
@@ -140,7 +177,11 @@ class CCombinedFootingResult {
   // Designed flags by footing, for the session block.
   bool GetDesigned(int footing) const;
   void SetDesignedOf(int footing, bool flag);
-  void SetDetailed(bool flag) { detailed_ = flag; }
+  // false also lets the bars be chosen again (a refusal told again).
+  void SetDetailed(bool flag) {
+    detailed_ = flag;
+    if (!flag) refusalTold_ = false;
+  }
   bool IsDetailed() const { return detailed_; }
 
   // 0 for any index outside the stored results.
@@ -169,19 +210,39 @@ class CCombinedFootingResult {
   // every value finite, every element length above 0. True when complete.
   bool ReadResultRecords(std::istream& in, int elementCount, const double* elementLengths);
 
-  // Chooses the slab bars (and the beam's areas and stirrup spacing) from the
-  // loaded results with the combined-footing settings. Each slab set takes
-  // the bar the settings name unless its bars would crowd closer than the
-  // clear gap of IS 456 clause 26.3.2 (the larger of the bar diameter and
-  // MinSpacing); then the next larger usable bar that leaves it. A set no bar
-  // fits keeps diameter and spacing 0 and kNoSlabBars is told. The beam's
-  // stirrups are spaced on its effective depth: overall depth - bottom cover
-  // - half the settings' main bar. Does nothing and returns 0 while nothing
-  // is loaded, or after its message when the beam's effective depth is not
+  // Designs the footing's sections for the loaded results' design forces
+  // (ExtremeForces, factored by the load factor; IS 456 Annex G) at the
+  // effective depths of the bars chosen, and chooses the slab bars (and the
+  // beam's areas and stirrup spacing), choosing again where a bar chosen
+  // lies deeper than the design took it. The slab across cantilevers from
+  // the connecting beam's face (a flat slab's from the column line), its
+  // bars outermost in the bottom face, the distribution bars outermost in
+  // the top; a beam-and-slab footing's slab is checked in one-way shear at
+  // d from the beam's face. Each slab set takes the bar the settings name
+  // unless its bars would crowd closer than the clear gap of IS 456 clause
+  // 26.3.2 (the larger of the bar diameter and MinSpacing) or fall short of
+  // their area; then the next larger usable bar that leaves it. A set no bar
+  // fits keeps diameter and spacing 0 and kNoSlabBars is told. The beam is
+  // designed with its bars in one layer of the settings' main bar until
+  // they are laid out (DesignConnectingBeam). A slab too thin for its
+  // transverse moment or its shear, or a section whose compression steel
+  // cannot work, refuses the bars (Design().refusal, with the depth it
+  // needs) after its message, told once for the loaded results until they
+  // are read or detailed again. Does nothing and returns 0 while nothing is
+  // loaded, or after its message when the beam's effective depth is not
   // above 0; else the detailed flag (1).
   int SelectFootingBars(const CFootSettingsRecord& settings);
+  // The connecting beam's areas and stirrups again, for its bars as laid
+  // out: each face's centroid (mm from its face) and the area provided
+  // (mm2; 0 while not yet laid out: the required area counts). True when a
+  // face now needs more than it is given.
+  bool DesignConnectingBeam(const CFootSettingsRecord& settings, double bottomCentroid, double topCentroid,
+                            double bottomProvided, double topProvided);
 
   const FootingBars& Bars() const { return bars_; }
+  const FootingDesign& Design() const { return design_; }
+  // The design forces of the loaded results (found between the stations).
+  DesignForces ExtremeForces() const;
   // The flat slab's critical sections need the bars chosen (SelectFootingBars).
   ShearFindings Shear() const;
   // The stretches of negative pressure along the footing, left to right.
@@ -191,8 +252,11 @@ class CCombinedFootingResult {
  private:
   void ResetExtremes();
   void ClearValues();
-  // Quantity q at fraction t (0 .. 1) along element e, linear between stations.
-  double ValueAt(int element, double t, int quantity) const;
+  // The moment between stations k and k + 1 of element e, and at fraction t
+  // (0 .. 1) along the element its moment (derivative 0), shear (1) or soil
+  // pressure (2).
+  StationCurve CurveOf(int element, int k) const;
+  double ValueAt(int element, double t, int derivative) const;
   std::vector<SlabShearSection> SlabShearSections() const;
   double values_[CF_MAX_ELEMENTS][CF_STATIONS][RQ_COUNT] = {};
   double extremes_[RQ_COUNT][2] = {};
@@ -200,7 +264,12 @@ class CCombinedFootingResult {
   int elementCount_ = 0;
   bool designed_[CFOOT_COUNT] = {};
   bool detailed_ = false;
+  bool refusalTold_ = false;
+  // The loaded results' design forces, formed once.
+  mutable bool forcesKnown_ = false;
+  mutable DesignForces forces_;
   FootingBars bars_;
+  FootingDesign design_;
   SolverModel model_;
 };
 

@@ -1,6 +1,7 @@
 #include "cf_solver_input.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "cftg_model.h"
 #include "helpers.h"
@@ -21,6 +22,33 @@ std::string Fixed3(double v) {
   std::string s = platform::Format("%.3f", v);
   if (s == "-0.000") s = "0.000";
   return s;
+}
+
+// A value as the input file gives it to the solver: written in the format
+// and read back.
+double AsWritten(const char* format, double v) { return std::strtod(platform::Format(format, v).c_str(), nullptr); }
+
+// What the user can change about an element the solver would refuse as too
+// long: the distance it spans in the footing's own terms, the longest it may
+// be, and what makes the footing span further.
+std::string TooLongMessage(const CFootData& f, const SolverModel& m, int element, double lambda) {
+  const int n = m.columnCount;
+  const auto id = [&](int j) { return f.Columns[static_cast<std::size_t>(j)].Id; };
+  std::string between;
+  if (element == 0)
+    between = "from the left end to column " + id(0);
+  else if (element == n)
+    between = "from column " + id(n - 1) + " to the right end";
+  else
+    between = "between columns " + id(element - 1) + " and " + id(element);
+  const double length = m.WrittenLength(element);
+  return platform::Format(
+      "The distance %s (%.2f m) is too long for the footing on its soil: the modulus of subgrade reaction, the "
+      "footing's width and its depth let it span at most %.2f m (lambda L = %.1f exceeds %.0f, beyond which the "
+      "analysis loses its precision).\n\nMake the footing%s deeper, or bring the columns closer together or the "
+      "ends nearer the columns, and try again.",
+      between.c_str(), length, kSolverMaxLambdaL / lambda, lambda * length, kSolverMaxLambdaL,
+      m.type == 1 ? " or its connecting beam" : "");
 }
 
 }  // namespace
@@ -121,7 +149,36 @@ std::optional<SolverModel> MakeSolverModel(const CFootData& f, int index, std::s
   const double right = static_cast<double>(f.RightProjection * L);
   m.elementLength.push_back(right);
   m.nodeX.push_back(x + right);
+
+  // A size too small to be written (0.000 m) leaves lambda without meaning:
+  // the solver's own checks refuse such a model.
+  const double lambda = m.Lambda();
+  for (int e = 0; e <= m.columnCount; ++e)
+    if (std::isfinite(lambda) && lambda > 0 && lambda * m.WrittenLength(e) > kSolverMaxLambdaL) {
+      if (message) *message = TooLongMessage(f, m, e, lambda);
+      return std::nullopt;
+    }
   return m;
+}
+
+double SolverModel::FlexuralRigidity() const {
+  // As the solver forms it from the material line: a flat slab's I from its
+  // section breadth and depth, the inverted T's as written.
+  const double E = AsWritten("%.3le", engine::ConcreteModulus(fck));
+  const bool beam = type == 1;
+  const double B = AsWritten("%.3lf", beam ? beamB : b), depth = AsWritten("%.3lf", beam ? beamD : D);
+  const double inertia = beam ? AsWritten("%.4le", I) : depth * (B * depth) * depth / 12.0;
+  return E * inertia;
+}
+
+double SolverModel::FoundationStiffness() const { return AsWritten("%.3lf", soil) * AsWritten("%.3lf", b); }
+
+double SolverModel::Lambda() const { return std::sqrt(std::sqrt(FoundationStiffness() / (4.0 * FlexuralRigidity()))); }
+
+double SolverModel::WrittenLength(int element) const {
+  const auto e = static_cast<std::size_t>(element);
+  if (element < 0 || e + 1 >= nodeX.size()) return 0;
+  return AsWritten("%3lf", nodeX[e + 1]) - AsWritten("%3lf", nodeX[e]);
 }
 
 std::string SolverInputText(const SolverModel& m) {

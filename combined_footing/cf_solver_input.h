@@ -56,24 +56,32 @@ struct SolverModel {
   float psf = 1.5f;
   float soil = 8000;                 // modulus of subgrade reaction, kN/m3
   float topCover = 40, bottomCover = 60;  // mm
-  // Bottom main bar of the designed section, mm: not part of the input; the
-  // result store sets it when it chooses the bars (the beam's main bar of
-  // the settings, the flat slab's bottom bar chosen).
-  double mainBarMm = 0;
-
   // The designed section (the beam for type 1, else the slab), mm.
   double SectionBreadthMm() const { return (type == 1 ? beamB : b) * 1000.0; }
   double SectionDepthMm() const { return (type == 1 ? beamD : D) * 1000.0; }
-  // Effective depth of the designed section to the centre of its bottom main
-  // bars: overall depth - bottom cover - bar / 2, mm.
-  double EffectiveDepthMm() const { return SectionDepthMm() - bottomCover - mainBarMm / 2.0; }
+  // What the solver reads of the model, from the values as written: lambda =
+  // (k b / 4 E I)^(1/4) of its elements (1/m), and an element's length
+  // between its written node coordinates (m).
+  double Lambda() const;
+  // E I of the section the solver bends (kN m2) and its foundation stiffness
+  // k b (kN/m per m), as the solver reads them.
+  double FlexuralRigidity() const;
+  double FoundationStiffness() const;
+  double WrittenLength(int element) const;
 };
+
+// The longest element the solver analyses, as lambda L: beyond it its results
+// lose their precision and it refuses the run.
+inline constexpr double kSolverMaxLambdaL = 25.0;
 
 // Takes the model of footing `index` (its stored fields, its units, grades and
 // type, the settings' covers) after the checks that Design makes, in order:
 // right projection, width, depth, soil value, for type 1 beam breadth and
 // depth and a beam deeper than the slab and not wider than it; a slab deeper
-// than the two covers; at least two columns, each at a distance above 0.
+// than the two covers; at least two columns, each at a distance above 0; no
+// distance between columns or to an end longer than the footing can span on
+// its soil (lambda L up to kSolverMaxLambdaL), told with the distance, the
+// longest it can be and what to change.
 // On a failed check *message is the text to show and nothing is returned.
 std::optional<SolverModel> MakeSolverModel(const CFootData& footing, int index, std::string* message);
 

@@ -58,12 +58,12 @@ int MinimumStripSteel(int D, int fy) {
 }
 }  // namespace
 
-int GetShearSpacingFromVsu(float Vus, int dia, int legs, int fy, int d) {
+int GetShearSpacingFromVsu(float Vus, int dia, int legs, int fy, int d, int b) {
   if (fy > 415) fy = 415;
   const int limit075 = platform::SaturatingInt(0.75 * d);
+  const int Asv = platform::SaturatingInt(legs * static_cast<double>(dia) * dia * kPi / 4);
   int s;
   if (Vus > 0) {
-    const int Asv = platform::SaturatingInt(legs * static_cast<double>(dia) * dia * kPi / 4);
     s = platform::SaturatingInt(Asv * 0.87 * fy * d / Vus);
   } else {
     // No shear left for the stirrups: the detailing limits alone.
@@ -71,6 +71,12 @@ int GetShearSpacingFromVsu(float Vus, int dia, int legs, int fy, int d) {
   }
   if (s > limit075) s = limit075;
   if (s > 300) s = 300;
+  // IS 456 26.5.1.6: at least the minimum shear reinforcement, Asv / (b sv) >=
+  // 0.4 / (0.87 fy).
+  if (b > 0) {
+    const int minimum = platform::SaturatingInt(0.87 * fy * Asv / (0.4 * b));
+    if (s > minimum) s = minimum;
+  }
   return s;
 }
 

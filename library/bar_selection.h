@@ -6,8 +6,10 @@
 
 #include "export.h"
 
-// Stirrup spacing (mm) carrying the shear Vus (N), IS 456 clause 40.4.
-VAREK_API int GetShearSpacingFromVsu(float Vus, int dia, int legs, int fy, int d);
+// Stirrup spacing (mm) carrying the shear Vus (N) in a web b wide with
+// effective depth d, IS 456 clause 40.4, within 0.75 d, 300 and the minimum
+// shear reinforcement of clause 26.5.1.6 (b 0: not applied).
+VAREK_API int GetShearSpacingFromVsu(float Vus, int dia, int legs, int fy, int d, int b);
 
 // Main bars of a strip 1 m wide with Ast mm2/m and thickness D. 1 when found
 // (spacing and diameter written), 0 after the message.

@@ -141,10 +141,11 @@ std::vector<std::string> CftgModelNames() {
   return names;
 }
 
+double ConcreteModulus(double fck) { return 5000.0 * std::sqrt(fck) * 1000.0; }
+
 std::string SolverMaterialLine(double fck, double I, double A, double sectionB, double sectionD,
                                int type, double slabB, double slabD, double psf, double soil) {
-  // Short-term modulus of concrete, IS 456 6.2.3.1: Ec = 5000 sqrt(fck) N/mm2, in kN/m2.
-  const double E = 5000.0 * std::sqrt(fck) * 1000.0;
+  const double E = ConcreteModulus(fck);
   const double G = E / 15.333333333333334;
   return platform::Format("%.3le   %.3le   ", E, G) + platform::Format("%.4le   %.4le   ", I, A) +
          platform::Format(" %.3lf   %.3lf  %d   %.3lf   %.3lf   ", sectionB, sectionD, type, slabB, slabD) +

@@ -59,6 +59,8 @@ namespace engine {
 // The names of the models in list order.
 std::vector<std::string> CftgModelNames();
 
+// Short-term modulus of concrete, IS 456 6.2.3.1: Ec = 5000 sqrt(fck) N/mm2, in kN/m2.
+double ConcreteModulus(double fck);
 // The material line of the solver's input (E = 5000 sqrt(fck) and G = E / 15.33 from fck; I, A; the designed
 // section B x D; the footing type; the footing slab b x d; psf; subgrade
 // modulus), without its line end.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace padsolve {
 
@@ -35,25 +36,37 @@ double TAUCRJ(double pt, double fck) {
   return std::sqrt(F(0.8f) * fck) * F(0.85f) * (std::sqrt(1.0 + 5.0 * beta) - 1.0) / (6.0 * beta);
 }
 
-SectionDesigner::SectionDesigner(const Material& mat, const DesignData& dd, double L, int type) : dd_(dd) {
+SectionDesigner::SectionDesigner(const Material& mat, const DesignData& dd, double L, int type)
+    : dd_(dd), type_(type) {
   b_ = (type == 2) ? F(0.1f) * L : mat.B;
   b_ *= 1000.0;
   // The transverse strip belongs to the footing slab: under a connecting beam it
   // takes the slab's depth; a flat slab's section depth is the slab's own.
-  const double depth = (type == 2 && dd.ftgType == 1) ? dd.footingDepth : mat.D;
-  d_ = depth * 1000.0 - dd.bottomCover;
-  Amin_ = F(0.0012f) * b_ * d_;
-  if (dd.ftgType == 1 && type == 1) Amin_ = F(0.85f) * b_ * d_ / dd.fy;
+  const double D = ((type == 2 && dd.ftgType == 1) ? dd.footingDepth : mat.D) * 1000.0;
   k_ = (dd.fy == 250.0) ? F(0.53f) : (dd.fy == 500.0) ? F(0.46f) : F(0.48f);
-  Mulim_ = k_ * F(0.36f) * (1.0 - F(0.42f) * k_) * b_ * d_ * d_ * dd.fck;
-  bdd_ = b_ * d_ * d_;
   qa_ = F(8.7435E-5f) * dd.fy * dd.fy / dd.fck;
   qb_ = -F(0.0087f) * dd.fy;
+  const bool beam = dd.ftgType == 1 && type == 1;
+  const auto face = [&](double tensionCover, double compressionCover) {
+    Face f;
+    f.d = D - tensionCover;
+    f.dc = compressionCover;
+    // IS 456 26.5.1.1: a beam's tension steel at least 0.85 b d / fy; IS 456
+    // 26.5.2.1: a slab's steel at least 0.12 % of its whole section (0.15 %
+    // of mild steel).
+    f.Amin = beam ? F(0.85f) * b_ * f.d / dd.fy : (dd.fy < 415.0 ? 0.0015 : F(0.0012f)) * b_ * D;
+    f.Mulim = k_ * F(0.36f) * (1.0 - F(0.42f) * k_) * b_ * f.d * f.d * dd.fck;
+    f.bdd = b_ * f.d * f.d;
+    return f;
+  };
+  bottom_ = face(dd.bottomCover, dd.topCover);
+  top_ = face(dd.topCover, dd.bottomCover);
 }
 
 SectionSteel SectionDesigner::Design(double M) const {
   const DesignData& dd = dd_;
-  const double b = b_, d = d_, k = k_, Mulim = Mulim_, Amin = Amin_;
+  const Face& f = FaceOf(M);
+  const double b = b_, d = f.d, k = k_, Mulim = f.Mulim, Amin = f.Amin;
   SectionSteel r;
   const auto AtLeastMinimum = [&] {
     if (r.Ast < Amin) {
@@ -64,8 +77,8 @@ SectionSteel SectionDesigner::Design(double M) const {
   const double Mu = std::fabs(M) * 1000000.0 * dd.sf;
   if (Mu > Mulim) {
     const double fyd = F(0.87f) * dd.fy;
-    const double p2 = ((Mu - Mulim) / bdd_) / ((fyd / 100.0) * (1.0 - dd.topCover / d));
-    const double esc = std::fabs((1.0 - dd.topCover / (k * d)) * F(0.0035f));
+    const double p2 = ((Mu - Mulim) / f.bdd) / ((fyd / 100.0) * (1.0 - f.dc / d));
+    const double esc = std::fabs((1.0 - f.dc / (k * d)) * F(0.0035f));
     const double fsc = FSTEEL(esc, dd.fy);
     const double pc = fyd / (fsc - F(0.446f) * dd.fck) * p2;
     r.pt = p2 + dd.fck * 36.0 * k / fyd;
@@ -81,7 +94,7 @@ SectionSteel SectionDesigner::Design(double M) const {
     }
     return r;
   }
-  const double m = Mu / bdd_;
+  const double m = Mu / f.bdd;
   r.pt = (-qb_ - std::sqrt(qb_ * qb_ - 4.0 * qa_ * m)) / (2.0 * qa_);
   r.Ast = b * r.pt * d / 100.0;
   AtLeastMinimum();
@@ -100,14 +113,25 @@ struct Basis {
 };
 
 struct Derivs {
-  double v = 0, d2 = 0, d3 = 0;  // value, second and third derivative in ξ
+  double v = 0, d1 = 0, d2 = 0, d3 = 0;  // value, first, second and third derivative in ξ
 };
 
 // The basis functions at one ξ.
 struct BasisAt {
   double CC, CS, SC, SS;
   explicit BasisAt(double xi) {
-    const double ch = std::cosh(xi), sh = std::sinh(xi), c = std::cos(xi), s = std::sin(xi);
+    // Beyond half a radian the hyperbolic pair comes from one exponential
+    // without losing a digit; below it sinh would, from the difference.
+    double ch, sh;
+    if (std::fabs(xi) >= 0.5) {
+      const double e = std::exp(xi), ei = 1.0 / e;
+      ch = 0.5 * (e + ei);
+      sh = 0.5 * (e - ei);
+    } else {
+      ch = std::cosh(xi);
+      sh = std::sinh(xi);
+    }
+    const double c = std::cos(xi), s = std::sin(xi);
     CC = ch * c;
     CS = ch * s;
     SC = sh * c;
@@ -119,6 +143,7 @@ Derivs Evaluate(const Basis& f, const BasisAt& at) {
   const double CC = at.CC, CS = at.CS, SC = at.SC, SS = at.SS;
   Derivs r;
   r.v = f.cc * CC + f.cs * CS + f.sc * SC + f.ss * SS;
+  r.d1 = f.cc * (SC - CS) + f.cs * (CC + SS) + f.sc * (CC - SS) + f.ss * (CS + SC);
   r.d2 = 2.0 * (-f.cc * SS + f.cs * SC - f.sc * CS + f.ss * CC);
   r.d3 = 2.0 * (-f.cc * (CS + SC) + f.cs * (CC - SS) - f.sc * (CC + SS) + f.ss * (SC - CS));
   return r;
@@ -191,22 +216,149 @@ std::array<StationResult, 11> ElementStations(const Model& m, int e) {
   return ElementStations(m, ElementProps(m, e), e);
 }
 
+namespace {
+
+// Settlement, its slope, moment and shear of one element at any X/L, from
+// its shape.
+struct PointValues {
+  double y = 0, slope = 0, M = 0, V = 0;
+};
+
+class ElementCurve {
+ public:
+  ElementCurve(const ElementShape& f, const ElementQuantities& q) : f_(f), q_(q) {}
+  // The mid-span solution is symmetric: beyond the middle it is taken at the
+  // mirrored point, with the signs of its odd derivatives reversed.
+  PointValues At(const BasisAt& at, const BasisAt& mirrored, bool beyondMiddle) const {
+    const Derivs a = Evaluate(f_.Nwi, at), b = Evaluate(f_.Nti, at), c = Evaluate(f_.Nwj, at),
+                 d = Evaluate(f_.Ntj, at), u = Evaluate(f_.Yu, at);
+    Derivs pm = Evaluate(f_.Yp, beyondMiddle ? mirrored : at);
+    if (beyondMiddle) {
+      pm.d1 = -pm.d1;
+      pm.d3 = -pm.d3;
+    }
+    const double yv = a.v * f_.wi + b.v * f_.ti + c.v * f_.wj + d.v * f_.tj +
+                      ((1.0 + u.v) * f_.Q + pm.v * f_.P) * f_.loadScale;
+    const double y1 = a.d1 * f_.wi + b.d1 * f_.ti + c.d1 * f_.wj + d.d1 * f_.tj + (u.d1 * f_.Q + pm.d1 * f_.P) * f_.loadScale;
+    const double y2 = a.d2 * f_.wi + b.d2 * f_.ti + c.d2 * f_.wj + d.d2 * f_.tj + (u.d2 * f_.Q + pm.d2 * f_.P) * f_.loadScale;
+    const double y3 = a.d3 * f_.wi + b.d3 * f_.ti + c.d3 * f_.wj + d.d3 * f_.tj + (u.d3 * f_.Q + pm.d3 * f_.P) * f_.loadScale;
+    const double lam = q_.lambda;
+    return {yv, lam * y1, q_.EI * lam * lam * y2, q_.EI * lam * lam * lam * y3};
+  }
+  PointValues At(double t) const {
+    const bool beyond = t > 0.5;
+    const BasisAt at(q_.Lam * t);
+    // Without a mid-span load its solution counts nothing: no mirrored point.
+    if (!beyond || f_.P == 0.0) return At(at, at, beyond);
+    return At(at, BasisAt(q_.Lam * (1.0 - t)), beyond);
+  }
+  // The uniform load along the element, kN/m (the derivative of the shear
+  // is this less the soil pressure).
+  double Load() const { return f_.Q / q_.L; }
+
+ private:
+  const ElementShape& f_;
+  const ElementQuantities& q_;
+};
+
+// The quantities whose extremes a section is designed for: moment, shear and
+// soil pressure (the transverse moment follows the pressure).
+enum { kMoment = 0, kShear = 1, kPressure = 2, kQuantities = 3 };
+
+double Quantity(const PointValues& v, int quantity, double kf) {
+  return quantity == kMoment ? v.M : quantity == kShear ? v.V : kf * v.y;
+}
+
+// The derivative along the element of a quantity: dM/dx = V, dV/dx = q - p,
+// dp/dx = kf dy/dx.
+double Slope(const PointValues& v, int quantity, double kf, double load) {
+  return quantity == kMoment ? v.V : quantity == kShear ? load - kf * v.y : kf * v.slope;
+}
+
+// Points sampled along an element (X/L = j / kGrid): a tenth of the span
+// holds four of them, so that every station and every boundary between the
+// stretches the stations stand for is one. The curves are waves of lambda x
+// that turn about every pi / lambda; samples lambda L / 40 <= 0.625 radians
+// apart (lambda L is at most 25) see every turn as a change of sign of the
+// curve's slope between two samples, and the turning point is found there.
+constexpr int kGrid = 40;
+
+struct Extreme {
+  double t = 0, value = 0;
+};
+
+// Where the slope of a quantity passes zero between a and b (its signs at
+// the two differ): regula falsi, the Illinois way, to a ten-millionth of the
+// element.
+Extreme TurningPoint(const ElementCurve& curve, int quantity, double kf, double a, double fa, double b, double fb) {
+  const double load = curve.Load();
+  int side = 0;
+  double t = a;
+  for (int i = 0; i < 60 && b - a > 1e-7; ++i) {
+    t = (a * fb - b * fa) / (fb - fa);
+    if (!(t > a && t < b)) t = 0.5 * (a + b);
+    const double ft = Slope(curve.At(t), quantity, kf, load);
+    if ((ft > 0) == (fb > 0)) {
+      b = t;
+      fb = ft;
+      if (side == -1) fa /= 2;
+      side = -1;
+    } else {
+      a = t;
+      fa = ft;
+      if (side == 1) fb /= 2;
+      side = 1;
+    }
+    if (ft == 0) break;
+  }
+  return {t, Quantity(curve.At(t), quantity, kf)};
+}
+
+}  // namespace
+
 std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuantities& q, int e) {
   const Element& el = m.elements[e];
   const Material& mat = m.materials[el.mat];
   const DesignData& dd = m.design;
   const ElementShape shape = ShapeOf(m, q, e);
-  const Basis &Nwi = shape.Nwi, &Nti = shape.Nti, &Nwj = shape.Nwj, &Ntj = shape.Ntj, &Yu = shape.Yu, &Yp = shape.Yp;
-  const double wi = shape.wi, ti = shape.ti, wj = shape.wj, tj = shape.tj, Q = shape.Q, P = shape.P;
-  const double loadScale = shape.loadScale;
-  const double lam = q.lambda, Lam = q.Lam;
+  const ElementCurve curve(shape, q);
+  const double Lam = q.Lam;
 
-  const double B = mat.B, Dm = mat.D;
-  const double shearArea = B * 1000000.0 * (Dm - dd.bottomCover / 1000.0);  // b d, mm²
+  const double B = mat.B;
   const double w = (dd.ftgType == 1) ? dd.footingBreadth : B;
+  // The slab cantilevers from the face of the connecting beam (IS 456
+  // 34.2.3.1); a flat slab's columns carry no size: from the column line.
   const double side = std::max(dd.side1, dd.side2);
+  const double cantilever = dd.ftgType == 1 ? std::max(0.0, side - B / 2.0) : side;
 
   const SectionDesigner longitudinal(mat, dd, q.L, 1), transverse(mat, dd, q.L, 2);
+
+  // The curves sampled along the element, and their turning points between
+  // the samples.
+  std::array<std::array<double, kGrid + 1>, kQuantities> sample{}, slope{};
+  const double load = curve.Load();
+  for (int j = 0; j <= kGrid; ++j) {
+    const PointValues v = curve.At(static_cast<double>(j) / kGrid);
+    for (int k = 0; k < kQuantities; ++k) {
+      sample[k][j] = Quantity(v, k, q.kf);
+      slope[k][j] = Slope(v, k, q.kf, load);
+    }
+  }
+  std::array<std::vector<Extreme>, kQuantities> turning;
+  // A mid-span load breaks the shear at the middle: its value just beyond
+  // it counts too.
+  {
+    const BasisAt middle(Lam / 2);
+    const PointValues v = curve.At(middle, middle, true);
+    for (int k = 0; k < kQuantities; ++k) turning[k].push_back({0.5, Quantity(v, k, q.kf)});
+  }
+  for (int k = 0; k < kQuantities; ++k)
+    for (int j = 0; j < kGrid; ++j) {
+      const double a = slope[k][j], b = slope[k][j + 1];
+      if ((a < 0 && b > 0) || (a > 0 && b < 0))
+        turning[k].push_back(TurningPoint(curve, k, q.kf, static_cast<double>(j) / kGrid, a,
+                                          static_cast<double>(j + 1) / kGrid, b));
+    }
 
   std::array<StationResult, 11> out;
   // The basis at the stations up to mid-span, kept for the mirrored points.
@@ -218,32 +370,42 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
     const double xi = Lam * static_cast<double>(r.xl);
     const BasisAt at(xi);
     if (n <= 6) firstHalf[static_cast<size_t>(n - 1)] = at;
-    const Derivs a = Evaluate(Nwi, at), b = Evaluate(Nti, at), c = Evaluate(Nwj, at), d = Evaluate(Ntj, at),
-                 u = Evaluate(Yu, at);
-    // The mid-span solution is symmetric: beyond the middle it is taken at the
-    // mirrored point (station 12 - n, whose X/L is formed the same way), with
-    // the sign of its shear reversed.
-    Derivs pm;
-    if (n >= 7) {
-      pm = Evaluate(Yp, firstHalf[static_cast<size_t>(11 - n)]);
-      pm.d3 = -pm.d3;
-    } else {
-      pm = Evaluate(Yp, at);
-    }
-    const double yv = a.v * wi + b.v * ti + c.v * wj + d.v * tj + ((1.0 + u.v) * Q + pm.v * P) * loadScale;
-    const double y2 = a.d2 * wi + b.d2 * ti + c.d2 * wj + d.d2 * tj + (u.d2 * Q + pm.d2 * P) * loadScale;
-    const double y3 = a.d3 * wi + b.d3 * ti + c.d3 * wj + d.d3 * tj + (u.d3 * Q + pm.d3 * P) * loadScale;
-    r.y = yv;
-    const double p = q.kf * yv;
-    const double M = q.EI * lam * lam * y2;
-    const double V = q.EI * lam * lam * lam * y3;
+    // Beyond the middle the mid-span solution is taken at station 12 - n,
+    // whose X/L is formed the same way.
+    const PointValues v = curve.At(at, firstHalf[static_cast<size_t>(n <= 6 ? 0 : 11 - n)], n >= 7);
+    r.y = v.y;
+    const double p = q.kf * v.y;
+    const double M = v.M;
+    const double V = v.V;
 
-    r.longitudinal = longitudinal.Design(M);
+    // Each station's section is designed for the largest values of the tenth
+    // of the span it stands for (half of that at the element's ends), so
+    // that a peak between stations is designed for where it is.
+    const int first = std::max(0, 4 * (n - 1) - 2), last = std::min(kGrid, 4 * (n - 1) + 2);
+    const double lo = static_cast<double>(first) / kGrid, hi = static_cast<double>(last) / kGrid;
+    std::array<double, kQuantities> most{M, V, p}, least{M, V, p};
+    for (int k = 0; k < kQuantities; ++k) {
+      for (int j = first; j <= last; ++j) {
+        most[k] = std::max(most[k], sample[k][j]);
+        least[k] = std::min(least[k], sample[k][j]);
+      }
+      for (const Extreme& x : turning[k])
+        if (x.t >= lo && x.t <= hi) {
+          most[k] = std::max(most[k], x.value);
+          least[k] = std::min(least[k], x.value);
+        }
+    }
+    const auto larger = [&](int k) { return most[k] >= -least[k] ? most[k] : least[k]; };
+    const double Md = larger(kMoment), Vd = larger(kShear), pd = larger(kPressure);
+
+    r.Md = Md;
+    r.longitudinal = longitudinal.Design(Md);
     r.tauc = TAUCRJ(r.longitudinal.pt, dd.fck);
-    r.tauv = std::fabs(V * dd.sf) * 1000.0 / shearArea;
-    r.Vus = (r.tauv > r.tauc) ? (std::fabs(V) * 1000.0 * dd.sf - r.tauc * shearArea) / 1000.0 : 0.0;
-    const double MT = (p / w) * F(0.05f) * side * side * q.L;
-    r.transverse = transverse.Design(MT);
+    const double shearArea = B * 1000.0 * longitudinal.EffectiveDepth(Md);  // b d, mm²
+    r.tauv = std::fabs(Vd * dd.sf) * 1000.0 / shearArea;
+    r.Vus = (r.tauv > r.tauc) ? (std::fabs(Vd) * 1000.0 * dd.sf - r.tauc * shearArea) / 1000.0 : 0.0;
+    const double MT = (p / w) * F(0.05f) * cantilever * cantilever * q.L;
+    r.transverse = transverse.Design((pd / w) * F(0.05f) * cantilever * cantilever * q.L);
     const double sbc = std::fabs(p / w);
 
     r.p = ZeroSmall(p);
@@ -261,7 +423,7 @@ SolverResultRecord ResultRecord(const StationResult& s) {
   r.MomentL = s.M;
   r.Shear = s.V;
   r.Deflection = s.y;
-  r.AstL = (s.M < 0.0) ? -s.longitudinal.Ast : s.longitudinal.Ast;
+  r.AstL = (s.Md < 0.0) ? -s.longitudinal.Ast : s.longitudinal.Ast;
   r.AscL = s.longitudinal.Asc;
   r.AstT = s.transverse.Ast;
   r.Vus = s.Vus;

@@ -19,18 +19,33 @@ struct SectionSteel {
 // type 1: the longitudinal section (breadth B and depth D of the material);
 // type 2: the transverse slab strip, 0.1 L wide, of the footing slab's depth
 // under a connecting beam, of the section depth D for a flat slab.
+// Each face is designed at its own effective depth: the tension steel lies at
+// the cover of the face in tension, the compression steel at the cover of the
+// other face. A longitudinal moment M >= 0 (sagging) puts the bottom face in
+// tension; a transverse moment, formed from the soil pressure as the solver
+// signs it (negative where the soil presses up on the slab), puts the bottom
+// face in tension where M <= 0.
 SectionSteel SECDESGN(double M, const Material& mat, const DesignData& dd, double L, int type);
 
 // SECDESGN for one section under many moments: what depends only on the
-// section is formed once.
+// section and the face in tension is formed once.
 class SectionDesigner {
  public:
   SectionDesigner(const Material& mat, const DesignData& dd, double L, int type);
   SectionSteel Design(double M) const;
+  // Effective depth of the face M puts in tension, mm.
+  double EffectiveDepth(double M) const { return FaceOf(M).d; }
 
  private:
+  struct Face {
+    double d = 0, dc = 0;  // effective depth, depth of the compression steel, mm
+    double Amin = 0, Mulim = 0, bdd = 0;
+  };
+  const Face& FaceOf(double M) const { return (type_ == 2 ? M <= 0.0 : M >= 0.0) ? bottom_ : top_; }
   const DesignData& dd_;
-  double b_ = 0, d_ = 0, Amin_ = 0, k_ = 0, Mulim_ = 0, bdd_ = 0, qa_ = 0, qb_ = 0;
+  int type_ = 1;
+  double b_ = 0, k_ = 0, qa_ = 0, qb_ = 0;
+  Face bottom_, top_;
 };
 double TAUCRJ(double pt, double fck);
 double FSTEEL(double strain, double fy);
@@ -38,6 +53,9 @@ double FSTEEL(double strain, double fy);
 struct StationResult {
   float xl = 0;  // X/L
   double y = 0, p = 0, sbc = 0, M = 0, MT = 0, V = 0;
+  // The moment the longitudinal section is designed for: the largest of the
+  // tenth of the span the station stands for (its sign names the face).
+  double Md = 0;
   SectionSteel longitudinal, transverse;
   double tauc = 0, tauv = 0, Vus = 0;
 };

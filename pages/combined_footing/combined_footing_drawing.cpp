@@ -558,19 +558,22 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
     Text(dc, 15, DrawColours[1], x + 3, sTop - 17, *id, TA_LEFT);
   }
   const int leg = Px(std::max(0.0, (z.D - st.TopCover - st.BottomCover) / 3.0) / s);
-  BentBar(dc, longBottom, xl + cb, xr - cb, sb - cb, leg);
-  BentBar(dc, longTop, xl + ct, xr - ct, sd + ct, -leg);
-  const int rB = std::max(2, Px(transverse.dia / 2.0 / s));
-  const int rT = std::max(2, Px(distribution.dia / 2.0 / s));
+  // The bars across lie outermost in each face, the bars along inside them
+  // (the design takes their effective depths so).
+  const int rB = transverse.Chosen() ? std::max(2, Px(transverse.dia / 2.0 / s)) : -1;
+  const int rT = distribution.Chosen() ? std::max(2, Px(distribution.dia / 2.0 / s)) : -1;
+  const int yLongBottom = sb - cb - 2 * rB - 2, yLongTop = sd + ct + 2 * rT + 2;
+  BentBar(dc, longBottom, xl + cb, xr - cb, yLongBottom, leg);
+  BentBar(dc, longTop, xl + ct, xr - ct, yLongTop, -leg);
   // The dots' labels from the dot nearest the middle of the right
   // projection, clear of the column ids.
   const double share = xr - cb > xl + cb ? static_cast<double>(xt - xl - cb) / (xr - xl - 2 * cb) : 1.0;
-  const POINT transverseDot = Dots(dc, xl + cb, xr - cb, sb - cb - rB - 2, transverse, s, share);
-  const POINT distributionDot = Dots(dc, xl + ct, xr - ct, sd + ct + rT + 2, distribution, s, share);
+  const POINT transverseDot = Dots(dc, xl + cb, xr - cb, sb - cb - rB, transverse, s, share);
+  const POINT distributionDot = Dots(dc, xl + ct, xr - ct, sd + ct + rT, distribution, s, share);
   const int xLeftEnd = xl + (xc1 - xl) / 2;
-  LabelBand(dc, Label{POINT{xLeftEnd, sb - cb}, BarText(longBottom, " (Bot)")},
+  LabelBand(dc, Label{POINT{xLeftEnd, yLongBottom}, BarText(longBottom, " (Bot)")},
             Label{transverseDot, BarText(transverse, "")}, sb + 13, 1);
-  LabelBand(dc, Label{POINT{xLeftEnd, sd + ct}, BarText(longTop, " (Top)")},
+  LabelBand(dc, Label{POINT{xLeftEnd, yLongTop}, BarText(longTop, " (Top)")},
             Label{distributionDot, BarText(distribution, "")}, sTop - 28, -1);
 
   // ---- cross-section at the right of the last column, across the width.
@@ -644,6 +647,8 @@ void DrawCombinedFooting(DeviceContext& dc, const DrawingFrame& drawingFrame, co
     case CF_VIEW_DETAIL:
       if (CfHasResults(d) && d.store.IsDetailed())
         DrawReinforcementDetail(dc, frame, d);
+      else if (CfHasResults(d) && d.store.Design().refusal != cfoot::FootingDesign::kNone)
+        Text(dc, 15, Black, (frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2, kCfBarsRefused, TA_CENTER);
       else
         NoResults(dc, frame);
       break;

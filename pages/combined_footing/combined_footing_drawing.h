@@ -28,6 +28,8 @@ namespace pages {
 enum CfView { CF_VIEW_DRAWING = 1, CF_VIEW_FORCES = 2, CF_VIEW_STEEL = 3, CF_VIEW_DETAIL = 4 };
 
 inline constexpr const char* kCfNoResults = "No results: design this footing to see this view.";
+// The Detail view of a footing whose design refused the bars (a section too thin).
+inline constexpr const char* kCfBarsRefused = "No bars: a section of this footing is too thin; revise it and redesign.";
 inline constexpr const char* kCfTooManyBarTypes =
     "Too many bar types in a layer.\nPlease revise bar diameter and redesign.";
 // Bar groups of one connecting-beam layer the Detail view can draw.

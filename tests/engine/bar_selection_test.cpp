@@ -14,18 +14,24 @@ const char kNoBar[] =
 TEST(BarSelection, ShearSpacing) {
   struct Case {
     float Vus;
-    int fy, d, spacing;
+    int dia, fy, d, b, spacing;
   } cases[] = {
       // 2 legs of 8 mm: Asv = 100; 100 x 0.87 x 250 x 500 / 100000 = 108.
-      {100000, 250, 500, 108},
-      {100000, 500, 500, 180},  // Fe 500 counts as 415
-      {10000, 415, 500, 300},   // cut to 300
-      {10000, 415, 300, 225},   // cut to 0.75 d
-      {0, 415, 500, 300},       // no shear for the stirrups: the limits alone
-      {-5000, 415, 300, 225},
+      {100000, 8, 250, 500, 230, 108},
+      {100000, 8, 500, 500, 230, 180},  // Fe 500 counts as 415
+      {10000, 8, 415, 500, 230, 300},   // cut to 300
+      {10000, 8, 415, 300, 230, 225},   // cut to 0.75 d
+      {0, 8, 415, 500, 230, 300},       // no shear for the stirrups: the limits alone
+      {-5000, 8, 415, 300, 230, 225},
+      // IS 456 26.5.1.6 in a wide web: 2 legs of 10 mm (Asv 157) at most
+      // 0.87 x 415 x 157 / (0.4 x 950) = 149, also for Fe 500.
+      {1000, 10, 415, 900, 950, 149},
+      {0, 10, 500, 900, 950, 149},
+      // Fe 250 in a 400 wide web: 0.87 x 250 x 100 / 160 = 135 below 300.
+      {0, 8, 250, 600, 400, 135},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(GetShearSpacingFromVsu(c.Vus, 8, 2, c.fy, c.d), c.spacing) << c.Vus << " " << c.fy;
+    EXPECT_EQ(GetShearSpacingFromVsu(c.Vus, c.dia, 2, c.fy, c.d, c.b), c.spacing) << c.Vus << " " << c.fy << " " << c.b;
 }
 
 TEST(BarSelection, SlabBars) {

@@ -254,7 +254,7 @@ TEST_F(Drawings, CombinedFootingViews) {
     const char* name;
     int type;
     double width, depth, beamBreadth, beamDepth;
-  } const footings[] = {{"flat-slab", 0, 2000, 700, 0, 0}, {"beam-and-slab", 1, 2200, 300, 450, 900}};
+  } const footings[] = {{"flat-slab", 0, 2000, 700, 0, 0}, {"beam-and-slab", 1, 2200, 650, 450, 900}};
   for (const Footing& f : footings) {
     UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_N_MM;
     CCombinedFootingPage page;
@@ -284,6 +284,7 @@ TEST_F(Drawings, CombinedFootingViews) {
     page.OnSteelView();
     ExpectPageReadable(page, base + "-steel");
     page.OnDetailView();
+    EXPECT_EQ(page.Store().IsDetailed(), 1) << f.name;  // a worked footing its design does not refuse
     ExpectPageReadable(page, base + "-detail");
   }
 }

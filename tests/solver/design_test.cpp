@@ -2,8 +2,11 @@
 // steel stress, and the cases where compression steel cannot be designed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "elastic_foundation.h"
 #include "footing_model.h"
 #include "section_design.h"
 
@@ -32,14 +35,49 @@ Material Beam(double B, double D) {
   return m;
 }
 
+// IS 456 26.5.2.1: a slab's least steel is 0.12 % of its whole section; a
+// beam's 0.85 b d / fy (26.5.1.1).
 TEST(SolverDesign, MinimumSteelAtZeroMoment) {
   const auto flat = padsolve::SECDESGN(0.0, Beam(1.5, 0.6), Data(415, 20, 0), 3.0, 1);
-  EXPECT_NEAR(flat.Ast, 0.0012 * 1500 * 540, 1e-3);
-  EXPECT_NEAR(flat.pt, 0.12, 1e-6);
+  EXPECT_NEAR(flat.Ast, 0.0012 * 1500 * 600, 1e-3);
+  EXPECT_NEAR(flat.pt, 0.12 * 600 / 540, 1e-6);
   const auto beam = padsolve::SECDESGN(0.0, Beam(0.3, 0.6), Data(415, 20, 1), 3.0, 1);
   EXPECT_NEAR(beam.Ast, 0.85 * 300 * 540 / 415, 1e-3);
   EXPECT_NEAR(beam.pt, 85.0 / 415, 1e-6);
   EXPECT_TRUE(std::isfinite(padsolve::TAUCRJ(beam.pt, 20)));
+}
+
+// Each face is designed at its own depth: the tension steel at the cover of
+// the face in tension (top 50, bottom 60), the compression steel at the other
+// face's cover. A longitudinal moment sags where positive; the transverse
+// strip, signed as the soil pressure, puts its bottom face in tension where
+// the soil presses up (negative).
+TEST(SolverDesign, EachFaceAtItsOwnCover) {
+  const Material m = Beam(0.3, 0.6);
+  const DesignData d = Data(415, 20, 1);
+  const double fy = 415, fck = 20, b = 300;
+  struct Case {
+    double M;
+    int type;
+    double d, dc;  // mm
+  };
+  for (const Case& c : {Case{150, 1, 540, 50}, Case{-150, 1, 550, 60}, Case{-30, 2, 440, 50}, Case{30, 2, 450, 60}}) {
+    SCOPED_TRACE(c.M);
+    const double width = c.type == 2 ? 200 : b;  // the strip is 0.1 L = 0.2 m wide
+    const auto s = padsolve::SECDESGN(c.M, m, d, 2.0, c.type);
+    const double pt = s.pt;
+    const double mu = (0.0087 * fy * pt - 8.7435e-5 * fy * fy * pt * pt / fck) * width * c.d * c.d;
+    EXPECT_NEAR(mu / 1e6, std::fabs(c.M), 1e-3 * std::fabs(c.M));
+  }
+  // Beyond the limiting moment the compression steel works at the other
+  // face's cover: (Mu - Mulim) = Asc (fsc - 0.446 fck) (d - d').
+  for (const Case& c : {Case{400, 1, 540, 50}, Case{-400, 1, 550, 60}}) {
+    SCOPED_TRACE(c.M);
+    const auto s = padsolve::SECDESGN(c.M, m, d, 2.0, 1);
+    const double k = 0.48, mulim = k * 0.36 * (1 - 0.42 * k) * b * c.d * c.d * fck;
+    const double fsc = padsolve::FSTEEL((1 - c.dc / (k * c.d)) * 0.0035, fy);
+    EXPECT_NEAR(s.Asc * (fsc - 0.446 * fck) * (c.d - c.dc), std::fabs(c.M) * 1e6 - mulim, 1e-3 * mulim);
+  }
 }
 
 // A very weak concrete makes the smallest moment doubly reinforced; the
@@ -107,7 +145,8 @@ TEST(SolverDesign, CompressionSteelThatCannotBeDesignedIsFlagged) {
 }
 
 // The transverse strip is designed over 0.1 L of the slab: with the slab's
-// depth under a connecting beam, with the section depth of a flat slab.
+// depth under a connecting beam, with the section depth of a flat slab; its
+// least steel 0.12 % of that depth.
 TEST(SolverDesign, TransverseStripUsesSlabDepth) {
   struct Case {
     int type;
@@ -117,7 +156,61 @@ TEST(SolverDesign, TransverseStripUsesSlabDepth) {
     DesignData d = Data(415, 20, c.type);
     d.footingDepth = 0.4;
     const auto t = padsolve::SECDESGN(0.0, Beam(0.3, 0.9), d, 2.0, 2);
-    EXPECT_NEAR(t.Ast, 0.0012 * 200 * (c.expectedDepth - 60), 1e-3) << c.type;
+    EXPECT_NEAR(t.Ast, 0.0012 * 200 * c.expectedDepth, 1e-3) << c.type;
+  }
+}
+
+// Each station's sections are designed for the largest values of the tenth
+// of the span it stands for, found where the curves turn between stations;
+// the slab cantilevers from the face of the connecting beam. Two columns 1 m
+// inside the ends of a connecting beam, their span lambda L = 8 and 19, beside
+// Hetényi's solution of the same beam: every station of the span carries the
+// steel of the extreme moment and pressure of its stretch.
+TEST(SolverDesign, StationsAreDesignedForThePeaksOfTheirStretch) {
+  for (double lambdaL : {8.0, 19.0}) {
+    SCOPED_TRACE(lambdaL);
+    solver_test::FootingModel m;
+    m.I = 0.005;
+    const double lambda = std::pow(m.kf() / (4 * m.E * m.I), 0.25), L = lambdaL / lambda, P = 1500;
+    m.x = {0.0, 1.0, 1.0 + L, 2.0 + L};
+    m.loads = {{2, -P, 0.0}, {3, -P, 0.0}};  // downward (the solver's y is up)
+    const auto r = solver_test::Solve(m);
+    ASSERT_TRUE(r.complete) << r.console;
+    const testing_support::FreeBeamOnFoundation beam(lambda, m.kf(), 2.0 + L, {{1.0, P}, {1.0 + L, P}});
+
+    Material mat = Beam(m.B, m.D);
+    DesignData d = Data(m.fy, m.fck, 1);
+    d.topCover = m.topCover;
+    d.bottomCover = m.bottomCover;
+    d.footingBreadth = m.breadth;
+    d.footingDepth = m.depth;
+    d.sf = m.sf;
+    const double cantilever = m.side1 - m.B / 2;  // from the beam's face
+    double peak = 0, stationPeak = 0;              // hogging moments
+    for (int k = 0; k <= 10; ++k) {
+      SCOPED_TRACE(k);
+      const padsolve::SolverResultRecord& rec = r.results.at(11 + static_cast<size_t>(k));
+      const double x = 1.0 + L * k / 10;
+      const double scale = P / (4 * lambda);
+      ASSERT_NEAR(rec.MomentL, beam.M(x), 1e-5 * scale);  // the two analyses agree
+      const double lo = std::max(1.0, x - L / 20), hi = std::min(1.0 + L, x + L / 20);
+      const auto most = [&](const std::function<double(double)>& f) {
+        const double a = beam.Extreme(f, lo, hi, 1).second, b = beam.Extreme(f, lo, hi, -1).second;
+        return a >= -b ? a : b;
+      };
+      const double Md = most([&](double t) { return beam.M(t); });
+      const auto longitudinal = padsolve::SECDESGN(Md, mat, d, L, 1);
+      EXPECT_NEAR(rec.AstL, Md < 0 ? -longitudinal.Ast : longitudinal.Ast, 1e-5 * longitudinal.Ast);
+      // The solver's pressure is negative where the soil presses up.
+      const double pd = -most([&](double t) { return beam.Pressure(t); });
+      const double MT = pd / m.breadth * 0.05 * cantilever * cantilever * L;
+      const auto transverse = padsolve::SECDESGN(MT, mat, d, L, 2);
+      EXPECT_NEAR(rec.AstT, transverse.Ast, 1e-5 * transverse.Ast);
+      peak = std::min(peak, Md);
+      stationPeak = std::min(stationPeak, rec.MomentL);
+    }
+    // The hogging peak lies between the stations, beyond what they show.
+    EXPECT_LT(peak, stationPeak * 1.02);
   }
 }
 

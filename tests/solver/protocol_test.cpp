@@ -361,8 +361,10 @@ TEST(SolverProtocol, ResultFileLayout) {
     EXPECT_NEAR(records[e * 11 + 10].Deflection, records[e * 11 + 11].Deflection, 1e-12 * 41.7);
     EXPECT_NEAR(records[e * 11 + 10].Pressure, records[e * 11 + 11].Pressure, 1e-12 * 500);
   }
+  // The steel is signed by the moment its stretch is designed for: the
+  // station's own, or at a free end (no moment) the hogging beside it.
   for (const auto& rec : records) {
-    EXPECT_EQ(rec.AstL < 0, rec.MomentL < 0);
+    EXPECT_EQ(rec.AstL < 0, rec.MomentL < 0 || rec.MomentL == 0);
     EXPECT_GT(std::fabs(rec.AstL), 0.0);
   }
   EXPECT_NEAR(records[16].MomentL, 499.996, 1e-3);  // mid-span between the columns

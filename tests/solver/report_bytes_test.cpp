@@ -74,23 +74,23 @@ struct Case {
 
 std::vector<Case> Cases() {
   return {
-      {"shipped two-column footing", ShippedExample, 8123, 0x13ec962feddf566dull, 2112,
-       0x7d9498a784f5cccfull},
-      {"largest model", [] { return LargestModel(1000); }, 1850300, 0x2cffb6f365d8e40eull, 704000,
-       0x971409ff5ef02379ull},
-      {"80 nodes, 125 elements", [] { return LargestModel(125); }, 247800, 0x9305de2e901a93e0ull,
-       88000, 0x346b6d5e9eae798full},
-      {"80 nodes, 500 elements", [] { return LargestModel(500); }, 944800, 0xd3fe0ddff10ce9a1ull,
-       352000, 0xd18e20b19ee9611aull},
+      {"shipped two-column footing", ShippedExample, 8123, 0x229db9e0510cb68full, 2112,
+       0xb0c70734576d959eull},
+      {"largest model", [] { return LargestModel(1000); }, 1850300, 0xf0a6a6395b8a37b5ull, 704000,
+       0xdb09434d0cc76972ull},
+      {"80 nodes, 125 elements", [] { return LargestModel(125); }, 247800, 0xfe1914efd5ab4541ull,
+       88000, 0xe40eed78f7ee5c1cull},
+      {"80 nodes, 500 elements", [] { return LargestModel(500); }, 944800, 0x621a4638971d60fdull,
+       352000, 0x68b638d4762d5c31ull},
       {"beam on a slab, light loads", [] { return Loaded(6.0, 6, 150.0).Text(); }, 14554,
-       0x5f7be63231bf1cd3ull, 4224, 0x9936cfbe00b5a821ull},
+       0xe2dba03aa7986b17ull, 4224, 0x36f115c9a7032c98ull},
       {"beam on a slab, heavy loads",
        [] {
          FootingModel m = Loaded(9.0, 12, 1800.0);
          m.D = 0.6;
          return m.Text();
        },
-       26632, 0x4d1cfe0bcaa4bab3ull, 8448, 0xa3a8d55d6afb0a5cull},
+       26632, 0x541fa01192900a84ull, 8448, 0xff1cd46b31cfb097ull},
       {"flat slab without a beam",
        [] {
          FootingModel m = Loaded(4.5, 9, 400.0);
@@ -100,7 +100,7 @@ std::vector<Case> Cases() {
          m.breadth = 1.8;
          return m.Text();
        },
-       20593, 0x118138c8639091f8ull, 6336, 0x40754a0debdd5b70ull},
+       20593, 0x1e33447a9154d802ull, 6336, 0xefc7645c59cf517eull},
       {"soft soil, stiff beam, uneven spans",
        [] {
          FootingModel m = Loaded(0, 0, 700.0);
@@ -116,20 +116,20 @@ std::vector<Case> Cases() {
          m.fy = 500;
          return m.Text();
        },
-       16307, 0x5fafb50a214c031cull, 4928, 0x19a07b783f6959eeull},
+       16307, 0x983d4a95fbb4055aull, 4928, 0x1fc6021ddc987260ull},
       {"stiff soil, tiny loads",
        [] {
          FootingModel m = Loaded(3.0, 5, 0.004);
          m.k = 250000;
          return m.Text();
        },
-       12541, 0xc474bbc2f8306f6dull, 3520, 0x561f203ae2c480b4ull},
+       12541, 0x4d6e982e47b89cf1ull, 3520, 0x14291a64f49f62abull},
       {"prescribed settlement", [] { return WithSettlement(Loaded(6.0, 4, 600.0), 3, 0.004); },
-       10812, 0xbf1c15fb82edc258ull, 2816, 0xecc6e00779f0aa57ull},
+       10812, 0xd20213ae1151065cull, 2816, 0x3fba6485bfd2bd9cull},
       {"loads past the report's fields", [] { return Loaded(12.0, 6, 4.0e7).Text(); }, 14554,
-       0x850cfc9a9b8c1995ull, 4224, 0xd83a3e09e4792d0cull},
+       0x501352e39359f94eull, 4224, 0xc44f99f5315f3ac6ull},
       {"section inadequate: the run ends without results", [] { return solver_test::InadequateSection().Text(); },
-       9602, 0xf9e2690a13256e5full, 0, 0x14650fb0739d0383ull},
+       8842, 0x980c3e59ef3998a0ull, 0, 0x14650fb0739d0383ull},
   };
 }
 

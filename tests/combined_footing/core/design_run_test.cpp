@@ -146,7 +146,7 @@ TEST_F(DesignRunTest, BeamAndSlabFootingIsDesignedAndItsBeamDetailed) {
   CFootType[0] = 1;
   cfoot::CFootData& f = footings[0];
   TwoColumns(f);
-  f.Depth = 300;
+  f.Depth = 450;
   f.BeamBreadth = 400;
   f.BeamDepth = 900;
   const cfoot::DesignOutcome r = Design();
@@ -159,21 +159,27 @@ TEST_F(DesignRunTest, BeamAndSlabFootingIsDesignedAndItsBeamDetailed) {
   EXPECT_GE(detail.GetLayerCount(FACE_BOTTOM, SECTION_MID), 1);
 }
 
-// The bars of the two example footings, worked by hand from the areas Padsolve
-// gives (bars 8 .. 28 mm in use, fy 415, bottom cover 60; a bar of area a =
-// pi/4 phi^2 rounded, n = A div a + 1 bars a metre, spacing 1000 div n, cut to
-// 300 and 3 d, rounded down to the step, clear gap s - phi at least 25 mm):
-//  flat slab 1500 x 600: hogging 4281 mm2 over 1.5 m = 2854 mm2/m; 10 mm gives
-//    37 bars, 25 mm (15 clear), 12 mm 26 bars, 25 mm (13 clear), 16 mm 15
-//    bars, 66 -> 50 mm (34 clear). Sagging 972 / 1.5 = 648, raised to 0.12 %
-//    of 1000 x 600 = 720: 10 mm, 10 bars, 100. Transverse 755 mm2/m and
-//    distribution 720: 8 mm (a = 50), 16 and 15 bars, 62 and 66 -> 50.
-//  beam and slab, slab 300: transverse 1981 mm2/m; 8 mm 40 bars, 25 (17
-//    clear), 10 mm 26 bars, 38 -> 25, 12 mm (a = 113) 18 bars, 55 -> 50 (38
-//    clear); step 50 the same 12 @ 50 (8 and 10 mm round to nothing); step 75:
-//    12 mm rounds to nothing, 16 mm 10 bars, 100 -> 75. Distribution 0.12 %
-//    of 300 000 = 360: 8 mm, 8 bars, 125 (75 at step 75), also the slab's
-//    longitudinal bars.
+// The bars of the two example footings, worked by hand from the design
+// forces (bars 8 .. 28 mm in use, fy 415, M20, covers 40 top and 60 bottom,
+// load factor 1.5; IS 456 G-1.1 (b) Ast = 0.5 fck / fy (1 - sqrt(1 - 4.6 Mu /
+// (fck b d^2))) b d, at least 0.12 % of b D; a bar of area a = pi/4 phi^2
+// rounded, n = A div a + 1 bars a metre, spacing 1000 div n, cut to 300 and
+// 3 d, rounded down to the step, clear gap s - phi at least 25 mm):
+//  flat slab 1500 x 600: the soil presses 508.25 kN/m at the ends, 338.8
+//    kN/m2; across, the slab cantilevers 0.75 m from the column line: Mu =
+//    1.5 x 338.8 x 0.75^2 / 2 = 142.9 kN.m/m at d = 600 - 60 - 8 / 2 = 536:
+//    762 mm2/m, 8 mm 16 bars, 62 -> 50. Distribution 0.12 % of 600 000 =
+//    720: 8 mm, 15 bars, 66 -> 50, outermost at the top. Along, the hogging
+//    495.14 kN.m between the columns at d = 600 - 40 - 8 - 16 / 2 = 544 under
+//    the top distribution bars: 4240.6 mm2 over 1.5 m = 2828 mm2/m; 10 mm
+//    gives 37 bars, 25 mm (15 clear), 12 mm 26 bars, 25 mm (13 clear), 16 mm
+//    15 bars, 66 -> 50 (34 clear). Sagging 63.3 kN.m under the columns needs
+//    less than 0.12 % of 1500 x 600 = 1080 mm2, 720 mm2/m: 10 mm, 10 bars, 100.
+//  beam and slab, slab 450 under a 400 mm beam: 505.2 kN/m, 336.8 kN/m2; the
+//    slab cantilevers 0.55 m from the beam's face: Mu = 76.4 kN.m/m at d =
+//    386: 565.7 -> 566 mm2/m, 8 mm 12 bars, 83 -> 75 (50 at step 50, 75 at
+//    step 75). Distribution 540 mm2/m: 8 mm, 11 bars, 90 -> 75 (50, 75),
+//    also the slab's longitudinal bars.
 TEST_F(DesignRunTest, ExampleFootingsGetTheHandWorkedBars) {
   struct Bars {
     int dia, spacing;
@@ -185,10 +191,10 @@ TEST_F(DesignRunTest, ExampleFootingsGetTheHandWorkedBars) {
     Bars top, bottom, transverse, distribution;
   };
   const Case cases[] = {
-      {"flat slab", 0, 25, 755, 2854, 648, {16, 50}, {10, 100}, {8, 50}, {8, 50}},
-      {"beam and slab", 1, 25, 1981, 0, 0, {8, 125}, {8, 125}, {12, 50}, {8, 125}},
-      {"beam and slab, step 50", 1, 50, 1981, 0, 0, {8, 100}, {8, 100}, {12, 50}, {8, 100}},
-      {"beam and slab, step 75", 1, 75, 1981, 0, 0, {8, 75}, {8, 75}, {16, 75}, {8, 75}},
+      {"flat slab", 0, 25, 762, 2828, 720, {16, 50}, {10, 100}, {8, 50}, {8, 50}},
+      {"beam and slab", 1, 25, 566, 0, 0, {8, 75}, {8, 75}, {8, 75}, {8, 75}},
+      {"beam and slab, step 50", 1, 50, 566, 0, 0, {8, 50}, {8, 50}, {8, 50}, {8, 50}},
+      {"beam and slab, step 75", 1, 75, 566, 0, 0, {8, 75}, {8, 75}, {8, 75}, {8, 75}},
   };
   // The hand work starts the longitudinal bars at 10 mm, the others at 8 mm.
   CFootSettings.LongBarIndex = 1;
@@ -200,7 +206,7 @@ TEST_F(DesignRunTest, ExampleFootingsGetTheHandWorkedBars) {
     cfoot::CFootData& f = footings[0];
     TwoColumns(f);
     if (c.type == 1) {
-      f.Depth = 300;
+      f.Depth = 450;
       f.BeamBreadth = 400;
       f.BeamDepth = 900;
     }
@@ -354,13 +360,14 @@ std::vector<std::string> Containing(const std::vector<std::string>& messages, co
 // on both sides, tau_v against tau_c of Table 19 at the steel provided, not
 // at the column lines where the shear jumps by the column load. At 1.9 m the
 // sections between the columns carry little shear (the outer ones fall
-// outside the 1.0 and 1.3 m projections). At 0.35 m the bottom bars are
-// 16 mm at 50 (4021 mm2/m): d = 350 - 60 - 8 = 282 mm, pt = 1.43 %, tau_c =
-// 0.67 + 0.05 x 0.18 / 0.25 = 0.705 N/mm2 (M20). Left of column 1, 0.718 m
-// from the end, the soil under the projection gives 285 kN: tau_v = 1.5 x
-// 285 000 / (2200 x 282) = 0.69, it holds. Right of it, at 1.282 m, the
-// column's 1000 kN less the soil (rigid: 2200 / 5.8 x 1.282 = 486 kN) leaves
-// about 500 kN: tau_v = 1.2, it fails.
+// outside the 1.0 and 1.3 m projections). At 0.37 m the bottom bars are
+// 16 mm at 50 (4021 mm2/m) over the transverse 12 mm bars: d = 370 - 60 - 12
+// - 8 = 290 mm, pt = 1.387 %, tau_c = 0.67 + 0.05 x 0.137 / 0.25 = 0.697
+// N/mm2 (M20). Left of column 1, 0.71 m from the end, the soil under the
+// projection gives about 270 kN (rigid: 2200 / 5.8 x 0.71): tau_v = 1.5 x
+// 270 000 / (2200 x 290) = 0.63, it holds. Right of it, at 1.29 m, the
+// column's 1000 kN less the soil (rigid: 2200 / 5.8 x 1.29 = 489 kN) leaves
+// about 510 kN: tau_v = 1.2, it fails.
 TEST_F(DesignRunTest, FlatSlabShearIsJudgedAtTheEffectiveDepthFromEachColumn) {
   const char kThin[] = "Footing slab is too thin for one-way shear";
   UnequalColumns(footings[0], 1900);
@@ -376,7 +383,7 @@ TEST_F(DesignRunTest, FlatSlabShearIsJudgedAtTheEffectiveDepthFromEachColumn) {
   EXPECT_EQ(deep.slabSections[0].side, 1);
 
   testing_support::TestServices().messages.shown.clear();
-  UnequalColumns(footings[0], 350);
+  UnequalColumns(footings[0], 370);
   ASSERT_TRUE(Design().succeeded);
   const cfoot::ShearFindings thin = store.Shear();
   ASSERT_EQ(thin.slabSections.size(), 4u);
@@ -388,12 +395,13 @@ TEST_F(DesignRunTest, FlatSlabShearIsJudgedAtTheEffectiveDepthFromEachColumn) {
   EXPECT_EQ(right.side, 1);
   EXPECT_EQ(store.Bars().longBottomDia, 16);
   EXPECT_EQ(store.Bars().longBottomSpacing, 50);
-  EXPECT_NEAR(left.x, 1.0 - 0.282, 1e-5);
-  EXPECT_NEAR(right.x, 1.0 + 0.282, 1e-5);
-  EXPECT_NEAR(left.d, 282.0, 1e-3);
-  EXPECT_NEAR(left.pt, 100.0 * 3.14159265 / 4 * 16 * 16 * 1000 / 50 / (1000 * 282), 1e-5);
-  EXPECT_NEAR(left.tauC, 0.705, 0.001);
-  EXPECT_NEAR(left.tauV, 0.69, 0.02);
+  EXPECT_EQ(store.Bars().transverseDia, 12);
+  EXPECT_NEAR(left.x, 1.0 - 0.29, 1e-5);
+  EXPECT_NEAR(right.x, 1.0 + 0.29, 1e-5);
+  EXPECT_NEAR(left.d, 290.0, 1e-3);
+  EXPECT_NEAR(left.pt, 100.0 * 3.14159265 / 4 * 16 * 16 * 1000 / 50 / (1000 * 290), 1e-5);
+  EXPECT_NEAR(left.tauC, 0.697, 0.001);
+  EXPECT_NEAR(left.tauV, 0.63, 0.04);
   EXPECT_FALSE(left.Fails());
   EXPECT_NEAR(right.tauV, 1.2, 0.05);
   EXPECT_TRUE(right.Fails());
@@ -454,9 +462,12 @@ TEST_F(DesignRunTest, NegativeSoilPressureIsToldWithWhereAndHowMuch) {
     EXPECT_NEAR(z.to, 4.0, 1e-6);
     EXPECT_NEAR(z.at, 4.0, 1e-6);
     EXPECT_NEAR(z.least, c.rigidLeast, 0.15 * std::fabs(c.rigidLeast));
+    // The least pressure is at least as low as the stations show (here at
+    // the end, a station itself).
     double max, min;
     store.GetExtremes(cfoot::RQ_PRESSURE, &max, &min);
-    EXPECT_DOUBLE_EQ(z.least, min);
+    EXPECT_LE(z.least, min + 1e-9 * std::fabs(min));
+    EXPECT_NEAR(z.least, min, 1e-5 * std::fabs(min));
     const std::vector<std::string> told = Containing(Messages(), "Soil pressure is negative");
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find(platform::Format("from %.2f m to 4.00 m from the left end, down to %.1f kN/m at 4.00 m",
@@ -473,19 +484,28 @@ TEST_F(DesignRunTest, NegativeSoilPressureIsToldWithWhereAndHowMuch) {
   EXPECT_TRUE(Containing(Messages(), "Soil pressure is negative").empty());
 }
 
-// Runs whose numbers have lost their meaning fail and keep nothing: columns
-// 200 m and 1 km apart (lambda L of 53 and 265 on the 600 mm slab) and a
-// subgrade modulus of 1e12 kN/m3 (lambda of 28 per metre, 84 over 3 m). An earlier
-// sound run's results go with them.
-TEST_F(DesignRunTest, RunsPastTheSolversPrecisionFailAndKeepNothing) {
+// A distance the solver could not analyse on its soil is refused before it
+// runs, in the page's terms: which distance, how long it may be, what to
+// change. Columns 200 m and 1 km apart on the 1500 x 600 slab (Ec 2.236e7
+// kN/m2, I = 1.5 x 0.6^3 / 12 = 0.027 m4, kf = 8000 x 1.5 = 12 000 kN/m2:
+// lambda = (12 000 / (4 x 2.236e7 x 0.027))^(1/4) = 0.2655 per metre, at most
+// 25 / 0.2655 = 94.16 m; lambda L 53.1 and 265.5) and a subgrade modulus of
+// 1e12 kN/m3 (lambda 28.07 per metre: 0.89 m, the 3 m span 84.2). The store
+// keeps what it held, as for every refused input, and nothing on disk is
+// current.
+TEST_F(DesignRunTest, ADistanceTooLongForItsSoilIsRefusedInThePagesTerms) {
   struct Case {
     const char* name;
     float distance, soil;
+    const char* told;
   };
   const Case cases[] = {
-      {"columns 200 m apart", 200e3f, 8000},
-      {"columns 1 km apart", 1e6f, 8000},
-      {"subgrade modulus 1e12 kN/m3", 3000, 1e12f},
+      {"columns 200 m apart", 200e3f, 8000,
+       "The distance between columns C0 and C1 (200.00 m) is too long for the footing on its soil: the modulus of "
+       "subgrade reaction, the footing's width and its depth let it span at most 94.16 m (lambda L = 53.1 exceeds "
+       "25"},
+      {"columns 1 km apart", 1e6f, 8000, "(1000.00 m) is too long for the footing on its soil"},
+      {"subgrade modulus 1e12 kN/m3", 3000, 1e12f, "span at most 0.89 m (lambda L = 84.2 exceeds 25"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -495,18 +515,22 @@ TEST_F(DesignRunTest, RunsPastTheSolversPrecisionFailAndKeepNothing) {
     footings[0].Columns[1].Distance = c.distance;
     footings[0].SubgradeModulus = c.soil;
     const cfoot::DesignOutcome r = Design();
-    EXPECT_TRUE(r.ran);
-    EXPECT_FALSE(r.succeeded);
-    EXPECT_EQ(store.IsLoaded(), 0);
-    EXPECT_EQ(store.IsDesigned(), 0);
-    EXPECT_FALSE(fs::exists(dir / "Proj_NEW_CF1.cff"));
+    EXPECT_FALSE(r.checked);
+    EXPECT_FALSE(r.ran);
     EXPECT_FALSE(cfoot::ResultsCurrent(footings, 0));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_NE(Messages()[0].find("exceeds 25, beyond which its results lose the balance of the loads"),
-              std::string::npos)
-        << Messages()[0];
-    EXPECT_EQ(Messages()[0].find(cfoot::kSuccessLine), std::string::npos);
+    EXPECT_NE(Messages()[0].find(c.told), std::string::npos) << Messages()[0];
+    EXPECT_NE(Messages()[0].find("Make the footing deeper, or bring the columns closer together or the ends nearer "
+                                 "the columns, and try again."),
+              std::string::npos);
   }
+  // The ends are named as the page names them.
+  TwoColumns(footings[0]);
+  footings[0].SubgradeModulus = 8000;
+  footings[0].RightProjection = 100e3f;
+  std::string message;
+  EXPECT_FALSE(cfoot::MakeSolverModel(footings[0], 0, &message));
+  EXPECT_EQ(message.rfind("The distance from column C1 to the right end (100.00 m)", 0), 0u) << message;
 }
 
 // The balance the solver checks never refuses a sound footing: the worked

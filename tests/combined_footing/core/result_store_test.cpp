@@ -12,6 +12,7 @@
 #include "cf_beam_detail.h"
 #include "cf_fixture.h"
 #include "cf_result.h"
+#include "elastic_foundation.h"
 #include "stirrup_table.h"
 
 namespace {
@@ -123,19 +124,45 @@ TEST_F(CombinedFootingTest, FaceSteelFollowsEachStationsSign) {
   EXPECT_FLOAT_EQ(store.GetBottomSteelArea(), 700.0f);
 }
 
-// A store loaded through the file reader with the given model.
+// The footing of the store's tests: 0.8 m wide, 0.5 m deep (a flat slab, or
+// a slab under a 300 x 700 mm beam), M20, Fe 415, covers 40 and 60, two
+// columns 0.5 m inside the ends of its 3 m, read through the file reader.
 cfoot::SolverModel Model(int type) {
   cfoot::SolverModel m;
   m.type = type;
-  m.columnCount = 1;
-  m.nodeX = {0, 1, 2};
-  m.elementLength = {1, 1};
+  m.columnCount = 2;
+  m.nodeX = {0, 0.5, 2.5, 3.0};
+  m.elementLength = {0.5, 2.0, 0.5};
   m.b = 0.8f;
   m.D = 0.5f;
   m.beamB = 0.3f;
   m.beamD = 0.7f;
   m.bottomCover = 60;
+  if (type == 1) {
+    cfoot::InvertedTee(m.b, m.D, m.beamB, m.beamD, &m.I, &m.A);
+  } else {
+    m.I = 0.8 * 0.5 * 0.5 * 0.5 / 12;
+    m.A = 0.4;
+  }
   return m;
+}
+
+// The records of the model under a downward load (kN) at each column, from
+// Hetényi's solution of the same beam worked out on its own, in the solver's
+// signs (y up, pressure k y). The shear at a column's station is the one on
+// the station's side.
+std::vector<SolverResultRecord> RecordsOf(const cfoot::SolverModel& m, const std::vector<double>& loads) {
+  std::vector<testing_support::FreeBeamOnFoundation::Load> at;
+  for (std::size_t j = 0; j < loads.size(); ++j) at.push_back({m.nodeX[j + 1], loads[j]});
+  const testing_support::FreeBeamOnFoundation beam(m.Lambda(), m.FoundationStiffness(), m.nodeX.back(), at);
+  std::vector<SolverResultRecord> r;
+  for (std::size_t e = 0; e + 1 < m.nodeX.size(); ++e)
+    for (int s = 0; s <= 10; ++s) {
+      const double L = m.nodeX[e + 1] - m.nodeX[e];
+      const double x = m.nodeX[e] + L * s / 10 - (s == 10 ? 1e-9 : 0);
+      r.push_back({-beam.Pressure(x), beam.M(x), beam.V(x), -beam.W(x), 0, 0, 0, 0});
+    }
+  return r;
 }
 
 // Writes the records as a result file, reads it with the model and chooses
@@ -147,99 +174,118 @@ bool LoadAndChooseBars(cfoot::CCombinedFootingResult& store, const std::string& 
   return store.ReadSolverResults(path, model) == 1 && store.SelectFootingBars(CFootSettings) == 1;
 }
 
+double PerMetre(int dia, int spacing) { return 3.14159265 / 4 * dia * dia * 1000.0 / spacing; }
+
+// Two columns of 600 kN on the flat slab: the soil presses 401.9 kN/m
+// (502.4 kN/m2), the slab sags 50.19 kN.m under the columns and hogs 149.32
+// kN.m between them. Along (load factor 1.5, IS 456 G-1.1 (b), the bars along
+// inside the 8 mm bars across): top Mu = 224.0 kN.m on 800 x 446 (500 - 40 -
+// 8 - 12 / 2): 1527.2 mm2, 1910 per metre: 10 mm would stand 15 mm apart,
+// 12 mm 17 bars, 58 -> 50; bottom 75.3 kN.m on 800 x 427 (500 - 60 - 8 - 10 /
+// 2): 504.0 mm2 (above 0.12 % of 800 x 500 = 480), 630 per metre: 10 mm 8
+// bars, 125, which give 628 mm2: 100. Across: 1.5 x 502.4 x 0.4^2 / 2 = 60.3
+// kN.m/m on d = 436 needs less than 0.12 % of 1000 x 500 = 600 mm2/m: 8 mm
+// 13 bars, 76 -> 75.
 TEST_F(CombinedFootingTest, FlatSlabBarsAreChosenPerMetreOfWidth) {
+  CFootSettings.LongBarIndex = 1;  // 10 mm along, 8 mm across
+  CFootSettings.TransverseBarIndex = CFootSettings.DistributionBarIndex = 0;
   cfoot::CCombinedFootingResult store;
-  std::vector<SolverResultRecord> r = Records(2);
-  for (SolverResultRecord& s : r) {
-    s.AstL = s.AstL > 0 ? 1600 : -800;  // totals over the 0.8 m width
-    s.Vus = 0;
+  const cfoot::SolverModel m = Model(0);
+  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {600, 600}), m));
+  const cfoot::FootingBars& b = store.Bars();
+  EXPECT_NEAR(store.Design().forces.hogging, 149.317, 1e-3);
+  EXPECT_NEAR(store.Design().forces.sagging, 50.187, 1e-3);
+  EXPECT_NEAR(store.Design().dTop, 446.0, 1e-9);
+  EXPECT_NEAR(store.Design().dBottom, 427.0, 1e-9);
+  EXPECT_EQ(b.slabTopArea, 1910);
+  EXPECT_EQ(b.slabBottomArea, 630);
+  EXPECT_EQ(b.transverseArea, 600);
+  const std::pair<int, int> sets[] = {{b.longTopDia, b.longTopSpacing}, {b.longBottomDia, b.longBottomSpacing},
+                                      {b.transverseDia, b.transverseSpacing}};
+  const std::pair<int, int> hand[] = {{12, 50}, {10, 100}, {8, 75}};
+  const int areas[] = {b.slabTopArea, b.slabBottomArea, b.transverseArea};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(sets[i], hand[i]) << i;
+    EXPECT_GE(PerMetre(sets[i].first, sets[i].second), areas[i]) << i;
   }
-  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", r, Model(0)));
-  EXPECT_EQ(store.Bars().slabBottomArea, 2000);  // 1600 / 0.8
-  EXPECT_EQ(store.Bars().slabTopArea, 1000);
-  EXPECT_GT(store.Bars().longBottomDia, 0);
-  EXPECT_GT(store.Bars().longTopSpacing, 0);
-  // Bars of the per-metre area provide it.
-  const double perMetre = 3.14159265 / 4 * store.Bars().longBottomDia * store.Bars().longBottomDia * 1000.0 /
-                          store.Bars().longBottomSpacing;
-  EXPECT_GE(perMetre, 2000.0);
-  EXPECT_FALSE(store.Shear().SlabFails());
 }
 
 // Where no usable bar leaves the clear gap between bars, that set is left
 // out (never a spacing of 0) and the user is told once; the other sets keep
-// their bars. The bar never grows beyond an eighth of the slab's depth.
+// their bars. 8 mm bars only, columns of 1500 kN: across 1.5 x 1256 x 0.4^2
+// / 2 = 150.7 kN.m/m at d = 436 needs 1007 mm2/m, 21 bars, 47 -> 25 (17 mm
+// clear); along 1621 and 5343 mm2/m, fewer still fit. The distribution bars
+// (0.12 % of 500 000 = 600) take 13 bars, 76 -> 75.
 TEST_F(CombinedFootingTest, ASetNoUsableBarFitsIsToldAndLeftOut) {
-  struct Case {
-    const char* name;
-    int onlyBar;     // the one bar in use (table index), -1 for the usual list
-    float depth;     // m
-    double topAstL;  // total over the 0.8 m width at the hogging stations
-    int longIndex;
-    int bottom[2], top[2], transverse[2], distribution[2];
-  };
-  // Per metre: transverse 110 / 0.1 = 1100, bottom 900 / 0.8 = 1125.
-  //  8 mm only, 500 slab: 1100 and 1125 need 23 bars, 43 -> 25 (17 clear);
-  //    top 1875, 38 bars; the distribution 600 takes 13 bars, 76 -> 75.
-  //  150 slab, 20 mm named: 20 > 150 div 8 = 18, so 16 mm two below. Bottom
-  //    1125: 6 bars, 166 -> 150; top 8000: 16 mm 40 bars (25), 18 mm 32 bars
-  //    (25), 20 mm too thick: none. Transverse from 8 mm: 8 mm at 25, 10 mm
-  //    14 bars, 71 -> 50 (40 clear). Distribution 180: 8 mm 4 bars, 250.
-  const Case cases[] = {
-      {"8 mm only", 0, 0.5f, -1500, 1, {0, 0}, {0, 0}, {0, 0}, {8, 75}},
-      {"thin slab, heavy top steel", -1, 0.15f, -6400, 5, {16, 150}, {0, 0}, {10, 50}, {8, 250}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    testing_support::TestServices().messages.shown.clear();
-    for (int i = 0; i < BAR_COUNT; ++i)
-      CFootSettings.BarInUse[i] = c.onlyBar >= 0 ? (i == c.onlyBar) : BarDiameters[i] <= 28;
-    CFootSettings.LongBarIndex = c.longIndex;
-    cfoot::CCombinedFootingResult store;
-    std::vector<SolverResultRecord> r = Records(2);
-    for (SolverResultRecord& s : r) {
-      if (s.AstL < 0) s.AstL = c.topAstL;
-      s.Vus = 0;
-    }
-    cfoot::SolverModel m = Model(0);
-    m.D = c.depth;
-    ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", r, m));
-    const cfoot::FootingBars& b = store.Bars();
-    EXPECT_EQ(b.longBottomDia, c.bottom[0]);
-    EXPECT_EQ(b.longBottomSpacing, c.bottom[1]);
-    EXPECT_EQ(b.longTopDia, c.top[0]);
-    EXPECT_EQ(b.longTopSpacing, c.top[1]);
-    EXPECT_EQ(b.transverseDia, c.transverse[0]);
-    EXPECT_EQ(b.transverseSpacing, c.transverse[1]);
-    EXPECT_EQ(b.distributionDia, c.distribution[0]);
-    EXPECT_EQ(b.distributionSpacing, c.distribution[1]);
-    EXPECT_EQ(Messages(), std::vector<std::string>{cfoot::kNoSlabBars});
+  for (int i = 0; i < BAR_COUNT; ++i) CFootSettings.BarInUse[i] = i == 0;
+  CFootSettings.LongBarIndex = 0;
+  cfoot::CCombinedFootingResult store;
+  const cfoot::SolverModel m = Model(0);
+  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {1500, 1500}), m));
+  const cfoot::FootingBars& b = store.Bars();
+  EXPECT_EQ(b.transverseArea, 1007);
+  EXPECT_EQ(b.slabBottomArea, 1621);
+  EXPECT_EQ(b.slabTopArea, 5343);
+  for (const auto& [dia, spacing] : {std::pair{b.longBottomDia, b.longBottomSpacing},
+                                     std::pair{b.longTopDia, b.longTopSpacing},
+                                     std::pair{b.transverseDia, b.transverseSpacing}}) {
+    EXPECT_EQ(dia, 0);
+    EXPECT_EQ(spacing, 0);
   }
+  EXPECT_EQ(b.distributionDia, 8);
+  EXPECT_EQ(b.distributionSpacing, 75);
+  EXPECT_EQ(Messages(), std::vector<std::string>{cfoot::kNoSlabBars});
 }
 
-TEST_F(CombinedFootingTest, ShearFindingsOfTheWorstStation) {
+// A bar is never thicker than an eighth of the slab: a 150 mm slab under
+// columns of 50 kN, its longitudinal bars named 20 mm, takes 16 mm two
+// places below (150 div 8 = 18), and every set provides its area.
+TEST_F(CombinedFootingTest, AThinSlabsBarsAreNeverThickerThanAnEighthOfIt) {
+  CFootSettings.LongBarIndex = 5;  // 20 mm among 8 .. 28 mm
+  CFootSettings.TransverseBarIndex = CFootSettings.DistributionBarIndex = 0;
   cfoot::CCombinedFootingResult store;
-  std::vector<SolverResultRecord> r = Records(2);
-  r[3].Shear = -600;  // kN at the worst station
-  r[4].Vus = 12;
-  const std::string path = dir / "r.cff";
-  testing_support::WriteFile(path, Encode(r));
   cfoot::SolverModel m = Model(0);
-  m.psf = 1.5f;
-  m.mainBarMm = 20;
-  ASSERT_EQ(store.ReadSolverResults(path, m), 1);
-  const cfoot::ShearFindings s = store.Shear();
-  // 600 kN x 1.5 over 800 mm x 430 mm (500 - 60 cover - 20 / 2).
-  EXPECT_NEAR(s.tauV, 900000.0 / (800 * 430), 1e-6);
-  EXPECT_DOUBLE_EQ(s.tauCMax, 2.8);
-  EXPECT_FALSE(s.exceedsTauCMax);
-  // The slab's sections beside the columns wait for the bars provided.
-  EXPECT_TRUE(s.slabSections.empty());
+  m.D = 0.15f;
+  m.I = 0.8 * 0.15 * 0.15 * 0.15 / 12;
+  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {50, 50}), m)) << ::testing::PrintToString(Messages());
+  const cfoot::FootingBars& b = store.Bars();
+  EXPECT_EQ(b.longBottomDia, 16);
+  const struct {
+    int dia, spacing, area;
+  } sets[] = {{b.longBottomDia, b.longBottomSpacing, b.slabBottomArea},
+              {b.longTopDia, b.longTopSpacing, b.slabTopArea},
+              {b.transverseDia, b.transverseSpacing, b.transverseArea}};
+  for (const auto& s : sets) {
+    EXPECT_GT(s.dia, 0);
+    EXPECT_LE(s.dia, 18);
+    EXPECT_GE(PerMetre(s.dia, s.spacing), s.area);
+  }
+  EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
 
-  r[3].Shear = 1000;  // 1500 kN factored: 4.26 N/mm2
-  testing_support::WriteFile(path, Encode(r));
-  ASSERT_EQ(store.ReadSolverResults(path, m), 1);
-  EXPECT_TRUE(store.Shear().exceedsTauCMax);
+// Until the bars are chosen, the largest shear (of Hetényi's beam, right of
+// a column) over b d with d to the bottom cover: columns of 600 kN give
+// 399.36 kN, tau_v = 1.5 x 399 360 / (800 x 440) = 1.702 N/mm2, below
+// tau_c,max 2.8 of M20; columns of 1500 kN, 998.40 kN and 4.255 N/mm2 above it.
+TEST_F(CombinedFootingTest, ShearFindingsOfTheLargestShear) {
+  const cfoot::SolverModel m = Model(0);
+  const std::string path = dir / "r.cff";
+  struct Case {
+    double load, tauV;
+    bool exceeds;
+  };
+  for (const Case& c : {Case{600, 1.702, false}, Case{1500, 4.255, true}}) {
+    SCOPED_TRACE(c.load);
+    cfoot::CCombinedFootingResult store;
+    testing_support::WriteFile(path, Encode(RecordsOf(m, {c.load, c.load})));
+    ASSERT_EQ(store.ReadSolverResults(path, m), 1);
+    const cfoot::ShearFindings s = store.Shear();
+    EXPECT_NEAR(s.tauV, c.tauV, 0.001);
+    EXPECT_DOUBLE_EQ(s.tauCMax, 2.8);
+    EXPECT_EQ(s.exceedsTauCMax, c.exceeds);
+    // The slab's sections beside the columns wait for the bars provided.
+    EXPECT_TRUE(s.slabSections.empty());
+  }
 }
 
 TEST_F(CombinedFootingTest, MissingAndIncompleteFilesAreToldAndLeaveTheStoreEmpty) {
@@ -258,53 +304,52 @@ TEST_F(CombinedFootingTest, MissingAndIncompleteFilesAreToldAndLeaveTheStoreEmpt
   EXPECT_EQ(texts[2].rfind("Combined Footing result is incomplete.", 0), 0u);
 }
 
-TEST_F(CombinedFootingTest, StirrupSpacingNeverRoundsToNothing) {
-  cfoot::CCombinedFootingResult store;
-  std::vector<SolverResultRecord> r = Records(2);
-  r[2].Vus = 4000;  // a shear that needs close stirrups
-  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", r, Model(1)));
-  for (int step : {0, 25, 75}) {
-    const int raw = store.Bars().stirrupSpacing;
-    ASSERT_GT(raw, 0);
-    const int rounded = store.RoundStirrupSpacing(step);
-    EXPECT_GT(rounded, 0) << step;
-    if (step == 0 || raw < step)
-      EXPECT_EQ(rounded, raw);
-    else
-      EXPECT_EQ(rounded, raw / step * step);
-  }
-}
-
-// The stirrups are spaced on d = 700 - 60 - 20 / 2 = 630 mm: two legs of
-// 8 mm (Asv 100 mm2) for Vus = 400 kN give 100 x 0.87 x 415 x 630 / 400000 =
-// 56.9 -> 56 mm (57 on the 640 mm that leaves the bar out).
+// The beam's stirrups on its effective depth to the bars' centre, d = 700 -
+// 60 - 20 / 2 = 630 mm until the bars are laid out, for the largest shear,
+// right of a column where the beam sags: columns of 500 kN give 333.0 kN,
+// tau_v = 1.5 x 333 035 / (300 x 630) = 2.643 N/mm2; the bottom face's steel
+// (at least 0.85 x 300 x 630 / 415 = 387.1 mm2, 0.205 %) gives tau_c = 0.28 +
+// 0.08 x 0.548 = 0.324 (IS 456 Table 19): Vus = (2.643 - 0.324) x 300 x 630 =
+// 438.3 kN; two legs of 8 mm (Asv 100 mm2) at 100 x 0.87 x 415 x 630 / 438 343
+// = 51.9 -> 51 mm.
 TEST_F(CombinedFootingTest, TheBeamsStirrupsAreSpacedOnTheDepthToTheBarsCentre) {
   CFootSettings.BeamMainIndex = 5;   // 20 mm among 8 .. 28 mm
   CFootSettings.BeamShearIndex = 0;  // 8 mm
   CFootSettings.Legs = 2;
-  std::vector<SolverResultRecord> r = Records(2);
-  r[2].Vus = 400;
+  const cfoot::SolverModel m = Model(1);
   cfoot::CCombinedFootingResult store;
-  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", r, Model(1)));
-  EXPECT_NEAR(store.Model().EffectiveDepthMm(), 630.0, 1e-3);
-  EXPECT_EQ(store.Bars().stirrupSpacing, 56);
+  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {500, 500}), m));
+  EXPECT_NEAR(store.Design().dShear, 630.0, 1e-9);
+  EXPECT_NEAR(store.Design().beamTauV, 2.643, 0.001);
+  EXPECT_NEAR(store.Design().beamTauC, 0.324, 0.001);
+  EXPECT_EQ(store.Bars().stirrupSpacing, 51);
+  for (int step : {0, 25, 75}) {
+    const int rounded = store.RoundStirrupSpacing(step);
+    EXPECT_EQ(rounded, step == 0 || 51 < step ? 51 : 51 / step * step) << step;
+  }
 }
 
 TEST_F(CombinedFootingTest, ABeamWithoutEffectiveDepthStopsTheBarChoice) {
   cfoot::CCombinedFootingResult store;
   cfoot::SolverModel m = Model(1);
   m.beamD = 0.05f;  // 50 mm deep under a 60 mm bottom cover
-  EXPECT_FALSE(LoadAndChooseBars(store, dir / "r.cff", Records(2), m));
+  EXPECT_FALSE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(Model(1), {500, 500}), m));
   EXPECT_EQ(store.IsDetailed(), 0);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("Effective depth of the connecting beam", 0), 0u);
 }
 
+// The beam of columns of 500 kN: it sags 41.75 kN.m under the columns and
+// hogs 124.68 kN.m between them. Bottom: 1.5 x 41.75 kN.m on 300 x 630 needs
+// less than 0.85 b d / fy = 387.1 mm2 -> 388; top: 187.0 kN.m at d = 700 -
+// 40 - 10 = 650: 879.7 mm2 -> 880 (IS 456 G-1.1 (b)). Laid out, each face
+// carries at least its area at the depth of its bars' centre.
 TEST_F(CombinedFootingTest, ConnectingBeamIsDetailedFromTheStoresAreas) {
   cfoot::CCombinedFootingResult store;
-  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", Records(2), Model(1)));
-  EXPECT_EQ(store.Bars().beamTopArea, 1500);
-  EXPECT_EQ(store.Bars().beamBottomArea, 900);
+  const cfoot::SolverModel m = Model(1);
+  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {500, 500}), m));
+  EXPECT_EQ(store.Bars().beamTopArea, 880);
+  EXPECT_EQ(store.Bars().beamBottomArea, 388);
   CBeamSteelDetail detail;
   CBeamStirrupTable stirrups;
   EXPECT_EQ(cfoot::DetailConnectingBeam(detail, stirrups, store, 300, 700), 1) << ::testing::PrintToString(Messages());
@@ -315,7 +360,7 @@ TEST_F(CombinedFootingTest, ConnectingBeamIsDetailedFromTheStoresAreas) {
     EXPECT_STREQ(detail.GetLayerText(face, SECTION_MID, 0), detail.GetLayerText(face, SECTION_RIGHT, 0));
   }
   detail.GetProvidedAreas(&left, &mid, &right);
-  EXPECT_GE(mid, 900);  // the last face laid out is the bottom
+  EXPECT_GE(mid, store.Bars().beamBottomArea);  // the last face laid out is the bottom
   EXPECT_TRUE(stirrups.IsLoaded());
 
   // A beam too narrow for its legs is reported as the Beam page reports it.
@@ -325,32 +370,29 @@ TEST_F(CombinedFootingTest, ConnectingBeamIsDetailedFromTheStoresAreas) {
   EXPECT_EQ(Messages().back().rfind("Beam cannot be detailed.", 0), 0u);
 }
 
-// A top face that cannot be detailed (60 000 mm2 in a 300 mm beam: three
-// layers of 28 mm bars hold about 7 400) is told and left bare; the bottom
-// face is still laid out, as it is when the top succeeds, and the detail is
-// drawable.
+// A top face that cannot be detailed is told and left bare; the bottom face
+// is still laid out and the detail is drawable. Columns of 2000 kN on the
+// beam with 8 mm bars only: the top face needs about 3700 mm2, more than the
+// ten layers of seven bars (3520 mm2) the engine lays in 300 mm; the bottom
+// face, the compression steel of the hogging, about 1900.
 TEST_F(CombinedFootingTest, AFailedTopFaceStillDetailsTheBottomFace) {
-  cfoot::CCombinedFootingResult sound, heavy;
-  ASSERT_TRUE(LoadAndChooseBars(sound, dir / "r.cff", Records(2), Model(1)));
-  std::vector<SolverResultRecord> r = Records(2);
-  for (SolverResultRecord& s : r)
-    if (s.AstL < 0) s.AstL = -60000;
-  ASSERT_TRUE(LoadAndChooseBars(heavy, dir / "h.cff", r, Model(1)));
-  ASSERT_EQ(heavy.Bars().beamBottomArea, sound.Bars().beamBottomArea);
-  CBeamSteelDetail expected, detail;
+  for (int i = 0; i < BAR_COUNT; ++i) CFootSettings.BarInUse[i] = BarDiameters[i] <= 8;
+  CFootSettings.BeamMainIndex = 0;
+  CFootSettings.MinDia = 8;
+  cfoot::CCombinedFootingResult heavy;
+  const cfoot::SolverModel m = Model(1);
+  ASSERT_TRUE(LoadAndChooseBars(heavy, dir / "h.cff", RecordsOf(m, {2000, 2000}), m));
+  EXPECT_GT(heavy.Bars().beamTopArea, 3520);
+  EXPECT_LT(heavy.Bars().beamBottomArea, 3520);
+  CBeamSteelDetail detail;
   CBeamStirrupTable stirrups;
-  ASSERT_EQ(cfoot::DetailConnectingBeam(expected, stirrups, sound, 300, 700), 1);
-  testing_support::TestServices().messages.shown.clear();
-
   EXPECT_EQ(cfoot::DetailConnectingBeam(detail, stirrups, heavy, 300, 700), DETAIL_TOO_MANY_LAYERS);
-  ASSERT_EQ(Messages().size(), 1u);
+  ASSERT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
   EXPECT_EQ(Messages()[0].rfind("Number of bar layers required exceeds maximum allowed.", 0), 0u);
   EXPECT_EQ(detail.IsDetailed(), 1);
   for (int section : {SECTION_LEFT, SECTION_MID, SECTION_RIGHT}) {
     EXPECT_EQ(detail.GetLayerCount(FACE_TOP, section), 0);
-    ASSERT_EQ(detail.GetLayerCount(FACE_BOTTOM, section), expected.GetLayerCount(FACE_BOTTOM, section));
-    for (int l = 1; l <= detail.GetLayerCount(FACE_BOTTOM, section); ++l)
-      EXPECT_STREQ(detail.GetLayerText(FACE_BOTTOM, section, l), expected.GetLayerText(FACE_BOTTOM, section, l));
+    EXPECT_GE(detail.GetLayerCount(FACE_BOTTOM, section), 1);
   }
   int left, mid, right;
   detail.GetProvidedAreas(&left, &mid, &right);
@@ -360,7 +402,8 @@ TEST_F(CombinedFootingTest, AFailedTopFaceStillDetailsTheBottomFace) {
 TEST_F(CombinedFootingTest, WithoutStirrupFileTheMainBarsAreStillLaidOut) {
   platform::SetAppFolderOverride(dir.str());  // no stirrup file here or in the project
   cfoot::CCombinedFootingResult store;
-  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", Records(2), Model(1)));
+  const cfoot::SolverModel m = Model(1);
+  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {500, 500}), m));
   CBeamSteelDetail detail;
   CBeamStirrupTable stirrups;
   EXPECT_EQ(cfoot::DetailConnectingBeam(detail, stirrups, store, 300, 700), STIRRUP_FILE_MISSING);

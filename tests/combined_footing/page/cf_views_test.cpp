@@ -71,7 +71,7 @@ class CfViewsTest : public cf_test::CombinedFootingTest {
   void BeamAndSlab() {
     CFootType[0] = 1;
     cf_test::TwoColumns(footings[0]);
-    footings[0].Depth = 300;
+    footings[0].Depth = 450;
     footings[0].BeamBreadth = 400;
     footings[0].BeamDepth = 900;
   }
@@ -210,6 +210,28 @@ TEST_F(CfViewsTest, DetailOfABeamAndSlabFootingShowsTheBeamsLayersAndStirrup) {
   EXPECT_TRUE(AllInside(dc, 100000));
   // Plan and elevation of the Drawing view show the beam too.
   EXPECT_EQ(Paint(CF_VIEW_DRAWING).Of(DrawCall::Rectangle).size(), 4u);
+}
+
+// A slab its design refuses (300 mm under the 400 mm beam: too thin for
+// one-way shear at d from the beam's face) gets no bars: the Detail view
+// says so, the other views show the analysis, and the refusal is told once
+// however often the views ask for the bars again.
+TEST_F(CfViewsTest, ARefusedSlabShowsNoBarsAndIsToldOnce) {
+  BeamAndSlab();
+  footings[0].Depth = 300;
+  ASSERT_TRUE(Design());
+  const auto told = [&] {
+    int n = 0;
+    for (const std::string& m : testing_support::TestServices().messages.Texts())
+      if (m.find("too thin for one-way shear") != std::string::npos) ++n;
+    return n;
+  };
+  EXPECT_EQ(told(), 1);
+  EXPECT_EQ(store.IsDetailed(), 0);
+  EXPECT_EQ(store.SelectFootingBars(CFootSettings), 0);  // a view asking again
+  EXPECT_EQ(told(), 1);
+  EXPECT_TRUE(HasText(Paint(CF_VIEW_DETAIL), kCfBarsRefused));
+  EXPECT_FALSE(HasText(Paint(CF_VIEW_FORCES), kCfNoResults));
 }
 
 TEST_F(CfViewsTest, AfterAFootingSwitchTheResultViewsShowNoResults) {
