@@ -112,13 +112,10 @@ struct Basis {
   double cc = 0, cs = 0, sc = 0, ss = 0;
 };
 
-struct Derivs {
-  double v = 0, d1 = 0, d2 = 0, d3 = 0;  // value, first, second and third derivative in ξ
-};
-
 // The basis functions at one ξ.
 struct BasisAt {
   double CC, CS, SC, SS;
+  BasisAt() = default;  // left unset: every use assigns it first
   explicit BasisAt(double xi) {
     // Beyond half a radian the hyperbolic pair comes from one exponential
     // without losing a digit; below it sinh would, from the difference.
@@ -139,14 +136,52 @@ struct BasisAt {
   }
 };
 
-Derivs Evaluate(const Basis& f, const BasisAt& at) {
+// The value (Order 0) or a derivative in ξ (Order 1 to 3) of a combination of
+// the basis at one point. Each order is formed on its own, so that a caller
+// that needs one of them pays for that one only.
+template <int Order>
+inline double Derivative(const Basis& f, const BasisAt& at) {
+  static_assert(Order >= 0 && Order <= 3);
   const double CC = at.CC, CS = at.CS, SC = at.SC, SS = at.SS;
-  Derivs r;
-  r.v = f.cc * CC + f.cs * CS + f.sc * SC + f.ss * SS;
-  r.d1 = f.cc * (SC - CS) + f.cs * (CC + SS) + f.sc * (CC - SS) + f.ss * (CS + SC);
-  r.d2 = 2.0 * (-f.cc * SS + f.cs * SC - f.sc * CS + f.ss * CC);
-  r.d3 = 2.0 * (-f.cc * (CS + SC) + f.cs * (CC - SS) - f.sc * (CC + SS) + f.ss * (SC - CS));
-  return r;
+  if constexpr (Order == 0) {
+    return f.cc * CC + f.cs * CS + f.sc * SC + f.ss * SS;
+  } else if constexpr (Order == 1) {
+    return f.cc * (SC - CS) + f.cs * (CC + SS) + f.sc * (CC - SS) + f.ss * (CS + SC);
+  } else if constexpr (Order == 2) {
+    return 2.0 * (-f.cc * SS + f.cs * SC - f.sc * CS + f.ss * CC);
+  } else {
+    return 2.0 * (-f.cc * (CS + SC) + f.cs * (CC - SS) - f.sc * (CC + SS) + f.ss * (SC - CS));
+  }
+}
+
+// Two doubles side by side, worked on together (each lane rounds as a
+// double on its own does).
+using Pair = double __attribute__((vector_size(16)));
+
+// The value and the three derivatives of a combination of the basis at one
+// point: orders 0 and 1 in `low`, 2 and 3 in `high`.
+struct Orders {
+  Pair low, high;
+};
+
+// The basis of one point laid out so that the value and the three
+// derivatives of a combination come out side by side: order n of f is
+// f.cc A[n] + f.cs B[n] + f.sc C[n] + f.ss D[n] (twice that for n >= 2),
+// the same products summed in the same order as Derivative<n> sums them.
+struct BasisTerms {
+  Orders A, B, C, D;
+  explicit BasisTerms(const BasisAt& at) {
+    const double CC = at.CC, CS = at.CS, SC = at.SC, SS = at.SS;
+    A = {Pair{CC, SC - CS}, Pair{-SS, -(CS + SC)}};
+    B = {Pair{CS, CC + SS}, Pair{SC, CC - SS}};
+    C = {Pair{SC, CC - SS}, Pair{-CS, -(CC + SS)}};
+    D = {Pair{SS, CS + SC}, Pair{CC, SC - CS}};
+  }
+};
+
+inline Orders Derivatives(const Basis& f, const BasisTerms& at) {
+  return {f.cc * at.A.low + f.cs * at.B.low + f.sc * at.C.low + f.ss * at.D.low,
+          2.0 * (f.cc * at.A.high + f.cs * at.B.high + f.sc * at.C.high + f.ss * at.D.high)};
 }
 
 double ZeroSmall(double v) { return std::fabs(v) < F(0.001f) ? 0.0 : v; }
@@ -218,43 +253,78 @@ std::array<StationResult, 11> ElementStations(const Model& m, int e) {
 
 namespace {
 
-// Settlement, its slope, moment and shear of one element at any X/L, from
-// its shape.
-struct PointValues {
-  double y = 0, slope = 0, M = 0, V = 0;
+// One point of an element: the basis there and, beyond the middle, at the
+// mirrored point, where the mid-span solution is taken.
+struct CurvePoint {
+  BasisAt at, mirrored;
+  bool beyondMiddle;
 };
 
+// Settlement, its slope, moment and shear of one element at any X/L, from
+// its shape.
 class ElementCurve {
  public:
   ElementCurve(const ElementShape& f, const ElementQuantities& q) : f_(f), q_(q) {}
-  // The mid-span solution is symmetric: beyond the middle it is taken at the
-  // mirrored point, with the signs of its odd derivatives reversed.
-  PointValues At(const BasisAt& at, const BasisAt& mirrored, bool beyondMiddle) const {
-    const Derivs a = Evaluate(f_.Nwi, at), b = Evaluate(f_.Nti, at), c = Evaluate(f_.Nwj, at),
-                 d = Evaluate(f_.Ntj, at), u = Evaluate(f_.Yu, at);
-    Derivs pm = Evaluate(f_.Yp, beyondMiddle ? mirrored : at);
-    if (beyondMiddle) {
-      pm.d1 = -pm.d1;
-      pm.d3 = -pm.d3;
-    }
-    const double yv = a.v * f_.wi + b.v * f_.ti + c.v * f_.wj + d.v * f_.tj +
-                      ((1.0 + u.v) * f_.Q + pm.v * f_.P) * f_.loadScale;
-    const double y1 = a.d1 * f_.wi + b.d1 * f_.ti + c.d1 * f_.wj + d.d1 * f_.tj + (u.d1 * f_.Q + pm.d1 * f_.P) * f_.loadScale;
-    const double y2 = a.d2 * f_.wi + b.d2 * f_.ti + c.d2 * f_.wj + d.d2 * f_.tj + (u.d2 * f_.Q + pm.d2 * f_.P) * f_.loadScale;
-    const double y3 = a.d3 * f_.wi + b.d3 * f_.ti + c.d3 * f_.wj + d.d3 * f_.tj + (u.d3 * f_.Q + pm.d3 * f_.P) * f_.loadScale;
-    const double lam = q_.lambda;
-    return {yv, lam * y1, q_.EI * lam * lam * y2, q_.EI * lam * lam * lam * y3};
-  }
-  PointValues At(double t) const {
+  // The point at X/L = t. Without a mid-span load its solution counts
+  // nothing: no mirrored point.
+  CurvePoint Point(double t) const {
     const bool beyond = t > 0.5;
     const BasisAt at(q_.Lam * t);
-    // Without a mid-span load its solution counts nothing: no mirrored point.
-    if (!beyond || f_.P == 0.0) return At(at, at, beyond);
-    return At(at, BasisAt(q_.Lam * (1.0 - t)), beyond);
+    if (!beyond || f_.P == 0.0) return {at, at, beyond};
+    return {at, BasisAt(q_.Lam * (1.0 - t)), beyond};
+  }
+  // The settlement (Order 0) or its derivative in ξ. The mid-span solution
+  // is symmetric: beyond the middle it is taken at the mirrored point, with
+  // the signs of its odd derivatives reversed.
+  template <int Order>
+  double Settlement(const CurvePoint& p) const {
+    const double a = Derivative<Order>(f_.Nwi, p.at), b = Derivative<Order>(f_.Nti, p.at),
+                 c = Derivative<Order>(f_.Nwj, p.at), d = Derivative<Order>(f_.Ntj, p.at),
+                 u = Derivative<Order>(f_.Yu, p.at);
+    double pm = Derivative<Order>(f_.Yp, p.beyondMiddle ? p.mirrored : p.at);
+    if (Order % 2 == 1 && p.beyondMiddle) pm = -pm;
+    const double loads = Order == 0 ? (1.0 + u) * f_.Q + pm * f_.P : u * f_.Q + pm * f_.P;
+    return a * f_.wi + b * f_.ti + c * f_.wj + d * f_.tj + loads * f_.loadScale;
+  }
+  // All four orders at once, each to the bit as Settlement<Order> forms it.
+  Orders Settlements(const CurvePoint& p) const {
+    const BasisTerms at(p.at);
+    const Orders a = Derivatives(f_.Nwi, at), b = Derivatives(f_.Nti, at), c = Derivatives(f_.Nwj, at),
+                 d = Derivatives(f_.Ntj, at), u = Derivatives(f_.Yu, at);
+    Orders pm = p.beyondMiddle ? Derivatives(f_.Yp, BasisTerms(p.mirrored)) : Derivatives(f_.Yp, at);
+    if (p.beyondMiddle) {
+      pm.low[1] = -pm.low[1];
+      pm.high[1] = -pm.high[1];
+    }
+    Pair ulow = u.low;
+    ulow[0] = 1.0 + ulow[0];
+    const double wi = f_.wi, ti = f_.ti, wj = f_.wj, tj = f_.tj, Q = f_.Q, P = f_.P, scale = f_.loadScale;
+    return {a.low * wi + b.low * ti + c.low * wj + d.low * tj + (ulow * Q + pm.low * P) * scale,
+            a.high * wi + b.high * ti + c.high * wj + d.high * tj + (u.high * Q + pm.high * P) * scale};
+  }
+  // Settlement, its slope, moment and shear at one point.
+  struct Values {
+    double y, slope, M, V;
+  };
+  Values All(const CurvePoint& p) const {
+    const Orders s = Settlements(p);
+    const double lam = q_.lambda;
+    return {s.low[0], lam * s.low[1], q_.EI * lam * lam * s.high[0], q_.EI * lam * lam * lam * s.high[1]};
+  }
+  double Y(const CurvePoint& p) const { return Settlement<0>(p); }
+  double Slope(const CurvePoint& p) const { return q_.lambda * Settlement<1>(p); }
+  double M(const CurvePoint& p) const {
+    const double lam = q_.lambda;
+    return q_.EI * lam * lam * Settlement<2>(p);
+  }
+  double V(const CurvePoint& p) const {
+    const double lam = q_.lambda;
+    return q_.EI * lam * lam * lam * Settlement<3>(p);
   }
   // The uniform load along the element, kN/m (the derivative of the shear
   // is this less the soil pressure).
   double Load() const { return f_.Q / q_.L; }
+  double P() const { return f_.P; }
 
  private:
   const ElementShape& f_;
@@ -265,14 +335,14 @@ class ElementCurve {
 // soil pressure (the transverse moment follows the pressure).
 enum { kMoment = 0, kShear = 1, kPressure = 2, kQuantities = 3 };
 
-double Quantity(const PointValues& v, int quantity, double kf) {
-  return quantity == kMoment ? v.M : quantity == kShear ? v.V : kf * v.y;
+double Quantity(const ElementCurve& curve, const CurvePoint& p, int quantity, double kf) {
+  return quantity == kMoment ? curve.M(p) : quantity == kShear ? curve.V(p) : kf * curve.Y(p);
 }
 
 // The derivative along the element of a quantity: dM/dx = V, dV/dx = q - p,
 // dp/dx = kf dy/dx.
-double Slope(const PointValues& v, int quantity, double kf, double load) {
-  return quantity == kMoment ? v.V : quantity == kShear ? load - kf * v.y : kf * v.slope;
+double Slope(const ElementCurve& curve, const CurvePoint& p, int quantity, double kf, double load) {
+  return quantity == kMoment ? curve.V(p) : quantity == kShear ? load - kf * curve.Y(p) : kf * curve.Slope(p);
 }
 
 // Points sampled along an element (X/L = j / kGrid): a tenth of the span
@@ -289,30 +359,60 @@ struct Extreme {
 
 // Where the slope of a quantity passes zero between a and b (its signs at
 // the two differ): regula falsi, the Illinois way, to a ten-millionth of the
-// element.
-Extreme TurningPoint(const ElementCurve& curve, int quantity, double kf, double a, double fa, double b, double fb) {
-  const double load = curve.Load();
-  int side = 0;
-  double t = a;
-  for (int i = 0; i < 60 && b - a > 1e-7; ++i) {
-    t = (a * fb - b * fa) / (fb - fa);
-    if (!(t > a && t < b)) t = 0.5 * (a + b);
-    const double ft = Slope(curve.At(t), quantity, kf, load);
-    if ((ft > 0) == (fb > 0)) {
-      b = t;
-      fb = ft;
-      if (side == -1) fa /= 2;
-      side = -1;
-    } else {
-      a = t;
-      fa = ft;
-      if (side == 1) fb /= 2;
-      side = 1;
+// element. Each step forms only the slope; the value is formed once, at the
+// point the last step reached.
+class TurningPoint {
+ public:
+  TurningPoint() = default;  // left unset: a search is assigned before it steps
+  TurningPoint(int quantity, double a, double fa, double b, double fb)
+      : quantity_(quantity), a_(a), fa_(fa), b_(b), fb_(fb), t_(a), side_(0), steps_(0), done_(false), reached_(false) {}
+  // One step; false once the search has ended (and no step was taken).
+  bool Step(const ElementCurve& curve, double kf, double load) {
+    if (done_ || !(steps_ < 60 && b_ - a_ > 1e-7)) {
+      done_ = true;
+      return false;
     }
-    if (ft == 0) break;
+    ++steps_;
+    t_ = (a_ * fb_ - b_ * fa_) / (fb_ - fa_);
+    if (!(t_ > a_ && t_ < b_)) t_ = 0.5 * (a_ + b_);
+    last_ = curve.Point(t_);
+    reached_ = true;
+    const double ft = Slope(curve, last_, quantity_, kf, load);
+    if ((ft > 0) == (fb_ > 0)) {
+      b_ = t_;
+      fb_ = ft;
+      if (side_ == -1) fa_ /= 2;
+      side_ = -1;
+    } else {
+      a_ = t_;
+      fa_ = ft;
+      if (side_ == 1) fb_ /= 2;
+      side_ = 1;
+    }
+    if (ft == 0) done_ = true;
+    return true;
   }
-  return {t, Quantity(curve.At(t), quantity, kf)};
-}
+  int Quantity() const { return quantity_; }
+  Extreme Found(const ElementCurve& curve, double kf) const {
+    return {t_, padsolve::Quantity(curve, reached_ ? last_ : curve.Point(t_), quantity_, kf)};
+  }
+
+ private:
+  int quantity_;
+  double a_, fa_, b_, fb_, t_;
+  int side_, steps_;
+  bool done_, reached_;
+  CurvePoint last_;
+};
+
+// The turning points of one quantity along an element, in the order found:
+// at most one in each interval between samples, and the value just beyond
+// the middle.
+struct TurningPoints {
+  std::array<Extreme, kGrid + 1> points;
+  int count = 0;
+  void Add(const Extreme& x) { points[static_cast<size_t>(count++)] = x; }
+};
 
 }  // namespace
 
@@ -333,46 +433,80 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
 
   const SectionDesigner longitudinal(mat, dd, q.L, 1), transverse(mat, dd, q.L, 2);
 
+  // The basis at the samples. A sample's mirrored point is the sample as
+  // far from the other end wherever 1 - X/L rounds to that sample's X/L,
+  // and the basis is then the same to the bit.
+  std::array<BasisAt, kGrid + 1> grid;
+  for (int j = 0; j <= kGrid; ++j) grid[static_cast<size_t>(j)] = BasisAt(Lam * (static_cast<double>(j) / kGrid));
+  const auto samplePoint = [&](int j) {
+    const double t = static_cast<double>(j) / kGrid;
+    const BasisAt& at = grid[static_cast<size_t>(j)];
+    const bool beyond = t > 0.5;
+    if (!beyond || curve.P() == 0.0) return CurvePoint{at, at, beyond};
+    const double mirrored = 1.0 - t;
+    if (mirrored == static_cast<double>(kGrid - j) / kGrid)
+      return CurvePoint{at, grid[static_cast<size_t>(kGrid - j)], beyond};
+    return CurvePoint{at, BasisAt(Lam * mirrored), beyond};
+  };
+
   // The curves sampled along the element, and their turning points between
   // the samples.
   std::array<std::array<double, kGrid + 1>, kQuantities> sample{}, slope{};
   const double load = curve.Load();
   for (int j = 0; j <= kGrid; ++j) {
-    const PointValues v = curve.At(static_cast<double>(j) / kGrid);
-    for (int k = 0; k < kQuantities; ++k) {
-      sample[k][j] = Quantity(v, k, q.kf);
-      slope[k][j] = Slope(v, k, q.kf, load);
-    }
+    const ElementCurve::Values v = curve.All(samplePoint(j));
+    sample[kMoment][j] = v.M;
+    sample[kShear][j] = v.V;
+    sample[kPressure][j] = q.kf * v.y;
+    slope[kMoment][j] = v.V;
+    slope[kShear][j] = load - q.kf * v.y;
+    slope[kPressure][j] = q.kf * v.slope;
   }
-  std::array<std::vector<Extreme>, kQuantities> turning;
+  std::array<TurningPoints, kQuantities> turning;
   // A mid-span load breaks the shear at the middle: its value just beyond
-  // it counts too.
+  // it counts too. (X/L = 1/2 is the sample kGrid / 2: Λ / 2 to the bit.)
   {
-    const BasisAt middle(Lam / 2);
-    const PointValues v = curve.At(middle, middle, true);
-    for (int k = 0; k < kQuantities; ++k) turning[k].push_back({0.5, Quantity(v, k, q.kf)});
+    const BasisAt& middle = grid[kGrid / 2];
+    const CurvePoint pt{middle, middle, true};
+    for (int k = 0; k < kQuantities; ++k) turning[k].Add({0.5, Quantity(curve, pt, k, q.kf)});
   }
+  // The searches are independent: they step together, so that the
+  // processor works on several at once instead of waiting on each step's
+  // exponential and sines before the next.
+  std::array<TurningPoint, kQuantities * kGrid> searches;
+  int count = 0;
   for (int k = 0; k < kQuantities; ++k)
     for (int j = 0; j < kGrid; ++j) {
       const double a = slope[k][j], b = slope[k][j + 1];
       if ((a < 0 && b > 0) || (a > 0 && b < 0))
-        turning[k].push_back(TurningPoint(curve, k, q.kf, static_cast<double>(j) / kGrid, a,
-                                          static_cast<double>(j + 1) / kGrid, b));
+        searches[static_cast<size_t>(count++)] =
+            TurningPoint(k, static_cast<double>(j) / kGrid, a, static_cast<double>(j + 1) / kGrid, b);
     }
+  for (bool stepped = true; stepped;) {
+    stepped = false;
+    for (int x = 0; x < count; ++x) stepped = searches[static_cast<size_t>(x)].Step(curve, q.kf, load) || stepped;
+  }
+  for (int x = 0; x < count; ++x) {
+    const TurningPoint& search = searches[static_cast<size_t>(x)];
+    turning[search.Quantity()].Add(search.Found(curve, q.kf));
+  }
 
   std::array<StationResult, 11> out;
   // The basis at the stations up to mid-span, kept for the mirrored points.
-  std::array<BasisAt, 6> firstHalf{BasisAt(0.0), BasisAt(0.0), BasisAt(0.0),
-                                   BasisAt(0.0), BasisAt(0.0), BasisAt(0.0)};
+  std::array<BasisAt, 6> firstHalf;
   for (int n = 1; n <= 11; ++n) {
     StationResult& r = out[n - 1];
     r.xl = static_cast<float>(n - 1) * 0.1f;
-    const double xi = Lam * static_cast<double>(r.xl);
-    const BasisAt at(xi);
+    // A station whose X/L is a sample's to the bit takes the sample's basis.
+    const int j = 4 * (n - 1);
+    const BasisAt at = static_cast<double>(r.xl) == static_cast<double>(j) / kGrid
+                           ? grid[static_cast<size_t>(j)]
+                           : BasisAt(Lam * static_cast<double>(r.xl));
     if (n <= 6) firstHalf[static_cast<size_t>(n - 1)] = at;
     // Beyond the middle the mid-span solution is taken at station 12 - n,
     // whose X/L is formed the same way.
-    const PointValues v = curve.At(at, firstHalf[static_cast<size_t>(n <= 6 ? 0 : 11 - n)], n >= 7);
+    const CurvePoint pt{at, firstHalf[static_cast<size_t>(n <= 6 ? 0 : 11 - n)], n >= 7};
+    const ElementCurve::Values v = curve.All(pt);
     r.y = v.y;
     const double p = q.kf * v.y;
     const double M = v.M;
@@ -381,19 +515,21 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
     // Each station's section is designed for the largest values of the tenth
     // of the span it stands for (half of that at the element's ends), so
     // that a peak between stations is designed for where it is.
-    const int first = std::max(0, 4 * (n - 1) - 2), last = std::min(kGrid, 4 * (n - 1) + 2);
+    const int first = std::max(0, j - 2), last = std::min(kGrid, j + 2);
     const double lo = static_cast<double>(first) / kGrid, hi = static_cast<double>(last) / kGrid;
     std::array<double, kQuantities> most{M, V, p}, least{M, V, p};
     for (int k = 0; k < kQuantities; ++k) {
-      for (int j = first; j <= last; ++j) {
-        most[k] = std::max(most[k], sample[k][j]);
-        least[k] = std::min(least[k], sample[k][j]);
+      for (int s = first; s <= last; ++s) {
+        most[k] = std::max(most[k], sample[k][s]);
+        least[k] = std::min(least[k], sample[k][s]);
       }
-      for (const Extreme& x : turning[k])
-        if (x.t >= lo && x.t <= hi) {
-          most[k] = std::max(most[k], x.value);
-          least[k] = std::min(least[k], x.value);
+      for (int x = 0; x < turning[k].count; ++x) {
+        const Extreme& tp = turning[k].points[static_cast<size_t>(x)];
+        if (tp.t >= lo && tp.t <= hi) {
+          most[k] = std::max(most[k], tp.value);
+          least[k] = std::min(least[k], tp.value);
         }
+      }
     }
     const auto larger = [&](int k) { return most[k] >= -least[k] ? most[k] : least[k]; };
     const double Md = larger(kMoment), Vd = larger(kShear), pd = larger(kPressure);
@@ -465,6 +601,7 @@ SoilBalance BalanceOfSoil(const Model& m) {
   b.momentScale += moments;
   if (x1 > x0) b.forceScale += moments / (x1 - x0);
 
+  std::vector<BasisAt> points;
   for (int e = 1; e <= m.NMEMB; ++e) {
     const ElementQuantities q = ElementProps(m, e);
     const ElementShape f = ShapeOf(m, q, e);
@@ -474,14 +611,16 @@ SoilBalance BalanceOfSoil(const Model& m) {
     // mid-span load kinks the shape, is a panel's end.
     const int n = 4 * std::max(3, static_cast<int>(std::min(std::ceil(q.Lam), kMaxLambdaL)));
     const double h = q.L / n;
+    // Beyond the middle the mid-span solution is taken at point n - k,
+    // whose basis is already formed.
+    points.resize(static_cast<size_t>(n) + 1);
     for (int k = 0; k <= n; ++k) {
       const double xi = q.Lam * k / n;
-      const BasisAt at(xi);
-      const Derivs a = Evaluate(f.Nwi, at), bi = Evaluate(f.Nti, at), c = Evaluate(f.Nwj, at),
-                   d = Evaluate(f.Ntj, at), u = Evaluate(f.Yu, at);
-      const Derivs pm = 2 * k <= n ? Evaluate(f.Yp, at) : Evaluate(f.Yp, BasisAt(q.Lam * (n - k) / n));
-      const double y = a.v * f.wi + bi.v * f.ti + c.v * f.wj + d.v * f.tj +
-                       ((1.0 + u.v) * f.Q + pm.v * f.P) * f.loadScale;
+      const BasisAt& at = points[static_cast<size_t>(k)] = BasisAt(xi);
+      const BasisAt& mirrored = 2 * k <= n ? at : points[static_cast<size_t>(n - k)];
+      const double y = Derivative<0>(f.Nwi, at) * f.wi + Derivative<0>(f.Nti, at) * f.ti +
+                       Derivative<0>(f.Nwj, at) * f.wj + Derivative<0>(f.Ntj, at) * f.tj +
+                       ((1.0 + Derivative<0>(f.Yu, at)) * f.Q + Derivative<0>(f.Yp, mirrored) * f.P) * f.loadScale;
       const double weight = (k == 0 || k == n ? 1.0 : k % 2 ? 4.0 : 2.0) * h / 3.0;
       const double p = q.kf * y;
       b.reaction += weight * p;
