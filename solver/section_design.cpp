@@ -571,8 +571,11 @@ bool SoilBalance::Holds(double tolerance) const {
          std::fabs(reactionMoment - loadMoment) <= tolerance * momentScale;
 }
 
-SoilBalance BalanceOfSoil(const Model& m) {
-  SoilBalance b;
+namespace {
+
+// The loads' side of the balance and the scales it is judged on; returns the
+// leftmost node's x, about which the moments are taken.
+double BalanceOfLoads(const Model& m, SoilBalance& b) {
   double x0 = m.x[1], x1 = m.x[1];
   for (int n = 1; n <= m.NNODE; ++n) {
     x0 = std::min(x0, m.x[n]);
@@ -600,16 +603,115 @@ SoilBalance BalanceOfSoil(const Model& m) {
   // Applied moments count in the force scale as a couple over the footing.
   b.momentScale += moments;
   if (x1 > x0) b.forceScale += moments / (x1 - x0);
+  return x0;
+}
 
+// The pressure along an element is integrated by Simpson's rule with at most
+// a quarter of a unit of lambda x per interval; the count is a multiple of 4,
+// so that mid-span, where a mid-span load kinks the shape, is a panel's end.
+int SimpsonIntervals(const ElementQuantities& q) {
+  return 4 * std::max(3, static_cast<int>(std::min(std::ceil(q.Lam), kMaxLambdaL)));
+}
+double SimpsonWeight(int k, int n, double h) { return (k == 0 || k == n ? 1.0 : k % 2 ? 4.0 : 2.0) * h / 3.0; }
+
+// ---- Estimates of the settlement, with bounds on their difference from the
+// values the stations and the balance form.
+//
+// The values are sums of terms as large as cosh ξ times the coefficients,
+// which cancel to a far smaller settlement. An estimate that folds the terms
+// together and steps the basis along the element costs a fraction of the
+// values themselves; it rounds differently, but its difference from them
+// stays within a few thousand units of the last place of those terms.
+// Where that bound leaves a decision in doubt, the value itself is formed.
+
+constexpr double kUnit = 0x1p-53;            // a unit of the last place, relative
+constexpr double kEstimateBound = 0x1p13 * kUnit;  // the bound, per size of the terms
+
+// One more derivative in ξ of a combination of the basis: d/dξ of cosh ξ cos ξ
+// is sinh ξ cos ξ - cosh ξ sin ξ, and so on.
+Basis Raised(const Basis& f) { return {f.cs + f.sc, f.ss - f.cc, f.cc + f.ss, f.cs - f.sc}; }
+double Size(const Basis& f) { return std::fabs(f.cc) + std::fabs(f.cs) + std::fabs(f.sc) + std::fabs(f.ss); }
+double Combine(const Basis& f, const BasisAt& at) { return f.cc * at.CC + f.cs * at.CS + f.sc * at.SC + f.ss * at.SS; }
+
+// An element's settlement and its derivatives in ξ (orders 0 to 3) folded
+// into one combination per part: the end displacements with the uniform
+// load, the mid-span load (taken at the mirrored point beyond the middle,
+// its odd derivatives reversed) and, in the settlement, the uniform load's
+// constant. The sizes bound every term the station values add: order n of a
+// combination is made of terms up to 1, 2, 2, 4 times its coefficients'
+// sum times cosh ξ.
+struct FoldedShape {
+  std::array<Basis, 4> main, midSpan;
+  double constant = 0;
+  std::array<double, 4> mainSize{}, midSpanSize{};
+  double constantSize = 0;
+};
+
+FoldedShape Fold(const ElementShape& f) {
+  FoldedShape r;
+  const double Q = f.Q * f.loadScale, P = f.P * f.loadScale;
+  Basis main;
+  main.cc = f.Nwi.cc * f.wi + f.Nti.cc * f.ti + f.Nwj.cc * f.wj + f.Ntj.cc * f.tj + f.Yu.cc * Q;
+  main.cs = f.Nwi.cs * f.wi + f.Nti.cs * f.ti + f.Nwj.cs * f.wj + f.Ntj.cs * f.tj + f.Yu.cs * Q;
+  main.sc = f.Nwi.sc * f.wi + f.Nti.sc * f.ti + f.Nwj.sc * f.wj + f.Ntj.sc * f.tj + f.Yu.sc * Q;
+  main.ss = f.Nwi.ss * f.wi + f.Nti.ss * f.ti + f.Nwj.ss * f.wj + f.Ntj.ss * f.tj + f.Yu.ss * Q;
+  Basis midSpan{f.Yp.cc * P, f.Yp.cs * P, f.Yp.sc * P, f.Yp.ss * P};
+  const double size = std::fabs(f.wi) * Size(f.Nwi) + std::fabs(f.ti) * Size(f.Nti) + std::fabs(f.wj) * Size(f.Nwj) +
+                      std::fabs(f.tj) * Size(f.Ntj) + std::fabs(Q) * Size(f.Yu);
+  const double midSize = std::fabs(P) * Size(f.Yp);
+  constexpr double kOrderSize[4] = {1.0, 2.0, 2.0, 4.0};
+  for (size_t n = 0; n < 4; ++n) {
+    r.main[n] = main;
+    r.midSpan[n] = midSpan;
+    r.mainSize[n] = kOrderSize[n] * size;
+    r.midSpanSize[n] = kOrderSize[n] * midSize;
+    main = Raised(main);
+    midSpan = Raised(midSpan);
+  }
+  r.constant = Q;
+  r.constantSize = std::fabs(Q);
+  return r;
+}
+
+// The basis at ξ_k = k Λ / N, k = 0 to N, as powers of the step
+// e^((±1 + i) Λ / N), and cosh ξ_k a little above. Each power adds a few
+// units of the last place to the one before, so the basis stays within
+// (8 N + 64) units of cosh ξ_k of the basis at ξ_k as any k Λ / N rounds.
+void StepBasis(double Lam, int N, BasisAt* at, double* cosh) {
+  const double h = Lam / N;
+  const double e = std::exp(h), c = std::cos(h), s = std::sin(h);
+  const double upRe = e * c, upIm = e * s, downRe = c / e, downIm = s / e;
+  double uRe = 1, uIm = 0, dRe = 1, dIm = 0, grow = 1, shrink = 1;
+  for (int k = 0; k <= N; ++k) {
+    if (k > 0) {
+      const double re = uRe * upRe - uIm * upIm, im = uRe * upIm + uIm * upRe;
+      uRe = re;
+      uIm = im;
+      const double dre = dRe * downRe - dIm * downIm, dim = dRe * downIm + dIm * downRe;
+      dRe = dre;
+      dIm = dim;
+      grow *= e;
+      shrink /= e;
+    }
+    at[k].CC = 0.5 * (uRe + dRe);
+    at[k].CS = 0.5 * (uIm + dIm);
+    at[k].SC = 0.5 * (uRe - dRe);
+    at[k].SS = 0.5 * (uIm - dIm);
+    cosh[k] = 0.5 * (grow + shrink) * (1.0 + 0x1p-20);
+  }
+}
+
+}  // namespace
+
+SoilBalance BalanceOfSoil(const Model& m) {
+  SoilBalance b;
+  const double x0 = BalanceOfLoads(m, b);
   std::vector<BasisAt> points;
   for (int e = 1; e <= m.NMEMB; ++e) {
     const ElementQuantities q = ElementProps(m, e);
     const ElementShape f = ShapeOf(m, q, e);
     const double xi0 = m.x[m.elements[e].i];
-    // Simpson's rule with at most a quarter of a unit of lambda x per
-    // interval; the count is a multiple of 4, so that mid-span, where a
-    // mid-span load kinks the shape, is a panel's end.
-    const int n = 4 * std::max(3, static_cast<int>(std::min(std::ceil(q.Lam), kMaxLambdaL)));
+    const int n = SimpsonIntervals(q);
     const double h = q.L / n;
     // Beyond the middle the mid-span solution is taken at point n - k,
     // whose basis is already formed.
@@ -621,13 +723,63 @@ SoilBalance BalanceOfSoil(const Model& m) {
       const double y = Derivative<0>(f.Nwi, at) * f.wi + Derivative<0>(f.Nti, at) * f.ti +
                        Derivative<0>(f.Nwj, at) * f.wj + Derivative<0>(f.Ntj, at) * f.tj +
                        ((1.0 + Derivative<0>(f.Yu, at)) * f.Q + Derivative<0>(f.Yp, mirrored) * f.P) * f.loadScale;
-      const double weight = (k == 0 || k == n ? 1.0 : k % 2 ? 4.0 : 2.0) * h / 3.0;
+      const double weight = SimpsonWeight(k, n, h);
       const double p = q.kf * y;
       b.reaction += weight * p;
       b.reactionMoment += weight * p * (xi0 + h * k - x0);
     }
   }
   return b;
+}
+
+bool SoilSurelyBalances(const Model& m, double tolerance) {
+  SoilBalance b;
+  const double x0 = BalanceOfLoads(m, b);
+  if (!(b.forceScale > 0)) return true;
+  // The reaction as BalanceOfSoil sums it, from estimates of the
+  // settlement, and how far its sums may lie from BalanceOfSoil's: the
+  // estimates' bounds, and the rounding of both running sums.
+  double reaction = 0, moment = 0, reactionOff = 0, momentOff = 0, reactionSize = 0, momentSize = 0;
+  long long terms = 0;
+  std::array<BasisAt, 4 * static_cast<int>(kMaxLambdaL) + 1> at;
+  std::array<double, 4 * static_cast<int>(kMaxLambdaL) + 1> cosh;
+  for (int e = 1; e <= m.NMEMB; ++e) {
+    const ElementQuantities q = ElementProps(m, e);
+    const int n = SimpsonIntervals(q);
+    if (!(n >= 12 && n < static_cast<int>(at.size()))) return false;
+    const FoldedShape f = Fold(ShapeOf(m, q, e));
+    const double xi0 = m.x[m.elements[e].i];
+    const double h = q.L / n;
+    StepBasis(q.Lam, n, at.data(), cosh.data());
+    for (int k = 0; k <= n; ++k) {
+      const int mirrored = 2 * k <= n ? k : n - k;
+      const double y = f.constant + Combine(f.main[0], at[static_cast<size_t>(k)]) +
+                       Combine(f.midSpan[0], at[static_cast<size_t>(mirrored)]);
+      const double yOff = kEstimateBound * (f.mainSize[0] * cosh[static_cast<size_t>(k)] +
+                                            f.midSpanSize[0] * cosh[static_cast<size_t>(mirrored)] + f.constantSize);
+      const double weight = SimpsonWeight(k, n, h);
+      const double p = q.kf * y;
+      const double arm = std::fabs(xi0 + h * k - x0);
+      reaction += weight * p;
+      moment += weight * p * (xi0 + h * k - x0);
+      reactionOff += weight * q.kf * yOff;
+      momentOff += weight * q.kf * yOff * arm;
+      reactionSize += weight * q.kf * (std::fabs(y) + yOff);
+      momentSize += weight * q.kf * (std::fabs(y) + yOff) * arm;
+      ++terms;
+    }
+  }
+  const double rounding = 4.0 * static_cast<double>(terms + 16) * kUnit;
+  reactionOff = 1.01 * reactionOff + rounding * reactionSize;
+  momentOff = 1.01 * momentOff + rounding * momentSize;
+  // Holds compares the rounded difference with the rounded limit: the
+  // estimate's difference, widened by the bound and its own rounding, must
+  // stay below that limit.
+  const auto surely = [](double value, double load, double off, double limit) {
+    return (std::fabs(value - load) * (1.0 + 4 * kUnit) + off) * (1.0 + 4 * kUnit) < limit;
+  };
+  return surely(reaction, b.load, reactionOff, tolerance * b.forceScale) &&
+         surely(moment, b.loadMoment, momentOff, tolerance * b.momentScale);
 }
 
 }  // namespace padsolve

@@ -87,5 +87,10 @@ struct SoilBalance {
   bool Holds(double tolerance) const;
 };
 SoilBalance BalanceOfSoil(const Model& m);
+// True only where BalanceOfSoil(m).Holds(tolerance) is sure to be true (or
+// there are no loads to judge), found from estimates of the settlement with
+// bounds on their difference from BalanceOfSoil's values, at a fraction of
+// its cost; false leaves the judgement to BalanceOfSoil.
+bool SoilSurelyBalances(const Model& m, double tolerance);
 
 }  // namespace padsolve

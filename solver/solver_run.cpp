@@ -374,6 +374,7 @@ class Run {
   // soil and is not judged.
   void CheckBalance() {
     if (m_.NFIXD != 0) return;
+    if (SoilSurelyBalances(m_, kBalanceTolerance)) return;
     const SoilBalance b = BalanceOfSoil(m_);
     if (!(b.forceScale > 0) || b.Holds(kBalanceTolerance)) return;
     Error("The soil reaction does not balance the loads: it carries" + EditE(b.reaction, 12, 4) + " of" +
