@@ -130,6 +130,27 @@ std::vector<Case> Cases() {
        0x501352e39359f94eull, 4224, 0xc44f99f5315f3ac6ull},
       {"section inadequate: the run ends without results", [] { return solver_test::InadequateSection().Text(); },
        8842, 0x980c3e59ef3998a0ull, 0, 0x14650fb0739d0383ull},
+      // Zeros everywhere, each with the sign its sums give it.
+      {"unloaded footing",
+       [] {
+         FootingModel m;
+         m.x = Nodes(6.0, 6);
+         return m.Text();
+       },
+       13633, 0xc87c07a35559b357ull, 4224, 0xb665132aecd28593ull},
+      // Elements of lambda L = 20 under mid-span loads: many turning points
+      // on either side of the middle, where the mid-span solution is taken
+      // at the mirrored point.
+      {"long elements under mid-span loads",
+       [] {
+         FootingModel m;
+         m.x = Nodes(60.0, 3);
+         m.k = 2.5e6;
+         for (int n = 1; n <= 4; ++n) m.loads.push_back({n, n % 2 ? 900.0 : 450.0, n == 2 ? 80.0 : 0.0});
+         for (int e = 1; e <= 3; ++e) m.elementLoads.push_back({e, 30.0, 400.0 * e});
+         return m.Text();
+       },
+       8515, 0x1cfd2686c101ae32ull, 2112, 0x1ab0158089a9097full},
   };
 }
 

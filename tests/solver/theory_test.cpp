@@ -249,6 +249,46 @@ TEST(SolverTheory, SoilReactionBalancesTheLoadsOrTheRunFails) {
   EXPECT_NE(r.console.find("The soil reaction does not balance the loads"), std::string::npos) << r.console;
 }
 
+// A run first judges the balance from estimates of the settlement and sums
+// it exactly only where they leave the judgement in doubt. The estimate must
+// never pass what the exact sum fails, even by a hair: judged at a tolerance
+// just under the exact sum's own imbalance it never passes. At the run's
+// tolerance it decides an ordinary footing by itself.
+TEST(SolverTheory, BalanceEstimateNeverPassesWhatTheSumFails) {
+  struct Case {
+    const char* name;
+    double longest;  // lambda L of the longest element
+    bool midSpanLoads, moments;
+  };
+  const Case cases[] = {
+      {"short stiff elements", 0.05, false, false}, {"moments at the nodes", 2.0, false, true},
+      {"mid-span loads", 8.0, true, false},         {"long elements", 16.0, true, true},
+      {"near the longest a run takes", 24.9, true, true}, {"past it", 45.0, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FootingModel f;
+    f.loads = {{2, -900.0, c.moments ? 40.0 : 0.0}, {3, -1300.0, c.moments ? -25.0 : 0.0}};
+    f.elementLoads = {{2, -20.0, c.midSpanLoads ? -150.0 : 0.0}, {3, 12.0, c.midSpanLoads ? 80.0 : 0.0}};
+    const double s = c.longest / Lambda(f);
+    f.x = {0.0, 0.2 * s, 1.2 * s, 1.5 * s};
+    const padsolve::Model m = Solved(f);
+    const padsolve::SoilBalance b = padsolve::BalanceOfSoil(m);
+    const double off = std::max(std::fabs(b.reaction - b.load) / b.forceScale,
+                                std::fabs(b.reactionMoment - b.loadMoment) / b.momentScale);
+    ASSERT_GT(off, 0.0);
+    const double under = off * (1.0 - 0x1p-40);
+    ASSERT_FALSE(b.Holds(under));
+    EXPECT_FALSE(padsolve::SoilSurelyBalances(m, under));
+    EXPECT_EQ(padsolve::SoilSurelyBalances(m, 0.005), c.longest <= 16.0);
+    if (padsolve::SoilSurelyBalances(m, 0.005)) EXPECT_TRUE(b.Holds(0.005));
+  }
+  // Without loads there is nothing to judge, as BalanceOfSoil's scales say.
+  FootingModel unloaded;
+  unloaded.x = Nodes(3.0, 3);
+  EXPECT_TRUE(padsolve::SoilSurelyBalances(Solved(unloaded), 0.005));
+}
+
 TEST(SolverTheory, SymmetricModelGivesSymmetricResults) {
   FootingModel m;
   m.x = {0.0, 0.7, 3.2, 5.7, 6.4};
