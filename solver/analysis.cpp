@@ -84,7 +84,6 @@ void ZEROBAND(Model& m) {
 }
 
 ElementQuantities ElementProps(const Model& m, int e) {
-  if (e >= 1 && static_cast<size_t>(e) < m.quantities.size()) return m.quantities[static_cast<size_t>(e)];
   ElementQuantities q;
   const Element& el = m.elements[e];
   const Material& mat = m.materials[el.mat];

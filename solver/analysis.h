@@ -43,15 +43,6 @@ struct ElementLoad {
   double conx = 0, cony = 0;  // kN at mid-span
 };
 
-// The derived quantities of one element.
-struct ElementQuantities {
-  double DX = 0, DY = 0, L = 0, c = 0, s = 0;
-  double a = 0, EI = 0, kf = 0, lambda = 0, Lam = 0;
-  double SH = 0, CH = 0, S = 0, C = 0, Delta = 0;
-  double R1 = 0, R2 = 0, T1 = 0, T2 = 0, C1 = 0, C2 = 0;
-  std::array<int, 6> LM{};  // equation numbers, 0 for a restrained freedom
-};
-
 // Tables are indexed from 1 (entry 0 unused), sized from the control line.
 struct Model {
   int NNODE = 0, NMEMB = 0, NFIXD = 0, NMATL = 0;
@@ -80,15 +71,19 @@ struct Model {
   // The element-load records of each element in record order: the first at
   // firstLoad[e], each next at nextLoad[k]; -1 ends the list.
   std::vector<int> firstLoad, nextLoad;
-  // Each element's quantities (by element, entry 0 unused) once a run has
-  // checked the model, whose nodes, elements and materials stay as they are
-  // from then on; ElementProps returns them instead of forming them again.
-  // Empty until then.
-  std::vector<ElementQuantities> quantities;
 
   void Size(int nodes, int members, int materials);
   double& Band(int r, int t) { return BANDA[rowStart[static_cast<std::size_t>(r - 1)] + (t - 1)]; }
   double Band(int r, int t) const { return BANDA[rowStart[static_cast<std::size_t>(r - 1)] + (t - 1)]; }
+};
+
+// The derived quantities of one element.
+struct ElementQuantities {
+  double DX = 0, DY = 0, L = 0, c = 0, s = 0;
+  double a = 0, EI = 0, kf = 0, lambda = 0, Lam = 0;
+  double SH = 0, CH = 0, S = 0, C = 0, Delta = 0;
+  double R1 = 0, R2 = 0, T1 = 0, T2 = 0, C1 = 0, C2 = 0;
+  std::array<int, 6> LM{};  // equation numbers, 0 for a restrained freedom
 };
 
 // Load resultants of element loads on one element.
@@ -110,8 +105,6 @@ void NEQCNT(Model& m);
 void BANDWID(Model& m);
 void ZEROBAND(Model& m);
 
-// The quantities of element e: Model::quantities[e] where the run has kept
-// them, formed from the model otherwise.
 ElementQuantities ElementProps(const Model& m, int e);
 void ElementStiffness(const ElementQuantities& q, double K[6][6]);
 void STIFFRJ(Model& m);

@@ -333,12 +333,11 @@ class Run {
       if (!(mt.footingBreadth > 0.0)) Error("Footing breadth of Material" + I5(k) + " must be greater than zero");
       if (!(mt.E * mt.I > 0.0)) Error("E x I of Material" + I5(k) + " must be greater than zero");
     }
-    std::vector<ElementQuantities> quantities(static_cast<size_t>(m_.NMEMB) + 1);
     for (int e = 1; e <= m_.NMEMB; ++e) {
       const Element& el = m_.elements[e];
       if (!(m_.x[el.j] > m_.x[el.i]))
         Error("Element" + I5(e) + " has zero or negative length: its node j must lie to the right of node i");
-      const ElementQuantities& q = quantities[static_cast<size_t>(e)] = ElementProps(m_, e);
+      const ElementQuantities q = ElementProps(m_, e);
       if (!(q.Lam <= kMaxLambdaL))
         Error("Element" + I5(e) + " is too long for its foundation: Lambda x L =" + EditE(q.Lam, 12, 4) +
               " exceeds " + std::to_string(static_cast<int>(kMaxLambdaL)) +
@@ -347,8 +346,6 @@ class Run {
           !std::isfinite(q.C1))
         Error("Element" + I5(e) + " is too short or too stiff for its foundation: its stiffness is not finite");
     }
-    // The elements' quantities are formed once, for every stage after.
-    m_.quantities = std::move(quantities);
     // The grades of concrete and steel the section design is made for; a value
     // outside them is a typing error, not a material.
     const DesignData& dd = m_.design;
