@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
 
 namespace padsolve {
 
@@ -414,9 +419,74 @@ struct TurningPoints {
   void Add(const Extreme& x) { points[static_cast<size_t>(count++)] = x; }
 };
 
+// X/L of station n (1 to 11), as the report writes it.
+float StationXL(int n) { return static_cast<float>(n - 1) * 0.1f; }
+
+// The basis at an element's samples and stations, which follows from Λ
+// alone: elements of the same Λ share it to the bit.
+struct SpanBasis {
+  std::array<BasisAt, kGrid + 1> samples;
+  // Beyond the middle, the mirrored point of a sample whose 1 - X/L does not
+  // round to another sample's X/L (formed where a mid-span load needs it).
+  std::array<BasisAt, kGrid / 2> mirrored;
+  std::array<bool, kGrid / 2> ownMirror{};
+  bool mirroredFormed = false;
+  std::array<BasisAt, 11> stations;
+
+  explicit SpanBasis(double Lam) : Lam_(Lam) {
+    for (int j = 0; j <= kGrid; ++j) samples[static_cast<size_t>(j)] = BasisAt(Lam * (static_cast<double>(j) / kGrid));
+    for (int n = 1; n <= 11; ++n) {
+      const double xl = static_cast<double>(StationXL(n));
+      // A station whose X/L is a sample's to the bit takes the sample's basis.
+      const int j = 4 * (n - 1);
+      stations[static_cast<size_t>(n - 1)] =
+          xl == static_cast<double>(j) / kGrid ? samples[static_cast<size_t>(j)] : BasisAt(Lam * xl);
+    }
+  }
+  // Sample j as the station values take it. A sample's mirrored point is
+  // the sample as far from the other end wherever 1 - X/L rounds to that
+  // sample's X/L, and the basis is then the same to the bit. Without a
+  // mid-span load its solution counts nothing: no mirrored point.
+  CurvePoint Sample(int j, bool midSpanLoad) {
+    const BasisAt& at = samples[static_cast<size_t>(j)];
+    const bool beyond = static_cast<double>(j) / kGrid > 0.5;
+    if (!beyond || !midSpanLoad) return {at, at, beyond};
+    if (!mirroredFormed) {
+      for (int k = kGrid / 2 + 1; k <= kGrid; ++k) {
+        const double mirror = 1.0 - static_cast<double>(k) / kGrid;
+        const size_t at = static_cast<size_t>(k - kGrid / 2 - 1);
+        ownMirror[at] = mirror != static_cast<double>(kGrid - k) / kGrid;
+        if (ownMirror[at]) mirrored[at] = BasisAt(Lam_ * mirror);
+      }
+      mirroredFormed = true;
+    }
+    const size_t own = static_cast<size_t>(j - kGrid / 2 - 1);
+    return {at, ownMirror[own] ? mirrored[own] : samples[static_cast<size_t>(kGrid - j)], beyond};
+  }
+  // Station n (1 to 11); beyond the middle the mid-span solution is taken
+  // at station 12 - n, whose X/L is formed the same way.
+  CurvePoint Station(int n) const {
+    return {stations[static_cast<size_t>(n - 1)], stations[static_cast<size_t>(n <= 6 ? 0 : 11 - n)], n >= 7};
+  }
+
+ private:
+  double Lam_;
+};
+
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
 }  // namespace
 
-std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuantities& q, int e) {
+struct SpanMemo::Tables {
+  // Each Λ met (to the bit), with its basis once a second element has it:
+  // a Λ that does not recur costs no more than the look-up.
+  std::unordered_map<std::uint64_t, std::unique_ptr<SpanBasis>> met;
+};
+
+SpanMemo::SpanMemo() : tables_(std::make_unique<Tables>()) {}
+SpanMemo::~SpanMemo() = default;
+
+std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuantities& q, int e, SpanMemo* memo) {
   const Element& el = m.elements[e];
   const Material& mat = m.materials[el.mat];
   const DesignData& dd = m.design;
@@ -433,28 +503,26 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
 
   const SectionDesigner longitudinal(mat, dd, q.L, 1), transverse(mat, dd, q.L, 2);
 
-  // The basis at the samples. A sample's mirrored point is the sample as
-  // far from the other end wherever 1 - X/L rounds to that sample's X/L,
-  // and the basis is then the same to the bit.
-  std::array<BasisAt, kGrid + 1> grid;
-  for (int j = 0; j <= kGrid; ++j) grid[static_cast<size_t>(j)] = BasisAt(Lam * (static_cast<double>(j) / kGrid));
-  const auto samplePoint = [&](int j) {
-    const double t = static_cast<double>(j) / kGrid;
-    const BasisAt& at = grid[static_cast<size_t>(j)];
-    const bool beyond = t > 0.5;
-    if (!beyond || curve.P() == 0.0) return CurvePoint{at, at, beyond};
-    const double mirrored = 1.0 - t;
-    if (mirrored == static_cast<double>(kGrid - j) / kGrid)
-      return CurvePoint{at, grid[static_cast<size_t>(kGrid - j)], beyond};
-    return CurvePoint{at, BasisAt(Lam * mirrored), beyond};
-  };
+  // The basis at the samples and stations: kept for a Λ met before,
+  // formed afresh for one met first.
+  std::optional<SpanBasis> fresh;
+  SpanBasis* basis = nullptr;
+  if (memo) {
+    const auto [met, first] = memo->tables_->met.try_emplace(Bits(Lam));
+    if (!first) {
+      if (!met->second) met->second = std::make_unique<SpanBasis>(Lam);
+      basis = met->second.get();
+    }
+  }
+  if (!basis) basis = &fresh.emplace(Lam);
+  const bool midSpanLoad = curve.P() != 0.0;
 
   // The curves sampled along the element, and their turning points between
   // the samples.
   std::array<std::array<double, kGrid + 1>, kQuantities> sample{}, slope{};
   const double load = curve.Load();
   for (int j = 0; j <= kGrid; ++j) {
-    const ElementCurve::Values v = curve.All(samplePoint(j));
+    const ElementCurve::Values v = curve.All(basis->Sample(j, midSpanLoad));
     sample[kMoment][j] = v.M;
     sample[kShear][j] = v.V;
     sample[kPressure][j] = q.kf * v.y;
@@ -466,7 +534,7 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
   // A mid-span load breaks the shear at the middle: its value just beyond
   // it counts too. (X/L = 1/2 is the sample kGrid / 2: Λ / 2 to the bit.)
   {
-    const BasisAt& middle = grid[kGrid / 2];
+    const BasisAt& middle = basis->samples[kGrid / 2];
     const CurvePoint pt{middle, middle, true};
     for (int k = 0; k < kQuantities; ++k) turning[k].Add({0.5, Quantity(curve, pt, k, q.kf)});
   }
@@ -492,21 +560,11 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
   }
 
   std::array<StationResult, 11> out;
-  // The basis at the stations up to mid-span, kept for the mirrored points.
-  std::array<BasisAt, 6> firstHalf;
   for (int n = 1; n <= 11; ++n) {
     StationResult& r = out[n - 1];
-    r.xl = static_cast<float>(n - 1) * 0.1f;
-    // A station whose X/L is a sample's to the bit takes the sample's basis.
+    r.xl = StationXL(n);
     const int j = 4 * (n - 1);
-    const BasisAt at = static_cast<double>(r.xl) == static_cast<double>(j) / kGrid
-                           ? grid[static_cast<size_t>(j)]
-                           : BasisAt(Lam * static_cast<double>(r.xl));
-    if (n <= 6) firstHalf[static_cast<size_t>(n - 1)] = at;
-    // Beyond the middle the mid-span solution is taken at station 12 - n,
-    // whose X/L is formed the same way.
-    const CurvePoint pt{at, firstHalf[static_cast<size_t>(n <= 6 ? 0 : 11 - n)], n >= 7};
-    const ElementCurve::Values v = curve.All(pt);
+    const ElementCurve::Values v = curve.All(basis->Station(n));
     r.y = v.y;
     const double p = q.kf * v.y;
     const double M = v.M;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "analysis.h"
 
@@ -66,9 +67,27 @@ struct SolverResultRecord {
   double AstL = 0, AscL = 0, AstT = 0, Vus = 0;
 };
 
+// The basis at an element's samples and stations follows from its Λ alone:
+// a memo kept over a run forms it once for each Λ that recurs, for every
+// element of that Λ after. The results are the same to the bit.
+class SpanMemo {
+ public:
+  SpanMemo();
+  ~SpanMemo();
+  SpanMemo(const SpanMemo&) = delete;
+  SpanMemo& operator=(const SpanMemo&) = delete;
+  struct Tables;
+
+ private:
+  friend std::array<StationResult, 11> ElementStations(const Model&, const ElementQuantities&, int, SpanMemo*);
+  std::unique_ptr<Tables> tables_;
+};
+
 std::array<StationResult, 11> ElementStations(const Model& m, int e);
-// The same with the element's quantities already formed (ElementProps(m, e)).
-std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuantities& q, int e);
+// The same with the element's quantities already formed (ElementProps(m, e)),
+// and the basis of a recurring Λ kept in `memo`.
+std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuantities& q, int e,
+                                              SpanMemo* memo = nullptr);
 SolverResultRecord ResultRecord(const StationResult& s);
 
 // The soil's reaction on the whole footing against the loads applied, in the

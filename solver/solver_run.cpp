@@ -455,6 +455,7 @@ class Run {
       resultBytes_.reserve(kChunk);
     else
       out_.results.reserve(static_cast<size_t>(m_.NMEMB) * 11);
+    SpanMemo spans;
     for (int e = 1; e <= m_.NMEMB; ++e) {
       const Element& el = m_.elements[e];
       const ElementQuantities q = ElementProps(m_, e);
@@ -462,7 +463,7 @@ class Run {
       Write(
           "(/,' X/L  Pressure    SBC     Moment(L)','   Moment(T)  Shear  AstL(cm2) PtL AscL(cm2)',' PcL "
           "AstT(cm2) PtT AscT(cm2) PcT tauc  tauv  ','  Vus',/)");
-      const auto stations = ElementStations(m_, q, e);
+      const auto stations = ElementStations(m_, q, e, &spans);
       for (const StationResult& s : stations) {
         const double nan = std::nan("");
         const SectionSteel& L = s.longitudinal;

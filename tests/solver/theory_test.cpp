@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -280,13 +282,46 @@ TEST(SolverTheory, BalanceEstimateNeverPassesWhatTheSumFails) {
     const double under = off * (1.0 - 0x1p-40);
     ASSERT_FALSE(b.Holds(under));
     EXPECT_FALSE(padsolve::SoilSurelyBalances(m, under));
-    EXPECT_EQ(padsolve::SoilSurelyBalances(m, 0.005), c.longest <= 16.0);
-    if (padsolve::SoilSurelyBalances(m, 0.005)) EXPECT_TRUE(b.Holds(0.005));
+    const bool surely = padsolve::SoilSurelyBalances(m, 0.005);
+    EXPECT_EQ(surely, c.longest <= 16.0);
+    EXPECT_TRUE(!surely || b.Holds(0.005));
   }
   // Without loads there is nothing to judge, as BalanceOfSoil's scales say.
   FootingModel unloaded;
   unloaded.x = Nodes(3.0, 3);
   EXPECT_TRUE(padsolve::SoilSurelyBalances(Solved(unloaded), 0.005));
+}
+
+// A run keeps the basis of each recurring lambda L and takes the stations of
+// every later element of that span from it: the stations are those each
+// element gives on its own, to the bit, whether or not a mid-span load
+// takes its solution at the mirrored points.
+TEST(SolverTheory, StationsOfRecurringSpansAreTheirOwn) {
+  FootingModel f;
+  f.x = {0.0, 1.5, 3.0, 5.0, 6.5, 8.0, 10.0, 11.5, 13.0};  // spans of 1.5 and 2 m in turn, exact
+  for (int n = 1; n <= 9; ++n) f.loads.push_back({n, n % 2 ? -700.0 : -300.0, n % 3 ? 0.0 : 35.0});
+  for (int e = 1; e <= 8; ++e) f.elementLoads.push_back({e, -10.0 * e, e % 3 ? -60.0 * e : 0.0});
+  const padsolve::Model m = Solved(f);
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  const auto same = [&](const padsolve::SectionSteel& a, const padsolve::SectionSteel& b) {
+    return bits(a.Ast) == bits(b.Ast) && bits(a.pt) == bits(b.pt) && bits(a.Asc) == bits(b.Asc) &&
+           bits(a.pc) == bits(b.pc) && a.inadequate == b.inadequate;
+  };
+  padsolve::SpanMemo memo;
+  for (int e = 1; e <= 8; ++e) {
+    SCOPED_TRACE(e);
+    const padsolve::ElementQuantities q = padsolve::ElementProps(m, e);
+    const auto kept = padsolve::ElementStations(m, q, e, &memo);
+    const auto own = padsolve::ElementStations(m, q, e);
+    for (size_t s = 0; s < own.size(); ++s) {
+      const padsolve::StationResult &a = kept[s], &b = own[s];
+      const double va[] = {a.y, a.p, a.sbc, a.M, a.MT, a.V, a.Md, a.tauc, a.tauv, a.Vus};
+      const double vb[] = {b.y, b.p, b.sbc, b.M, b.MT, b.V, b.Md, b.tauc, b.tauv, b.Vus};
+      for (size_t k = 0; k < std::size(va); ++k) EXPECT_EQ(bits(va[k]), bits(vb[k])) << s << " " << k;
+      EXPECT_TRUE(same(a.longitudinal, b.longitudinal) && same(a.transverse, b.transverse)) << s;
+      EXPECT_EQ(a.xl, b.xl);
+    }
+  }
 }
 
 TEST(SolverTheory, SymmetricModelGivesSymmetricResults) {
