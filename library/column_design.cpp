@@ -164,9 +164,13 @@ void DesignForMoments(double Pu, double Mz, double My) {
   const double pmin = MinimumSteel(c.B, c.D, Pu, c.Fck);
   if (!(pmin <= pmax)) return Inadequate();
   const bool bendsZ = c.MaddZ + Mz > 0, bendsY = c.MaddY + My > 0;
-  // Bars on two faces serve a column bent about one axis; where both minimum
-  // eccentricities exceed 0.05 of their dimensions the section takes four.
-  bool two = !(bendsZ && bendsY) && !(c.Ex / c.D > kAxialShare && c.Ey / c.B > kAxialShare);
+  // Bars on two faces serve a column bent about one axis; where both
+  // eccentricities L/500 + D/30 exceed 0.05 of their dimensions the section
+  // takes four. The 20 mm floor of 25.4 is no reason for four faces: each
+  // axis is checked alone with the bars where they stand, so a column that
+  // only the floor would move keeps its two faces.
+  const double ez = c.L / 500 + c.D / 30, ey = c.L / 500 + c.B / 30;
+  bool two = !(bendsZ && bendsY) && !(ez / c.D > kAxialShare && ey / c.B > kAxialShare);
   int gov = kAxisZ;
   double p = 0;
   TwoFaceFigures figures;
