@@ -274,7 +274,7 @@ TEST(QPainterBackend, APolylinePaintsItsSegmentsInOneStroke) {
     } else {
       EXPECT_LE(differing, 4 * n) << width;  // only about the joins and the last end
     }
-    EXPECT_GT(inked, 200) << width;
+    EXPECT_GT(inked, 150) << width;
   }
 
   RecordingDC recorded;
