@@ -1,6 +1,8 @@
 #include "combined_footing_drawing.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -161,6 +163,58 @@ std::vector<ChainFigure> PlaceChainFigures(const std::vector<int>& ends, const s
   return figures;
 }
 
+// Which side of its column's line each id stands, right (true) or left: each
+// clear of the vertical lines that cross its row (lines, the columns' own
+// among them) and of the id beside it; an id of width 0 stands nowhere. Where
+// no choice clears them all, every id stands right of its line.
+std::vector<bool> IdSides(std::vector<int> lines, const std::vector<int>& colX, const std::vector<int>& widths) {
+  std::sort(lines.begin(), lines.end());
+  const std::size_t n = colX.size();
+  std::vector<int> lo(n), hi(n);  // the nearest other lines either side
+  for (std::size_t j = 0; j < n; ++j) {
+    const int x = colX[j];
+    const auto above = std::upper_bound(lines.begin(), lines.end(), x);
+    const auto below = std::lower_bound(lines.begin(), lines.end(), x);
+    hi[j] = above == lines.end() ? INT_MAX : *above;
+    lo[j] = below == lines.begin() ? INT_MIN : *(below - 1);
+  }
+  auto fits = [&](std::size_t j, bool right) {
+    const long long x = colX[j], w = widths[j];
+    if (w == 0) return true;
+    return right ? x + 3 + w <= static_cast<long long>(hi[j]) - 2 : x - 2 - w >= static_cast<long long>(lo[j]) + 2;
+  };
+  // An id right of the line before and one left of this line share the room
+  // between the two lines.
+  auto together = [&](std::size_t j, bool previousRight, bool right) {
+    if (!previousRight || right || widths[j] == 0 || widths[j - 1] == 0 || lo[j] != colX[j - 1]) return true;
+    return static_cast<long long>(colX[j - 1]) + 3 + widths[j - 1] + 3 <= static_cast<long long>(colX[j]) - 2 - widths[j];
+  };
+  // ok[j][side]: the ids up to j can stand with id j on that side.
+  std::vector<std::array<bool, 2>> ok(n, {false, false});
+  for (std::size_t j = 0; j < n; ++j)
+    for (int side = 0; side < 2; ++side) {
+      if (!fits(j, side == 1)) continue;
+      if (j == 0) {
+        ok[j][static_cast<std::size_t>(side)] = true;
+        continue;
+      }
+      for (int p = 0; p < 2; ++p)
+        if (ok[j - 1][static_cast<std::size_t>(p)] && together(j, p == 1, side == 1))
+          ok[j][static_cast<std::size_t>(side)] = true;
+    }
+  std::vector<bool> right(n, true);
+  if (n == 0 || (!ok[n - 1][0] && !ok[n - 1][1])) return right;
+  // Back from the last id, right of the line wherever that can stand.
+  bool next = ok[n - 1][1];
+  right[n - 1] = next;
+  for (std::size_t j = n - 1; j > 0; --j) {
+    const bool r = ok[j - 1][1] && together(j, true, next);
+    right[j - 1] = r;
+    next = r;
+  }
+  return right;
+}
+
 // The texts of a column's load, "P = ..." over "M = ...".
 struct LoadTexts {
   std::string p, m;
@@ -296,16 +350,15 @@ void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootin
     DrawRectangle(xl, yc - Px(z.b / 2.0 / s), xr, yc + Px(z.b / 2.0 / s), 0, &dc, DrawColours[0], DrawColours[0], 2);
   DrawLine(xl - 10, yc, xr + 10, yc, DrawColours[0], PS_DASHDOT, &dc, 1);
   const int chain = yTop - kChainAbovePlan;
-  int idEnd = r.left;  // right end of the ids placed so far
+  // The ids between the chain's extension lines, each beside its column's.
+  std::vector<int> idWidths;
+  for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j)
+    idWidths.push_back(TextWidth(dc, 15, v.footing.Columns[j].Id));
+  const std::vector<bool> idRight = IdSides(ends, colX, idWidths);
   for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j) {
     const int x = colX[j];
-    // The id right of its column's line where it ends short of the next
-    // end's line, else left of it where it clears the id before.
-    const std::string& id = v.footing.Columns[j].Id;
-    const int w = TextWidth(dc, 15, id);
-    const bool toRight = x + 3 + w <= ends[j + 2] - 2 || x - 2 - w < idEnd + 3;
-    Text(dc, 15, DrawColours[1], toRight ? x + 3 : x - 2, yTop - kIdAbovePlan, id, toRight ? TA_LEFT : TA_RIGHT);
-    idEnd = toRight ? x + 3 + w : x - 2;
+    Text(dc, 15, DrawColours[1], idRight[j] ? x + 3 : x - 2, yTop - kIdAbovePlan, v.footing.Columns[j].Id,
+         idRight[j] ? TA_LEFT : TA_RIGHT);
     DrawLine(x, yTop - 6, x, yBot + 6, DrawColours[0], PS_DASHDOT, &dc, 1);
     DrawLine(x - 3, yc - 3, x + 3, yc + 3, DrawColours[0], PS_SOLID, &dc, 2);
     DrawLine(x - 3, yc + 3, x + 3, yc - 3, DrawColours[0], PS_SOLID, &dc, 2);
@@ -753,16 +806,23 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
     DrawRectangle(xl, pc - Px(z.b / 2.0 / s), xr, pc + Px(z.b / 2.0 / s), 0, &dc, DrawColours[0], DrawColours[0],
                   1);
   for (int x : colX) DrawLine(x, pt - 4, x, pb + 4, DrawColours[0], PS_DASHDOT, &dc, 1);
-  // The first column's id right of its line; the last one's too where it
-  // ends short of the right end's tick and the label leaders of the right
-  // projection, else left of its line.
-  const int xt = xc2 + (xr - xc2) / 2;
-  const bool lastRight = xc2 + 3 + TextWidth(dc, 15, idLast) <= std::min(xr - kTickReach, xt) - 3 || z.n == 1;
-  auto Ids = [&](int y) {
-    Text(dc, 15, DrawColours[1], xc1 + 3, y, idFirst, TA_LEFT);
-    if (z.n > 1) Text(dc, 15, DrawColours[1], lastRight ? xc2 + 3 : xc2 - 3, y, idLast, lastRight ? TA_LEFT : TA_RIGHT);
+  // The first and the last column named, each id beside its column's line
+  // clear of the other lines that cross its row.
+  std::vector<int> idWidths(colX.size(), 0);
+  idWidths.front() = TextWidth(dc, 15, idFirst);
+  idWidths.back() = TextWidth(dc, 15, idLast);
+  auto Ids = [&](int y, std::vector<int> lines) {
+    lines.insert(lines.end(), colX.begin(), colX.end());
+    const std::vector<bool> right = IdSides(lines, colX, idWidths);
+    for (std::size_t j : {std::size_t{0}, colX.size() - 1}) {
+      const std::string& id = j == 0 ? idFirst : idLast;
+      Text(dc, 15, DrawColours[1], right[j] ? colX[j] + 3 : colX[j] - 2, y, id, right[j] ? TA_LEFT : TA_RIGHT);
+      if (colX.size() == 1) break;
+    }
   };
-  Ids(pt - 17);
+  // In plan the length's extension lines at both ends.
+  Ids(pt - 17, {xl, xr});
+  const int xt = xc2 + (xr - xc2) / 2;
   Dimension(dc, xl, pt - 22, xr, pt - 22, z.L);
   Dimension(dc, xl - 20, pt, xl - 20, pb, z.B, 1);
   // Bottom bars of the plan: longitudinal along, transverse across.
@@ -783,7 +843,6 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
   }
   Dimension(dc, xl - 20, sd, xl - 20, sb, z.D, 1);
   for (int x : colX) DrawLine(x, sTop - 18, x, sb + 4, DrawColours[0], PS_DASHDOT, &dc, 1);
-  Ids(sTop - 17);
   const int leg = Px(std::max(0.0, (z.D - st.TopCover - st.BottomCover) / 3.0) / s);
   BentBar(dc, longBottom, xl + cb, xr - cb, sb - cb, leg);
   BentBar(dc, longTop, xl + ct, xr - ct, sd + ct, -leg);
@@ -799,6 +858,8 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
             Label{transverseDot, BarText(transverse, "")}, sb + 13, 1);
   LabelBand(dc, Label{POINT{xLeftEnd, sd + ct}, BarText(longTop, " (Top)")},
             Label{distributionDot, BarText(distribution, "")}, sTop - 28, -1);
+  // Over the section the leaders of the labels above it, and the frame.
+  Ids(sTop - 17, {static_cast<int>(r.left), xLeftEnd, distributionDot.x, static_cast<int>(r.right)});
 
   // ---- cross-section at the right of the last column, across the width.
   const int crossHeight = H - 20 - 44;

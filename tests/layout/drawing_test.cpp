@@ -208,7 +208,8 @@ TEST_F(Drawings, IsolatedFooting) {
 // four views: flat slabs and beam-and-slab footings on three columns, short
 // projections of 0.5 m at the ends of a two- and a three-column footing (a
 // span whose figure barely fits between its ticks) and ten columns 1.2 m
-// apart (the most a page holds).
+// apart (the most a page holds), and two pairs of columns 600 mm apart (a
+// middle span whose figure cannot stand between its ticks).
 TEST_F(Drawings, CombinedFootingViews) {
   struct Column {
     const char* id;
@@ -217,6 +218,8 @@ TEST_F(Drawings, CombinedFootingViews) {
   const std::vector<Column> three = {{"C1", 1000, 1.2e6, 2e7}, {"C2", 3500, 1.6e6, -3e7}, {"C3", 3500, 1.1e6, 1.5e7}};
   const std::vector<Column> shortEnds = {{"C1", 500, 1.2e6, 2e7}, {"C2", 3500, 1.6e6, -3e7}, {"C3", 3500, 1.1e6, 1.5e7}};
   const std::vector<Column> two = {{"C1", 500, 1e6, 0}, {"C2", 3000, 1e6, 0}};
+  const std::vector<Column> pairs = {
+      {"C1", 400, 6e5, 0}, {"C2", 600, 6e5, 0}, {"C3", 3000, 6e5, 0}, {"C4", 600, 6e5, 0}};
   std::vector<Column> ten;
   static const char* const ids[] = {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10"};
   for (int j = 0; j < 10; ++j) ten.push_back({ids[j], j == 0 ? 600.0 : 1200.0, 8e5 + 5e4 * j, j % 2 ? 2e7 : -2e7});
@@ -229,7 +232,8 @@ TEST_F(Drawings, CombinedFootingViews) {
                         {"beam-and-slab", 1, 2200, 300, 450, 900, 1300, three},
                         {"two-columns", 0, 1500, 600, 0, 0, 500, two},
                         {"beam-and-slab-short-ends", 1, 2000, 300, 450, 900, 500, shortEnds},
-                        {"ten-columns", 0, 2000, 800, 0, 0, 600, ten}};
+                        {"ten-columns", 0, 2000, 800, 0, 0, 600, ten},
+                        {"column-pairs", 0, 1800, 700, 0, 0, 400, pairs}};
   for (const Footing& f : footings) {
     UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_N_MM;
     CCombinedFootingPage page;
