@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,22 @@ void Text(DeviceContext& dc, int height, COLORREF colour, int x, int y, const st
 int TextWidth(DeviceContext& dc, int height, const std::string& text) {
   return WindowTextExtent(&dc, height, text.c_str()).cx;
 }
+
+// Text widths on one device context, each text of each height measured once
+// (a view repeats its figures: spans of one length, loads of one size).
+class Widths {
+ public:
+  explicit Widths(DeviceContext& dc) : dc_(dc) {}
+  int operator()(int height, const std::string& text) {
+    const auto [at, added] = known_.try_emplace({height, text}, 0);
+    if (added) at->second = TextWidth(dc_, height, text);
+    return at->second;
+  }
+
+ private:
+  DeviceContext& dc_;
+  std::map<std::pair<int, std::string>, int> known_;
+};
 
 // Reach of a dimension's ticks either side of its ends (half the text size).
 constexpr int kTickReach = kDimText / 2;
@@ -253,13 +270,13 @@ struct LoadTable {
 };
 constexpr int kTableGap = 12;  // between the picture's room and the table
 
-LoadTable MeasureLoadTable(DeviceContext& dc, const CFootData& f, int n) {
-  LoadTable t{TextWidth(dc, kLoadText, "Id"), TextWidth(dc, kLoadText, "P"), TextWidth(dc, kLoadText, "M")};
+LoadTable MeasureLoadTable(Widths& width, const CFootData& f, int n) {
+  LoadTable t{width(kLoadText, "Id"), width(kLoadText, "P"), width(kLoadText, "M")};
   for (int j = 0; j < n; ++j) {
     const cfoot::CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
-    t.idWidth = std::max(t.idWidth, TextWidth(dc, kLoadText, c.Id));
-    t.pWidth = std::max(t.pWidth, TextWidth(dc, kLoadText, Fmt("%.2f", c.P)));
-    t.mWidth = std::max(t.mWidth, TextWidth(dc, kLoadText, Fmt("%.2f", c.Mz)));
+    t.idWidth = std::max(t.idWidth, width(kLoadText, c.Id));
+    t.pWidth = std::max(t.pWidth, width(kLoadText, Fmt("%.2f", c.P)));
+    t.mWidth = std::max(t.mWidth, width(kLoadText, Fmt("%.2f", c.Mz)));
   }
   return t;
 }
@@ -285,11 +302,12 @@ void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootin
   // A footing without length or width yet (a new footing) has no picture.
   if (r.right - r.left <= 2 * kSideRoom || z.L <= 0) return;
 
+  Widths width(dc);
   std::vector<LoadTexts> loads;
   for (int j = 0; j < z.n; ++j) {
     const cfoot::CFootColumn& c = v.footing.Columns[static_cast<std::size_t>(j)];
     LoadTexts t{Fmt("P = %.2f", c.P), Fmt("M = %.2f", c.Mz), 0};
-    t.width = std::max(TextWidth(dc, kLoadText, t.p), TextWidth(dc, kLoadText, t.m));
+    t.width = std::max(width(kLoadText, t.p), width(kLoadText, t.m));
     loads.push_back(t);
   }
   // The chain's figures: the left end to the first column, column to
@@ -298,7 +316,7 @@ void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootin
   for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j) values.push_back(z.at[j] - (j ? z.at[j - 1] : 0));
   if (z.n > 0) values.push_back(z.rp);
   std::vector<int> widths;
-  for (int value : values) widths.push_back(TextWidth(dc, kDimText, platform::Format("%d", value)));
+  for (int value : values) widths.push_back(width(kDimText, platform::Format("%d", value)));
   LoadTable table;
 
   // The scale and the rooms that follow from it. Raised rows of the chain
@@ -333,7 +351,7 @@ void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootin
     const bool needTable = tabled || !PlaceLoadsBeside(colX, loads, room, right);
     if (needRows <= rows && needTable == tabled) break;
     rows = std::max(rows, needRows);
-    if (needTable && !tabled) table = MeasureLoadTable(dc, v.footing, z.n);
+    if (needTable && !tabled) table = MeasureLoadTable(width, v.footing, z.n);
     tabled = needTable;
   }
 
@@ -353,7 +371,7 @@ void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootin
   // The ids between the chain's extension lines, each beside its column's.
   std::vector<int> idWidths;
   for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j)
-    idWidths.push_back(TextWidth(dc, 15, v.footing.Columns[j].Id));
+    idWidths.push_back(width(15, v.footing.Columns[j].Id));
   const std::vector<bool> idRight = IdSides(ends, colX, idWidths);
   for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j) {
     const int x = colX[j];
