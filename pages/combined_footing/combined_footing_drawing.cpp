@@ -313,7 +313,7 @@ void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootin
   // The chain's figures: the left end to the first column, column to
   // column, the last column to the right end.
   std::vector<int> values;
-  for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j) values.push_back(z.at[j] - (j ? z.at[j - 1] : 0));
+  for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j) values.push_back(z.gap[j]);
   if (z.n > 0) values.push_back(z.rp);
   std::vector<int> widths;
   for (int value : values) widths.push_back(width(kDimText, platform::Format("%d", value)));
