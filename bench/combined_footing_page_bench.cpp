@@ -47,11 +47,12 @@ struct TenColumns {
     theProject.ProjectName = "Bench";
     UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_N_MM;
     page.InitDialog();
+    // The footing's type is a process-wide record: picked every time.
+    QComboBox* list = page.Control<QComboBox>(pages::IDC_CF_TYPE);
+    list->setCurrentIndex(type);
+    emit list->activated(type);
+    page.OnFootingTypeChange(type);
     if (type == 1) {
-      QComboBox* list = page.Control<QComboBox>(pages::IDC_CF_TYPE);
-      list->setCurrentIndex(1);
-      emit list->activated(1);
-      page.OnFootingTypeChange(1);
       Type(page, pages::IDC_CF_BEAM_BREADTH, 450);
       Type(page, pages::IDC_CF_BEAM_DEPTH, 1000);
     }
