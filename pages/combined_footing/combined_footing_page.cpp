@@ -1,5 +1,6 @@
 #include "combined_footing_page.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QShowEvent>
@@ -530,7 +531,16 @@ void CCombinedFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& fra
   cfoot::CFootData shown = footings_.Current();
   StoreWorking(inputs_, shown);
   CombinedFootingDrawing d{shown, UnitSystem(), inputs_.type, store_, detail_, stirrups_, view_};
-  DrawCombinedFooting(dc, frame, d);
+  // The views keep inside the frame's border and under its caption: what the
+  // group box leaves for its contents (its own coordinates are the drawing's).
+  DrawingFrame inside = frame;
+  if (const QGroupBox* box = Control<QGroupBox>(IDC_CF_FRAME)) {
+    const QRect c = box->contentsRect();
+    inside.rect = RECT{c.left(), c.top(), c.right() + 1, c.bottom() + 1};
+    inside.width = c.width();
+    inside.height = c.height();
+  }
+  DrawCombinedFooting(dc, inside, d);
 }
 
 // ---- settings, nomenclature, report ---------------------------------------------------

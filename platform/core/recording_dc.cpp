@@ -23,6 +23,10 @@ void RecordingDC::DoPolygon(const std::vector<POINT>& points) {
   calls.push_back(DrawCall{DrawCall::Polygon, points, {}, 0, State()});
 }
 
+void RecordingDC::DoPolyline(const std::vector<POINT>& points) {
+  calls.push_back(DrawCall{DrawCall::Polyline, points, {}, 0, State()});
+}
+
 COLORREF RecordingDC::DoSetPixel(int x, int y, COLORREF c) {
   calls.push_back(DrawCall{DrawCall::Pixel, {{x, y}}, {}, c, State()});
   return c;
