@@ -531,16 +531,9 @@ void CCombinedFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& fra
   cfoot::CFootData shown = footings_.Current();
   StoreWorking(inputs_, shown);
   CombinedFootingDrawing d{shown, UnitSystem(), inputs_.type, store_, detail_, stirrups_, view_};
-  // The views keep inside the frame's border and under its caption: what the
-  // group box leaves for its contents (its own coordinates are the drawing's).
-  DrawingFrame inside = frame;
-  if (const QGroupBox* box = Control<QGroupBox>(IDC_CF_FRAME)) {
-    const QRect c = box->contentsRect();
-    inside.rect = RECT{c.left(), c.top(), c.right() + 1, c.bottom() + 1};
-    inside.width = c.width();
-    inside.height = c.height();
-  }
-  DrawCombinedFooting(dc, inside, d);
+  // The frame is what the group box shows inside its border and under its
+  // caption; the page's drawing origin is the box's corner.
+  DrawCombinedFooting(dc, frame, d);
 }
 
 // ---- settings, nomenclature, report ---------------------------------------------------

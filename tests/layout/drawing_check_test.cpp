@@ -61,15 +61,32 @@ TEST(DrawingCheck, FindsWhatAReaderSeesOnScreen) {
     std::function<void(DeviceContext&)> paint;
     const char* fault;  // a part of every fault expected, or none for a clean drawing
   } cases[] = {
-      {"a figure fitted between its ticks with a few pixels to spare is struck by them",
+      {"a figure centred between ticks with a few pixels to spare is struck by them",
        [&](DeviceContext& dc) {
          const int w = WindowTextExtent(&dc, 15, "500").cx;
-         DrawDimension(100, 100, 100 + w + 6, 100, ink, PS_SOLID, &dc, 1, "500", ink, 15, 0, 0, kDimensionTextFitted);
+         DrawDimension(100, 100, 100 + w + 6, 100, ink, PS_SOLID, &dc, 1, "500", ink, 15, 0, 0, 0);
        },
        "crosses text \"500\""},
       {"a figure well clear of its ticks",
        [&](DeviceContext& dc) {
          DrawDimension(60, 100, 200, 100, ink, PS_SOLID, &dc, 1, "500", ink, 15, 0, 0, kDimensionTextFitted);
+       },
+       nullptr},
+      // Fitted figures at the shortest lengths that still take them between
+      // the ticks, and a pixel shorter (beyond the end), across and upright,
+      // with thin and wide pens: never struck.
+      {"fitted figures at the edge of fitting",
+       [&](DeviceContext& dc) {
+         const int w = WindowTextExtent(&dc, 15, "500").cx;
+         for (int pen : {1, 3})
+           for (int shorter : {0, 1}) {
+             const int length = w + 2 * (15 / 2 + (pen + 1) / 2 + 1) - shorter;
+             const int i = 2 * (pen / 3) + shorter;
+             DrawDimension(30, 40 + 40 * i, 30 + length, 40 + 40 * i, ink, PS_SOLID, &dc, pen, "500", ink, 15, 0, 0,
+                           kDimensionTextFitted);
+             DrawDimension(140 + 35 * i, 160, 140 + 35 * i, 160 + length, ink, PS_SOLID, &dc, pen, "500", ink, 15, 0,
+                           0, kDimensionTextFitted);
+           }
        },
        nullptr},
       {"a text over the frame's top edge",

@@ -49,22 +49,19 @@ void ExpectReadable(const RECT& frame, const std::string& name, const std::funct
   EXPECT_TRUE(faults.empty()) << name << " (" << faults.size() << " faults):\n" << Join(faults);
 }
 
-// What a page's drawing is held to: the whole group box of its drawing frame,
-// or what the box leaves inside its border and under its caption (all that
-// the screen shows clear of the box's own lines and caption).
-enum class Bounds { GroupBox, InsideBorder };
-
 // A page's drawing as the screen shows it: recorded with the metrics of the
-// page it paints on, checked within its bounds, and saved as the page paints
-// it, frame and caption included.
-void ExpectPageReadable(CMemberPage& page, int frameId, const std::string& name, Bounds bounds) {
+// page it paints on, held to what the group box of its drawing frame leaves
+// inside its border and under its caption (all that the screen shows clear of
+// the box's own lines and caption), and saved as the page paints it, frame
+// and caption included.
+void ExpectPageReadable(CMemberPage& page, int frameId, const std::string& name) {
   const DrawingFrame f = page.Frame();
   ASSERT_GT(f.width, 0) << name;
   QGroupBox* box = page.Control<QGroupBox>(frameId);
   ASSERT_NE(box, nullptr) << name;
   // Drawing coordinates are the frame's own shifted by the page's origin.
   const POINT o = page.Placement().origin;
-  const QRect inside = bounds == Bounds::InsideBorder ? box->contentsRect() : box->rect();
+  const QRect inside = box->contentsRect();
   const RECT frame{o.x + inside.left(), o.y + inside.top(), o.x + inside.right() + 1, o.y + inside.bottom() + 1};
   RecordingDC recorded;
   recorded.metrics = [&page](const LOGFONT& font, std::string_view text) {
@@ -130,9 +127,9 @@ TEST_F(Drawings, Beam) {
   Pick(page, IDC_BEAM_LAYERS, 0);
   Pick(page, IDC_BEAM_LEGS, 0);
   page.OnDesign();
-  ExpectPageReadable(page, IDC_BEAM_FRAME, page.ViewFlag() ? "beam-elevation" : "beam-sections", Bounds::GroupBox);
+  ExpectPageReadable(page, IDC_BEAM_FRAME, page.ViewFlag() ? "beam-elevation" : "beam-sections");
   page.OnRedraw();
-  ExpectPageReadable(page, IDC_BEAM_FRAME, page.ViewFlag() ? "beam-elevation" : "beam-sections", Bounds::GroupBox);
+  ExpectPageReadable(page, IDC_BEAM_FRAME, page.ViewFlag() ? "beam-elevation" : "beam-sections");
 }
 
 // kN-m beams of two layers at the left support, with torsion and so with
@@ -155,9 +152,9 @@ TEST_F(Drawings, BeamsOfTwoLayers) {
     Pick(page, IDC_BEAM_MAIN_BARS, 3);
     page.OnDesign();
     const std::string name = beam.name;
-    ExpectPageReadable(page, IDC_BEAM_FRAME, name + (page.ViewFlag() ? "-elevation" : "-sections"), Bounds::GroupBox);
+    ExpectPageReadable(page, IDC_BEAM_FRAME, name + (page.ViewFlag() ? "-elevation" : "-sections"));
     page.OnRedraw();
-    ExpectPageReadable(page, IDC_BEAM_FRAME, name + (page.ViewFlag() ? "-elevation" : "-sections"), Bounds::GroupBox);
+    ExpectPageReadable(page, IDC_BEAM_FRAME, name + (page.ViewFlag() ? "-elevation" : "-sections"));
   }
 }
 
@@ -193,7 +190,7 @@ TEST_F(Drawings, Column) {
     Pick(page, IDC_COLUMN_STEEL, 0);
     page.OnDesign();
     ASSERT_TRUE(page.Outcome().Designed()) << c.name;
-    ExpectPageReadable(page, IDC_COLUMN_FRAME, c.name, Bounds::GroupBox);
+    ExpectPageReadable(page, IDC_COLUMN_FRAME, c.name);
   }
 }
 
@@ -216,13 +213,13 @@ TEST_F(Drawings, Slab) {
   Pick(page, IDC_SLAB_SHORT_BARS, 0);
   Pick(page, IDC_SLAB_LONG_BARS, 0);
   page.OnDesign();
-  ExpectPageReadable(page, IDC_SLAB_FRAME, "slab", Bounds::GroupBox);
+  ExpectPageReadable(page, IDC_SLAB_FRAME, "slab");
   // A one-way panel 3 x 6.5 m continuous over its long edges: its support
   // bars and the distribution bars under them.
   Type(page, {{IDC_SLAB_SHORT_SPAN, 3000}, {IDC_SLAB_LONG_SPAN, 6500}});
   page.OnDesign();
   ASSERT_TRUE(page.Outcome().oneWay);
-  ExpectPageReadable(page, IDC_SLAB_FRAME, "slab-one-way", Bounds::GroupBox);
+  ExpectPageReadable(page, IDC_SLAB_FRAME, "slab-one-way");
   // The page itself with the corner steel of a panel with two adjacent
   // edges discontinuous and its shear shown below the drawing: every text
   // whole.
@@ -263,7 +260,7 @@ TEST_F(Drawings, IsolatedFooting) {
     Pick(page, IDC_FOOT_BOTTOM_BAR, in.bottomBar);
     Pick(page, IDC_FOOT_TOP_BAR, in.topBar);
     page.OnDesign();
-    ExpectPageReadable(page, IDC_FOOT_FRAME, name, Bounds::GroupBox);
+    ExpectPageReadable(page, IDC_FOOT_FRAME, name);
     layout_check::ShowAtDefaultSize(&page);
     layout_check::SaveImage(&page, std::string("page-") + name);
     const auto faults = layout_check::Faults(&page);
@@ -318,14 +315,14 @@ TEST_F(Drawings, CombinedFootingViews) {
     ASSERT_EQ(page.Store().IsLoaded(), 1) << f.name;
     const std::string base = std::string("combined-footing-") + f.name;
     page.OnDrawingView();
-    ExpectPageReadable(page, IDC_CF_FRAME, base + "-drawing", Bounds::InsideBorder);
+    ExpectPageReadable(page, IDC_CF_FRAME, base + "-drawing");
     page.OnForcesView();
-    ExpectPageReadable(page, IDC_CF_FRAME, base + "-forces", Bounds::InsideBorder);
+    ExpectPageReadable(page, IDC_CF_FRAME, base + "-forces");
     page.OnSteelView();
-    ExpectPageReadable(page, IDC_CF_FRAME, base + "-steel", Bounds::InsideBorder);
+    ExpectPageReadable(page, IDC_CF_FRAME, base + "-steel");
     page.OnDetailView();
     EXPECT_EQ(page.Store().IsDetailed(), 1) << f.name;  // a worked footing its design does not refuse
-    ExpectPageReadable(page, IDC_CF_FRAME, base + "-detail", Bounds::InsideBorder);
+    ExpectPageReadable(page, IDC_CF_FRAME, base + "-detail");
   }
 }
 

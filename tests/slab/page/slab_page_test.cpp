@@ -257,10 +257,10 @@ TEST_F(SlabPageTest, DrawingOfTheDesignedPanelStaysInItsFrame) {
   const DrawingFrame f = page->Frame();
   for (const auto& c : dc.calls)
     for (const auto& p : c.points) {
-      EXPECT_GE(p.x, -2);
-      EXPECT_LE(p.x, f.width + 2);
-      EXPECT_GE(p.y, -2);
-      EXPECT_LE(p.y, f.height + 2);
+      EXPECT_GE(p.x, f.rect.left - 2);
+      EXPECT_LE(p.x, f.rect.right + 2);
+      EXPECT_GE(p.y, f.rect.top - 2);
+      EXPECT_LE(p.y, f.rect.bottom + 2);
     }
   EXPECT_EQ(LiveGdiObjectCount(), 0);
 }
