@@ -31,7 +31,6 @@ void CVarekApp::InitInstance() {
   guard_.Release();
 
   appFolder_ = platform::AppFolder();
-  helpPath_ = appFolder_ + "Help/";
 
   int choice = startDialog ? startDialog() : RunStartDialog();
   if (choice < 0) {

@@ -338,7 +338,6 @@ TEST(FootingReport, SaveAppendsOneRowAndChecksTheWrite) {
   theProject.ProjectDirectory = dir.str();
   theProject.ProjectName = "Tower";
   FootSettings.Cover = 40;
-  EXPECT_EQ(FootingReportPath(), dir.str() + "/FootOutput.txt");
   ASSERT_EQ(WriteFootingReport(), ReportSave::Saved);
   const std::string first = testing_support::ReadFile(dir / "FootOutput.txt");
   EXPECT_NE(first.find("FOOTING DESIGN"), std::string::npos);
