@@ -3,7 +3,7 @@
 #include "modal.h"
 #include "open_project_dialog.h"
 #include "project_record.h"
-#include "session.h"
+#include "session_file.h"
 #include "textfile.h"
 #include "pictures.h"
 #include "version.h"

@@ -10,7 +10,7 @@
 
 #include "property_page.h"
 #include "services.h"
-#include "session.h"
+#include "session_file.h"
 #include "sheet.h"
 
 namespace shell {

@@ -9,7 +9,7 @@
 #include "combined_footing/combined_footing_page.h"
 #include "footing_records.h"
 #include "member_core.h"
-#include "project.h"
+#include "project_file.h"
 #include "project_record.h"
 #include "services.h"
 #include "slab_records.h"

@@ -12,7 +12,7 @@
 #include "app.h"
 #include "beam_fixture.h"
 #include "modal.h"
-#include "session.h"
+#include "session_file.h"
 #include "sheet.h"
 #include "reports.h"
 #include "session_block.h"

@@ -6,7 +6,7 @@
 #include "beam/beam_page.h"
 #include "cf_page_fixture.h"
 #include "project_info/project_info_page.h"
-#include "session.h"
+#include "session_file.h"
 #include "sheet.h"
 
 using namespace pages;

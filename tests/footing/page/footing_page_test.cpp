@@ -17,7 +17,7 @@
 #include "page_fixture.h"
 #include "printer_provider.h"
 #include "project_record.h"
-#include "session.h"
+#include "session_file.h"
 #include "sheet.h"
 #include "state.h"
 #include "validated_edits.h"
