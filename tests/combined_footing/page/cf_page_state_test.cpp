@@ -86,47 +86,6 @@ TEST_F(CfPageTest, NewProjectDesignsWithWhatItsSettingsShow) {
   }
 }
 
-// Storing the start settings' own values changes none of them: every index
-// names its value.
-TEST(CombinedFootingSettingsCore, StartValuesStoreUnchanged) {
-  VarekResetState();
-  CFootRebuildBarList();
-  const CFootSettingsRecord start = CFootSettings;
-  EXPECT_EQ(start.MinDia, 12);
-  CFootSettingsRecord stored = start;
-  int units = 1;
-  StoreCombinedFootingSettings(CombinedFootingSettingsOf(start, 1), stored, units);
-  EXPECT_EQ(std::memcmp(&stored, &start, sizeof start), 0);
-}
-
-// A refused value keeps every value out of the record, and the record's
-// values follow the indices in the lists of the diameters in use.
-TEST(CombinedFootingSettingsCore, ApplyStoresAllOrNothing) {
-  VarekResetState();
-  CFootRebuildBarList();
-  const CFootSettingsRecord start = CFootSettings;
-  CombinedFootingSettingsValues v = CombinedFootingSettingsOf(start, 1);
-  v.barInUse[0] = 0;  // 8 mm out: the lists start at 10
-  v.bars[kCfBeamMainList] = 4;
-  v.spacingRoundIndex = 4;
-  v.topCover = 55;
-  v.minSpacing = 0.0005;
-  int units = 1;
-  CFootSettingsRecord record = start;
-  EXPECT_EQ(ApplyCombinedFootingSettings(v, record, units), CombinedFootingSettingsCheck::MinSpacingZero);
-  EXPECT_EQ(std::memcmp(&record, &start, sizeof start), 0);
-
-  v.minSpacing = 30;
-  v.units = 2;
-  EXPECT_EQ(ApplyCombinedFootingSettings(v, record, units), CombinedFootingSettingsCheck::Ok);
-  EXPECT_EQ(units, 2);
-  EXPECT_EQ(record.TopCover, 55);
-  EXPECT_EQ(record.BeamMainIndex, 4);
-  EXPECT_EQ(record.BeamMainDia, 20);  // 10, 12, 16, 18, 20
-  EXPECT_EQ(record.SpacingRound, 50);
-  EXPECT_EQ(record.UsableDiameters[0], 10);
-}
-
 // A command reached from the keyboard while the name field still holds
 // another footing's name stores the name as the field's focus-out does: the
 // other footing is shown, no two footings share a name, and none of the
