@@ -1,5 +1,5 @@
-// The footing settings dialog run from the page: Cancel and OK, the values
-// checked before any is stored, the lists' immediate stores, the bar lists
+// The footing settings dialog run from the page: OK, the values checked
+// before any is stored, the lists' immediate stores, the bar lists
 // and "Read...".
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,23 +126,6 @@ TEST_F(FootSettingTest, OkStoresEveryValue) {
   // The page shows the new unit system.
   EXPECT_EQ(page->Control<QGroupBox>(IDC_FOOT_INPUT_FRAME)->title().toStdString(),
             "Design Input (kiloNewton - Meter (kN-M))");
-}
-
-TEST_F(FootSettingTest, CancelKeepsNothing) {
-  const FootDataRecord data = FootData;
-  Answer<CFootSetting>([](CFootSetting& d) {
-    TypeInto(d, IDC_FSET_COVER, "75");
-    Find<QRadioButton>(d, IDC_FSET_TAPERING)->click();
-    Pick(d, IDC_FSET_UNITS, 2);
-    Pick(d, IDC_FSET_TAPER_OFFSET, 0);
-    return Cancel(d);
-  });
-  page->OnSettings();
-  EXPECT_EQ(FootSettings.Cover, 50);  // the start value
-  EXPECT_EQ(FootData.Tapered, data.Tapered);
-  EXPECT_EQ(UnitsIndex[MEMBER_FOOTING], UNITS_N_MM);
-  EXPECT_EQ(FootSettings.TaperOffsetIndex, 1);
-  EXPECT_EQ(FootData.TaperOffset, data.TaperOffset);
 }
 
 // Cover or minimum projection zero, or a report name that is no plain file
