@@ -3,7 +3,8 @@
 // Cancel keeps nothing the dialog changed (not the records, not what the page
 // shows, not its session block, not a design that stands); OK with one
 // refused value stores nothing; OK keeps the picks; OK with everything
-// changed stores it.
+// changed stores it. And the texts the pages and dialogs share, fixed once
+// and checked here once over all five.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,10 +13,12 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLabel>
 #include <QRadioButton>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -256,6 +259,31 @@ TEST_F(SettingsContractTest, PicksSurviveSettingsAndCancelKeepsNothing) {
     RunSettings(m, *page, [](CSettingsDialog& d) { ChangeEverything(d); }, true);
     EXPECT_NE(m.records(), records) << "OK stored nothing";
     EXPECT_EQ(Messages().size(), 1u);
+  }
+}
+
+// The message line's first text and the concrete list's hint on every page;
+// the hints of the "All" and "Use" bar lists in every settings dialog.
+TEST_F(SettingsContractTest, SharedTexts) {
+  const std::set<std::string> barListHints = {
+      "Double click or Pick bar diameter and click > button to add to available list.",
+      "Double click or Pick bar diameter and click < button to remove from available list."};
+  for (const MemberCase& m : kMembers) {
+    SCOPED_TRACE(m.name);
+    VarekResetState();
+    std::unique_ptr<CMemberPage> page = m.make();
+    EXPECT_EQ(page->HintLabel()->text().toStdString(),
+              "Enter design input values and click Result button for design details.");
+    auto* concrete = page->Control<QComboBox>(m.picks.front().first);  // the first pick is the concrete grade
+    EXPECT_EQ(page->Hints()->HintOf(concrete).toStdString(), "Pick the conrete grade from the pick list.");
+    RunSettings(m, *page,
+                [&](CSettingsDialog& d) {
+                  std::set<std::string> hints;
+                  for (QListWidget* bars : d.findChildren<QListWidget*>())
+                    hints.insert(d.Hints()->HintOf(bars).toStdString());
+                  EXPECT_EQ(hints, barListHints);
+                },
+                false);
   }
 }
 
