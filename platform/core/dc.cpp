@@ -226,12 +226,6 @@ int DeviceContext::TextOut(int x, int y, std::string_view text) {
 
 SIZE DeviceContext::GetTextExtent(std::string_view text) const { return DoTextExtent(text); }
 
-void DeviceContext::FillSolidRect(const RECT& r, COLORREF c) {
-  // The fill goes through the background colour, which it leaves set.
-  state_.bkColor = c;
-  DoFillSolidRect(Normalised(r.left, r.top, r.right, r.bottom), c);
-}
-
 SIZE ApproximateTextExtent(const LOGFONT& font, std::string_view text) {
   // Worked in 64 bits and saturated: the most negative height and long texts
   // must not overflow.

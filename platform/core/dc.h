@@ -199,7 +199,6 @@ class DeviceContext {
   // Text at (x, y) by the current alignment, font and colours.
   int TextOut(int x, int y, std::string_view text);
   SIZE GetTextExtent(std::string_view text) const;
-  void FillSolidRect(const RECT& r, COLORREF c);
 
   const DcState& State() const { return state_; }
 
@@ -215,7 +214,6 @@ class DeviceContext {
   virtual COLORREF DoSetPixel(int x, int y, COLORREF c) = 0;
   virtual void DoTextOut(int x, int y, std::string_view text) = 0;
   virtual SIZE DoTextExtent(std::string_view text) const = 0;
-  virtual void DoFillSolidRect(const RECT& r, COLORREF c) = 0;
 
  private:
   DcState state_;

@@ -40,6 +40,3 @@ SIZE RecordingDC::DoTextExtent(std::string_view text) const {
   return metrics ? metrics(State().font, text) : ApproximateTextExtent(State().font, text);
 }
 
-void RecordingDC::DoFillSolidRect(const RECT& r, COLORREF c) {
-  calls.push_back(DrawCall{DrawCall::Fill, {{r.left, r.top}, {r.right, r.bottom}}, {}, c, State()});
-}

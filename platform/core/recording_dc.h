@@ -8,9 +8,9 @@
 #include "dc.h"
 
 struct DrawCall {
-  enum Kind { Line, Rectangle, Ellipse, Polygon, Pixel, Text, Fill, Polyline };
+  enum Kind { Line, Rectangle, Ellipse, Polygon, Pixel, Text, Polyline };
   Kind kind;
-  std::vector<POINT> points;  // line: from, to; rectangle/ellipse/fill: corners; text: origin;
+  std::vector<POINT> points;  // line: from, to; rectangle/ellipse: corners; text: origin;
                               // polygon, polyline: its points
   std::string text;
   COLORREF color = 0;  // pixel and fill colour
@@ -36,5 +36,4 @@ class RecordingDC : public DeviceContext {
   COLORREF DoSetPixel(int x, int y, COLORREF c) override;
   void DoTextOut(int x, int y, std::string_view text) override;
   SIZE DoTextExtent(std::string_view text) const override;
-  void DoFillSolidRect(const RECT& r, COLORREF c) override;
 };

@@ -384,14 +384,6 @@ SIZE QPainterDC::DoTextExtent(std::string_view text) const {
   return SIZE{m.horizontalAdvance(TextFor(text)), m.ascent() + m.descent()};
 }
 
-void QPainterDC::DoFillSolidRect(const RECT& r, COLORREF c) {
-  if (!painter_ || !painter_->isActive()) return;
-  const int l = Clamp(r.left), t = Clamp(r.top), rt = Clamp(r.right), b = Clamp(r.bottom);
-  if (rt <= l || b <= t) return;
-  painter_->setCompositionMode(QPainter::CompositionMode_Source);
-  painter_->fillRect(QRect(l, t, rt - l, b - t), ToQColor(c));
-}
-
 namespace platform_qt_detail {
 ImageSurface::ImageSurface(int width, int height, COLORREF background)
     : image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {

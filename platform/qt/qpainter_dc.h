@@ -43,7 +43,6 @@ class QPainterDC : public DeviceContext {
   COLORREF DoSetPixel(int x, int y, COLORREF c) override;
   void DoTextOut(int x, int y, std::string_view text) override;
   SIZE DoTextExtent(std::string_view text) const override;
-  void DoFillSolidRect(const RECT& r, COLORREF c) override;
 
  private:
   // Composition mode of the current raster operation (pen drawing only).
