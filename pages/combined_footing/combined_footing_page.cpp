@@ -1,5 +1,6 @@
 #include "combined_footing_page.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QShowEvent>
@@ -530,6 +531,8 @@ void CCombinedFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& fra
   cfoot::CFootData shown = footings_.Current();
   StoreWorking(inputs_, shown);
   CombinedFootingDrawing d{shown, UnitSystem(), inputs_.type, store_, detail_, stirrups_, view_};
+  // The frame is what the group box shows inside its border and under its
+  // caption; the page's drawing origin is the box's corner.
   DrawCombinedFooting(dc, frame, d);
 }
 

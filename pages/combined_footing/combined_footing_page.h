@@ -110,7 +110,6 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   const CBeamSteelDetail& Detail() const { return detail_; }
   const CfInputs& Inputs() const { return inputs_; }
   int View() const { return view_; }
-  int SelectedRow() const { return selectedRow_; }
   // The ".cfo" of the footing shown.
   std::string ReportPath() const;
 

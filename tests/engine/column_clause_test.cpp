@@ -79,6 +79,9 @@ TEST(ColumnClauses, TwoFacesDesignEachAxisForItsOwnMoment) {
       {"350 x 600 under Mz", {350, 600, 40, 3000, 3000, 3000, 20, 415}, 1500e3, 225e6, 0, 2, 0.905},
       {"600 x 300 under My", {600, 300, 40, 3000, 3000, 3000, 20, 415}, 1500e3, 0, 225e6, 1, 1.40},
       {"square 400 x 400", {400, 400, 40, 3000, 3000, 3000, 25, 415}, 1600e3, 160e6, 0, 2, -1},
+      // Both eccentricities are the 20 mm floor (L/500 + D/30 = 15.7 mm,
+      // 0.045 D): the floor alone does not make the column a four-face one.
+      {"square 350 x 350, floor only", {350, 350, 40, 2000, 2000, 2000, 20, 415}, 1800e3, 50e6, 0, 2, -1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);

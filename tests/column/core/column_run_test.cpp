@@ -2,6 +2,7 @@
 // unit systems against the design routine, and the stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -323,6 +324,72 @@ TEST(ColumnRun, TwoFaceColumnCarriesTheOtherAxisWithItsBarsWhereTheyStand) {
   EXPECT_GE(about(false), 0.99 * 2721e3 * 20);                          // Pu x 20 mm about z
   EXPECT_GE(about(true), 0.99 * 78.8e6);                                // My (above Pu x 26.2 mm)
   EXPECT_GE(out.providedPercent, out.designPercent);
+}
+
+// The bars as laid out, not the design's bar rows, carry the column by the
+// independent model: each axis's moment max(M, Pu e) (25.4, e at least
+// 20 mm) plus its additional moment (39.7.1) reduced by k = (Puz - Pu)/(Puz
+// - Pb), Puz and Pb those of the laid bars (39.6, 39.7.1.1); two faces each
+// axis alone, four faces by the interaction of 39.6. A second layer inside
+// the first, or bars between the corners of a four-face section, carry less
+// than the rows the steel was designed with: there the run must lay more.
+// The third is slender about z with d'/D = 0.275, beyond SP 16 Table 60.
+TEST(ColumnRun, BarsAsLaidOutCarryTheColumn) {
+  namespace sm = section_model;
+  struct Case {
+    const char* what;
+    float b, D, cover, pu, mz, my, L, leffB, leffD;
+    int concrete, steel;
+    float maxPercent;
+    int faces;
+  } cases[] = {
+      {"525 x 650, two layers", 525, 650, 60, 6697e3f, 1445e6f, 0, 3000, 3000, 3000, 4, 1, 6, 2},
+      {"225 x 650, four faces", 225, 650, 40, 1881e3f, 398e6f, 28e6f, 3000, 3000, 3000, 4, 1, 6, 4},
+      {"600 x 200, slender", 600, 200, 55, 830e3f, 29.9e6f, 35.2e6f, 4400, 3920, 3610, 5, 0, 4, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VarekResetState();
+    CColumnSteelDetail detail;
+    const ColumnOutcome out = RunColumnDesign(
+        Factored(c.b, c.D, c.cover, c.pu, c.mz, c.my, c.L, c.leffB, c.leffD, c.concrete, c.steel, c.maxPercent),
+        ColumnSettings, detail);
+    ASSERT_TRUE(out.Designed()) << ColumnRunMessage(out.status.stopId).text;
+    ASSERT_EQ(ColumnData.Faces, c.faces);
+    const double fck = ConcreteFck[c.concrete], fy = MainSteelFy[c.steel];
+    const double gross = static_cast<double>(c.b) * c.D;
+    double as = 0;
+    for (const ColumnBarPlace& bar : detail.Bars()) as += CColumnSteelDetail::BarArea(bar.diameter);
+    const double puz = sm::Puz(fck, fy, gross, as);
+    ASSERT_LT(c.pu, puz);
+    // About z the depth of bending is D (bars by y), about y it is b (by x).
+    auto axis = [&](bool y, double m, double leff, double* capacity) {
+      const double depth = y ? c.b : c.D;
+      sm::Section s{y ? c.D : c.b, depth, fck, fy, {}};
+      for (const ColumnBarPlace& bar : detail.Bars())
+        s.bars.push_back({y ? bar.x : bar.y, static_cast<double>(CColumnSteelDetail::BarArea(bar.diameter))});
+      *capacity = sm::CapacityEitherWay(s, c.pu);
+      double pb = sm::BalancedLoad(s);
+      for (sm::Bar& bar : s.bars) bar.y = -bar.y;
+      pb = std::max(pb, sm::BalancedLoad(s));
+      const double ratio = leff / depth;
+      const double madd = ratio >= 12 ? c.pu * depth * ratio * ratio / 2000 : 0;
+      const double k = std::clamp((puz - c.pu) / (puz - pb), 0.0, 1.0);
+      return std::max(m, c.pu * std::max(c.L / 500 + depth / 30, 20.0)) + k * madd;
+    };
+    double muz1 = 0, muy1 = 0;
+    const double mdz = axis(false, c.mz, c.leffD, &muz1), mdy = axis(true, c.my, c.leffB, &muy1);
+    ASSERT_GT(muz1, 0);
+    ASSERT_GT(muy1, 0);
+    if (c.faces == 2) {
+      EXPECT_LE(mdz, 1.005 * muz1);
+      EXPECT_LE(mdy, 1.005 * muy1);
+    } else {
+      const double alpha = sm::Alpha(c.pu, puz);
+      EXPECT_LE(std::pow(mdz / muz1, alpha) + std::pow(mdy / muy1, alpha), 1.005);
+    }
+    EXPECT_GE(out.providedArea, out.designArea);
+  }
 }
 
 // IS 456 26.5.3.1 (g) and 26.3.2 on three sections: the 525 x 1000 column
