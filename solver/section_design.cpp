@@ -269,7 +269,8 @@ struct CurvePoint {
 // its shape.
 class ElementCurve {
  public:
-  ElementCurve(const ElementShape& f, const ElementQuantities& q) : f_(f), q_(q) {}
+  ElementCurve(const ElementShape& f, const ElementQuantities& q)
+      : f_(f), q_(q), momentScale_(q.EI * q.lambda * q.lambda), shearScale_(momentScale_ * q.lambda) {}
   // The point at X/L = t. Without a mid-span load its solution counts
   // nothing: no mirrored point.
   CurvePoint Point(double t) const {
@@ -313,19 +314,12 @@ class ElementCurve {
   };
   Values All(const CurvePoint& p) const {
     const Orders s = Settlements(p);
-    const double lam = q_.lambda;
-    return {s.low[0], lam * s.low[1], q_.EI * lam * lam * s.high[0], q_.EI * lam * lam * lam * s.high[1]};
+    return {s.low[0], q_.lambda * s.low[1], momentScale_ * s.high[0], shearScale_ * s.high[1]};
   }
   double Y(const CurvePoint& p) const { return Settlement<0>(p); }
   double Slope(const CurvePoint& p) const { return q_.lambda * Settlement<1>(p); }
-  double M(const CurvePoint& p) const {
-    const double lam = q_.lambda;
-    return q_.EI * lam * lam * Settlement<2>(p);
-  }
-  double V(const CurvePoint& p) const {
-    const double lam = q_.lambda;
-    return q_.EI * lam * lam * lam * Settlement<3>(p);
-  }
+  double M(const CurvePoint& p) const { return momentScale_ * Settlement<2>(p); }
+  double V(const CurvePoint& p) const { return shearScale_ * Settlement<3>(p); }
   // The uniform load along the element, kN/m (the derivative of the shear
   // is this less the soil pressure).
   double Load() const { return f_.Q / q_.L; }
@@ -334,6 +328,9 @@ class ElementCurve {
  private:
   const ElementShape& f_;
   const ElementQuantities& q_;
+  // The moment is EI lambda^2 and the shear EI lambda^3 times the second and
+  // third derivatives in ξ, the products formed from the left.
+  const double momentScale_, shearScale_;
 };
 
 // The quantities whose extremes a section is designed for: moment, shear and
