@@ -1,5 +1,6 @@
 #include "list_input.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,6 +9,7 @@ namespace padsolve {
 
 ListInput::ListInput(std::string_view input) : text_(input) {
   const std::string_view text = text_;
+  lines_.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);

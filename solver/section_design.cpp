@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <limits>
 #include <unordered_map>
 
 namespace padsolve {
@@ -68,6 +69,23 @@ SectionDesigner::SectionDesigner(const Material& mat, const DesignData& dd, doub
   top_ = face(dd.topCover, dd.bottomCover);
 }
 
+double SectionDesigner::FactoredMoment(double M) const { return std::fabs(M) * 1000000.0 * dd_.sf; }
+
+void SectionDesigner::SinglyReinforced(const Face& f, double Mu, SectionSteel& r) const {
+  const double m = Mu / f.bdd;
+  r.pt = (-qb_ - std::sqrt(qb_ * qb_ - 4.0 * qa_ * m)) / (2.0 * qa_);
+  r.Ast = b_ * r.pt * f.d / 100.0;
+}
+
+bool SectionDesigner::MinimumGoverns(double M) const {
+  const Face& f = FaceOf(M);
+  const double Mu = FactoredMoment(M);
+  if (!(Mu <= f.Mulim)) return false;
+  SectionSteel r;
+  SinglyReinforced(f, Mu, r);
+  return r.Ast < f.Amin;
+}
+
 SectionSteel SectionDesigner::Design(double M) const {
   const DesignData& dd = dd_;
   const Face& f = FaceOf(M);
@@ -79,7 +97,7 @@ SectionSteel SectionDesigner::Design(double M) const {
       r.pt = Amin * 100.0 / d / b;
     }
   };
-  const double Mu = std::fabs(M) * 1000000.0 * dd.sf;
+  const double Mu = FactoredMoment(M);
   if (Mu > Mulim) {
     const double fyd = F(0.87f) * dd.fy;
     const double p2 = ((Mu - Mulim) / f.bdd) / ((fyd / 100.0) * (1.0 - f.dc / d));
@@ -99,9 +117,7 @@ SectionSteel SectionDesigner::Design(double M) const {
     }
     return r;
   }
-  const double m = Mu / f.bdd;
-  r.pt = (-qb_ - std::sqrt(qb_ * qb_ - 4.0 * qa_ * m)) / (2.0 * qa_);
-  r.Ast = b * r.pt * d / 100.0;
+  SinglyReinforced(f, Mu, r);
   AtLeastMinimum();
   return r;
 }
@@ -250,6 +266,29 @@ ElementShape ShapeOf(const Model& m, const ElementQuantities& q, int e) {
   return f;
 }
 
+constexpr double kUnit = 0x1p-53;  // a unit of the last place, relative
+
+// Order n of an element's settlement sums terms no larger than
+// kOrderSize[n] (main cosh ξ + midSpan cosh ξm) and, in the settlement itself
+// (n = 0), the uniform load's constant: ξm is the point the mid-span
+// solution is taken at, the end displacements and the uniform load make the
+// main part. Order n of a combination of the basis is made of terms up to 1,
+// 2, 2, 4 times its coefficients' sum times cosh ξ.
+constexpr double kOrderSize[4] = {1.0, 2.0, 2.0, 4.0};
+struct TermSizes {
+  double main = 0, midSpan = 0, constant = 0;
+};
+double Size(const Basis& f) { return std::fabs(f.cc) + std::fabs(f.cs) + std::fabs(f.sc) + std::fabs(f.ss); }
+TermSizes SizesOf(const ElementShape& f) {
+  const double Q = f.Q * f.loadScale, P = f.P * f.loadScale;
+  TermSizes r;
+  r.main = std::fabs(f.wi) * Size(f.Nwi) + std::fabs(f.ti) * Size(f.Nti) + std::fabs(f.wj) * Size(f.Nwj) +
+           std::fabs(f.tj) * Size(f.Ntj) + std::fabs(Q) * Size(f.Yu);
+  r.midSpan = std::fabs(P) * Size(f.Yp);
+  r.constant = std::fabs(Q);
+  return r;
+}
+
 }  // namespace
 
 std::array<StationResult, 11> ElementStations(const Model& m, int e) {
@@ -312,10 +351,17 @@ class ElementCurve {
   struct Values {
     double y, slope, M, V;
   };
-  Values All(const CurvePoint& p) const {
-    const Orders s = Settlements(p);
+  Values All(const CurvePoint& p) const { return Scaled(Settlements(p)); }
+  Values Scaled(const Orders& s) const {
     return {s.low[0], q_.lambda * s.low[1], momentScale_ * s.high[0], shearScale_ * s.high[1]};
   }
+  // The moment and the shear are the settlement's second and third
+  // derivatives in ξ times these.
+  double MomentScale() const { return momentScale_; }
+  double ShearScale() const { return shearScale_; }
+  // The settlement of the uniform load alone, the constant of the solution.
+  double LoadSettlement() const { return f_.Q * f_.loadScale; }
+  double Lam() const { return q_.Lam; }
   double Y(const CurvePoint& p) const { return Settlement<0>(p); }
   double Slope(const CurvePoint& p) const { return q_.lambda * Settlement<1>(p); }
   double M(const CurvePoint& p) const { return momentScale_ * Settlement<2>(p); }
@@ -407,15 +453,6 @@ class TurningPoint {
   CurvePoint last_;
 };
 
-// The turning points of one quantity along an element, in the order found:
-// at most one in each interval between samples, and the value just beyond
-// the middle.
-struct TurningPoints {
-  std::array<Extreme, kGrid + 1> points;
-  int count = 0;
-  void Add(const Extreme& x) { points[static_cast<size_t>(count++)] = x; }
-};
-
 // X/L of station n (1 to 11), as the report writes it.
 float StationXL(int n) { return static_cast<float>(n - 1) * 0.1f; }
 
@@ -472,6 +509,93 @@ struct SpanBasis {
 
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
+// cosh ξ from the basis at ξ, a little above: (cosh ξ cos ξ)² + (cosh ξ sin ξ)²
+// is cosh² ξ.
+double CoshOf(const BasisAt& at) { return std::sqrt(at.CC * at.CC + at.CS * at.CS) * (1.0 + 0x1p-40); }
+
+// The computed values lie within this of the exact sums of their terms, per
+// size of the terms (TermSizes): a few tens of units of the last place are
+// the most the basis and the sums add.
+constexpr double kValueBound = 0x1p13 * kUnit;
+
+// Values from lo to hi; infinite where nothing is known.
+struct Range {
+  double lo, hi;
+};
+
+// What a turning-point search of a quantity between samples j and j + 1 can
+// come to, as it computes it. On the stretch the quantity is a positive
+// scale times u, the settlement's order n (2 for the moment, 3 for the
+// shear, 0 for the pressure), and the fourth derivative of u in ξ is
+// -4 (u - c), c the uniform load's settlement for the pressure and 0 for the
+// others. The cubic H through u and du/dξ at the two samples differs from u
+// by at most h⁴/384 times the largest fourth derivative, h the stretch in ξ
+// (at most 0.625), so max |u - c| <= (max |H - c| + the samples' error) /
+// (1 - h⁴/96). H lies within the hull of its Bernstein points, taken on the
+// quarters of the stretch. The search's value adds the error of a computed
+// value; its scale and the roundings keep their order. A mid-span load
+// breaks the shear and its slope at the middle: the stretch just beyond it
+// is not bounded.
+Range TurningPointReach(const ElementCurve& curve, SpanBasis& basis, const std::array<Orders, kGrid + 1>& orders,
+                        const TermSizes& sizes, int quantity, int j, bool midSpanLoad, double kf) {
+  constexpr double kUnknown = std::numeric_limits<double>::infinity();
+  if (midSpanLoad && j == kGrid / 2) return {-kUnknown, kUnknown};
+  const int n = quantity == kMoment ? 2 : quantity == kShear ? 3 : 0;
+  const double c = quantity == kPressure ? curve.LoadSettlement() : 0.0;
+  const auto order = [&](int at, int k) {
+    const Orders& o = orders[static_cast<size_t>(at)];
+    return k < 2 ? o.low[k] : o.high[k - 2];
+  };
+  // u and du/dξ at a sample: the shear's slope is -4 (y - c) with the
+  // uniform load's settlement for c.
+  const auto u = [&](int at) { return order(at, n); };
+  const auto du = [&](int at) {
+    return quantity == kShear ? -4.0 * (order(at, 0) - curve.LoadSettlement()) : order(at, n + 1);
+  };
+  // The terms' sizes on the stretch: cosh ξ grows along it; the mid-span
+  // solution, taken at the mirrored point beyond the middle, is largest at
+  // the stretch's start there.
+  const CurvePoint start = basis.Sample(j, midSpanLoad), end = basis.Sample(j + 1, midSpanLoad);
+  const double coshMain = CoshOf(end.at), coshMid = j < kGrid / 2 ? coshMain : CoshOf(start.mirrored);
+  const double terms = sizes.main * coshMain + sizes.midSpan * coshMid;
+  const auto error = [&](int k) { return kValueBound * (kOrderSize[k] * terms + (k == 0 ? sizes.constant : 0.0)); };
+  const double uError = error(n), duError = quantity == kShear ? 4.0 * error(0) : error(n + 1);
+
+  const double Lam = curve.Lam();
+  const double h = Lam * (static_cast<double>(j + 1) / kGrid) - Lam * (static_cast<double>(j) / kGrid);
+  const double ua = u(j), ub = u(j + 1), da = du(j), db = du(j + 1);
+  // The Bernstein points of H - c on the stretch, split in halves twice.
+  double lowest = kUnknown, highest = -kUnknown;
+  const auto hull = [&](const std::array<double, 4>& b, auto&& self, int depth) -> void {
+    if (depth == 0) {
+      for (double v : b) {
+        lowest = std::min(lowest, v);
+        highest = std::max(highest, v);
+      }
+      return;
+    }
+    const double b01 = 0.5 * (b[0] + b[1]), b12 = 0.5 * (b[1] + b[2]), b23 = 0.5 * (b[2] + b[3]);
+    const double b012 = 0.5 * (b01 + b12), b123 = 0.5 * (b12 + b23), mid = 0.5 * (b012 + b123);
+    self({b[0], b01, b012, mid}, self, depth - 1);
+    self({mid, b123, b23, b[3]}, self, depth - 1);
+  };
+  hull({ua - c, ua - c + h * da / 3.0, ub - c - h * db / 3.0, ub - c}, hull, 2);
+  // The roundings of H and its hull, far below the samples' error.
+  const double rounding =
+      0x1p-40 * (std::fabs(ua) + std::fabs(ub) + 2.0 * std::fabs(c) + h * (std::fabs(da) + std::fabs(db)));
+  const double dataError = 2.0 * uError + h * duError / 3.0 + rounding;
+  const double h4 = h * h * h * h / 96.0;
+  if (!(h4 < 0.5)) return {-kUnknown, kUnknown};
+  const double largest = (std::max(-lowest, highest) + dataError) / (1.0 - h4) * (1.0 + 0x1p-40);
+  const double off = (dataError + h4 * largest + uError) * (1.0 + 0x1p-40);
+  const double scale = quantity == kMoment ? curve.MomentScale() : quantity == kShear ? curve.ShearScale() : kf;
+  // A computed u within the bounds, scaled, lies within the bounds scaled:
+  // rounding keeps the order.
+  const double lo = scale * (c + lowest - off), hi = scale * (c + highest + off);
+  if (!(std::isfinite(lo) && std::isfinite(hi))) return {-kUnknown, kUnknown};
+  return {lo, hi};
+}
+
 }  // namespace
 
 struct SpanMemo::Tables {
@@ -483,7 +607,8 @@ struct SpanMemo::Tables {
 SpanMemo::SpanMemo() : tables_(std::make_unique<Tables>()) {}
 SpanMemo::~SpanMemo() = default;
 
-std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuantities& q, int e, SpanMemo* memo) {
+std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuantities& q, int e, SpanMemo* memo,
+                                              TurningPoints sought) {
   const Element& el = m.elements[e];
   const Material& mat = m.materials[el.mat];
   const DesignData& dd = m.design;
@@ -514,12 +639,14 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
   if (!basis) basis = &fresh.emplace(Lam);
   const bool midSpanLoad = curve.P() != 0.0;
 
-  // The curves sampled along the element, and their turning points between
-  // the samples.
+  // The curves sampled along the element (and the settlement's orders
+  // there, from which they are scaled).
   std::array<std::array<double, kGrid + 1>, kQuantities> sample{}, slope{};
+  std::array<Orders, kGrid + 1> orders;
   const double load = curve.Load();
   for (int j = 0; j <= kGrid; ++j) {
-    const ElementCurve::Values v = curve.All(basis->Sample(j, midSpanLoad));
+    orders[j] = curve.Settlements(basis->Sample(j, midSpanLoad));
+    const ElementCurve::Values v = curve.Scaled(orders[j]);
     sample[kMoment][j] = v.M;
     sample[kShear][j] = v.V;
     sample[kPressure][j] = q.kf * v.y;
@@ -527,41 +654,112 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
     slope[kShear][j] = load - q.kf * v.y;
     slope[kPressure][j] = q.kf * v.slope;
   }
-  std::array<TurningPoints, kQuantities> turning;
-  // A mid-span load breaks the shear at the middle: its value just beyond
-  // it counts too. (X/L = 1/2 is the sample kGrid / 2: Λ / 2 to the bit.)
+  std::array<ElementCurve::Values, 11> stations;
+  for (int n = 1; n <= 11; ++n) stations[n - 1] = curve.All(basis->Station(n));
+
+  // The largest and least values of each station's tenth of the span (half
+  // of that at the element's ends): at the station, at the samples and, at
+  // the middle, where a mid-span load breaks the shear, just beyond it.
+  // (X/L = 1/2 is the sample kGrid / 2: Λ / 2 to the bit.)
+  std::array<double, kQuantities> middle;
   {
-    const BasisAt& middle = basis->samples[kGrid / 2];
-    const CurvePoint pt{middle, middle, true};
-    for (int k = 0; k < kQuantities; ++k) turning[k].Add({0.5, Quantity(curve, pt, k, q.kf)});
+    const BasisAt& at = basis->samples[kGrid / 2];
+    const CurvePoint pt{at, at, true};
+    for (int k = 0; k < kQuantities; ++k) middle[k] = Quantity(curve, pt, k, q.kf);
+  }
+  const auto stretch = [](int n) { return std::pair{std::max(0, 4 * (n - 1) - 2), std::min(kGrid, 4 * (n - 1) + 2)}; };
+  std::array<std::array<double, kQuantities>, 11> most, least;
+  for (int n = 1; n <= 11; ++n) {
+    const ElementCurve::Values& v = stations[n - 1];
+    const auto [first, last] = stretch(n);
+    std::array<double, kQuantities>&hi = most[n - 1], &lo = least[n - 1];
+    hi = lo = {v.M, v.V, q.kf * v.y};
+    for (int k = 0; k < kQuantities; ++k) {
+      for (int s = first; s <= last; ++s) {
+        hi[k] = std::max(hi[k], sample[k][s]);
+        lo[k] = std::min(lo[k], sample[k][s]);
+      }
+      if (n == 6) {
+        hi[k] = std::max(hi[k], middle[k]);
+        lo[k] = std::min(lo[k], middle[k]);
+      }
+    }
+  }
+  // The larger in magnitude (the positive one where they tie).
+  const auto larger = [](double hi, double lo) { return hi >= -lo ? hi : lo; };
+
+  // The turning points between the samples: where a quantity's slope
+  // changes sign, a search, unless what it can find cannot change its
+  // stretch's design (TurningPointReach).
+  const TermSizes sizes = SizesOf(shape);
+  const auto reach = [&](int k, int j) {
+    return TurningPointReach(curve, *basis, orders, sizes, k, j, midSpanLoad, q.kf);
+  };
+  const auto transverseMoment = [&](double pd) { return (pd / w) * F(0.05f) * cantilever * cantilever * q.L; };
+  std::array<TurningPoint, kQuantities * kGrid> searches;
+  int count = 0;
+  for (int k = 0; k < kQuantities; ++k) {
+    for (int n = 1; n <= 11; ++n) {
+      const auto [first, last] = stretch(n);
+      const double base = larger(most[n - 1][k], least[n - 1][k]), size = std::fabs(base);
+      // The searches of this stretch whose values could outdo its samples,
+      // and what they could come to.
+      int wanted = 0;
+      double lowest = base, highest = base;
+      for (int j = first; j < last; ++j) {
+        const double a = slope[k][j], b = slope[k][j + 1];
+        if (!((a < 0 && b > 0) || (a > 0 && b < 0))) continue;
+        if (sought == TurningPoints::Needed) {
+          const Range r = reach(k, j);
+          if (std::fabs(r.lo) < size && std::fabs(r.hi) < size) continue;  // never the larger
+          lowest = std::min(lowest, r.lo);
+          highest = std::max(highest, r.hi);
+        }
+        searches[static_cast<size_t>(count + wanted++)] =
+            TurningPoint(k, static_cast<double>(j) / kGrid, a, static_cast<double>(j + 1) / kGrid, b);
+      }
+      // Where whatever the searches find leaves the section's face as the
+      // samples have it and the minimum steel governing there, the design is
+      // that of the samples: the searches are spared.
+      const double extent = std::max(-lowest, highest);
+      bool spared = false;
+      if (sought == TurningPoints::Needed && wanted > 0 && std::isfinite(extent)) {
+        if (k == kMoment)
+          spared = base < 0 ? highest < 0 && longitudinal.MinimumGoverns(-extent)
+                            : lowest >= 0 && longitudinal.MinimumGoverns(extent);
+        if (k == kPressure)
+          spared = transverseMoment(base) <= 0
+                       ? transverseMoment(highest) <= 0 && transverse.MinimumGoverns(transverseMoment(-extent))
+                       : transverseMoment(lowest) > 0 && transverse.MinimumGoverns(transverseMoment(extent));
+      }
+      if (!spared) count += wanted;
+    }
   }
   // The searches are independent: they step together, so that the
   // processor works on several at once instead of waiting on each step's
   // exponential and sines before the next.
-  std::array<TurningPoint, kQuantities * kGrid> searches;
-  int count = 0;
-  for (int k = 0; k < kQuantities; ++k)
-    for (int j = 0; j < kGrid; ++j) {
-      const double a = slope[k][j], b = slope[k][j + 1];
-      if ((a < 0 && b > 0) || (a > 0 && b < 0))
-        searches[static_cast<size_t>(count++)] =
-            TurningPoint(k, static_cast<double>(j) / kGrid, a, static_cast<double>(j + 1) / kGrid, b);
-    }
   for (bool stepped = true; stepped;) {
     stepped = false;
     for (int x = 0; x < count; ++x) stepped = searches[static_cast<size_t>(x)].Step(curve, q.kf, load) || stepped;
   }
   for (int x = 0; x < count; ++x) {
     const TurningPoint& search = searches[static_cast<size_t>(x)];
-    turning[search.Quantity()].Add(search.Found(curve, q.kf));
+    const Extreme tp = search.Found(curve, q.kf);
+    const int k = search.Quantity();
+    for (int n = 1; n <= 11; ++n) {
+      const double lo = static_cast<double>(stretch(n).first) / kGrid, hi = static_cast<double>(stretch(n).second) / kGrid;
+      if (tp.t >= lo && tp.t <= hi) {
+        most[n - 1][k] = std::max(most[n - 1][k], tp.value);
+        least[n - 1][k] = std::min(least[n - 1][k], tp.value);
+      }
+    }
   }
 
   std::array<StationResult, 11> out;
   for (int n = 1; n <= 11; ++n) {
     StationResult& r = out[n - 1];
     r.xl = StationXL(n);
-    const int j = 4 * (n - 1);
-    const ElementCurve::Values v = curve.All(basis->Station(n));
+    const ElementCurve::Values& v = stations[n - 1];
     r.y = v.y;
     const double p = q.kf * v.y;
     const double M = v.M;
@@ -570,24 +768,8 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
     // Each station's section is designed for the largest values of the tenth
     // of the span it stands for (half of that at the element's ends), so
     // that a peak between stations is designed for where it is.
-    const int first = std::max(0, j - 2), last = std::min(kGrid, j + 2);
-    const double lo = static_cast<double>(first) / kGrid, hi = static_cast<double>(last) / kGrid;
-    std::array<double, kQuantities> most{M, V, p}, least{M, V, p};
-    for (int k = 0; k < kQuantities; ++k) {
-      for (int s = first; s <= last; ++s) {
-        most[k] = std::max(most[k], sample[k][s]);
-        least[k] = std::min(least[k], sample[k][s]);
-      }
-      for (int x = 0; x < turning[k].count; ++x) {
-        const Extreme& tp = turning[k].points[static_cast<size_t>(x)];
-        if (tp.t >= lo && tp.t <= hi) {
-          most[k] = std::max(most[k], tp.value);
-          least[k] = std::min(least[k], tp.value);
-        }
-      }
-    }
-    const auto larger = [&](int k) { return most[k] >= -least[k] ? most[k] : least[k]; };
-    const double Md = larger(kMoment), Vd = larger(kShear), pd = larger(kPressure);
+    const auto designed = [&](int k) { return larger(most[n - 1][k], least[n - 1][k]); };
+    const double Md = designed(kMoment), Vd = designed(kShear), pd = designed(kPressure);
 
     r.Md = Md;
     r.longitudinal = longitudinal.Design(Md);
@@ -679,22 +861,18 @@ double SimpsonWeight(int k, int n, double h) { return (k == 0 || k == n ? 1.0 : 
 // stays within a few thousand units of the last place of those terms.
 // Where that bound leaves a decision in doubt, the value itself is formed.
 
-constexpr double kUnit = 0x1p-53;            // a unit of the last place, relative
 constexpr double kEstimateBound = 0x1p13 * kUnit;  // the bound, per size of the terms
 
 // One more derivative in ξ of a combination of the basis: d/dξ of cosh ξ cos ξ
 // is sinh ξ cos ξ - cosh ξ sin ξ, and so on.
 Basis Raised(const Basis& f) { return {f.cs + f.sc, f.ss - f.cc, f.cc + f.ss, f.cs - f.sc}; }
-double Size(const Basis& f) { return std::fabs(f.cc) + std::fabs(f.cs) + std::fabs(f.sc) + std::fabs(f.ss); }
 double Combine(const Basis& f, const BasisAt& at) { return f.cc * at.CC + f.cs * at.CS + f.sc * at.SC + f.ss * at.SS; }
 
 // An element's settlement and its derivatives in ξ (orders 0 to 3) folded
 // into one combination per part: the end displacements with the uniform
 // load, the mid-span load (taken at the mirrored point beyond the middle,
 // its odd derivatives reversed) and, in the settlement, the uniform load's
-// constant. The sizes bound every term the station values add: order n of a
-// combination is made of terms up to 1, 2, 2, 4 times its coefficients'
-// sum times cosh ξ.
+// constant. The sizes bound every term the station values add (TermSizes).
 struct FoldedShape {
   std::array<Basis, 4> main, midSpan;
   double constant = 0;
@@ -711,20 +889,17 @@ FoldedShape Fold(const ElementShape& f) {
   main.sc = f.Nwi.sc * f.wi + f.Nti.sc * f.ti + f.Nwj.sc * f.wj + f.Ntj.sc * f.tj + f.Yu.sc * Q;
   main.ss = f.Nwi.ss * f.wi + f.Nti.ss * f.ti + f.Nwj.ss * f.wj + f.Ntj.ss * f.tj + f.Yu.ss * Q;
   Basis midSpan{f.Yp.cc * P, f.Yp.cs * P, f.Yp.sc * P, f.Yp.ss * P};
-  const double size = std::fabs(f.wi) * Size(f.Nwi) + std::fabs(f.ti) * Size(f.Nti) + std::fabs(f.wj) * Size(f.Nwj) +
-                      std::fabs(f.tj) * Size(f.Ntj) + std::fabs(Q) * Size(f.Yu);
-  const double midSize = std::fabs(P) * Size(f.Yp);
-  constexpr double kOrderSize[4] = {1.0, 2.0, 2.0, 4.0};
+  const TermSizes sizes = SizesOf(f);
   for (size_t n = 0; n < 4; ++n) {
     r.main[n] = main;
     r.midSpan[n] = midSpan;
-    r.mainSize[n] = kOrderSize[n] * size;
-    r.midSpanSize[n] = kOrderSize[n] * midSize;
+    r.mainSize[n] = kOrderSize[n] * sizes.main;
+    r.midSpanSize[n] = kOrderSize[n] * sizes.midSpan;
     main = Raised(main);
     midSpan = Raised(midSpan);
   }
   r.constant = Q;
-  r.constantSize = std::fabs(Q);
+  r.constantSize = sizes.constant;
   return r;
 }
 

@@ -34,6 +34,10 @@ class SectionDesigner {
  public:
   SectionDesigner(const Material& mat, const DesignData& dd, double L, int type);
   SectionSteel Design(double M) const;
+  // True where Design(M) gives the minimum tension steel and nothing else:
+  // so it does for every moment on the same face no larger than M, as the
+  // steel grows with the moment.
+  bool MinimumGoverns(double M) const;
   // Effective depth of the face M puts in tension, mm.
   double EffectiveDepth(double M) const { return FaceOf(M).d; }
 
@@ -43,6 +47,10 @@ class SectionDesigner {
     double Amin = 0, Mulim = 0, bdd = 0;
   };
   const Face& FaceOf(double M) const { return (type_ == 2 ? M <= 0.0 : M >= 0.0) ? bottom_ : top_; }
+  // The factored moment, N mm, and the tension steel of the singly
+  // reinforced section for it (its percentage and area), before the minimum.
+  double FactoredMoment(double M) const;
+  void SinglyReinforced(const Face& f, double Mu, SectionSteel& r) const;
   const DesignData& dd_;
   int type_ = 1;
   double b_ = 0, k_ = 0, qa_ = 0, qb_ = 0;
@@ -55,7 +63,9 @@ struct StationResult {
   float xl = 0;  // X/L
   double y = 0, p = 0, sbc = 0, M = 0, MT = 0, V = 0;
   // The moment the longitudinal section is designed for: the largest of the
-  // tenth of the span the station stands for (its sign names the face).
+  // tenth of the span the station stands for (its sign names the face). Where
+  // the minimum steel governs whatever a peak between the samples comes to,
+  // the peak is not sought and the largest sampled value stands for it.
   double Md = 0;
   SectionSteel longitudinal, transverse;
   double tauc = 0, tauv = 0, Vus = 0;
@@ -66,6 +76,10 @@ struct SolverResultRecord {
   double Pressure = 0, MomentL = 0, Shear = 0, Deflection = 0;
   double AstL = 0, AscL = 0, AstT = 0, Vus = 0;
 };
+
+// Which turning points between an element's samples are sought: those that
+// could change a station's design (a run's way), or every one.
+enum class TurningPoints { Needed, Every };
 
 // The basis at an element's samples and stations follows from its Λ alone:
 // a memo kept over a run forms it once for each Λ that recurs, for every
@@ -79,7 +93,8 @@ class SpanMemo {
   struct Tables;
 
  private:
-  friend std::array<StationResult, 11> ElementStations(const Model&, const ElementQuantities&, int, SpanMemo*);
+  friend std::array<StationResult, 11> ElementStations(const Model&, const ElementQuantities&, int, SpanMemo*,
+                                                       TurningPoints);
   std::unique_ptr<Tables> tables_;
 };
 
@@ -87,7 +102,8 @@ std::array<StationResult, 11> ElementStations(const Model& m, int e);
 // The same with the element's quantities already formed (ElementProps(m, e)),
 // and the basis of a recurring Λ kept in `memo`.
 std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuantities& q, int e,
-                                              SpanMemo* memo = nullptr);
+                                              SpanMemo* memo = nullptr,
+                                              TurningPoints sought = TurningPoints::Needed);
 SolverResultRecord ResultRecord(const StationResult& s);
 
 // The soil's reaction on the whole footing against the loads applied, in the

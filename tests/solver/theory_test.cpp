@@ -193,6 +193,17 @@ padsolve::Model Solved(const FootingModel& f) {
   mt.k = f.k;
   mt.footingBreadth = f.breadth;
   mt.kf = f.kf();
+  padsolve::DesignData& d = m.design;
+  d.fy = f.fy;
+  d.fck = f.fck;
+  d.topCover = f.topCover;
+  d.bottomCover = f.bottomCover;
+  d.side1 = f.side1;
+  d.side2 = f.side2;
+  d.ftgType = f.type;
+  d.footingBreadth = f.breadth;
+  d.footingDepth = f.depth;
+  d.sf = f.sf;
   padsolve::BuildRestraints(m);
   padsolve::EQNUMB(m);
   padsolve::NEQCNT(m);
@@ -322,6 +333,69 @@ TEST(SolverTheory, StationsOfRecurringSpansAreTheirOwn) {
       EXPECT_EQ(a.xl, b.xl);
     }
   }
+}
+
+// A run seeks a turning point between the samples only where it could
+// change its station's design: not where it cannot outdo the samples, nor
+// where the minimum steel governs on the same face whatever it comes to.
+// Every station is then what seeking every turning point gives, to the bit,
+// but for the designed moment where such a search was spared: it keeps its
+// face. Footings from light loads (the minimum governing) to heavy ones
+// (steel above it, the compression steel needed), short and long elements,
+// with and without mid-span loads and nodal moments.
+TEST(SolverTheory, SparedTurningPointsChangeNoStation) {
+  struct Case {
+    const char* name;
+    int type;        // 1 under a connecting beam, 0 a flat slab
+    double longest;  // lambda L of the longest element
+    double load;     // kN at the first column
+    bool midSpan, moments;
+  };
+  const Case cases[] = {
+      {"light, short elements", 1, 2.0, 60.0, false, false},
+      {"light, mid-span loads", 1, 8.0, 150.0, true, true},
+      {"moderate, long elements", 1, 16.0, 900.0, true, true},
+      {"heavy, near the longest", 1, 24.5, 4000.0, true, false},
+      {"very heavy", 1, 12.0, 30000.0, false, true},
+      {"flat slab, light", 0, 6.0, 200.0, true, true},
+      {"flat slab, heavy", 0, 20.0, 9000.0, true, true},
+  };
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  const auto same = [&](const padsolve::SectionSteel& a, const padsolve::SectionSteel& b) {
+    return bits(a.Ast) == bits(b.Ast) && bits(a.pt) == bits(b.pt) && bits(a.Asc) == bits(b.Asc) &&
+           bits(a.pc) == bits(b.pc) && a.inadequate == b.inadequate;
+  };
+  int spared = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FootingModel f;
+    f.type = c.type;
+    const double s = c.longest / Lambda(f);
+    f.x = {0.0, 0.2 * s, 1.2 * s, 1.5 * s};
+    const double moment = c.moments ? 0.05 * c.load * s : 0.0;
+    f.loads = {{2, -c.load, moment}, {3, -1.3 * c.load, -0.5 * moment}};
+    f.elementLoads = {{1, -0.01 * c.load / s, 0.0},
+                      {2, -0.02 * c.load / s, c.midSpan ? -0.3 * c.load : 0.0},
+                      {3, 0.0, c.midSpan ? -0.1 * c.load : 0.0}};
+    const padsolve::Model m = Solved(f);
+    for (int e = 1; e <= m.NMEMB; ++e) {
+      SCOPED_TRACE(e);
+      const padsolve::ElementQuantities q = padsolve::ElementProps(m, e);
+      const auto needed = padsolve::ElementStations(m, q, e, nullptr, padsolve::TurningPoints::Needed);
+      const auto every = padsolve::ElementStations(m, q, e, nullptr, padsolve::TurningPoints::Every);
+      for (size_t k = 0; k < every.size(); ++k) {
+        const padsolve::StationResult &a = needed[k], &b = every[k];
+        const double va[] = {a.y, a.p, a.sbc, a.M, a.MT, a.V, a.tauc, a.tauv, a.Vus};
+        const double vb[] = {b.y, b.p, b.sbc, b.M, b.MT, b.V, b.tauc, b.tauv, b.Vus};
+        for (size_t v = 0; v < std::size(va); ++v) EXPECT_EQ(bits(va[v]), bits(vb[v])) << k << " " << v;
+        EXPECT_TRUE(same(a.longitudinal, b.longitudinal) && same(a.transverse, b.transverse)) << k;
+        EXPECT_EQ(a.Md < 0.0, b.Md < 0.0) << k;
+        if (bits(a.Md) != bits(b.Md)) ++spared;
+      }
+    }
+  }
+  // The minimum steel spared some search whose peak outdoes its samples.
+  EXPECT_GT(spared, 0);
 }
 
 TEST(SolverTheory, SymmetricModelGivesSymmetricResults) {
