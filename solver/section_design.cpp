@@ -175,14 +175,14 @@ inline double Derivative(const Basis& f, const BasisAt& at) {
   }
 }
 
-// Two doubles side by side, worked on together (each lane rounds as a
-// double on its own does).
-using Pair = double __attribute__((vector_size(16)));
+// Four doubles side by side, worked on together (each lane rounds as a
+// double on its own does): the value and the three derivatives of a
+// combination of the basis at one point.
+using Quad = double __attribute__((vector_size(32)));
 
-// The value and the three derivatives of a combination of the basis at one
-// point: orders 0 and 1 in `low`, 2 and 3 in `high`.
+// Orders 0 to 3 of the settlement at one point.
 struct Orders {
-  Pair low, high;
+  double n[4];
 };
 
 // The basis of one point laid out so that the value and the three
@@ -190,20 +190,38 @@ struct Orders {
 // f.cc A[n] + f.cs B[n] + f.sc C[n] + f.ss D[n] (twice that for n >= 2),
 // the same products summed in the same order as Derivative<n> sums them.
 struct BasisTerms {
-  Orders A, B, C, D;
+  Quad A, B, C, D;
   explicit BasisTerms(const BasisAt& at) {
     const double CC = at.CC, CS = at.CS, SC = at.SC, SS = at.SS;
-    A = {Pair{CC, SC - CS}, Pair{-SS, -(CS + SC)}};
-    B = {Pair{CS, CC + SS}, Pair{SC, CC - SS}};
-    C = {Pair{SC, CC - SS}, Pair{-CS, -(CC + SS)}};
-    D = {Pair{SS, CS + SC}, Pair{CC, SC - CS}};
+    A = Quad{CC, SC - CS, -SS, -(CS + SC)};
+    B = Quad{CS, CC + SS, SC, CC - SS};
+    C = Quad{SC, CC - SS, -CS, -(CC + SS)};
+    D = Quad{SS, CS + SC, CC, SC - CS};
   }
 };
 
-inline Orders Derivatives(const Basis& f, const BasisTerms& at) {
-  return {f.cc * at.A.low + f.cs * at.B.low + f.sc * at.C.low + f.ss * at.D.low,
-          2.0 * (f.cc * at.A.high + f.cs * at.B.high + f.sc * at.C.high + f.ss * at.D.high)};
+// A combination of the basis with each coefficient in every lane, spread
+// once for the many points it is taken at.
+struct SpreadBasis {
+  Quad cc, cs, sc, ss;
+  explicit SpreadBasis(const Basis& f) : cc{f.cc, f.cc, f.cc, f.cc}, cs{f.cs, f.cs, f.cs, f.cs},
+                                         sc{f.sc, f.sc, f.sc, f.sc}, ss{f.ss, f.ss, f.ss, f.ss} {}
+};
+
+// Orders 0 to 3 of f at a point into `out` (the lanes never cross a call as
+// a value, so that the build without AVX passes them as the one with does).
+[[gnu::always_inline]] inline void Derivatives(const SpreadBasis& f, const BasisTerms& at, Quad& out) {
+  out = (f.cc * at.A + f.cs * at.B + f.sc * at.C + f.ss * at.D) * Quad{1.0, 1.0, 2.0, 2.0};
 }
+
+// Where the processor has them, the four lanes go through one register:
+// Settlements is built twice and the faster one chosen when the program
+// starts. Both round every lane alike (no fused multiply-adds).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define PADSOLVE_FOUR_LANES [[gnu::target_clones("avx", "default")]]
+#else
+#define PADSOLVE_FOUR_LANES
+#endif
 
 double ZeroSmall(double v) { return std::fabs(v) < F(0.001f) ? 0.0 : v; }
 
@@ -309,7 +327,23 @@ struct CurvePoint {
 class ElementCurve {
  public:
   ElementCurve(const ElementShape& f, const ElementQuantities& q)
-      : f_(f), q_(q), momentScale_(q.EI * q.lambda * q.lambda), shearScale_(momentScale_ * q.lambda) {}
+      : f_(f),
+        q_(q),
+        momentScale_(q.EI * q.lambda * q.lambda),
+        shearScale_(momentScale_ * q.lambda),
+        Nwi_(f.Nwi),
+        Nti_(f.Nti),
+        Nwj_(f.Nwj),
+        Ntj_(f.Ntj),
+        Yu_(f.Yu),
+        Yp_(f.Yp),
+        wi_{f.wi, f.wi, f.wi, f.wi},
+        ti_{f.ti, f.ti, f.ti, f.ti},
+        wj_{f.wj, f.wj, f.wj, f.wj},
+        tj_{f.tj, f.tj, f.tj, f.tj},
+        Q_{f.Q, f.Q, f.Q, f.Q},
+        P_{f.P, f.P, f.P, f.P},
+        loadScale_{f.loadScale, f.loadScale, f.loadScale, f.loadScale} {}
   // The point at X/L = t. Without a mid-span load its solution counts
   // nothing: no mirrored point.
   CurvePoint Point(double t) const {
@@ -332,20 +366,24 @@ class ElementCurve {
     return a * f_.wi + b * f_.ti + c * f_.wj + d * f_.tj + loads * f_.loadScale;
   }
   // All four orders at once, each to the bit as Settlement<Order> forms it.
-  Orders Settlements(const CurvePoint& p) const {
+  PADSOLVE_FOUR_LANES Orders Settlements(const CurvePoint& p) const {
     const BasisTerms at(p.at);
-    const Orders a = Derivatives(f_.Nwi, at), b = Derivatives(f_.Nti, at), c = Derivatives(f_.Nwj, at),
-                 d = Derivatives(f_.Ntj, at), u = Derivatives(f_.Yu, at);
-    Orders pm = p.beyondMiddle ? Derivatives(f_.Yp, BasisTerms(p.mirrored)) : Derivatives(f_.Yp, at);
+    Quad a, b, c, d, u, pm;
+    Derivatives(Nwi_, at, a);
+    Derivatives(Nti_, at, b);
+    Derivatives(Nwj_, at, c);
+    Derivatives(Ntj_, at, d);
+    Derivatives(Yu_, at, u);
     if (p.beyondMiddle) {
-      pm.low[1] = -pm.low[1];
-      pm.high[1] = -pm.high[1];
+      Derivatives(Yp_, BasisTerms(p.mirrored), pm);
+      pm[1] = -pm[1];
+      pm[3] = -pm[3];
+    } else {
+      Derivatives(Yp_, at, pm);
     }
-    Pair ulow = u.low;
-    ulow[0] = 1.0 + ulow[0];
-    const double wi = f_.wi, ti = f_.ti, wj = f_.wj, tj = f_.tj, Q = f_.Q, P = f_.P, scale = f_.loadScale;
-    return {a.low * wi + b.low * ti + c.low * wj + d.low * tj + (ulow * Q + pm.low * P) * scale,
-            a.high * wi + b.high * ti + c.high * wj + d.high * tj + (u.high * Q + pm.high * P) * scale};
+    u[0] = 1.0 + u[0];
+    const Quad s = a * wi_ + b * ti_ + c * wj_ + d * tj_ + (u * Q_ + pm * P_) * loadScale_;
+    return {{s[0], s[1], s[2], s[3]}};
   }
   // Settlement, its slope, moment and shear at one point.
   struct Values {
@@ -353,7 +391,7 @@ class ElementCurve {
   };
   Values All(const CurvePoint& p) const { return Scaled(Settlements(p)); }
   Values Scaled(const Orders& s) const {
-    return {s.low[0], q_.lambda * s.low[1], momentScale_ * s.high[0], shearScale_ * s.high[1]};
+    return {s.n[0], q_.lambda * s.n[1], momentScale_ * s.n[2], shearScale_ * s.n[3]};
   }
   // The moment and the shear are the settlement's second and third
   // derivatives in ξ times these.
@@ -377,6 +415,9 @@ class ElementCurve {
   // The moment is EI lambda^2 and the shear EI lambda^3 times the second and
   // third derivatives in ξ, the products formed from the left.
   const double momentScale_, shearScale_;
+  // The shape spread over the lanes for Settlements.
+  const SpreadBasis Nwi_, Nti_, Nwj_, Ntj_, Yu_, Yp_;
+  const Quad wi_, ti_, wj_, tj_, Q_, P_, loadScale_;
 };
 
 // The quantities whose extremes a section is designed for: moment, shear and
@@ -542,10 +583,7 @@ Range TurningPointReach(const ElementCurve& curve, SpanBasis& basis, const std::
   if (midSpanLoad && j == kGrid / 2) return {-kUnknown, kUnknown};
   const int n = quantity == kMoment ? 2 : quantity == kShear ? 3 : 0;
   const double c = quantity == kPressure ? curve.LoadSettlement() : 0.0;
-  const auto order = [&](int at, int k) {
-    const Orders& o = orders[static_cast<size_t>(at)];
-    return k < 2 ? o.low[k] : o.high[k - 2];
-  };
+  const auto order = [&](int at, int k) { return orders[static_cast<size_t>(at)].n[k]; };
   // u and du/dξ at a sample: the shear's slope is -4 (y - c) with the
   // uniform load's settlement for c.
   const auto u = [&](int at) { return order(at, n); };
