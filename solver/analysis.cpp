@@ -1,6 +1,7 @@
 #include "analysis.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -97,10 +98,26 @@ ElementQuantities ElementProps(const Model& m, int e) {
   q.kf = mat.kf;
   q.lambda = std::sqrt(std::sqrt(q.kf / (4.0 * q.EI)));
   q.Lam = q.lambda * q.L;
-  q.SH = std::sinh(q.Lam);
-  q.CH = std::cosh(q.Lam);
-  q.S = std::sin(q.Lam);
-  q.C = std::cos(q.Lam);
+  const auto [known, first] = m.spanFunctions.try_emplace(std::bit_cast<std::uint64_t>(q.Lam));
+  SpanFunctions& f = known->second;
+  if (first) {
+    f.SH = std::sinh(q.Lam);
+    f.CH = std::cosh(q.Lam);
+    f.S = std::sin(q.Lam);
+    f.C = std::cos(q.Lam);
+    f.halfSH = std::sinh(q.Lam / 2);
+    f.halfCH = std::cosh(q.Lam / 2);
+    f.halfS = std::sin(q.Lam / 2);
+    f.halfC = std::cos(q.Lam / 2);
+  }
+  q.SH = f.SH;
+  q.CH = f.CH;
+  q.S = f.S;
+  q.C = f.C;
+  q.halfSH = f.halfSH;
+  q.halfCH = f.halfCH;
+  q.halfS = f.halfS;
+  q.halfC = f.halfC;
   q.Delta = q.SH * q.SH - q.S * q.S;
   const double L = q.L, Lam = q.Lam, D = q.Delta, EI = q.EI;
   const double SH = q.SH, CH = q.CH, S = q.S, C = q.C;
@@ -233,8 +250,7 @@ void ApplyNodalLoad(Model& m, int node, const double load[3]) {
 
 ElementLoadResultants LoadResultants(const ElementQuantities& q, const ElementLoad& load) {
   const double SH = q.SH, CH = q.CH, S = q.S, C = q.C, Lam = q.Lam;
-  const double SH2 = std::sinh(Lam / 2), CH2 = std::cosh(Lam / 2);
-  const double S2 = std::sin(Lam / 2), C2 = std::cos(Lam / 2);
+  const double SH2 = q.halfSH, CH2 = q.halfCH, S2 = q.halfS, C2 = q.halfC;
   const double gMu = 6.0 / (Lam * Lam) * (SH - S) / (SH + S);
   const double gVu = 2.0 / Lam * (CH - C) / (SH + S);
   const double gMp = 8.0 / Lam * SH2 * S2 / (SH + S);

@@ -246,8 +246,7 @@ ElementShape ShapeOf(const Model& m, const ElementQuantities& q, int e) {
 
   const double SH = q.SH, CH = q.CH, S = q.S, C = q.C, lam = q.lambda, Lam = q.Lam;
   const double Dv = 1.0 / q.Delta;
-  const double SH2 = std::sinh(Lam / 2), CH2 = std::cosh(Lam / 2);
-  const double S2 = std::sin(Lam / 2), C2 = std::cos(Lam / 2);
+  const double SH2 = q.halfSH, CH2 = q.halfCH, S2 = q.halfS, C2 = q.halfC;
 
   // Shape functions of the four end displacements.
   ElementShape f;
@@ -637,12 +636,20 @@ Range TurningPointReach(const ElementCurve& curve, SpanBasis& basis, const std::
 }  // namespace
 
 struct SpanMemo::Tables {
-  // Each Λ met (to the bit), with its basis once a second element has it:
-  // a Λ that does not recur costs no more than the look-up.
+  // Each Λ met or known to recur (to the bit), with its basis once a second
+  // element has it or from the first where it is known to recur: a Λ that
+  // does not recur costs no more than the look-up.
   std::unordered_map<std::uint64_t, std::unique_ptr<SpanBasis>> met;
 };
 
 SpanMemo::SpanMemo() : tables_(std::make_unique<Tables>()) {}
+SpanMemo::SpanMemo(const Model& m) : SpanMemo() {
+  std::unordered_map<std::uint64_t, int> elements;
+  for (int e = 1; e <= m.NMEMB; ++e) {
+    const std::uint64_t Lam = Bits(ElementProps(m, e).Lam);
+    if (++elements[Lam] == 2) tables_->met.try_emplace(Lam);
+  }
+}
 SpanMemo::~SpanMemo() = default;
 
 std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuantities& q, int e, SpanMemo* memo,

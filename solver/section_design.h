@@ -86,7 +86,12 @@ enum class TurningPoints { Needed, Every };
 // element of that Λ after. The results are the same to the bit.
 class SpanMemo {
  public:
+  // Knowing nothing of the elements to come: a basis is kept from a Λ's
+  // second element on.
   SpanMemo();
+  // Knowing the model's elements: a basis is kept from the first element of
+  // a Λ that recurs, and none for a Λ that does not.
+  explicit SpanMemo(const Model& m);
   ~SpanMemo();
   SpanMemo(const SpanMemo&) = delete;
   SpanMemo& operator=(const SpanMemo&) = delete;

@@ -455,7 +455,7 @@ class Run {
       resultBytes_.reserve(kChunk);
     else
       out_.results.reserve(static_cast<size_t>(m_.NMEMB) * 11);
-    SpanMemo spans;
+    SpanMemo spans(m_);
     for (int e = 1; e <= m_.NMEMB; ++e) {
       const Element& el = m_.elements[e];
       const ElementQuantities q = ElementProps(m_, e);

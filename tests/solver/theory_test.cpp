@@ -306,7 +306,9 @@ TEST(SolverTheory, BalanceEstimateNeverPassesWhatTheSumFails) {
 // A run keeps the basis of each recurring lambda L and takes the stations of
 // every later element of that span from it: the stations are those each
 // element gives on its own, to the bit, whether or not a mid-span load
-// takes its solution at the mirrored points.
+// takes its solution at the mirrored points, and whether the memo keeps a
+// span's basis from its second element or, knowing the model, from its
+// first.
 TEST(SolverTheory, StationsOfRecurringSpansAreTheirOwn) {
   FootingModel f;
   f.x = {0.0, 1.5, 3.0, 5.0, 6.5, 8.0, 10.0, 11.5, 13.0};  // spans of 1.5 and 2 m in turn, exact
@@ -318,19 +320,21 @@ TEST(SolverTheory, StationsOfRecurringSpansAreTheirOwn) {
     return bits(a.Ast) == bits(b.Ast) && bits(a.pt) == bits(b.pt) && bits(a.Asc) == bits(b.Asc) &&
            bits(a.pc) == bits(b.pc) && a.inadequate == b.inadequate;
   };
-  padsolve::SpanMemo memo;
-  for (int e = 1; e <= 8; ++e) {
-    SCOPED_TRACE(e);
-    const padsolve::ElementQuantities q = padsolve::ElementProps(m, e);
-    const auto kept = padsolve::ElementStations(m, q, e, &memo);
-    const auto own = padsolve::ElementStations(m, q, e);
-    for (size_t s = 0; s < own.size(); ++s) {
-      const padsolve::StationResult &a = kept[s], &b = own[s];
-      const double va[] = {a.y, a.p, a.sbc, a.M, a.MT, a.V, a.Md, a.tauc, a.tauv, a.Vus};
-      const double vb[] = {b.y, b.p, b.sbc, b.M, b.MT, b.V, b.Md, b.tauc, b.tauv, b.Vus};
-      for (size_t k = 0; k < std::size(va); ++k) EXPECT_EQ(bits(va[k]), bits(vb[k])) << s << " " << k;
-      EXPECT_TRUE(same(a.longitudinal, b.longitudinal) && same(a.transverse, b.transverse)) << s;
-      EXPECT_EQ(a.xl, b.xl);
+  padsolve::SpanMemo second, first(m);
+  for (padsolve::SpanMemo* memo : {&second, &first}) {
+    for (int e = 1; e <= 8; ++e) {
+      SCOPED_TRACE(e);
+      const padsolve::ElementQuantities q = padsolve::ElementProps(m, e);
+      const auto kept = padsolve::ElementStations(m, q, e, memo);
+      const auto own = padsolve::ElementStations(m, q, e);
+      for (size_t s = 0; s < own.size(); ++s) {
+        const padsolve::StationResult &a = kept[s], &b = own[s];
+        const double va[] = {a.y, a.p, a.sbc, a.M, a.MT, a.V, a.Md, a.tauc, a.tauv, a.Vus};
+        const double vb[] = {b.y, b.p, b.sbc, b.M, b.MT, b.V, b.Md, b.tauc, b.tauv, b.Vus};
+        for (size_t k = 0; k < std::size(va); ++k) EXPECT_EQ(bits(va[k]), bits(vb[k])) << s << " " << k;
+        EXPECT_TRUE(same(a.longitudinal, b.longitudinal) && same(a.transverse, b.transverse)) << s;
+        EXPECT_EQ(a.xl, b.xl);
+      }
     }
   }
 }
