@@ -85,50 +85,47 @@ void ZEROBAND(Model& m) {
 }
 
 ElementQuantities ElementProps(const Model& m, int e) {
-  ElementQuantities q;
   const Element& el = m.elements[e];
+  const double DX = m.x[el.j] - m.x[el.i];
+  const double DY = m.y[el.j] - m.y[el.i];
+  const double length = std::sqrt(DX * DX + DY * DY);
   const Material& mat = m.materials[el.mat];
-  q.DX = m.x[el.j] - m.x[el.i];
-  q.DY = m.y[el.j] - m.y[el.i];
-  q.L = std::sqrt(q.DX * q.DX + q.DY * q.DY);
-  q.c = q.DX / q.L;
-  q.s = q.DY / q.L;
-  q.a = mat.E * mat.A / q.L;
-  q.EI = mat.E * mat.I;
-  q.kf = mat.kf;
-  q.lambda = std::sqrt(std::sqrt(q.kf / (4.0 * q.EI)));
-  q.Lam = q.lambda * q.L;
-  const auto [known, first] = m.spanFunctions.try_emplace(std::bit_cast<std::uint64_t>(q.Lam));
-  SpanFunctions& f = known->second;
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  const auto [known, first] =
+      m.spans.try_emplace(Model::SpanKey{{bits(length), bits(mat.E), bits(mat.A), bits(mat.I), bits(mat.kf)}});
+  ElementQuantities& q = known->second;
   if (first) {
-    f.SH = std::sinh(q.Lam);
-    f.CH = std::cosh(q.Lam);
-    f.S = std::sin(q.Lam);
-    f.C = std::cos(q.Lam);
-    f.halfSH = std::sinh(q.Lam / 2);
-    f.halfCH = std::cosh(q.Lam / 2);
-    f.halfS = std::sin(q.Lam / 2);
-    f.halfC = std::cos(q.Lam / 2);
+    q.L = length;
+    q.a = mat.E * mat.A / q.L;
+    q.EI = mat.E * mat.I;
+    q.kf = mat.kf;
+    q.lambda = std::sqrt(std::sqrt(q.kf / (4.0 * q.EI)));
+    q.Lam = q.lambda * q.L;
+    q.SH = std::sinh(q.Lam);
+    q.CH = std::cosh(q.Lam);
+    q.S = std::sin(q.Lam);
+    q.C = std::cos(q.Lam);
+    q.halfSH = std::sinh(q.Lam / 2);
+    q.halfCH = std::cosh(q.Lam / 2);
+    q.halfS = std::sin(q.Lam / 2);
+    q.halfC = std::cos(q.Lam / 2);
+    q.Delta = q.SH * q.SH - q.S * q.S;
+    const double L = q.L, Lam = q.Lam, D = q.Delta, EI = q.EI;
+    const double SH = q.SH, CH = q.CH, S = q.S, C = q.C;
+    q.R1 = 2.0 * Lam * (SH * CH - S * C) / D * EI / L;
+    q.R2 = 2.0 * Lam * (CH * S - SH * C) / D * EI / L;
+    q.T1 = 4.0 * Lam * Lam * Lam * (SH * CH + S * C) / D * EI / (L * L * L);
+    q.T2 = 4.0 * Lam * Lam * Lam * (CH * S + SH * C) / D * EI / (L * L * L);
+    q.C1 = 2.0 * Lam * Lam * (CH * CH - C * C) / D * EI / (L * L);
+    q.C2 = 4.0 * Lam * Lam * SH * S / D * EI / (L * L);
   }
-  q.SH = f.SH;
-  q.CH = f.CH;
-  q.S = f.S;
-  q.C = f.C;
-  q.halfSH = f.halfSH;
-  q.halfCH = f.halfCH;
-  q.halfS = f.halfS;
-  q.halfC = f.halfC;
-  q.Delta = q.SH * q.SH - q.S * q.S;
-  const double L = q.L, Lam = q.Lam, D = q.Delta, EI = q.EI;
-  const double SH = q.SH, CH = q.CH, S = q.S, C = q.C;
-  q.R1 = 2.0 * Lam * (SH * CH - S * C) / D * EI / L;
-  q.R2 = 2.0 * Lam * (CH * S - SH * C) / D * EI / L;
-  q.T1 = 4.0 * Lam * Lam * Lam * (SH * CH + S * C) / D * EI / (L * L * L);
-  q.T2 = 4.0 * Lam * Lam * Lam * (CH * S + SH * C) / D * EI / (L * L * L);
-  q.C1 = 2.0 * Lam * Lam * (CH * CH - C * C) / D * EI / (L * L);
-  q.C2 = 4.0 * Lam * Lam * SH * S / D * EI / (L * L);
-  q.LM = LocationVector(m, e);
-  return q;
+  ElementQuantities r = q;
+  r.DX = DX;
+  r.DY = DY;
+  r.c = DX / r.L;
+  r.s = DY / r.L;
+  r.LM = LocationVector(m, e);
+  return r;
 }
 
 void ElementStiffness(const ElementQuantities& q, double K[6][6]) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -45,10 +46,14 @@ struct ElementLoad {
   double conx = 0, cony = 0;  // kN at mid-span
 };
 
-// The hyperbolic and circular functions of an element's Λ and of Λ / 2.
-struct SpanFunctions {
-  double SH = 0, CH = 0, S = 0, C = 0;      // of Λ
-  double halfSH = 0, halfCH = 0, halfS = 0, halfC = 0;  // of Λ / 2
+// The derived quantities of one element.
+struct ElementQuantities {
+  double DX = 0, DY = 0, L = 0, c = 0, s = 0;
+  double a = 0, EI = 0, kf = 0, lambda = 0, Lam = 0;
+  double SH = 0, CH = 0, S = 0, C = 0, Delta = 0;
+  double halfSH = 0, halfCH = 0, halfS = 0, halfC = 0;  // the same functions of Λ / 2
+  double R1 = 0, R2 = 0, T1 = 0, T2 = 0, C1 = 0, C2 = 0;
+  std::array<int, 6> LM{};  // equation numbers, 0 for a restrained freedom
 };
 
 // Tables are indexed from 1 (entry 0 unused), sized from the control line.
@@ -80,24 +85,27 @@ struct Model {
   // firstLoad[e], each next at nextLoad[k]; -1 ends the list.
   std::vector<int> firstLoad, nextLoad;
 
-  // The functions of each Λ met, formed once (ElementProps): they follow
-  // from Λ alone, and a footing's spans recur.
-  mutable std::unordered_map<std::uint64_t, SpanFunctions> spanFunctions;
+  // What ElementProps forms from an element's length and material values
+  // alone, kept for each length and material met (the bits of L, E, A, I
+  // and kf): a footing's spans recur.
+  struct SpanKey {
+    std::array<std::uint64_t, 5> bits;
+    bool operator==(const SpanKey&) const = default;
+  };
+  struct SpanKeyHash {
+    std::size_t operator()(const SpanKey& k) const {
+      std::uint64_t h = 0;
+      for (std::uint64_t b : k.bits) h = (h ^ b) * 0x100000001b3u;
+      return std::hash<std::uint64_t>{}(h);
+    }
+  };
+  mutable std::unordered_map<SpanKey, ElementQuantities, SpanKeyHash> spans;
 
   void Size(int nodes, int members, int materials);
   double& Band(int r, int t) { return BANDA[rowStart[static_cast<std::size_t>(r - 1)] + (t - 1)]; }
   double Band(int r, int t) const { return BANDA[rowStart[static_cast<std::size_t>(r - 1)] + (t - 1)]; }
 };
 
-// The derived quantities of one element.
-struct ElementQuantities {
-  double DX = 0, DY = 0, L = 0, c = 0, s = 0;
-  double a = 0, EI = 0, kf = 0, lambda = 0, Lam = 0;
-  double SH = 0, CH = 0, S = 0, C = 0, Delta = 0;
-  double halfSH = 0, halfCH = 0, halfS = 0, halfC = 0;  // the same functions of Λ / 2
-  double R1 = 0, R2 = 0, T1 = 0, T2 = 0, C1 = 0, C2 = 0;
-  std::array<int, 6> LM{};  // equation numbers, 0 for a restrained freedom
-};
 
 // Load resultants of element loads on one element.
 struct ElementLoadResultants {
