@@ -490,9 +490,11 @@ TEST(SolverTheory, StiffnessAtSmallLambdaLIsPrismatic) {
   EXPECT_DOUBLE_EQ(K[0][3], -q.a);
   EXPECT_DOUBLE_EQ(K[0][1], 0.0);
 
-  // kf = 4 EI and L = 1 give λ = Λ = 1.
-  m.x[2] = 1.0;
+  // kf = 4 EI gives λ = 1, so Λ = L: the quantities follow the material and
+  // the length as they stand, whatever they were when formed before.
   m.materials[1].kf = 4 * EI;
+  EXPECT_NEAR(padsolve::ElementProps(m, 1).Lam, 2.5, 1e-15);
+  m.x[2] = 1.0;
   EXPECT_NEAR(padsolve::ElementProps(m, 1).Lam, 1.0, 1e-15);
 }
 
