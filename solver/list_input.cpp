@@ -22,6 +22,13 @@ ListInput::ListInput(std::string_view input) : text_(input) {
   }
 }
 
+void ListInput::Release() {
+  lines_ = std::vector<std::string_view>();
+  text_ = std::string();
+  line_ = 0;
+  col_ = 0;
+}
+
 std::string ListInput::ReadTitle(const char* what) {
   if (AtEnd()) throw InputError(std::string("End of input file before the ") + what);
   std::string title(lines_[line_].substr(0, 80));

@@ -45,6 +45,10 @@ class ListInput {
   // 1-based line number of the line the next record starts on.
   size_t LineNumber() const { return line_ + 1; }
 
+  // Gives back the memory of the text once every record has been read; a
+  // read after it finds the end of the input.
+  void Release();
+
  private:
   enum class TokenKind { Value, Null, Slash, End };
   struct Token {

@@ -160,6 +160,9 @@ class Run {
     LOADRJ();
     if (m_.NFIXD != 0) FIXLOAD(m_);
     BKSUB(m_);
+    // The reduced band is done with: the memory it held takes the results.
+    m_.BANDA = std::vector<double>();
+    m_.rowStart = std::vector<std::size_t>();
     for (double d : m_.DISPV)
       if (!std::isfinite(d)) Error("The displacements are not finite numbers: the model cannot be solved");
     CheckBalance();
@@ -416,6 +419,8 @@ class Run {
       Write("(I3,5X,F10.4,3(F10.4,5X))", {l.element, l.udlx, l.udly, l.conx, l.cony});
     }
     ApplyElementLoads(m_);
+    // The last records read: the text's memory takes what the run forms next.
+    in_.Release();
   }
 
   void Displacements() {
