@@ -60,23 +60,30 @@ bool ReadWhole(const std::string& path, std::string& text) {
   struct stat st {};
   bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (ok) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  std::string bytes;
-  size_t lineStart = 0;
-  char buf[65536];
+  // The text is read straight into its place, as long as the file said it
+  // was (up to the longest line taken); what it holds beyond that comes
+  // through a buffer.
+  const size_t told = ok && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  std::string bytes(std::min(told, kMaxInputLine), '\0');
+  size_t got = 0, lineStart = 0;
+  char buf[4096];
   while (ok) {
-    const ssize_t n = read(fd, buf, sizeof buf);
+    const bool inPlace = got < bytes.size();
+    const ssize_t n = inPlace ? read(fd, bytes.data() + got, bytes.size() - got) : read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) ok = false;
     if (n <= 0) break;
-    const size_t from = bytes.size();
-    bytes.append(buf, static_cast<size_t>(n));
-    for (size_t at = bytes.find('\n', from); ok && at != std::string::npos; at = bytes.find('\n', at + 1)) {
+    const size_t from = got;
+    if (!inPlace) bytes.append(buf, static_cast<size_t>(n));
+    got += static_cast<size_t>(n);
+    for (size_t at = bytes.find('\n', from); ok && at < got; at = bytes.find('\n', at + 1)) {
       if (at - lineStart > kMaxInputLine) ok = false;
       lineStart = at + 1;
     }
-    if (bytes.size() - lineStart > kMaxInputLine) ok = false;
+    if (got - lineStart > kMaxInputLine) ok = false;
   }
   close(fd);
+  bytes.resize(got);  // a file that shrank since it told its size
   if (ok) text = std::move(bytes);
   return ok;
 }
