@@ -5,6 +5,7 @@
 #include <vector>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <limits>
@@ -364,17 +365,20 @@ class ElementCurve {
     const double loads = Order == 0 ? (1.0 + u) * f_.Q + pm * f_.P : u * f_.Q + pm * f_.P;
     return a * f_.wi + b * f_.ti + c * f_.wj + d * f_.tj + loads * f_.loadScale;
   }
-  // All four orders at once, each to the bit as Settlement<Order> forms it.
-  PADSOLVE_FOUR_LANES Orders Settlements(const CurvePoint& p) const {
-    const BasisTerms at(p.at);
+  // All four orders at once, each to the bit as Settlement<Order> forms it,
+  // at the point whose basis is `at` (and `mirrored` where the mid-span
+  // solution is taken beyond the middle).
+  PADSOLVE_FOUR_LANES void Settlements(const BasisAt& point, const BasisAt& mirrored, bool beyondMiddle,
+                                       Orders& out) const {
+    const BasisTerms at(point);
     Quad a, b, c, d, u, pm;
     Derivatives(Nwi_, at, a);
     Derivatives(Nti_, at, b);
     Derivatives(Nwj_, at, c);
     Derivatives(Ntj_, at, d);
     Derivatives(Yu_, at, u);
-    if (p.beyondMiddle) {
-      Derivatives(Yp_, BasisTerms(p.mirrored), pm);
+    if (beyondMiddle) {
+      Derivatives(Yp_, BasisTerms(mirrored), pm);
       pm[1] = -pm[1];
       pm[3] = -pm[3];
     } else {
@@ -382,7 +386,12 @@ class ElementCurve {
     }
     u[0] = 1.0 + u[0];
     const Quad s = a * wi_ + b * ti_ + c * wj_ + d * tj_ + (u * Q_ + pm * P_) * loadScale_;
-    return {{s[0], s[1], s[2], s[3]}};
+    std::memcpy(out.n, &s, sizeof out.n);
+  }
+  Orders Settlements(const CurvePoint& p) const {
+    Orders o;
+    Settlements(p.at, p.mirrored, p.beyondMiddle, o);
+    return o;
   }
   // Settlement, its slope, moment and shear at one point.
   struct Values {
@@ -521,7 +530,12 @@ struct SpanBasis {
   // the sample as far from the other end wherever 1 - X/L rounds to that
   // sample's X/L, and the basis is then the same to the bit. Without a
   // mid-span load its solution counts nothing: no mirrored point.
-  CurvePoint Sample(int j, bool midSpanLoad) {
+  struct SamplePoint {
+    const BasisAt& at;
+    const BasisAt& mirrored;
+    bool beyondMiddle;
+  };
+  SamplePoint Sample(int j, bool midSpanLoad) {
     const BasisAt& at = samples[static_cast<size_t>(j)];
     const bool beyond = static_cast<double>(j) / kGrid > 0.5;
     if (!beyond || !midSpanLoad) return {at, at, beyond};
@@ -592,7 +606,7 @@ Range TurningPointReach(const ElementCurve& curve, SpanBasis& basis, const std::
   // The terms' sizes on the stretch: cosh ξ grows along it; the mid-span
   // solution, taken at the mirrored point beyond the middle, is largest at
   // the stretch's start there.
-  const CurvePoint start = basis.Sample(j, midSpanLoad), end = basis.Sample(j + 1, midSpanLoad);
+  const SpanBasis::SamplePoint start = basis.Sample(j, midSpanLoad), end = basis.Sample(j + 1, midSpanLoad);
   const double coshMain = CoshOf(end.at), coshMid = j < kGrid / 2 ? coshMain : CoshOf(start.mirrored);
   const double terms = sizes.main * coshMain + sizes.midSpan * coshMid;
   const auto error = [&](int k) { return kValueBound * (kOrderSize[k] * terms + (k == 0 ? sizes.constant : 0.0)); };
@@ -690,7 +704,8 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
   std::array<Orders, kGrid + 1> orders;
   const double load = curve.Load();
   for (int j = 0; j <= kGrid; ++j) {
-    orders[j] = curve.Settlements(basis->Sample(j, midSpanLoad));
+    const SpanBasis::SamplePoint p = basis->Sample(j, midSpanLoad);
+    curve.Settlements(p.at, p.mirrored, p.beyondMiddle, orders[j]);
     const ElementCurve::Values v = curve.Scaled(orders[j]);
     sample[kMoment][j] = v.M;
     sample[kShear][j] = v.V;
@@ -741,6 +756,14 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
     return TurningPointReach(curve, *basis, orders, sizes, k, j, midSpanLoad, q.kf);
   };
   const auto transverseMoment = [&](double pd) { return (pd / w) * F(0.05f) * cantilever * cantilever * q.L; };
+  // Bit j of a quantity's crossings: its slope changes sign between samples
+  // j and j + 1 (told without a branch for each pair, as few of them do).
+  std::array<std::uint64_t, kQuantities> crossings{};
+  for (int k = 0; k < kQuantities; ++k)
+    for (int j = 0; j < kGrid; ++j) {
+      const double a = slope[k][j], b = slope[k][j + 1];
+      crossings[k] |= static_cast<std::uint64_t>(((a < 0) & (b > 0)) | ((a > 0) & (b < 0))) << j;
+    }
   std::array<TurningPoint, kQuantities * kGrid> searches;
   int count = 0;
   for (int k = 0; k < kQuantities; ++k) {
@@ -751,9 +774,10 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
       // and what they could come to.
       int wanted = 0;
       double lowest = base, highest = base;
-      for (int j = first; j < last; ++j) {
+      const std::uint64_t inStretch = ((std::uint64_t{1} << last) - 1) & ~((std::uint64_t{1} << first) - 1);
+      for (std::uint64_t left = crossings[k] & inStretch; left != 0; left &= left - 1) {
+        const int j = std::countr_zero(left);
         const double a = slope[k][j], b = slope[k][j + 1];
-        if (!((a < 0 && b > 0) || (a > 0 && b < 0))) continue;
         if (sought == TurningPoints::Needed) {
           const Range r = reach(k, j);
           if (std::fabs(r.lo) < size && std::fabs(r.hi) < size) continue;  // never the larger
