@@ -64,6 +64,16 @@ SectionDesigner::SectionDesigner(const Material& mat, const DesignData& dd, doub
     f.Amin = beam ? F(0.85f) * b_ * f.d / dd.fy : (dd.fy < 415.0 ? 0.0015 : F(0.0012f)) * b_ * D;
     f.Mulim = k_ * F(0.36f) * (1.0 - F(0.42f) * k_) * b_ * f.d * f.d * dd.fck;
     f.bdd = b_ * f.d * f.d;
+    // The moment whose steel is the minimum, from the steel's formula turned
+    // round, a hair below; taken only where the formula confirms that it
+    // needs less (the steel grows with the moment, so every smaller moment
+    // does too).
+    f.minimum.Ast = f.Amin;
+    f.minimum.pt = f.Amin * 100.0 / f.d / b_;
+    const double pt = f.minimum.pt, Mu = -pt * (qa_ * pt + qb_) * f.bdd * (1.0 - 1e-9);
+    SectionSteel r;
+    SinglyReinforced(f, Mu, r);
+    if (Mu >= 0.0 && Mu <= f.Mulim && r.Ast < f.Amin) f.MuMinimum = Mu;
     return f;
   };
   bottom_ = face(dd.bottomCover, dd.topCover);
@@ -81,6 +91,7 @@ void SectionDesigner::SinglyReinforced(const Face& f, double Mu, SectionSteel& r
 bool SectionDesigner::MinimumGoverns(double M) const {
   const Face& f = FaceOf(M);
   const double Mu = FactoredMoment(M);
+  if (Mu <= f.MuMinimum) return true;
   if (!(Mu <= f.Mulim)) return false;
   SectionSteel r;
   SinglyReinforced(f, Mu, r);
@@ -99,6 +110,7 @@ SectionSteel SectionDesigner::Design(double M) const {
     }
   };
   const double Mu = FactoredMoment(M);
+  if (Mu <= f.MuMinimum) return f.minimum;
   if (Mu > Mulim) {
     const double fyd = F(0.87f) * dd.fy;
     const double p2 = ((Mu - Mulim) / f.bdd) / ((fyd / 100.0) * (1.0 - f.dc / d));
@@ -824,6 +836,9 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
     }
   }
 
+  // tau_c of the steel of the station before, which the next mostly repeats.
+  bool taucKnown = false;
+  double taucSteel = 0, tauc = 0;
   std::array<StationResult, 11> out;
   for (int n = 1; n <= 11; ++n) {
     StationResult& r = out[n - 1];
@@ -842,7 +857,12 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
 
     r.Md = Md;
     r.longitudinal = longitudinal.Design(Md);
-    r.tauc = TAUCRJ(r.longitudinal.pt, dd.fck);
+    if (!taucKnown || Bits(r.longitudinal.pt) != Bits(taucSteel)) {
+      taucKnown = true;
+      taucSteel = r.longitudinal.pt;
+      tauc = TAUCRJ(taucSteel, dd.fck);
+    }
+    r.tauc = tauc;
     const double shearArea = B * 1000.0 * longitudinal.EffectiveDepth(Md);  // b d, mm²
     r.tauv = std::fabs(Vd * dd.sf) * 1000.0 / shearArea;
     r.Vus = (r.tauv > r.tauc) ? (std::fabs(Vd) * 1000.0 * dd.sf - r.tauc * shearArea) / 1000.0 : 0.0;

@@ -45,6 +45,10 @@ class SectionDesigner {
   struct Face {
     double d = 0, dc = 0;  // effective depth, depth of the compression steel, mm
     double Amin = 0, Mulim = 0, bdd = 0;
+    // Up to this factored moment the minimum steel governs (negative where
+    // that is not known), and the design it gives.
+    double MuMinimum = -1;
+    SectionSteel minimum;
   };
   const Face& FaceOf(double M) const { return (type_ == 2 ? M <= 0.0 : M >= 0.0) ? bottom_ : top_; }
   // The factored moment, N mm, and the tension steel of the singly

@@ -47,6 +47,44 @@ TEST(SolverDesign, MinimumSteelAtZeroMoment) {
   EXPECT_TRUE(std::isfinite(padsolve::TAUCRJ(beam.pt, 20)));
 }
 
+// The minimum steel governs up to the moment whose tension steel by IS 456
+// G-1.1 (b) reaches it, Mu = 0.87 fy Ast d (1 - Ast fy / (b d fck)), and
+// every moment below it on the same face is designed as the least one;
+// just above it the steel grows past the minimum. A beam (0.85 b d / fy) and
+// a flat slab (0.12 % of b D), sagging and hogging.
+TEST(SolverDesign, MinimumSteelGovernsUpToItsMoment) {
+  struct Case {
+    const char* name;
+    int type;
+    double Amin, d;  // mm2, mm of the face in tension
+    double sign;
+  };
+  const double b = 300, D = 600, fy = 415, fck = 20;
+  const Case cases[] = {
+      {"beam, sagging", 1, 0.85 * b * 540 / fy, 540, 1.0},
+      {"beam, hogging", 1, 0.85 * b * 550 / fy, 550, -1.0},
+      {"flat slab, sagging", 0, 0.0012 * b * D, 540, 1.0},
+      {"flat slab, hogging", 0, 0.0012 * b * D, 550, -1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DesignData d = Data(fy, fck, c.type);  // safety factor 1
+    const double Mstar = 0.87 * fy * c.Amin * c.d * (1 - c.Amin * fy / (b * c.d * fck)) / 1e6;  // kN m
+    const auto none = padsolve::SECDESGN(c.sign * 1e-6, Beam(b / 1000, D / 1000), d, 3.0, 1);
+    ASSERT_NEAR(none.Ast, c.Amin, 1e-6 * c.Amin);  // single-precision constants
+    for (double f = 0.05; f < 0.996; f += 0.05) {
+      const auto s = padsolve::SECDESGN(c.sign * std::min(f, 0.995) * Mstar, Beam(b / 1000, D / 1000), d, 3.0, 1);
+      EXPECT_EQ(s.Ast, none.Ast) << f;
+      EXPECT_EQ(s.pt, none.pt) << f;
+      EXPECT_EQ(s.Asc, 0.0);
+      EXPECT_FALSE(s.inadequate);
+    }
+    const auto above = padsolve::SECDESGN(c.sign * 1.005 * Mstar, Beam(b / 1000, D / 1000), d, 3.0, 1);
+    EXPECT_GT(above.Ast, none.Ast);
+    EXPECT_LT(above.Ast, 1.02 * c.Amin);
+  }
+}
+
 // Each face is designed at its own depth: the tension steel at the cover of
 // the face in tension (top 50, bottom 60), the compression steel at the other
 // face's cover. A longitudinal moment sags where positive; the transverse
