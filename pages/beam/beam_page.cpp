@@ -251,7 +251,7 @@ void CBeamPage::FillBarCombos() {
   StoreSelections();
 }
 
-void CBeamPage::StoreSelections() { StoreBeamSelections(inputs_, BeamSettings, BeamData); }
+void CBeamPage::StoreSelections() { StoreBeamSelections(inputs_); }
 
 void CBeamPage::RebuildLists() { FillBarCombos(); }
 
@@ -351,7 +351,9 @@ bool CBeamPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   // Typed values that the block does not replace stay as typed.
   if (IsInitialised()) CommitFields();
   bool memberRead = false;
-  const bool ok = ReadBeamBlock(in, settingsOnly, inputs_, BeamSettings, UnitsIndex[MEMBER_BEAM], &memberRead);
+  BeamSettingsSet settings = CurrentBeamSettings();
+  const bool ok = ReadBeamBlock(in, settingsOnly, inputs_, settings, &memberRead);
+  StoreBeamRead(inputs_, settings, memberRead);
   // Values read are in the block's units; start values follow them.
   if (memberRead) inputs_.units = UnitSystem();
   FollowUnitSystem();

@@ -278,7 +278,7 @@ bool CBeamSetting::Check(const BeamSettingsValues& v) {
   return false;
 }
 
-void CBeamSetting::Store(const BeamSettingsValues& v) { StoreBeamSettings(v, BeamSettings, UnitsIndex[MEMBER_BEAM]); }
+void CBeamSetting::Store(const BeamSettingsValues& v) { StoreBeamSettings(v); }
 
 bool CBeamSetting::ReadValues(shell::SessionReader& r, BeamSettingsValues& v) { return ReadBeamSettings(r, v); }
 

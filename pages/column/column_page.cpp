@@ -232,7 +232,7 @@ void CColumnPage::RebuildLists() {
   StoreSelections();
 }
 
-void CColumnPage::StoreSelections() { StoreColumnSelections(inputs_, ColumnSettings, ColumnData); }
+void CColumnPage::StoreSelections() { StoreColumnSelections(inputs_); }
 
 
 void CColumnPage::CommitControls() {
@@ -374,8 +374,9 @@ void CColumnPage::WriteBlock(shell::SessionWriter& out) {
 bool CColumnPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   if (IsInitialised()) CommitFields();
   bool memberRead = false;
-  const bool ok =
-      ReadColumnBlock(in, settingsOnly, inputs_, ColumnSettings, UnitsIndex[MEMBER_COLUMN], &memberRead);
+  ColumnSettingsSet settings = CurrentColumnSettings();
+  const bool ok = ReadColumnBlock(in, settingsOnly, inputs_, settings, &memberRead);
+  StoreColumnRead(inputs_, settings, memberRead);
   // Values read are in the block's units; start values follow them.
   if (memberRead) inputs_.units = UnitSystem();
   FollowUnitSystem();

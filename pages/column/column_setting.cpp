@@ -164,9 +164,7 @@ bool CColumnSetting::Check(const ColumnSettingsValues& v) {
   return false;
 }
 
-void CColumnSetting::Store(const ColumnSettingsValues& v) {
-  StoreColumnSettings(v, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
-}
+void CColumnSetting::Store(const ColumnSettingsValues& v) { StoreColumnSettings(v); }
 
 bool CColumnSetting::ReadValues(shell::SessionReader& r, ColumnSettingsValues& v) { return ReadColumnSettings(r, v); }
 

@@ -316,7 +316,7 @@ void CFootingPage::FillBarCombos() {
   StoreSelections();
 }
 
-void CFootingPage::StoreSelections() { StoreFootingSelections(typed_.in, FootSettings, FootData); }
+void CFootingPage::StoreSelections() { StoreFootingSelections(typed_.in); }
 
 void CFootingPage::RebuildLists() { FillBarCombos(); }
 
@@ -467,8 +467,9 @@ bool CFootingPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
     committed_ = typed_.in;
   }
   bool memberRead = false;
-  const bool ok =
-      ReadFootingBlock(in, settingsOnly, committed_, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING], &memberRead);
+  FootingSettingsSet settings = CurrentFootingSettings();
+  const bool ok = ReadFootingBlock(in, settingsOnly, committed_, settings, &memberRead);
+  StoreFootingRead(committed_, settings, memberRead);
   // Values read are in the block's units; start values follow them.
   if (memberRead) committed_.units = UnitSystem();
   if (!IsInitialised()) typed_.in = committed_;

@@ -295,6 +295,8 @@ void StoreFootingSelections(const FootingInputs& in, FootSettingsRecord& st, Foo
   }
 }
 
+void StoreFootingSelections(const FootingInputs& in) { StoreFootingSelections(in, FootSettings, FootData); }
+
 void StoreFootingId(const FootingInputs& in) { std::snprintf(FootId, sizeof FootId, "%s", in.id.c_str()); }
 
 void FootingSelectionsFromSettings(const FootSettingsRecord& st, FootingInputs& in) {

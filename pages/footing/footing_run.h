@@ -120,6 +120,8 @@ FootingPath ChooseFootingPath(const FootingInputs& in, bool newDesignPending);
 // usable diameter both bar selections are 0). A selection outside its list
 // leaves its record as it is.
 void StoreFootingSelections(const FootingInputs& in, FootSettingsRecord& st, FootDataRecord& data);
+// The same into the footing records in force (FootSettings, FootData).
+void StoreFootingSelections(const FootingInputs& in);
 // The identifier of a Design into the footing's identifier record.
 void StoreFootingId(const FootingInputs& in);
 // The inputs' list selections as the settings hold them.

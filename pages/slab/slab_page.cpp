@@ -270,7 +270,7 @@ void CSlabPage::FillBarCombos() {
 }
 
 void CSlabPage::StoreSelections() {
-  StoreSlabSelections(inputs_, SlabSettings, SlabData);
+  StoreSlabSelections(inputs_);
   SlabSelectionsFromSettings(SlabSettings, SlabData, inputs_);
 }
 

@@ -101,11 +101,7 @@ bool CSlabSetting::Check(const SlabSettingsValues& v) {
   return false;
 }
 
-void CSlabSetting::Store(const SlabSettingsValues& v) {
-  SlabSettingsSet set = CurrentSlabSettings();
-  pages::StoreSlabSettings(v, set);
-  pages::StoreSlabSettings(set);
-}
+void CSlabSetting::Store(const SlabSettingsValues& v) { pages::StoreSlabSettings(v); }
 
 bool CSlabSetting::ReadValues(shell::SessionReader& r, SlabSettingsValues& v) { return ReadSlabSettings(r, v); }
 
