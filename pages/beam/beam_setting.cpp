@@ -21,7 +21,7 @@ using platform::DluRect;
 
 }  // namespace
 
-CBeamSetting::CBeamSetting(CBeamPage* page) : CSettingsDialogOn<BeamSettingsValues>(page, QStringLiteral("Beam Settings")) {
+CBeamSetting::CBeamSetting(CMemberPage* page) : CSettingsDialogOn<BeamSettingsValues>(page, QStringLiteral("Beam Settings")) {
   setFixedSize(platform::DluX(493), platform::DluY(217));
   AddHintLine(DluRect(8, 202, 380, 10), QStringLiteral("Modify settings and click OK."));
   BuildGeneral();

@@ -32,7 +32,7 @@ const char* const kArrangements[] = {"Automatic", "Ties only", "Tie + Links"};
 
 }  // namespace
 
-CColumnSetting::CColumnSetting(CColumnPage* page)
+CColumnSetting::CColumnSetting(CMemberPage* page)
     : CSettingsDialogOn<ColumnSettingsValues>(page, QStringLiteral("Column Settings")) {
   using platform::DluRect;
   setFixedSize(platform::DluX(360), platform::DluY(250));

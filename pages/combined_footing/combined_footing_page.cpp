@@ -84,7 +84,8 @@ constexpr int kColumnListWidths[4] = {20, 38, 38, 58};
 
 }  // namespace
 
-CCombinedFootingPage::CCombinedFootingPage(QWidget* parent) : CMemberPage(kCfSheetIndex, parent) {
+CCombinedFootingPage::CCombinedFootingPage(QWidget* parent)
+    : CMemberPage({kCfSheetIndex, shell::SessionBlockKind::CombinedFooting, nullptr, &CFootSettings.Colour}, parent) {
   LoadWorking(footings_.Current(), inputs_);
   CombinedFootingSelectionsOf(CFootCurrentIndex(), inputs_);
   inputs_.columnId = "C0";
@@ -181,15 +182,16 @@ void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
 void CCombinedFootingPage::BuildCommands() {
   using platform::DluRect;
   int x = 5;
-  AddCommandButtons({{&settings_, IDC_CF_SETTINGS, "&Settings...", [this] { OnSettings(); }},
-                     {&design_, IDC_CF_DESIGN, "&Design", [this] { OnDesign(); }},
-                     {&output_, IDC_CF_OUTPUT, "&Output...", [this] { OnOutput(); }},
-                     {&redraw_, IDC_CF_REDRAW, "&Redraw", [this] { OnRedraw(); }},
-                     {&nomenclatureButton_, IDC_CF_NOMENCLATURE, "&Nomenclature", [this] { OnNomenclature(); }},
-                     {&viewButtons_[0], IDC_CF_DRAWING_VIEW, "&Drawing", [this] { OnDrawingView(); }},
-                     {&viewButtons_[1], IDC_CF_FORCES_VIEW, "&Forces", [this] { OnForcesView(); }},
-                     {&viewButtons_[2], IDC_CF_STEEL_VIEW, "S&teel", [this] { OnSteelView(); }},
-                     {&viewButtons_[3], IDC_CF_DETAIL_VIEW, "Detail", [this] { OnDetailView(); }}},
+  using enum PageCommand;
+  AddCommandButtons({{Settings, IDC_CF_SETTINGS},
+                     {Design, IDC_CF_DESIGN},
+                     {Output, IDC_CF_OUTPUT},
+                     {Redraw, IDC_CF_REDRAW},
+                     {Nomenclature, IDC_CF_NOMENCLATURE},
+                     {IDC_CF_DRAWING_VIEW, "&Drawing", [this] { OnDrawingView(); }, &viewButtons_[0]},
+                     {IDC_CF_FORCES_VIEW, "&Forces", [this] { OnForcesView(); }, &viewButtons_[1]},
+                     {IDC_CF_STEEL_VIEW, "S&teel", [this] { OnSteelView(); }, &viewButtons_[2]},
+                     {IDC_CF_DETAIL_VIEW, "Detail", [this] { OnDetailView(); }, &viewButtons_[3]}},
                     [&x](int, int id) {
                       const int w = id == IDC_CF_NOMENCLATURE ? 64 : id == IDC_CF_SETTINGS ? 48 : 44;
                       x += w + 2;
@@ -199,7 +201,6 @@ void CCombinedFootingPage::BuildCommands() {
   sections_ = new QComboBox(this);
   platform::SetControlId(sections_, IDC_CF_SECTIONS);
   sections_->setGeometry(DluRect(x + 62, 156, 595 - x - 62, 14));
-  SetCommandButtons(design_, nullptr, redraw_);
 
   AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 174, 42, 10));
   AddHintLine(IDC_CF_HINT, DluRect(48, 174, 547, 10));
@@ -229,7 +230,6 @@ void CCombinedFootingPage::Wire() {
 }
 
 int CCombinedFootingPage::UnitSystem() const { return cfoot::FootingUnits(CFootCurrentIndex()); }
-int CCombinedFootingPage::ColourSetting() const { return CFootSettings.Colour; }
 
 void CCombinedFootingPage::OnInitDialog() {
   LoadFooting(CFootCurrentIndex());
@@ -256,7 +256,6 @@ void CCombinedFootingPage::LoadFooting(int index) {
   const std::string columnId = inputs_.columnId;
   LoadWorking(footings_[index], inputs_);
   inputs_.columnId = columnId;  // the column being typed stays
-  CFootRebuildBarList();
   CombinedFootingSelectionsOf(index, inputs_);
   // The lists show the footing's selections; one outside its list is
   // corrected with the entry shown, and stored.
@@ -384,7 +383,7 @@ void CCombinedFootingPage::OnFootingTypeChange(int type) {
   // The kit has committed and stored the pick (the list is a field row).
   if (type < 0 || type > 1) return;
   EnableBeamEdits();
-  if (store_.IsDesigned()) platform::ShowMessage(kCfTypeChangeMessage);
+  if (HasDesign()) platform::ShowMessage(kCfTypeChangeMessage);
   OnInputChanged();
 }
 
@@ -395,6 +394,8 @@ void CCombinedFootingPage::OnGradeChange() {
 }
 
 void CCombinedFootingPage::StoreSelections() { StoreCombinedFootingSelections(inputs_); }
+
+void CCombinedFootingPage::TakeSelections() { CombinedFootingSelectionsOf(CFootCurrentIndex(), inputs_); }
 
 void CCombinedFootingPage::EnableBeamEdits() {
   Control<QLineEdit>(IDC_CF_BEAM_BREADTH)->setEnabled(inputs_.type != 0);
@@ -464,8 +465,8 @@ void CCombinedFootingPage::OnDeleteColumn() {
 void CCombinedFootingPage::UpdateButtons() {
   const bool valid = AllEditsUsable();
   const int n = footings_.Current().ColumnCount;
-  design_->setEnabled(valid && n >= 2);
-  design_->setToolTip(DesignToolTip());
+  DesignButton()->setEnabled(valid && n >= 2);
+  DesignButton()->setToolTip(DesignToolTip());
   add_->setEnabled(valid && n < CFOOT_MAX_COLUMNS);
   add_->setToolTip(DesignToolTip());
 }
@@ -484,7 +485,7 @@ void CCombinedFootingPage::OnDesign() {
 }
 
 bool CCombinedFootingPage::ResultsShowable() const {
-  return store_.IsDesigned() && cfoot::ResultsCurrent(footings_, CFootCurrentIndex());
+  return HasDesign() && cfoot::ResultsCurrent(footings_, CFootCurrentIndex());
 }
 
 void CCombinedFootingPage::RefreshResultButtons() {
@@ -494,7 +495,7 @@ void CCombinedFootingPage::RefreshResultButtons() {
   // it is the report of other inputs.
   const std::string report = ReportPath();
   std::error_code ec;
-  output_->setEnabled(views && !report.empty() && std::filesystem::exists(report, ec));
+  OutputButton()->setEnabled(views && !report.empty() && std::filesystem::exists(report, ec));
   for (QPushButton* b : viewButtons_) b->setEnabled(views);
   sections_->setEnabled(views && view_ == CF_VIEW_DETAIL);
 }
@@ -537,14 +538,15 @@ void CCombinedFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& fra
 
 void CCombinedFootingPage::OnSettings() {
   // The dialog's OK stores the settings and calls SettingsApplied; Cancel
-  // keeps nothing.
-  CCombinedFootingSetting dialog(this);
-  platform::RunModal(dialog);
+  // keeps nothing. The footing's values stay typed in the unit system of
+  // now until SettingsApplied converts them.
+  unitsBeforeSettings_ = UnitSystem();
+  RunDialog<CCombinedFootingSetting>();
+  unitsBeforeSettings_ = -1;
 }
 
 void CCombinedFootingPage::SettingsApplied() {
   const int oldUnits = unitsBeforeSettings_ < 0 ? UnitSystem() : unitsBeforeSettings_;
-  unitsBeforeSettings_ = -1;
   // The footing's typed values, taken in their old units, follow a unit change.
   if (UnitSystem() != oldUnits) {
     const int index = CFootCurrentIndex();

@@ -60,15 +60,14 @@ enum CombinedFootingControl {
 inline constexpr const char* kCfTypeChangeMessage =
     "Changing the footing type invalidates the current design results.\nPlease redesign to update design results.";
 
-class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
+class CCombinedFootingPage : public CMemberPage {
   Q_OBJECT
  public:
   explicit CCombinedFootingPage(QWidget* parent = nullptr);
   ~CCombinedFootingPage() override;
 
-
   // ---- commands ----------------------------------------------------------
-  void OnDesign();
+  void OnDesign() override;
   void OnAddColumn();
   void OnUpdateColumn();
   void OnDeleteColumn();
@@ -77,29 +76,28 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   void OnFootingIdKillFocus();
   void OnFootingTypeChange(int type);
   void OnGradeChange();
-  void OnSettings();
-  void OnNomenclature();
+  void OnSettings() override;
+  void OnNomenclature() override;
   // Opens the report while it belongs to the inputs as they stand (the
   // rule of the views); otherwise does nothing.
-  void OnOutput();
+  void OnOutput() override;
   void OnDrawingView();
   void OnForcesView();
   void OnSteelView();
   void OnDetailView();
-  void OnRedraw();
+  // The results read and detailed for the footing as its edits stand.
+  void OnRedraw() override;
+  // The shown footing was designed and its results stand.
+  bool HasDesign() const override { return store_.IsDesigned(); }
   void OnSetActive() override;
   // An analysis input changed: the results shown are stale.
   void OnInputChanged();
-  // The settings dialog's OK, before it stores: the unit system the shown
-  // footing's values were typed in.
-  void NoteUnitsBeforeSettings(int units) { unitsBeforeSettings_ = units; }
   // After the settings dialog's OK: unit system and settings may have changed.
   void SettingsApplied() override;
 
   void OpenCombinedFootingReport() const;
 
   // ---- session block ----------------------------------------------------------
-  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::CombinedFooting; }
   void WriteBlock(shell::SessionWriter& out) override;
   bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override;
   void ViewReport() override { OpenCombinedFootingReport(); }
@@ -118,9 +116,9 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
 
  protected:
   int UnitSystem() const override;
-  int ColourSetting() const override;
   int ColourSlots() const override { return DRAW_COLOUR_COUNT; }
-  void RebuildLists() override { CFootRebuildBarList(); }
+  // The shown footing's selections from the records.
+  void TakeSelections() override;
   // The list selections into the records (StoreCombinedFootingSelections):
   // at a list's close-up (the kit) and every commit of the footing shown.
   void StoreSelections() override;
@@ -164,7 +162,7 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   CfInputs inputs_;
   int selectedRow_ = -1;
   int view_ = CF_VIEW_DRAWING;
-  int unitsBeforeSettings_ = -1;  // -1: as now
+  int unitsBeforeSettings_ = -1;  // while the settings dialog runs: the units typed in; -1 none
 
   QComboBox* concrete_ = nullptr;
   QComboBox* steel_ = nullptr;
@@ -175,11 +173,6 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   QPushButton* add_ = nullptr;
   QPushButton* update_ = nullptr;
   QPushButton* delete_ = nullptr;
-  QPushButton* design_ = nullptr;
-  QPushButton* output_ = nullptr;
-  QPushButton* redraw_ = nullptr;
-  QPushButton* settings_ = nullptr;
-  QPushButton* nomenclatureButton_ = nullptr;
   QPushButton* viewButtons_[4] = {};
 };
 

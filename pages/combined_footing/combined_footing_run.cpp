@@ -41,6 +41,8 @@ bool TakeFootingName(const std::string& typed, cfoot::CFootData& footing) {
 }
 
 void StoreCombinedFootingSelections(const CfInputs& in) {
+  // The usable diameters follow the bar flags (the bar selections with them).
+  CFootRebuildBarList();
   if (in.footing < 0 || in.footing >= CFOOT_COUNT) return;
   const int i = in.footing;
   if (i != CFootCurrentIndex()) {

@@ -42,8 +42,9 @@ struct CfInputs {
 
 // The selections of the inputs stored in the combined footings' records: the
 // footing shown (CurrentCFoot; the one it replaces becomes PreviousCFoot) and
-// that footing's grade and type selections. A selection outside its list
-// leaves its record as it is.
+// that footing's grade and type selections; the usable diameters follow the
+// bar flags (CFootRebuildBarList). A selection outside its list leaves its
+// record as it is.
 void StoreCombinedFootingSelections(const CfInputs& in);
 // Footing index's selections from the records into the inputs, the footing
 // shown included (what the page's lists then show).

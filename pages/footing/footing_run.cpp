@@ -297,8 +297,6 @@ void StoreFootingSelections(const FootingInputs& in, FootSettingsRecord& st, Foo
 
 void StoreFootingSelections(const FootingInputs& in) { StoreFootingSelections(in, FootSettings, FootData); }
 
-void StoreFootingId(const FootingInputs& in) { std::snprintf(FootId, sizeof FootId, "%s", in.id.c_str()); }
-
 void FootingSelectionsFromSettings(const FootSettingsRecord& st, FootingInputs& in) {
   in.concrete = st.ConcreteIndex;
   in.steel = st.SteelIndex;
@@ -308,8 +306,48 @@ void FootingSelectionsFromSettings(const FootSettingsRecord& st, FootingInputs& 
 
 FootingOutcome RunFootingDesign(const FootingInputs& in, const FootingShown& shown, bool newDesignPending,
                                 const FootSettingsRecord& settings, FootDataRecord& data) {
+  std::snprintf(FootId, sizeof FootId, "%s", in.id.c_str());
   if (ChooseFootingPath(in, newDesignPending) == FootingPath::NewDesign) return NewDesign(in, settings, data);
   return Update(in, shown, data);
+}
+
+namespace {
+
+FootingShown ShownOf(const FootingResults& r) { return {r.lz, r.ly, r.depthProvided, r.barsZ, r.barsY}; }
+
+}  // namespace
+
+const FootingOutcome& FootingDesignModel::Design() {
+  committed = typed.in;
+  outcome_ = RunFootingDesign(committed, typed.shown, newDesign_, FootSettings, FootData);
+  return outcome_;
+}
+
+bool FootingDesignModel::Settle(int units) {
+  if (!outcome_.status.stopped) {
+    if (outcome_.path == FootingPath::NewDesign) newDesign_ = false;
+    typed.shown = ShownOf(outcome_.results);
+    return true;
+  }
+  if (outcome_.path == FootingPath::NewDesign) {
+    newDesign_ = true;
+    typed.shown = FootingShown{};
+    return false;
+  }
+  // The run has put the last design back into the record.
+  outcome_.results = FootingResultsOf(FootData, units);
+  typed.shown = ShownOf(outcome_.results);
+  return true;
+}
+
+bool FootingDesignModel::FollowUnits(int units) {
+  bool converted = false;
+  for (FootingInputs* in : {&committed, &typed.in}) {
+    if (in->units == units) continue;
+    ConvertFootingInputs(*in, units);
+    converted = true;
+  }
+  return converted;
 }
 
 FootingResults FootingResultsOf(const FootDataRecord& f, int units) {

@@ -51,7 +51,7 @@ const char* HintOf(int id) {
 
 }  // namespace
 
-CFootSetting::CFootSetting(CFootingPage* page)
+CFootSetting::CFootSetting(CMemberPage* page)
     : CSettingsDialogOn<FootingSettingsValues>(page, QStringLiteral("Footing Settings")) {
   using platform::DluRect;
   setFixedSize(platform::DluX(380), platform::DluY(250));
