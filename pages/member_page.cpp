@@ -183,13 +183,15 @@ void CMemberPage::RebuildLists() {
   StoreSelections();
 }
 
-bool CMemberPage::IsUsableValue(const float* place) const {
+int CMemberPage::FieldOf(const float* place) const {
   for (const auto& f : fields_)
-    if (f.real && f.real() == place) {
-      const shell::CValidatedEdit* edit = edits_.Edit(f.id);
-      return !edit || edit->IsUsable();
-    }
-  return true;
+    if (f.real && f.real() == place) return f.id;
+  return 0;
+}
+
+bool CMemberPage::IsUsableValue(const float* place) const {
+  const shell::CValidatedEdit* edit = edits_.Edit(FieldOf(place));
+  return !edit || edit->IsUsable();
 }
 
 QStringList CMemberPage::DiameterNames(const int* diameters, int count) {

@@ -341,8 +341,11 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   // flags, the selections shown (one outside its list corrected) and stored
   // back (StoreSelections).
   void RebuildLists();
-  // Whether the edit of the real at place (a place in the inputs) holds a
-  // usable value; true for a real without an edit.
+  // The control id of the table row whose real lives at place (a place in
+  // the inputs), or 0.
+  int FieldOf(const float* place) const;
+  // Whether the edit of the real at place holds a usable value; true for a
+  // real without an edit.
   bool IsUsableValue(const float* place) const;
 
   // ---- building the page -------------------------------------------------

@@ -88,7 +88,7 @@ class CCombinedFootingPage : public CMemberPage {
   // The results read and detailed for the footing as its edits stand.
   void OnRedraw() override;
   // The shown footing was designed and its results stand.
-  bool HasDesign() const override { return store_.IsDesigned(); }
+  bool HasDesign() const override { return model_.Results().IsDesigned(); }
   void OnSetActive() override;
   // An analysis input changed: the results shown are stale.
   void OnInputChanged();
@@ -103,10 +103,10 @@ class CCombinedFootingPage : public CMemberPage {
   void ViewReport() override { OpenCombinedFootingReport(); }
 
   // ---- state, for the views, the Project Information page and tests -----------
-  const cfoot::CCombinedFootings& Footings() const { return footings_; }
-  const cfoot::CCombinedFootingResult& Store() const { return store_; }
+  const cfoot::CCombinedFootings& Footings() const { return model_.Footings(); }
+  const cfoot::CCombinedFootingResult& Store() const { return model_.Results(); }
   const CBeamSteelDetail& Detail() const { return detail_; }
-  const CfInputs& Inputs() const { return inputs_; }
+  const CfInputs& Inputs() const { return model_.Inputs(); }
   int View() const { return view_; }
   int SelectedRow() const { return selectedRow_; }
   // The ".cfo" of the footing shown.
@@ -129,20 +129,25 @@ class CCombinedFootingPage : public CMemberPage {
   void BuildInputs(QGroupBox* input);
   void BuildCommands();
   void Wire();
+  // Footing index loaded (the model's Load) and shown in every control.
   void LoadFooting(int index);
-  // Commits the working fields, the lists and the typed name into footing
-  // index; returns the footing the name field names when it is another
-  // footing's (its name is then not stored), else -1.
+  void ShowFooting();
+  // Commits the edits, the lists and the typed name into footing index (the
+  // model's Commit); returns the footing the name field names when it is
+  // another footing's (its name is then not stored), else -1.
   int StoreFooting(int index);
-  // The name field's text judged and stored for footing index
-  // (TakeTypedFootingName); the same return as StoreFooting.
-  int StoreTypedName(int index);
   // A command's commit of the footing shown: false when the name field named
   // another footing, which is then shown instead and the command stops.
   bool StoreShown();
-  // The working fields from the controls, keeping the footing's value for any
-  // edit that does not hold a usable value.
-  void CommitUsable(int index);
+  // The name field's text for footing index: a name shown unchanged keeps its
+  // bytes (bytes that are not UTF-8 show as U+FFFD and would come back as
+  // that character).
+  std::string TypedName(int index) const;
+  // Whether the edit of a working field holds a usable value.
+  CombinedFootingModel::Usable Usable() const;
+  // After a typed name was judged: a renamed footing's buttons follow its
+  // files; the footing the name names when it is another's, else -1.
+  int NameJudged(const TypedFootingName& typed);
   // The connecting beam's edits follow the type selected.
   void EnableBeamEdits();
   void FillFootingList();
@@ -155,11 +160,9 @@ class CCombinedFootingPage : public CMemberPage {
   void SwitchTo(int index);
   void SetView(int view, bool readResults);
 
-  cfoot::CCombinedFootings footings_;
-  cfoot::CCombinedFootingResult store_;
+  CombinedFootingModel model_;
   CBeamSteelDetail detail_;
   CBeamStirrupTable stirrups_;
-  CfInputs inputs_;
   int selectedRow_ = -1;
   int view_ = CF_VIEW_DRAWING;
   int unitsBeforeSettings_ = -1;  // while the settings dialog runs: the units typed in; -1 none
