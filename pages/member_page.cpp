@@ -171,6 +171,14 @@ void CMemberPage::SetListItems(int id, const QStringList& items) {
   list->addItems(items);
 }
 
+void CMemberPage::TakeSelections() {
+  if (takeSelections_) takeSelections_();
+}
+
+void CMemberPage::StoreSelections() {
+  if (storeSelections_) storeSelections_();
+}
+
 void CMemberPage::RebuildLists() {
   TakeSelections();
   if (spec_.barInUse) {

@@ -146,6 +146,20 @@ PageField<I> HintOnly(int id, const char* hint) {
   return f;
 }
 
+// The member's Qt-free functions on the page's inputs, each optional: the
+// conversion into another unit system (Convert<Member>Inputs; the kit calls
+// it when the inputs are typed in another, ConvertTypedValues), what a marked
+// real accepts (<Member>InputNote, MarkedInputNote), and the list selections
+// from the records (<Member>SelectionsFromSettings, TakeSelections) and into
+// them (the selection store Store<Member>Selections, StoreSelections).
+template <class Inputs>
+struct InputFunctions {
+  void (*convert)(Inputs&, int units) = nullptr;
+  std::string (*note)(const Inputs&, int units) = nullptr;
+  void (*takeSelections)(Inputs&) = nullptr;
+  void (*storeSelections)(const Inputs&) = nullptr;
+};
+
 // Where a page's drawing stands: the drawings are laid out for a frame whose
 // top-left corner sits at origin in the page template; the kit moves the
 // device context so that this holds wherever the frame really is. printShift
@@ -162,14 +176,16 @@ QString FormatValue(float value);
 // Combine Footing; caption and help id come from shell::kSheetPages) and its
 // session block, its unit system and drawing colour in the records, the bar
 // flags its diameter lists follow (the list rows without items of their own),
-// how its report is opened and the words of a report Save cannot open.
+// how its report is written (Save) and opened (Output), and the words of a
+// report Save cannot open.
 struct MemberPageSpec {
   int sheetIndex = 0;
   shell::SessionBlockKind kind = shell::SessionBlockKind::Beam;
   const int* units = nullptr;     // e.g. &UnitsIndex[MEMBER_BEAM]; nullptr: the page's UnitSystem()
   const int* colour = nullptr;    // e.g. &BeamSettings.Colour
   const int* barInUse = nullptr;  // e.g. BeamSettings.BarInUse; nullptr: no diameter lists
-  void (*openReport)() = nullptr; // e.g. OpenBeamReport
+  ReportSave (*writeReport)() = nullptr;  // e.g. WriteColumnReport; nullptr: the page's WriteReport
+  void (*openReport)() = nullptr;         // e.g. OpenBeamReport
   const char* reportOpenFailed = kReportOpenFailed;
 };
 
@@ -300,15 +316,11 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
 
  protected:
   // ---- the field table -----------------------------------------------------
-  // Binds the page's table to its inputs struct (both outlive the page's
-  // controls). Call before Place. convert (the member's
-  // Convert<Member>Inputs) takes the inputs into another unit system when
-  // they are typed in another (ConvertTypedValues); note (its
-  // <Member>InputNote) says what a marked real accepts (MarkedInputNote).
+  // Binds the page's table and the member's functions to its inputs struct
+  // (both outlive the page's controls). Call before Place.
   template <class Inputs>
   void SetFields(const PageField<Inputs>* table, std::size_t count, Inputs* inputs,
-                 void (*convert)(std::type_identity_t<Inputs>&, int units) = nullptr,
-                 std::string (*note)(const std::type_identity_t<Inputs>&, int units) = nullptr);
+                 const InputFunctions<std::type_identity_t<Inputs>>& functions = {});
   // Creates the edit of table row id under parent at rect (dialog units are
   // the caller's business): validated edits enter the edit table.
   QLineEdit* Place(int id, QWidget* parent, const QRect& rect);
@@ -332,10 +344,9 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   static QStringList DiameterNames(const int* diameters, int count);
   // A list row closed up: the page stores its selections in the records
   // through its Qt-free selection store.
-  virtual void StoreSelections() {}
-  // The inputs' list selections as the records hold them
-  // (<Member>SelectionsFromSettings).
-  virtual void TakeSelections() {}
+  virtual void StoreSelections();
+  // The inputs' list selections as the records hold them.
+  void TakeSelections();
   // The lists follow the records: the selections taken (TakeSelections), the
   // diameter lists filled with the usable diameters of the member's bar
   // flags, the selections shown (one outside its list corrected) and stored
@@ -425,7 +436,7 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   // The page's own part of InitDialog; the kit's rebuilds the lists,
   // withdraws Save and Redraw and shows the controls and captions.
   virtual void OnInitDialog();
-  // The member's unit system (the spec's, unless the page says).
+  // The member's unit system (from MemberPageSpec, unless the page says).
   virtual int UnitSystem() const;
   int ColourSetting() const { return spec_.colour ? *spec_.colour : 0; }
   // Colour slots the page's drawing uses: 9, or up to 17 for the combined footing.
@@ -436,8 +447,9 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   // results (ShowResults) and the Design button.
   virtual void ShowControls();
   virtual void ShowResults() {}
-  // The page's report: appends the current design (Save).
-  virtual ReportSave WriteReport() { return ReportSave::Saved; }
+  // The page's report: appends the current design (Save) through the
+  // writer MemberPageSpec names, unless the page writes it itself.
+  virtual ReportSave WriteReport() { return spec_.writeReport ? spec_.writeReport() : ReportSave::Saved; }
   // Converts the typed values (the inputs and whatever else the page keeps
   // as typed) into units when they are in another unit system; true when
   // they were. The member's Qt-free Convert<Member>Inputs does the work.
@@ -503,6 +515,8 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   std::function<bool(int)> convert_;
   std::function<std::string(int)> note_;
   std::function<void(int)> typedIn_;
+  std::function<void()> takeSelections_;
+  std::function<void()> storeSelections_;
   std::vector<QComboBox*> lists_;
   EditTable edits_;
   DrawingPlacement placement_;
@@ -519,18 +533,19 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
 
 template <class Inputs>
 void CMemberPage::SetFields(const PageField<Inputs>* table, std::size_t count, Inputs* inputs,
-                            void (*convert)(std::type_identity_t<Inputs>&, int units),
-                            std::string (*note)(const std::type_identity_t<Inputs>&, int units)) {
+                            const InputFunctions<std::type_identity_t<Inputs>>& functions) {
   if constexpr (requires(Inputs& in) { in.units = 0; }) {
     typedIn_ = [inputs](int units) { inputs->units = units; };
-    if (convert)
+    if (auto convert = functions.convert)
       convert_ = [inputs, convert](int units) {
         if (inputs->units == units) return false;
         convert(*inputs, units);
         return true;
       };
   }
-  if (note) note_ = [inputs, note](int units) { return note(*inputs, units); };
+  if (auto note = functions.note) note_ = [inputs, note](int units) { return note(*inputs, units); };
+  if (auto take = functions.takeSelections) takeSelections_ = [inputs, take] { take(*inputs); };
+  if (auto store = functions.storeSelections) storeSelections_ = [inputs, store] { store(*inputs); };
   fields_.clear();
   for (std::size_t i = 0; i < count; ++i) {
     const PageField<Inputs>& f = table[i];

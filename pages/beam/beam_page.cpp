@@ -125,8 +125,13 @@ const char* const kSpans[3] = {"Left Span", "Mid Span", "Right Span"};
 }  // namespace
 
 CBeamPage::CBeamPage(QWidget* parent)
-    : CMemberPage({kBeamSheetIndex, shell::SessionBlockKind::Beam, &UnitsIndex[MEMBER_BEAM], &BeamSettings.Colour,
-                   BeamSettings.BarInUse, OpenBeamReport, kBeamReportOpenFailed},
+    : CMemberPage({.sheetIndex = kBeamSheetIndex,
+                   .kind = shell::SessionBlockKind::Beam,
+                   .units = &UnitsIndex[MEMBER_BEAM],
+                   .colour = &BeamSettings.Colour,
+                   .barInUse = BeamSettings.BarInUse,
+                   .openReport = OpenBeamReport,
+                   .reportOpenFailed = kBeamReportOpenFailed},
                   parent) {
   inputs_.id = BeamData.BeamId;
   inputs_.span = static_cast<float>(BeamData.Span);
@@ -134,7 +139,13 @@ CBeamPage::CBeamPage(QWidget* parent)
   inputs_.depth = static_cast<float>(BeamData.Depth);
   for (int s = 0; s < 3; ++s)
     for (int a = 0; a < 4; ++a) inputs_.actions[s][a] = static_cast<float>(BeamData.Actions[s][a]);
-  SetFields(kBeamFields, std::size(kBeamFields), &inputs_, ConvertBeamInputs, BeamInputNote);
+  // The lists show the settings' selections (grades, diameters among the
+  // usable ones, layers and legs); the records follow.
+  SetFields(kBeamFields, std::size(kBeamFields), &inputs_,
+            {.convert = ConvertBeamInputs,
+             .note = BeamInputNote,
+             .takeSelections = [](BeamInputs& in) { BeamSelectionsFromSettings(BeamSettings, in); },
+             .storeSelections = StoreBeamSelections});
 
   using platform::DluRect;
   QGroupBox* input = AddInputFrame(IDC_BEAM_INPUT_FRAME, DluRect(5, 3, 590, 138));
@@ -222,12 +233,6 @@ void CBeamPage::OnInitDialog() {
   stirrups_.LoadOrTell();
   CMemberPage::OnInitDialog();
 }
-
-// The lists show the settings' selections (grades, diameters among the
-// usable ones, layers and legs); the records follow.
-void CBeamPage::TakeSelections() { BeamSelectionsFromSettings(BeamSettings, inputs_); }
-
-void CBeamPage::StoreSelections() { StoreBeamSelections(inputs_); }
 
 // ---- inputs and results ---------------------------------------------------------
 

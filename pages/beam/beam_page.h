@@ -124,9 +124,6 @@ class CBeamPage : public CMemberPage {
   void DrawMember(DeviceContext& dc, const DrawingFrame& frame) override;
 
  protected:
-  void TakeSelections() override;
-  // A list closed up (and every commit): the selections into the records.
-  void StoreSelections() override;
   void ClearResults() override;
   void ShowResults() override;
   ReportSave WriteReport() override;

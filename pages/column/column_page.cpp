@@ -90,8 +90,12 @@ class CColumnPage::LengthHost : public shell::ValidationHost {
 };
 
 CColumnPage::CColumnPage(QWidget* parent)
-    : CMemberPage({kColumnSheetIndex, shell::SessionBlockKind::Column, &UnitsIndex[MEMBER_COLUMN],
-                   &ColumnSettings.Colour, nullptr, OpenColumnReport},
+    : CMemberPage({.sheetIndex = kColumnSheetIndex,
+                   .kind = shell::SessionBlockKind::Column,
+                   .units = &UnitsIndex[MEMBER_COLUMN],
+                   .colour = &ColumnSettings.Colour,
+                   .writeReport = WriteColumnReport,
+                   .openReport = OpenColumnReport},
                   parent) {
   const ColumnDataRecord& cd = ColumnData;
   inputs_.id = cd.ColumnId;
@@ -104,7 +108,12 @@ CColumnPage::CColumnPage(QWidget* parent)
   inputs_.maxPercent = static_cast<float>(cd.MaxSteelPercent);
   inputs_.L = static_cast<float>(cd.L);
   inputs_.units = UNITS_N_MM;  // the record's start values are in millimetres
-  SetFields(kColumnFields, std::size(kColumnFields), &inputs_, ConvertColumnInputs, ColumnInputNote);
+  // The grade lists show the settings' grades; the records follow.
+  SetFields(kColumnFields, std::size(kColumnFields), &inputs_,
+            {.convert = ConvertColumnInputs,
+             .note = ColumnInputNote,
+             .takeSelections = [](ColumnInputs& in) { ColumnSelectionsFromSettings(ColumnSettings, in); },
+             .storeSelections = StoreColumnSelections});
 
   using platform::DluRect;
   QGroupBox* input = AddInputFrame(IDC_COLUMN_INPUT_FRAME, DluRect(5, 3, 232, 216));
@@ -209,11 +218,6 @@ void CColumnPage::OnInitDialog() {
   CMemberPage::OnInitDialog();
 }
 
-void CColumnPage::TakeSelections() { ColumnSelectionsFromSettings(ColumnSettings, inputs_); }
-
-void CColumnPage::StoreSelections() { StoreColumnSelections(inputs_); }
-
-
 void CColumnPage::CommitControls() {
   CommitFields();
   inputs_.units = UnitSystem();
@@ -311,8 +315,6 @@ void CColumnPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
                         ColumnSettings.Arrangement, ColumnSettings.LinkRound};
   DrawColumn(dc, frame, drawing);
 }
-
-ReportSave CColumnPage::WriteReport() { return WriteColumnReport(); }
 
 void CColumnPage::OnSettings() { RunDialog<CColumnSetting>(); }
 

@@ -91,12 +91,8 @@ class CColumnPage : public CMemberPage {
   std::string EffectiveLengthRefused(int id);
 
  protected:
-  // The grade lists show the settings' grades; the records follow.
-  void TakeSelections() override;
-  void StoreSelections() override;
   void ClearResults() override;
   void ShowResults() override;
-  ReportSave WriteReport() override;
   void OnInitDialog() override;
 
  private:

@@ -72,8 +72,15 @@ constexpr int kColumnListWidths[4] = {20, 38, 38, 58};
 }  // namespace
 
 CCombinedFootingPage::CCombinedFootingPage(QWidget* parent)
-    : CMemberPage({kCfSheetIndex, shell::SessionBlockKind::CombinedFooting, nullptr, &CFootSettings.Colour}, parent) {
-  SetFields(kCfFields, std::size(kCfFields), &model_.Inputs());
+    : CMemberPage({.sheetIndex = kCfSheetIndex,
+                   .kind = shell::SessionBlockKind::CombinedFooting,
+                   .colour = &CFootSettings.Colour},
+                  parent) {
+  // The lists show the shown footing's selections; a pick is stored at once
+  // (StoreCombinedFootingSelections), as every commit of the footing shown is.
+  SetFields(kCfFields, std::size(kCfFields), &model_.Inputs(),
+            {.takeSelections = [](CfInputs& in) { CombinedFootingSelectionsOf(CFootCurrentIndex(), in); },
+             .storeSelections = StoreCombinedFootingSelections});
 
   using platform::DluRect;
   QGroupBox* input = AddInputFrame(IDC_CF_INPUT_FRAME, DluRect(5, 3, 590, 150));
@@ -364,10 +371,6 @@ void CCombinedFootingPage::OnGradeChange() {
   // from the other steel's areas.
   OnInputChanged();
 }
-
-void CCombinedFootingPage::StoreSelections() { StoreCombinedFootingSelections(model_.Inputs()); }
-
-void CCombinedFootingPage::TakeSelections() { CombinedFootingSelectionsOf(CFootCurrentIndex(), model_.Inputs()); }
 
 void CCombinedFootingPage::EnableBeamEdits() {
   Control<QLineEdit>(IDC_CF_BEAM_BREADTH)->setEnabled(model_.Inputs().type != 0);

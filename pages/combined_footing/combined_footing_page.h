@@ -117,11 +117,6 @@ class CCombinedFootingPage : public CMemberPage {
  protected:
   int UnitSystem() const override;
   int ColourSlots() const override { return DRAW_COLOUR_COUNT; }
-  // The shown footing's selections from the records.
-  void TakeSelections() override;
-  // The list selections into the records (StoreCombinedFootingSelections):
-  // at a list's close-up (the kit) and every commit of the footing shown.
-  void StoreSelections() override;
   void ClearResults() override;
   void OnInitDialog() override;
 

@@ -104,13 +104,22 @@ QString G(float value) {
 }  // namespace
 
 CFootingPage::CFootingPage(QWidget* parent)
-    : CMemberPage({kFootingSheetIndex, shell::SessionBlockKind::Footing, &UnitsIndex[MEMBER_FOOTING],
-                   &FootSettings.Colour, FootSettings.BarInUse, OpenFootingReport},
+    : CMemberPage({.sheetIndex = kFootingSheetIndex,
+                   .kind = shell::SessionBlockKind::Footing,
+                   .units = &UnitsIndex[MEMBER_FOOTING],
+                   .colour = &FootSettings.Colour,
+                   .barInUse = FootSettings.BarInUse,
+                   .writeReport = WriteFootingReport,
+                   .openReport = OpenFootingReport},
                   parent) {
   model_.committed.id = FootId;
   model_.typed.in = model_.committed;
-  SetFields(kFootingPageFields, std::size(kFootingPageFields), &model_.typed, nullptr,
-            [](const FootingPageValues& v, int units) { return FootingInputNote(v.in, v.shown, units); });
+  // The lists show the settings' selections among the usable diameters; the
+  // records follow.
+  SetFields(kFootingPageFields, std::size(kFootingPageFields), &model_.typed,
+            {.note = [](const FootingPageValues& v, int units) { return FootingInputNote(v.in, v.shown, units); },
+             .takeSelections = [](FootingPageValues& v) { FootingSelectionsFromSettings(FootSettings, v.in); },
+             .storeSelections = [](const FootingPageValues& v) { StoreFootingSelections(v.in); }});
 
   using platform::DluRect;
   QGroupBox* input = AddInputFrame(IDC_FOOT_INPUT_FRAME, DluRect(5, 3, 300, 186));
@@ -285,12 +294,6 @@ void CFootingPage::SetInputsEditable(bool editable) {
   for (QComboBox* list : {concrete_, steel_, bottomBars_, topBars_}) list->setEnabled(editable);
 }
 
-// The lists show the settings' selections among the usable diameters; the
-// records follow.
-void CFootingPage::TakeSelections() { FootingSelectionsFromSettings(FootSettings, model_.typed.in); }
-
-void CFootingPage::StoreSelections() { StoreFootingSelections(model_.typed.in); }
-
 void CFootingPage::OnNewDesign() {
   if (HintLabel()) HintLabel()->setText(QString::fromLatin1(kNewDesignHint));
   CommitFields();
@@ -386,8 +389,6 @@ void CFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
   if (!HasDesign() || model_.NewDesignPending()) return;
   DrawFooting(dc, frame, FootData, FootId);
 }
-
-ReportSave CFootingPage::WriteReport() { return WriteFootingReport(); }
 
 void CFootingPage::OnSettings() { RunDialog<CFootSetting>(); }
 

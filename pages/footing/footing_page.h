@@ -112,12 +112,8 @@ class CFootingPage : public CMemberPage {
   void DrawMember(DeviceContext& dc, const DrawingFrame& frame) override;
 
  protected:
-  void TakeSelections() override;
-  // A list closed up (and every commit): the selections into the records.
-  void StoreSelections() override;
   void ClearResults() override;
   void ShowResults() override;
-  ReportSave WriteReport() override;
   bool ConvertTypedValues(int units) override;
   void OnInitDialog() override;
   void CommitBeforeRead() override;

@@ -78,15 +78,26 @@ const F kSlabFields[] = {
 }  // namespace
 
 CSlabPage::CSlabPage(QWidget* parent)
-    : CMemberPage({kSlabSheetIndex, shell::SessionBlockKind::Slab, &UnitsIndex[MEMBER_SLAB], &SlabSettings.Colour,
-                   SlabSettings.BarInUse, OpenSlabReport},
+    : CMemberPage({.sheetIndex = kSlabSheetIndex,
+                   .kind = shell::SessionBlockKind::Slab,
+                   .units = &UnitsIndex[MEMBER_SLAB],
+                   .colour = &SlabSettings.Colour,
+                   .barInUse = SlabSettings.BarInUse,
+                   .writeReport = WriteSlabReport,
+                   .openReport = OpenSlabReport},
                   parent) {
   // The committed inputs start from the slab record's start values.
   inputs_.thickness = SlabData.Thickness;
   inputs_.cover = SlabData.Cover;
   inputs_.psf = SlabData.Psf;
   inputs_.id = SlabId;
-  SetFields(kSlabFields, std::size(kSlabFields), &inputs_, ConvertSlabInputs, SlabInputNote);
+  // The lists show the settings' selections among the usable diameters; the
+  // records follow.
+  SetFields(kSlabFields, std::size(kSlabFields), &inputs_,
+            {.convert = ConvertSlabInputs,
+             .note = SlabInputNote,
+             .takeSelections = [](SlabInputs& in) { SlabSelectionsFromSettings(SlabSettings, SlabData, in); },
+             .storeSelections = StoreSlabSelections});
 
   using platform::DluRect;
   QGroupBox* input = AddInputFrame(IDC_SLAB_INPUT_FRAME, DluRect(5, 3, 268, 264));
@@ -237,15 +248,10 @@ void CSlabPage::WireCommands() {
   });
 }
 
-// The lists show the settings' selections among the usable diameters; the
-// records follow.
-void CSlabPage::TakeSelections() { SlabSelectionsFromSettings(SlabSettings, SlabData, inputs_); }
-
 void CSlabPage::StoreSelections() {
-  StoreSlabSelections(inputs_);
-  SlabSelectionsFromSettings(SlabSettings, SlabData, inputs_);
+  CMemberPage::StoreSelections();
+  TakeSelections();
 }
-
 
 int CSlabPage::PanelIndex() const {
   for (int i = 0; i < kSlabPanelCount; ++i)
@@ -306,8 +312,6 @@ void CSlabPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
   if (!HasDesign()) return;
   DrawSlab(dc, frame, outcome_);
 }
-
-ReportSave CSlabPage::WriteReport() { return WriteSlabReport(); }
 
 void CSlabPage::OnSettings() { RunDialog<CSlabSetting>(); }
 

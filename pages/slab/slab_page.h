@@ -97,13 +97,12 @@ class CSlabPage : public CMemberPage {
   void DrawMember(DeviceContext& dc, const DrawingFrame& frame) override;
 
  protected:
-  void TakeSelections() override;
-  // A list closed up (and every commit): the selections into the records.
+  // A list closed up (and every commit): the selections into the records,
+  // and the bar diameters they select back.
   void StoreSelections() override;
   void ClearResults() override;
   void ShowControls() override;
   void ShowResults() override;
-  ReportSave WriteReport() override;
   void CommitBeforeRead() override { CommitControls(); }
 
  private:
