@@ -1,10 +1,17 @@
-// Time from a Design click on the Combine Footing page (input written, the
-// built Padsolve run, its results read, bars chosen) to a finished repaint of
-// the Forces view into an image, for a ten-column flat slab; and the repaint
-// of the Forces view alone. Wall clock.
+// The Combine Footing page's four views for a ten-column footing, a flat slab
+// (type 0) and a slab with a connecting beam (type 1):
+//   Repaint           a finished repaint of the whole page into an image with
+//                     the view shown (the results already read and the bars
+//                     already chosen)
+//   DesignAndRepaint  a Design click (input written, the built Padsolve run,
+//                     its results read, bars chosen) and then that repaint
+// Wall clock. Arguments: view (1 Drawing, 2 Forces, 3 Steel, 4 Detail), type.
+// Beside them, BM_ProcessStartFloor of padsolve_bench gives the floor under
+// every Design: starting and ending a process that does nothing.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <cstdlib>
@@ -29,18 +36,28 @@ void Type(pages::CCombinedFootingPage& page, int id, double value) {
   page.Control<QLineEdit>(id)->setText(QString::number(value, 'g', 10));
 }
 
-// A project in a fresh folder and the ten-column flat slab typed into the
-// page, the Forces view shown.
+// A project in a fresh folder and the ten-column footing typed into the page:
+// columns 1.2 m apart on a 2 m wide slab, 800 mm deep (flat) or 400 mm deep
+// under a 450 x 1000 beam.
 struct TenColumns {
-  TenColumns() {
+  explicit TenColumns(int type) {
     platform::SetMessageService(&g_messages);
     fs::create_directories(dir);
     theProject.ProjectDirectory = dir.string();
     theProject.ProjectName = "Bench";
     UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_N_MM;
     page.InitDialog();
+    // The footing's type is a process-wide record: picked every time.
+    QComboBox* list = page.Control<QComboBox>(pages::IDC_CF_TYPE);
+    list->setCurrentIndex(type);
+    emit list->activated(type);
+    page.OnFootingTypeChange(type);
+    if (type == 1) {
+      Type(page, pages::IDC_CF_BEAM_BREADTH, 450);
+      Type(page, pages::IDC_CF_BEAM_DEPTH, 1000);
+    }
     Type(page, pages::IDC_CF_WIDTH, 2000);
-    Type(page, pages::IDC_CF_DEPTH, 800);
+    Type(page, pages::IDC_CF_DEPTH, type == 1 ? 400 : 800);
     Type(page, pages::IDC_CF_RIGHT, 600);
     Type(page, pages::IDC_CF_SOIL, 20000);
     for (int j = 0; j < 10; ++j) {
@@ -49,45 +66,73 @@ struct TenColumns {
       Type(page, pages::IDC_CF_MOMENT, j % 2 ? 2e7 : -2e7);
       page.OnAddColumn();
     }
-    page.OnForcesView();
   }
   ~TenColumns() { fs::remove_all(dir); }
+  void Show(int view) {
+    switch (view) {
+      case 1:
+        page.OnDrawingView();
+        break;
+      case 2:
+        page.OnForcesView();
+        break;
+      case 3:
+        page.OnSteelView();
+        break;
+      default:
+        page.OnDetailView();
+        break;
+    }
+  }
+  void Repaint(QImage& image) {
+    image.fill(Qt::white);
+    page.render(&image);
+    benchmark::DoNotOptimize(image.bits());
+  }
   const fs::path dir = fs::temp_directory_path() / ("cfpage_bench_" + std::to_string(getpid()));
   pages::CCombinedFootingPage page;
 };
 
-void BM_CombinedFootingDesignAndForcesRepaint(benchmark::State& state) {
-  TenColumns f;
+void BM_CombinedFootingDesignAndRepaint(benchmark::State& state) {
+  TenColumns f(static_cast<int>(state.range(1)));
+  // Design first, so that a view that needs results has them to show.
+  f.page.OnDesign();
+  f.Show(static_cast<int>(state.range(0)));
   QImage image(f.page.size(), QImage::Format_RGB32);
   for (auto _ : state) {
     f.page.OnDesign();
-    image.fill(Qt::white);
-    f.page.render(&image);
-    benchmark::DoNotOptimize(image.bits());
+    f.Repaint(image);
   }
   if (!f.page.Store().IsLoaded()) state.SkipWithError("no results");
 }
-BENCHMARK(BM_CombinedFootingDesignAndForcesRepaint)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
 
-void BM_CombinedFootingForcesRepaint(benchmark::State& state) {
-  TenColumns f;
+void BM_CombinedFootingRepaint(benchmark::State& state) {
+  TenColumns f(static_cast<int>(state.range(1)));
   f.page.OnDesign();
   if (!f.page.Store().IsLoaded()) {
     state.SkipWithError("no results");
     return;
   }
+  f.Show(static_cast<int>(state.range(0)));
   QImage image(f.page.size(), QImage::Format_RGB32);
-  for (auto _ : state) {
-    image.fill(Qt::white);
-    f.page.render(&image);
-    benchmark::DoNotOptimize(image.bits());
-  }
+  f.Repaint(image);  // the Detail view chooses its bars at its first paint
+  for (auto _ : state) f.Repaint(image);
 }
-BENCHMARK(BM_CombinedFootingForcesRepaint)
+
+void ViewsAndTypes(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"view", "type"});
+  for (int type : {0, 1})
+    for (int view : {1, 2, 3, 4}) b->Args({view, type});
+}
+
+BENCHMARK(BM_CombinedFootingRepaint)
+    ->Apply(ViewsAndTypes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CombinedFootingDesignAndRepaint)
+    ->Apply(ViewsAndTypes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "project.h"
+#include "project_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));

@@ -19,7 +19,7 @@
 
 #include "fuzz_blocks.h"
 #include "services.h"
-#include "session.h"
+#include "session_file.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "recording_dc.h"
 #include "services.h"
 #include "slab/slab_drawing.h"
-#include "session.h"
+#include "session_file.h"
 #include "session_block.h"
 #include "state.h"
 

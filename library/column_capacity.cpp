@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "column_design.h"
+#include "column_moments.h"
 #include "column_records.h"
 
 namespace {

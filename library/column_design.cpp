@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "column_capacity.h"
+#include "column_moments.h"
 #include "column_records.h"
 
 namespace {
 
-// IS 456 25.4: the least eccentricity of any column.
-constexpr double kLeastEccentricity = 20;
 // IS 456 39.3: the axial formula holds while the minimum eccentricity is at
 // most this share of the dimension.
 constexpr double kAxialShare = 0.05;
@@ -217,25 +216,6 @@ bool DesignByAxialFormula() {
 }
 
 }  // namespace
-
-void GetMinEccMoments(double* MeZ, double* MeY) {
-  ColumnDataRecord& c = ColumnData;
-  c.Ex = std::max(c.L / 500 + c.D / 30, kLeastEccentricity);
-  c.Ey = std::max(c.L / 500 + c.B / 30, kLeastEccentricity);
-  *MeZ = std::fabs(c.Pu) * c.Ex;
-  *MeY = std::fabs(c.Pu) * c.Ey;
-}
-
-void AddMoments(double B, double D, double CoverB, double CoverD, double LeffB, double LeffD, double* MaddZ,
-                double* MaddY, double P) {
-  (void)CoverB, (void)CoverD;
-  *MaddZ = 0;
-  *MaddY = 0;
-  const double sz = LeffD / D;
-  const double sy = LeffB / B;
-  if (sz >= 12) *MaddZ = P * D * sz * sz / 2000;
-  if (sy >= 12) *MaddY = P * B * sy * sy / 2000;
-}
 
 void check_column_minium_steel_requirement(double B, double D, double P, double* percent, double fck) {
   if (*percent == 0) return;

@@ -1,10 +1,11 @@
-// Longitudinal steel of a rectangular column by IS 456 (clauses 25.1.2, 25.4,
-// 26.5.3.1, 39.3, 39.5, 39.6, 39.7): minimum-eccentricity and slenderness
-// moments, the axially loaded short column, each axis designed for its own
-// moment on two faces or both together on four, minimum steel. Reads and
-// writes ColumnData.
+// Longitudinal steel of a rectangular column by IS 456 (clauses 26.5.3.1,
+// 39.3, 39.5, 39.6, 39.7): the applied moments with the minimum-eccentricity
+// and slenderness moments (column_moments.h), the axially loaded short
+// column, each axis designed for its own moment on two faces or both together
+// on four, minimum steel. Reads and writes ColumnData.
 #pragma once
 
+#include "column_moments.h"
 #include "export.h"
 
 // Designs for the factored load P and moments Mz, My (either sign, taken by
@@ -16,15 +17,6 @@ VAREK_API int DesignColumn(double P, double Mz, double My);
 // the dimensions (39.3), otherwise for its minimum-eccentricity moments. 1 on
 // success, 0 with Ast = 0.
 VAREK_API short DesignForAxial(void);
-// Writes the minimum eccentricities Ex = max(L/500 + D/30, 20) and
-// Ey = max(L/500 + B/30, 20) to the record, and the minimum-eccentricity
-// moments Pu.Ex and Pu.Ey (IS 456 25.4), each applying about its own axis.
-VAREK_API void GetMinEccMoments(double* MeZ, double* MeY);
-// Additional moments of a slender column (IS 456 39.7.1): a ratio of
-// effective length to dimension of 12 or more is slender (25.1.2). The
-// covers are not used.
-VAREK_API void AddMoments(double B, double D, double CoverB, double CoverD, double LeffB, double LeffD,
-                          double* MaddZ, double* MaddY, double P);
 // IS 456 26.5.3.1: raises a percentage to 0.8 % of the concrete area the
 // load needs at 0.4 fck (at most the gross area), expressed against B.D. A
 // percentage of 0 (no adequate steel) is kept.

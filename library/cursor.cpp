@@ -1,5 +1,7 @@
 #include "cursor.h"
 
+#include <cmath>
+
 #include "drawing_math.h"
 #include "numeric.h"
 
@@ -328,5 +330,14 @@ int Cursor::CheckForLineIntersect(XYCOORD p) {
     XYCOORD at{0.0f, 0.0f};
     if (LineIntersect(points[n - 1], p, points[i], points[i + 1], &at) == kSegmentsCross) return 0;
   }
+  return 1;
+}
+
+int GetSnapValue(int n, float* x, float* y) {
+  const Cursor cursor;
+  const double mappedN = n * cursor.deviceToDrawingXScale + cursor.deviceToDrawingXOffset;
+  const double mapped0 = cursor.deviceToDrawingXOffset;
+  if (x) *x = static_cast<float>(std::fabs(mappedN - mapped0) / 3.0);
+  if (y) *y = static_cast<float>(std::fabs(n * cursor.deviceToDrawingYScale));
   return 1;
 }

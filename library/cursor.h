@@ -112,3 +112,7 @@ class VAREK_CLASS Cursor {
   float zoomX;
   float zoomY;
 };
+
+// World lengths of n device units along x and y by a default Cursor's mapping.
+// Returns 1.
+VAREK_API int GetSnapValue(int n, float* x, float* y);

@@ -1,5 +1,6 @@
 #include "drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -22,6 +23,12 @@ constexpr const char* kTextFace = "Arial";
 HFONT MakeTextFont(int height, int escapement, int underline) {
   return CreateFont(height, 0, escapement, 0, FW_DONTCARE, 0, underline ? 1 : 0, 0, 0, 0, 0, 0, 0,
                     kTextFace);
+}
+
+// How far along a dimension line a tick reaches past its end point: half the
+// text size (as the tick is drawn), and half its pen's width beyond.
+long long TickReach(int textSize, int penWidth) {
+  return static_cast<long long>(SaturatingInt(static_cast<float>(textSize) * 0.5f)) + (std::max(penWidth, 1) + 1) / 2;
 }
 
 }  // namespace
@@ -193,11 +200,14 @@ int DrawDimension(int x1, int y1, int x2, int y2, COLORREF lineColour, int penSt
     }
   }
   if (placement == kDimensionTextFitted) {
-    // Centred when the text fits between the ends; else beyond the right or
-    // upper end, where the ticks cannot strike it.
+    // Centred when the text clears both ticks: each tick reaches half a text
+    // size along the line past its end, its pen half its width further, and a
+    // pixel is left free between tick and text. Else beyond the right or upper
+    // end, where the ticks cannot strike it.
     const long long length = vertical ? std::llabs(by - ay) : std::llabs(bx - ax);
+    const long long clear = TickReach(textSize, penWidth) + 1;
     placement = 0;
-    if (WindowTextExtent(dc, textSize, text).cx + 4 > length) {
+    if (WindowTextExtent(dc, textSize, text).cx + 2 * clear > length) {
       placement = 1;
       if ((vertical && by > ay) || (!vertical && bx < ax)) {
         std::swap(ax, bx);

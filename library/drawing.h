@@ -64,8 +64,10 @@ VAREK_API SIZE WindowTextExtent(DeviceContext* dc, int height, const char* text)
 // when x1 == x2. offset moves it away from the measured points by 1.2 text
 // sizes (side set: left or up). placement 0 centres the text over the line,
 // 1 puts it beyond the second end, 2 before the first end, and
-// kDimensionTextFitted centres it when it fits between the ends, else puts it
-// beyond the right or the upper end. Returns the result of its last line.
+// kDimensionTextFitted centres it when it clears both ticks (a tick reaches
+// half the text size along the line past its end, its pen half its width
+// further; a pixel is left free), else puts it beyond the right or the upper
+// end. Returns the result of its last line.
 inline constexpr int kDimensionTextFitted = 3;
 VAREK_API int DrawDimension(int x1, int y1, int x2, int y2, COLORREF lineColour, int penStyle,
                             DeviceContext* dc, int penWidth, const char* text, COLORREF textColour,

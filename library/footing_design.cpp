@@ -146,12 +146,6 @@ bool PunchingSearch(FootDataRecord* f, float d0) {
 }
 }  // namespace
 
-void Ftg_dsgnMoment(FootDataRecord* f, float pz, float py, float wPlusZ, float wMinusZ, float wPlusY,
-                    float wMinusY) {
-  f->MomentZ = std::max(f->Ly * f->ProjectionZ * f->ProjectionZ / 2 * wMinusZ, f->Ly * pz * pz / 2 * wPlusZ);
-  f->MomentY = std::max(f->Lz * py * py / 2 * wPlusY, f->Lz * f->ProjectionY * f->ProjectionY / 2 * wMinusY);
-}
-
 void Ftg_MomentDpth(FootDataRecord* f) {
   const float k = NeutralAxisFactor(f->Fy);
   const float R = 0.36f * f->Fck * k * (1 - 0.416f * k);

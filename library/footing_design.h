@@ -14,11 +14,6 @@ VAREK_API void Ftg_dsn_new(FootDataRecord* f, int* err);
 // a bar count of the user's (UserBarsZ, UserBarsY) above the design's is kept,
 // the design steel staying what the forces need.
 VAREK_API void Ftg_dsn_update(FootDataRecord* f, int* err);
-// Moments at the column faces from the +z and +y projections and, for each of
-// the four projections, the uniform pressure with the moment about its face
-// of the linear soil pressure over it.
-VAREK_API void Ftg_dsgnMoment(FootDataRecord* f, float pz, float py, float wPlusZ, float wMinusZ,
-                              float wPlusY, float wMinusY);
 VAREK_API void Ftg_MomentDpth(FootDataRecord* f);
 // Effective depth for one-way shear, searched from d0: the shear at d from
 // each column face is the load of the linear soil pressure beyond the

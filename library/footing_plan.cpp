@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "bar_selection.h"
-#include "footing_design.h"
 #include "footing_pressure.h"
 #include "helpers.h"
 
@@ -185,6 +184,12 @@ void Ftg_pressure(FootDataRecord* f, float* qA, float* qB, float* qC, float* qD)
   f->CornerPressure[1] = qs * (1 - z - y);
   f->CornerPressure[2] = qs * (1 - z + y);
   f->CornerPressure[3] = qs * (1 + z + y);
+}
+
+void Ftg_dsgnMoment(FootDataRecord* f, float pz, float py, float wPlusZ, float wMinusZ, float wPlusY,
+                    float wMinusY) {
+  f->MomentZ = std::max(f->Ly * f->ProjectionZ * f->ProjectionZ / 2 * wMinusZ, f->Ly * pz * pz / 2 * wPlusZ);
+  f->MomentY = std::max(f->Lz * py * py / 2 * wPlusY, f->Lz * f->ProjectionY * f->ProjectionY / 2 * wMinusY);
 }
 
 void Ftg_EvalDesgnpres(FootDataRecord* f) {

@@ -1,6 +1,7 @@
 // Plan sizing of an isolated pad footing under one column with axial load and
 // biaxial moments: the soil pressure stays within the net safe bearing
-// capacity and no corner loses contact; then the factored design pressures.
+// capacity and no corner loses contact; then the factored design pressures
+// and the moments at the column faces.
 #pragma once
 
 #include "export.h"
@@ -32,4 +33,11 @@ VAREK_API void GetMinLxLy(FootDataRecord* f, double* minLz, double* minLy);
 // Factored corner pressures A, B, C, D through the pointers; service ones
 // into CornerPressure.
 VAREK_API void Ftg_pressure(FootDataRecord* f, float* qA, float* qB, float* qC, float* qD);
+// Moments at the column faces from the +z and +y projections and, for each of
+// the four projections, the uniform pressure with the moment about its face
+// of the linear soil pressure over it.
+VAREK_API void Ftg_dsgnMoment(FootDataRecord* f, float pz, float py, float wPlusZ, float wMinusZ,
+                              float wPlusY, float wMinusY);
+// The design pressures and, through Ftg_dsgnMoment, the moments at the
+// column faces.
 VAREK_API void Ftg_EvalDesgnpres(FootDataRecord* f);

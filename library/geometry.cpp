@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "cursor.h"
 #include "helpers.h"
 
 namespace {
@@ -602,13 +601,4 @@ XYCOORD LinearParametricCoord(const XYCOORD* nodes, float xi, float eta) {
     r.y += w[i] * nodes[i].y;
   }
   return r;
-}
-
-int GetSnapValue(int n, float* x, float* y) {
-  const Cursor cursor;
-  const double mappedN = n * cursor.deviceToDrawingXScale + cursor.deviceToDrawingXOffset;
-  const double mapped0 = cursor.deviceToDrawingXOffset;
-  if (x) *x = static_cast<float>(std::fabs(mappedN - mapped0) / 3.0);
-  if (y) *y = static_cast<float>(std::fabs(n * cursor.deviceToDrawingYScale));
-  return 1;
 }

@@ -169,6 +169,3 @@ VAREK_API void GetLineParametricPoint(Point3F* out, Segment3F segment, float t);
 // Bilinear interpolation over four nodes (counter-clockwise from ξ = η = -1).
 VAREK_API void LinearCoord(Point3F* out, const Point3F* nodes, float xi, float eta);
 VAREK_API XYCOORD LinearParametricCoord(const XYCOORD* nodes, float xi, float eta);
-// World lengths of n device units along x and y by a default Cursor's mapping.
-// Returns 1.
-VAREK_API int GetSnapValue(int n, float* x, float* y);

@@ -5,16 +5,10 @@
 ProjectRecord theProject;
 
 namespace engine {
-
-std::string ProjectPath(const std::string& fileName) {
-  return theProject.ProjectDirectory + "/" + fileName;
-}
-
 namespace {
 void ResetProject() {
   theProject = ProjectRecord{};
 }
 StateReset g_reset(ResetProject);
 }  // namespace
-
 }  // namespace engine

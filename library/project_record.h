@@ -28,8 +28,3 @@ struct ProjectRecord {
 // The program's project: every text empty and ProjectUnits 0 until the start
 // dialog closes with a project.
 extern ProjectRecord theProject;
-
-namespace engine {
-// "<folder>/<name>" inside the project folder.
-std::string ProjectPath(const std::string& fileName);
-}  // namespace engine

@@ -36,6 +36,8 @@ class VAREK_CLASS CTransformAngle {
   float DTOR(float degrees);
   float RTOD(float radians);
   void SetRotationAngle(float first, float second);
+  // The four user views and rotation user views. The program sets none of
+  // them: they belong to the exported class for callers outside the program.
   void SetUserView1(float azimuth, float elevation);
   void SetUserView2(float azimuth, float elevation);
   void SetUserView3(float azimuth, float elevation);

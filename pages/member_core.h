@@ -20,9 +20,12 @@
 
 namespace pages {
 
-// The drawing frame in the coordinates that a member drawing uses: rect is
-// (0, 0, W, H). Each page states where its drawing expects the frame's
-// top-left corner (its drawing origin, see CMemberPage::SetDrawingPlacement).
+// The part of the drawing frame that a member drawing may use, in the frame's
+// own coordinates (its top-left corner at (0, 0)): rect is what the frame
+// shows inside its border and under its caption, width and height its size.
+// A drawing places itself by rect. Each page states where its drawing expects
+// the frame's top-left corner (its drawing origin, see
+// CMemberPage::SetDrawingPlacement).
 struct DrawingFrame {
   int width = 0;
   int height = 0;

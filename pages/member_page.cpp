@@ -521,12 +521,16 @@ void CMemberPage::UpdateCaptions() {
 // ---- drawing -------------------------------------------------------------------
 
 DrawingFrame CMemberPage::Frame() const {
+  // What the group box leaves for its contents: inside its border and under
+  // its caption. On the border and the caption's row a drawing would be
+  // struck through or hidden.
   DrawingFrame f;
   if (drawingFrame_) {
-    f.width = drawingFrame_->width();
-    f.height = drawingFrame_->height();
+    const QRect c = drawingFrame_->contentsRect();
+    f.width = c.width();
+    f.height = c.height();
+    f.rect = RECT{c.left(), c.top(), c.left() + c.width(), c.top() + c.height()};
   }
-  f.rect = RECT{0, 0, f.width, f.height};
   return f;
 }
 

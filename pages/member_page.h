@@ -256,6 +256,8 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   // DrawingFrame). Sets the start state, fills the colour slots and restores
   // the context afterwards.
   void PaintDrawing(DeviceContext& dc);
+  // What the drawing frame shows of a drawing: inside its border and under
+  // its caption (the frame handed to DrawMember).
   DrawingFrame Frame() const;
   // Offset from drawing coordinates to page pixels.
   QPoint DrawingOffset() const;

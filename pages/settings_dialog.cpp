@@ -6,7 +6,7 @@
 
 #include "member_core.h"
 #include "services.h"
-#include "session.h"
+#include "session_file.h"
 #include "tables.h"
 
 namespace pages {

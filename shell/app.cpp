@@ -3,7 +3,7 @@
 #include "modal.h"
 #include "open_project_dialog.h"
 #include "project_record.h"
-#include "session.h"
+#include "session_file.h"
 #include "textfile.h"
 #include "pictures.h"
 #include "version.h"
@@ -31,7 +31,6 @@ void CVarekApp::InitInstance() {
   guard_.Release();
 
   appFolder_ = platform::AppFolder();
-  helpPath_ = appFolder_ + "Help/";
 
   int choice = startDialog ? startDialog() : RunStartDialog();
   if (choice < 0) {

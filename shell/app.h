@@ -10,7 +10,7 @@
 
 #include "property_page.h"
 #include "services.h"
-#include "session.h"
+#include "session_file.h"
 #include "sheet.h"
 
 namespace shell {
@@ -27,9 +27,8 @@ class CVarekApp {
   // another instance shows its sheet, or when the start dialog is left.
   void InitInstance();
 
-  // The folder of the program, ending in "/", and the help folder in it.
+  // The folder of the program, ending in "/".
   std::string AppFolder() const { return appFolder_; }
-  std::string HelpPath() const { return helpPath_; }
 
   // Builds the sheet's pages; set by the program (each page comes with its own
   // module), empty slots get empty frames.
@@ -47,7 +46,6 @@ class CVarekApp {
   platform::InstanceGuard guard_;
   platform::ProjectLock projectLock_;  // on "<project folder>/<project name>.lock"
   std::string appFolder_;
-  std::string helpPath_;
   std::unique_ptr<CVarekSheet> sheet_;
   // The session file as read or last saved, and its damaged blocks kept as read.
   SessionMemory session_;

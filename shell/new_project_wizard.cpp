@@ -16,7 +16,7 @@
 
 #include "helpers.h"
 #include "modal.h"
-#include "project.h"
+#include "project_file.h"
 #include "project_record.h"
 #include "services.h"
 #include "tables.h"

@@ -10,7 +10,7 @@
 
 #include "modal.h"
 #include "new_project_wizard.h"
-#include "project.h"
+#include "project_file.h"
 #include "services.h"
 #include "splash.h"
 #include "version.h"

@@ -259,7 +259,6 @@ class BlockReading {
   // the file, a key or another block's begin line stood in its place): a
   // reader of a record of many lines stops there rather than read on.
   bool LineMissing() const { return missing_; }
-  bool Ended() const { return ended_; }
   // What was found damaged so far, in sentences ("Damaged: breadth
   // (BeamDim)." / "The block has no end line.").
   std::vector<std::string> Damage() const;

@@ -8,7 +8,7 @@
 
 #include "about_dialog.h"
 #include "modal.h"
-#include "session.h"
+#include "session_file.h"
 #include "services.h"
 #include "widgets.h"
 

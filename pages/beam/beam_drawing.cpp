@@ -23,6 +23,10 @@ int Shown(double v) { return roundoffD(v); }
 
 // Section titles of the three-section view.
 const char* const kSectionNames[3] = {"LEFT SEC", "MID SEC", "RIGHT SEC"};
+// The outline's title stands this far under its bottom edge, at this size.
+constexpr int kTitleBelow = 36, kTitleText = 21;
+// Dimension figures' size; their ticks reach half of it past the line's ends.
+constexpr int kDimensionText = 15;
 
 void DrawCredit(DeviceContext& dc, const DrawingFrame& f) {
   DrawWindowText(&dc, 12, DrawColours[0], f.rect.right - 3, f.rect.bottom + 340, 1, "Calvor Durivovuzu", 1,
@@ -33,11 +37,13 @@ void DrawOutline(DeviceContext& dc, int x0, int y0, int x1, int y1, const std::s
                  int depth) {
   DrawRectangle(x0, y0, x1, y1, 0, &dc, DrawColours[0], DrawColours[0], 2);
   // The title under the breadth's dimension, clear of its ticks.
-  DrawWindowText(&dc, 21, DrawColours[6], (x0 + x1) / 2, y0 + 36, 0, title.c_str(), 1, TA_CENTER);
+  DrawWindowText(&dc, kTitleText, DrawColours[6], (x0 + x1) / 2, y0 + kTitleBelow, 0, title.c_str(), 1, TA_CENTER);
   std::string w = platform::Format("%d", width);
   std::string d = platform::Format("%d", depth);
-  DrawDimension(x0, y0, x1, y0, DrawColours[4], PS_SOLID, &dc, 1, w.c_str(), DrawColours[5], 15, 0, 1, 0);
-  DrawDimension(x0, y0, x0, y1, DrawColours[4], PS_SOLID, &dc, 1, d.c_str(), DrawColours[5], 15, 1, 1, 0);
+  DrawDimension(x0, y0, x1, y0, DrawColours[4], PS_SOLID, &dc, 1, w.c_str(), DrawColours[5], kDimensionText, 0, 1,
+                0);
+  DrawDimension(x0, y0, x0, y1, DrawColours[4], PS_SOLID, &dc, 1, d.c_str(), DrawColours[5], kDimensionText, 1, 1,
+                0);
 }
 
 int DrawnSpacing(const BeamDrawing& beam, int section) {
@@ -77,8 +83,10 @@ void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& 
   const double s = std::max(1.2 * S / W, 1.5 * D / H);
   if (!(s > 0) || !std::isfinite(s)) return;
 
+  // About the frame's centre, y mirrored about it (top + bottom - cy).
+  const long long mirror = static_cast<long long>(f.rect.top) + f.rect.bottom;
   auto X = [&](double x) { return platform::ClampCoordinate(static_cast<long long>(Trunc(x / s)) + cx + 10); };
-  auto Y = [&](double y) { return platform::ClampCoordinate(static_cast<long long>(H) - Trunc(y / s) - cy + 370); };
+  auto Y = [&](double y) { return platform::ClampCoordinate(mirror - Trunc(y / s) - cy + 370); };
   const int x0 = X(-S / 2.0), y0 = Y(-D / 2.0), x1 = X(S / 2.0), y1 = Y(D / 2.0);
 
   DrawOutline(dc, x0, y0, x1, y1, platform::Format("%s (%d X %d)", BeamData.BeamId, Shown(B), Shown(D)), Shown(S),
@@ -321,13 +329,16 @@ bool DrawSections(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& b
   const int W = f.width, H = f.height, cx = f.cx(), cy = f.cy();
   const double s = std::max(1.3 * B / (W / 6.0), 1.5 * D / H);
   if (!(s > 0) || !std::isfinite(s)) return true;
+  // Each section with its dimensions and title is centred in the frame's
+  // height: the depth's tick reaches half a figure above the outline, the
+  // title ends its height under kTitleBelow.
+  const int lift = (kTitleBelow + WindowTextExtent(&dc, kTitleText, "B").cy - kDimensionText / 2) / 2;
+  const long long mirror = static_cast<long long>(f.rect.top) + f.rect.bottom;
 
   for (int k = 0; k < 3; ++k) {
     const int ok = cx + 30 - W / 2 + k * (W / 3);
     auto X = [&](double x) { return platform::ClampCoordinate(static_cast<long long>(Trunc(x / s)) + ok + 30); };
-    // Centred 16 px above the frame's middle: the depth ticks stay below the
-    // frame's caption and the section's title above the frame's bottom.
-    auto Y = [&](double y) { return platform::ClampCoordinate(static_cast<long long>(H) - Trunc(y / s) - cy + 354); };
+    auto Y = [&](double y) { return platform::ClampCoordinate(mirror - Trunc(y / s) - cy + 370 - lift); };
     SectionLayout at{X(0), Y(-D / 2.0), X(B), Y(D / 2.0), 0, 0, 0, 0};
     DrawOutline(dc, at.x0, at.y0, at.x1, at.y1, platform::Format("%s %s", BeamData.BeamId, kSectionNames[k]),
                 Shown(B), Shown(D));

@@ -11,8 +11,6 @@
 
 namespace pages {
 
-std::string BeamReportPath() { return ReportPath(BeamSettings.OutputFile); }
-
 void OpenBeamReport() { OpenMemberReport(BeamSettings.OutputFile); }
 
 ReportSave WriteBeamReport(const BeamInputs& in, const BeamOutcome& out) {

@@ -9,8 +9,6 @@
 
 namespace pages {
 
-// "<ProjectDirectory>/<BeamSettings.OutputFile>".
-std::string BeamReportPath();
 
 // Appends the Design of in/out (actions as typed, unfactored, in kN and m);
 // see AppendMemberReport. The caller tells the user (ReportSaveMessage with

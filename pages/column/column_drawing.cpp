@@ -97,8 +97,8 @@ void ColumnPainter::Paint() {
   if (!(s_ > 0) || !std::isfinite(s_)) return;
   cx_ = frame_.cx();
   cy_ = frame_.cy();
-  const long long left = kLeftRoom + (width - Trunc(sec_.B / s_)) / 2;
-  const long long top = kTopRoom + (height - Trunc(sec_.D / s_)) / 2;
+  const long long left = static_cast<long long>(f.left) + kLeftRoom + (width - Trunc(sec_.B / s_)) / 2;
+  const long long top = static_cast<long long>(f.top) + kTopRoom + (height - Trunc(sec_.D / s_)) / 2;
   const long long xc = ox + left + Trunc(sec_.B / s_ / 2), yc = oy + top + Trunc(sec_.D / s_ / 2);
   centre_ = POINT{Pixel(xc), Pixel(yc)};
   xc_ = xc;
@@ -110,7 +110,7 @@ void ColumnPainter::Paint() {
   x1_ = X(sec_.B / 2);
   y1_ = Y(sec_.D / 2);
   const long long below = static_cast<long long>(y0_) + kBelowRoom + kTitleHeight;
-  shapes_ = RECT{Pixel(ox + 10), Pixel(below), Pixel(ox + W_ - 30), Pixel(oy + H_ - 10)};
+  shapes_ = RECT{Pixel(ox + f.left + 10), Pixel(below), Pixel(ox + f.right - 30), Pixel(oy + f.bottom - 10)};
 
   Outline();
   if (detailed) {

@@ -12,8 +12,6 @@
 
 namespace pages {
 
-std::string ColumnReportPath() { return ReportPath(ColumnSettings.OutputFile); }
-
 ReportSave WriteColumnReport() {
   char date[20], time[20];
   date_time(date, time);

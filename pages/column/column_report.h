@@ -8,7 +8,6 @@
 
 namespace pages {
 
-std::string ColumnReportPath();
 // Appends the current column's row (ColumnData) of the report kind in the
 // settings; a new file gets the banner first (see AppendMemberReport).
 ReportSave WriteColumnReport();

@@ -1,7 +1,10 @@
 #include "combined_footing_drawing.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,13 +79,52 @@ int TextWidth(DeviceContext& dc, int height, const std::string& text) {
   return WindowTextExtent(&dc, height, text.c_str()).cx;
 }
 
-// A dimension line at the measured points themselves, its text above a
-// horizontal line or left of a vertical one, or beyond its end when longer
-// than the dimension.
-void Dimension(DeviceContext& dc, int x1, int y1, int x2, int y2, int value, int side = 0) {
+// Text widths on one device context, each text of each height measured once
+// (a view repeats its figures: spans of one length, loads of one size).
+class Widths {
+ public:
+  explicit Widths(DeviceContext& dc) : dc_(dc) {}
+  int operator()(int height, const std::string& text) {
+    const auto [at, added] = known_.try_emplace({height, text}, 0);
+    if (added) at->second = TextWidth(dc_, height, text);
+    return at->second;
+  }
+
+ private:
+  DeviceContext& dc_;
+  std::map<std::pair<int, std::string>, int> known_;
+};
+
+// Reach of a dimension's ticks either side of its ends (half the text size).
+constexpr int kTickReach = kDimText / 2;
+// Height of a row of dimension figures.
+constexpr int kFigureRow = kDimText + 2;
+
+// Where a dimension's figure stands: centred between its ends, beyond the
+// right (upper) end, before the left end, or not drawn by the dimension.
+enum FigurePlace { kFigureCentred = 0, kFigureAfter = 1, kFigureBefore = 2, kFigureApart = 4 };
+
+// True when a figure stands between the ends of a dimension of that length
+// clear of both ticks.
+bool FigureFits(DeviceContext& dc, long long length, const std::string& figure) {
+  return TextWidth(dc, kDimText, figure) + 2 * (kTickReach + 2) <= std::llabs(length);
+}
+
+// A dimension line at the measured points themselves with its figure: above a
+// horizontal line or left of a vertical one where it fits between the ticks,
+// else beyond the right or upper end; or where place says.
+void Dimension(DeviceContext& dc, int x1, int y1, int x2, int y2, int value, int side = 0, int place = -1) {
   const std::string t = platform::Format("%d", value);
+  const bool vertical = x1 == x2;
+  if (place < 0) place = FigureFits(dc, vertical ? y2 - y1 : x2 - x1, t) ? kFigureCentred : kFigureAfter;
+  const bool swap = vertical ? place == kFigureAfter && y2 > y1
+                             : (place == kFigureAfter && x2 < x1) || (place == kFigureBefore && x1 > x2);
+  if (swap) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
   DrawDimension(x1, y1, x2, y2, DrawColours[4], PS_SOLID, &dc, 1, t.c_str(), DrawColours[5], kDimText, side, 0,
-                kDimensionTextFitted);
+                place);
 }
 
 void NoResults(DeviceContext& dc, const RECT& r) {
@@ -92,55 +134,260 @@ void NoResults(DeviceContext& dc, const RECT& r) {
 // ---- Drawing view ---------------------------------------------------------------
 
 // Vertical room of the Drawing view outside the plan and the elevation, top
-// to bottom: the span chain over the plan, the length under it, the load
-// arrows with their texts, the elevation's length and the title.
-constexpr int kChainRoom = 34, kPlanLengthRoom = 44, kLoadRoom = 36, kElevationLengthRoom = 44, kTitleRoom = 26;
+// to bottom: the span chain over the plan (its figures, the line, the column
+// ids), the length under the plan, the loads over the elevation, the
+// elevation's length and the title.
+constexpr int kChainRoom = 43, kPlanLengthRoom = 44, kElevationLengthRoom = 44, kTitleRoom = 26;
 constexpr int kTitleText = 21, kLoadText = 14;
+// The chain's line over the plan's top edge, and the column ids between them,
+// under the reach of the chain's ticks.
+constexpr int kChainAbovePlan = 27, kIdAbovePlan = 18;
+// A load's arrow, the room of the loads over the elevation, a line of texts.
+constexpr int kArrow = 30, kLoadRoom = kArrow + 6, kLoadLine = kLoadText + 1;
+// Left of the footing its width and depth dimensions; right of it the last
+// column's load texts and the firm line.
+constexpr int kSideRoom = 70;
+
+// Where the figures of the span chain go: between the ticks where they fit,
+// the first span's before the left end, the last span's beyond the right end,
+// any other span's in a row raised over the chain, centred on it.
+struct ChainFigure {
+  int place = kFigureCentred;
+  int row = 0;  // 1 and up: raised rows
+};
+// widths: each figure's text width.
+std::vector<ChainFigure> PlaceChainFigures(const std::vector<int>& ends, const std::vector<int>& widths, int* rows) {
+  std::vector<ChainFigure> figures(widths.size());
+  std::vector<int> rowEnd;  // right end of the last raised figure of each row
+  *rows = 0;
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    const int a = ends[i], b = ends[i + 1], w = widths[i];
+    if (w + 2 * (kTickReach + 2) <= b - a) continue;
+    if (i == 0) {
+      figures[i].place = kFigureBefore;
+    } else if (i + 1 == widths.size()) {
+      figures[i].place = kFigureAfter;
+    } else {
+      const int left = (a + b) / 2 - w / 2;
+      std::size_t row = 0;
+      while (row < rowEnd.size() && left < rowEnd[row] + 6) ++row;
+      if (row == rowEnd.size()) rowEnd.push_back(0);
+      rowEnd[row] = left + w;
+      figures[i] = ChainFigure{kFigureApart, static_cast<int>(row) + 1};
+      *rows = std::max(*rows, static_cast<int>(row) + 1);
+    }
+  }
+  return figures;
+}
+
+// Which side of its column's line each id stands, right (true) or left: each
+// clear of the vertical lines that cross its row (lines, the columns' own
+// among them) and of the id beside it; an id of width 0 stands nowhere. Where
+// no choice clears them all, every id stands right of its line.
+std::vector<bool> IdSides(std::vector<int> lines, const std::vector<int>& colX, const std::vector<int>& widths) {
+  std::sort(lines.begin(), lines.end());
+  const std::size_t n = colX.size();
+  std::vector<int> lo(n), hi(n);  // the nearest other lines either side
+  for (std::size_t j = 0; j < n; ++j) {
+    const int x = colX[j];
+    const auto above = std::upper_bound(lines.begin(), lines.end(), x);
+    const auto below = std::lower_bound(lines.begin(), lines.end(), x);
+    hi[j] = above == lines.end() ? INT_MAX : *above;
+    lo[j] = below == lines.begin() ? INT_MIN : *(below - 1);
+  }
+  auto fits = [&](std::size_t j, bool right) {
+    const long long x = colX[j], w = widths[j];
+    if (w == 0) return true;
+    return right ? x + 3 + w <= static_cast<long long>(hi[j]) - 2 : x - 2 - w >= static_cast<long long>(lo[j]) + 2;
+  };
+  // An id right of the line before and one left of this line share the room
+  // between the two lines.
+  auto together = [&](std::size_t j, bool previousRight, bool right) {
+    if (!previousRight || right || widths[j] == 0 || widths[j - 1] == 0 || lo[j] != colX[j - 1]) return true;
+    return static_cast<long long>(colX[j - 1]) + 3 + widths[j - 1] + 3 <= static_cast<long long>(colX[j]) - 2 - widths[j];
+  };
+  // ok[j][side]: the ids up to j can stand with id j on that side.
+  std::vector<std::array<bool, 2>> ok(n, {false, false});
+  for (std::size_t j = 0; j < n; ++j)
+    for (int side = 0; side < 2; ++side) {
+      if (!fits(j, side == 1)) continue;
+      if (j == 0) {
+        ok[j][static_cast<std::size_t>(side)] = true;
+        continue;
+      }
+      for (int p = 0; p < 2; ++p)
+        if (ok[j - 1][static_cast<std::size_t>(p)] && together(j, p == 1, side == 1))
+          ok[j][static_cast<std::size_t>(side)] = true;
+    }
+  std::vector<bool> right(n, true);
+  if (n == 0 || (!ok[n - 1][0] && !ok[n - 1][1])) return right;
+  // Back from the last id, right of the line wherever that can stand.
+  bool next = ok[n - 1][1];
+  right[n - 1] = next;
+  for (std::size_t j = n - 1; j > 0; --j) {
+    const bool r = ok[j - 1][1] && together(j, true, next);
+    right[j - 1] = r;
+    next = r;
+  }
+  return right;
+}
+
+// The texts of a column's load, "P = ..." over "M = ...".
+struct LoadTexts {
+  std::string p, m;
+  int width = 0;
+};
+
+// Places each load's texts beside its arrow: right of it where they end
+// before the next arrow, else left of it where they clear the texts before
+// them; right[j] says which. False when some load's texts fit on neither side.
+bool PlaceLoadsBeside(const std::vector<int>& x, const std::vector<LoadTexts>& texts, const RECT& r,
+                      std::vector<bool>& right) {
+  const std::size_t n = x.size();
+  right.assign(n, true);
+  int taken = r.left;  // right end of the texts placed so far
+  for (std::size_t j = 0; j < n; ++j) {
+    const int w = texts[j].width;
+    const int limit = j + 1 < n ? x[j + 1] - 8 : r.right - 24;
+    if (x[j] + 8 + w <= limit) {
+      taken = x[j] + 8 + w;
+    } else if (x[j] - 8 - w >= std::max(taken + 6, static_cast<int>(r.left) + 2)) {
+      right[j] = false;
+      taken = x[j] - 8;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Where the loads' texts do not fit beside their arrows, a table of them
+// stands right of the picture: the column ids, P and M under their headings.
+struct LoadTable {
+  int idWidth = 0, pWidth = 0, mWidth = 0;
+  int Width() const { return idWidth + 12 + pWidth + 12 + mWidth; }
+  int Height(int rows) const { return (rows + 1) * kLoadLine; }
+};
+constexpr int kTableGap = 12;  // between the picture's room and the table
+
+LoadTable MeasureLoadTable(Widths& width, const CFootData& f, int n) {
+  LoadTable t{width(kLoadText, "Id"), width(kLoadText, "P"), width(kLoadText, "M")};
+  for (int j = 0; j < n; ++j) {
+    const cfoot::CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
+    t.idWidth = std::max(t.idWidth, width(kLoadText, c.Id));
+    t.pWidth = std::max(t.pWidth, width(kLoadText, Fmt("%.2f", c.P)));
+    t.mWidth = std::max(t.mWidth, width(kLoadText, Fmt("%.2f", c.Mz)));
+  }
+  return t;
+}
+
+void DrawLoadTable(DeviceContext& dc, const LoadTable& t, const CFootData& f, int n, int left, int top) {
+  const int pRight = left + t.idWidth + 12 + t.pWidth, mRight = pRight + 12 + t.mWidth;
+  Text(dc, kLoadText, DrawColours[1], left, top, "Id", TA_LEFT, 0, 1);
+  Text(dc, kLoadText, DrawColours[1], pRight, top, "P", TA_RIGHT, 0, 1);
+  Text(dc, kLoadText, DrawColours[1], mRight, top, "M", TA_RIGHT, 0, 1);
+  for (int j = 0; j < n; ++j) {
+    const cfoot::CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
+    const int y = top + (j + 1) * kLoadLine;
+    Text(dc, kLoadText, DrawColours[1], left, y, c.Id, TA_LEFT);
+    Text(dc, kLoadText, DrawColours[1], pRight, y, Fmt("%.2f", c.P), TA_RIGHT);
+    Text(dc, kLoadText, DrawColours[1], mRight, y, Fmt("%.2f", c.Mz), TA_RIGHT);
+  }
+}
 
 void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootingDrawing& v) {
   const Sizes z = SizesOf(v);
-  const int W = r.right - r.left, H = r.bottom - r.top;
-  const int cx = (r.left + r.right) / 2;
+  const int H = r.bottom - r.top;
   const int deepest = std::max(z.D, z.d);
-  // Left of the footing the width and depth dimensions; right of it the last
-  // column's load texts and the firm line.
-  const int sideRoom = 70;
-  const int drawnHeight =
-      H - kChainRoom - kPlanLengthRoom - kLoadRoom - kElevationLengthRoom - kTitleRoom - 8;
-  if (W <= 2 * sideRoom || drawnHeight <= 0) return;
-  const double s = std::max(static_cast<double>(z.L) / (W - 2 * sideRoom),
-                            static_cast<double>(z.B + deepest) / drawnHeight);
   // A footing without length or width yet (a new footing) has no picture.
-  if (!UsableScale(s) || z.L <= 0) return;
+  if (r.right - r.left <= 2 * kSideRoom || z.L <= 0) return;
+
+  Widths width(dc);
+  std::vector<LoadTexts> loads;
+  for (int j = 0; j < z.n; ++j) {
+    const cfoot::CFootColumn& c = v.footing.Columns[static_cast<std::size_t>(j)];
+    LoadTexts t{Fmt("P = %.2f", c.P), Fmt("M = %.2f", c.Mz), 0};
+    t.width = std::max(width(kLoadText, t.p), width(kLoadText, t.m));
+    loads.push_back(t);
+  }
+  // The chain's figures: the left end to the first column, column to
+  // column, the last column to the right end.
+  std::vector<int> values;
+  for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j) values.push_back(z.gap[j]);
+  if (z.n > 0) values.push_back(z.rp);
+  std::vector<int> widths;
+  for (int value : values) widths.push_back(width(kDimText, platform::Format("%d", value)));
+  LoadTable table;
+
+  // The scale and the rooms that follow from it. Raised rows of the chain
+  // make the picture smaller, which may ask for more of them; the load table
+  // narrows the picture's room; a few rounds settle it.
+  double s = 0;
+  int rows = 0, drawnHeight = 0, xl = 0, xr = 0, cx = 0;
+  bool tabled = false;
+  std::vector<ChainFigure> figures;
+  std::vector<bool> right;
+  std::vector<int> colX, ends;
+  RECT room = r;  // the picture's share of the frame
+  for (int round = 0; round < 5; ++round) {
+    room = r;
+    if (tabled) room.right = r.right - 24 - table.Width() - kTableGap;
+    const int W = room.right - room.left;
+    drawnHeight = H - rows * kFigureRow - kChainRoom - kPlanLengthRoom - kLoadRoom - kElevationLengthRoom -
+                  kTitleRoom - 4;
+    if (drawnHeight <= 0 || W <= 2 * kSideRoom) return;
+    s = std::max(static_cast<double>(z.L) / (W - 2 * kSideRoom), static_cast<double>(z.B + deepest) / drawnHeight);
+    if (!UsableScale(s)) return;
+    cx = (room.left + room.right) / 2;
+    xl = cx - Px(z.L / 2.0 / s);
+    xr = xl + Px(z.L / s);
+    colX.clear();
+    for (int j = 0; j < z.n; ++j) colX.push_back(xl + Px(z.at[static_cast<std::size_t>(j)] / s));
+    ends = {xl};
+    ends.insert(ends.end(), colX.begin(), colX.end());
+    ends.push_back(xr);
+    int needRows = 0;
+    figures = PlaceChainFigures(ends, widths, &needRows);
+    const bool needTable = tabled || !PlaceLoadsBeside(colX, loads, room, right);
+    if (needRows <= rows && needTable == tabled) break;
+    rows = std::max(rows, needRows);
+    if (needTable && !tabled) table = MeasureLoadTable(width, v.footing, z.n);
+    tabled = needTable;
+  }
 
   // The free height is shared out above and below, so the picture stands in
   // the middle of the frame.
   const int spare = std::max(0, drawnHeight - Px((z.B + deepest) / s)) / 2;
-  const int yTop = r.top + 4 + spare + kChainRoom;
+  const int yTop = r.top + 2 + spare + rows * kFigureRow + kChainRoom;
   const int yBot = yTop + Px(z.B / s);
   const int yc = (yTop + yBot) / 2;  // centre line of the plan
-  const int xl = cx - Px(z.L / 2.0 / s), xr = xl + Px(z.L / s);
 
   // Plan.
   DrawRectangle(xl, yTop, xr, yBot, 0, &dc, DrawColours[0], DrawColours[0], 2);
   if (v.type == 1)
     DrawRectangle(xl, yc - Px(z.b / 2.0 / s), xr, yc + Px(z.b / 2.0 / s), 0, &dc, DrawColours[0], DrawColours[0], 2);
   DrawLine(xl - 10, yc, xr + 10, yc, DrawColours[0], PS_DASHDOT, &dc, 1);
-  int prevX = xl, prevAt = 0;
-  std::vector<int> colX;
-  const int chain = yTop - 16;
-  for (int j = 0; j < z.n; ++j) {
-    const int x = xl + Px(z.at[static_cast<std::size_t>(j)] / s);
-    colX.push_back(x);
-    Text(dc, 15, DrawColours[1], x + 3, yTop - 15, v.footing.Columns[static_cast<std::size_t>(j)].Id, TA_LEFT);
+  const int chain = yTop - kChainAbovePlan;
+  // The ids between the chain's extension lines, each beside its column's.
+  std::vector<int> idWidths;
+  for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j)
+    idWidths.push_back(width(15, v.footing.Columns[j].Id));
+  const std::vector<bool> idRight = IdSides(ends, colX, idWidths);
+  for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j) {
+    const int x = colX[j];
+    Text(dc, 15, DrawColours[1], idRight[j] ? x + 3 : x - 2, yTop - kIdAbovePlan, v.footing.Columns[j].Id,
+         idRight[j] ? TA_LEFT : TA_RIGHT);
     DrawLine(x, yTop - 6, x, yBot + 6, DrawColours[0], PS_DASHDOT, &dc, 1);
     DrawLine(x - 3, yc - 3, x + 3, yc + 3, DrawColours[0], PS_SOLID, &dc, 2);
     DrawLine(x - 3, yc + 3, x + 3, yc - 3, DrawColours[0], PS_SOLID, &dc, 2);
-    Dimension(dc, prevX, chain, x, chain, z.at[static_cast<std::size_t>(j)] - prevAt);
-    prevX = x;
-    prevAt = z.at[static_cast<std::size_t>(j)];
   }
-  if (z.n > 0) Dimension(dc, prevX, chain, xr, chain, z.rp);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const int a = ends[i], b = ends[i + 1];
+    Dimension(dc, a, chain, b, chain, values[i], 0, figures[i].place);
+    if (figures[i].place == kFigureApart)
+      Text(dc, kDimText, DrawColours[5], (a + b) / 2, chain - kDimText - figures[i].row * kFigureRow,
+           platform::Format("%d", values[i]), TA_CENTER);
+  }
   Dimension(dc, xl, yBot + 26, xr, yBot + 26, z.L);
   Dimension(dc, xl - 20, yTop, xl - 20, yBot, z.B, 1);
 
@@ -159,14 +406,12 @@ void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootin
 
   // Loads: a downward load (typed positive) is an arrow pointing down onto
   // the footing; an upward one points away from it. Its force and moment
-  // stand beside the arrow: right of it where they end before the next
-  // arrow, else left of it where they clear the texts before them.
+  // stand beside the arrow, or in the table.
   const int top = std::min(yD, y0 - Px(z.d / s));
-  int taken = r.left;  // right end of the texts placed so far
-  for (int j = 0; j < z.n; ++j) {
-    const cfoot::CFootColumn& c = v.footing.Columns[static_cast<std::size_t>(j)];
-    const int x = colX[static_cast<std::size_t>(j)];
-    const int lower = top - 2, upper = lower - 30;
+  for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j) {
+    const cfoot::CFootColumn& c = v.footing.Columns[j];
+    const int x = colX[j];
+    const int lower = top - 2, upper = lower - kArrow;
     DrawLine(x, upper, x, lower, DrawColours[1], PS_SOLID, &dc, 2);
     if (c.P >= 0) {
       DrawLine(x - 5, lower - 5, x, lower, DrawColours[1], PS_SOLID, &dc, 2);
@@ -175,16 +420,15 @@ void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootin
       DrawLine(x - 5, upper + 5, x, upper, DrawColours[1], PS_SOLID, &dc, 2);
       DrawLine(x + 5, upper + 5, x, upper, DrawColours[1], PS_SOLID, &dc, 2);
     }
-    const std::string p = Fmt("P = %.2f", c.P), m = Fmt("M = %.2f", c.Mz);
-    const int w = std::max(TextWidth(dc, kLoadText, p), TextWidth(dc, kLoadText, m));
-    const int limit = j + 1 < z.n ? colX[static_cast<std::size_t>(j + 1)] - 8 : r.right - 24;
-    const bool toRight = x + 8 + w <= limit || x - 8 - w < taken + 6;
-    const int tx = toRight ? x + 8 : x - 8;
-    const unsigned align = toRight ? TA_LEFT : TA_RIGHT;
-    Text(dc, kLoadText, DrawColours[1], tx, upper, p, align);
-    Text(dc, kLoadText, DrawColours[1], tx, upper + kLoadText + 1, m, align);
-    taken = toRight ? x + 8 + w : x - 8;
+    if (tabled) continue;
+    const int tx = right[j] ? x + 8 : x - 8;
+    const unsigned align = right[j] ? TA_LEFT : TA_RIGHT;
+    Text(dc, kLoadText, DrawColours[1], tx, upper, loads[j].p, align);
+    Text(dc, kLoadText, DrawColours[1], tx, upper + kLoadLine, loads[j].m, align);
   }
+  if (tabled)
+    DrawLoadTable(dc, table, v.footing, z.n, room.right + kTableGap,
+                  r.top + std::max(2, (H - table.Height(z.n)) / 2));
   const std::string title = platform::Format("%s (%d X %d)", v.footing.Name.c_str(), z.L, z.B);
   Text(dc, kTitleText, DrawColours[6], cx, y0 + kElevationLengthRoom, title, TA_CENTER, 0, 1);
 }
@@ -193,6 +437,51 @@ void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootin
 
 // The four diagram colour pairs (line, fill).
 constexpr int kLineSlot[4] = {9, 11, 13, 15};
+// Text of the diagrams' titles, value labels and distance axis.
+constexpr int kGraphText = 14;
+// Rows of the Forces and Steel views: the note over the Forces diagrams, the
+// title under each box, the distance axis (ticks, figures, caption) under
+// the last one.
+constexpr int kNoteRoom = 20, kGraphTitleRoom = 19, kAxisRoom = 40;
+
+// A chain of lines through the points in one stroke of one pen.
+void PolylineOf(DeviceContext& dc, const std::vector<POINT>& points, COLORREF colour, int width) {
+  HPEN pen = CreatePen(PS_SOLID, width, colour);
+  HGDIOBJ old = dc.SelectObject(pen);
+  dc.Polyline(points.data(), static_cast<int>(points.size()));
+  dc.SelectObject(old);
+  DeleteObject(pen);
+}
+
+// The distance axis under the diagrams from x1 (the left end) to x2 (the right
+// end of length L, m) at height y: ticks and figures at both ends and at the
+// columns (where a column's figure would meet another it is left out), and the
+// caption under them.
+void DistanceAxis(DeviceContext& dc, int x1, int x2, int y, double L, const std::vector<std::pair<int, double>>& columns) {
+  DrawLine(x1, y, x2, y, Black, PS_SOLID, &dc, 1);
+  struct Figure {
+    int x;
+    std::string text;
+    int left, right;
+  };
+  std::vector<Figure> placed;
+  auto place = [&](int x, double metres, bool always) {
+    const std::string t = Fmt("%.2f", metres);
+    const int w = TextWidth(dc, kGraphText, t);
+    const Figure f{x, t, x - w / 2, x - w / 2 + w};
+    for (const Figure& o : placed)
+      if (!always && f.left < o.right + 6 && o.left < f.right + 6) return;
+    placed.push_back(f);
+  };
+  place(x1, 0.0, true);
+  place(x2, L, true);
+  for (const auto& [x, metres] : columns) place(x, metres, false);
+  for (const Figure& f : placed) {
+    DrawLine(f.x, y, f.x, y + 5, Black, PS_SOLID, &dc, 1);
+    Text(dc, kGraphText, Black, f.x, y + 6, f.text, TA_CENTER);
+  }
+  Text(dc, kGraphText, Black, (x1 + x2) / 2, y + 6 + kGraphText + 4, "Distance from the left end (m)", TA_CENTER);
+}
 
 void DrawResultGraphs(DeviceContext& dc, const RECT& r, const CombinedFootingDrawing& v, int first) {
   const CCombinedFootingResult& st = v.store;
@@ -204,15 +493,26 @@ void DrawResultGraphs(DeviceContext& dc, const RECT& r, const CombinedFootingDra
   if (elements > 0) L = st.StationX(elements - 1, 10) * 1000.0;
   if (!(L > 0)) L = z.L;
   const double s = L * 1.3 / std::max(W, 1);
-  const int boxHeight = H / 4 - 40;
+  const bool forces = first == 0;
+  const int noteRoom = forces ? kNoteRoom : 0;
+  const int pitch = (H - noteRoom - kAxisRoom - 6) / 4;  // a box, its title and the gap under it
+  const int boxHeight = pitch - kGraphTitleRoom - 6;
   if (!UsableScale(s) || boxHeight < 10) return;
   const int x1 = cx - Px(L / 2.0 / s), x2 = cx + Px(L / 2.0 / s);
   auto X = [&](int e, int k) { return x1 + Px(st.StationX(e, k) * 1000.0 / s); };
 
+  // The moments and shears are those of the service loads; the design steel
+  // and stirrups come from them multiplied by the footing's load factor.
+  if (forces)
+    Text(dc, kGraphText, Black, x1, r.top + 2,
+         Fmt("Service values (unfactored loads); the design multiplies them by the load factor %.2f", v.footing.Psf), TA_LEFT);
+
+  std::vector<POINT> curve;
+  curve.reserve(static_cast<std::size_t>(std::max(elements, 0)) * 11 + 3);
   for (int g = 0; g < 4; ++g) {
     const int q = first + g;
     const COLORREF line = DrawColours[kLineSlot[g]], fill = DrawColours[kLineSlot[g] + 1];
-    const int top = r.top + 30 + g * (H / 4 - 5), bottom = top + boxHeight;
+    const int top = r.top + noteRoom + 6 + g * pitch, bottom = top + boxHeight;
     double mx = 0, mn = 0;
     st.GetExtremes(q, &mx, &mn);
     // A quantity that is zero everywhere is drawn on a scale of one unit
@@ -225,26 +525,24 @@ void DrawResultGraphs(DeviceContext& dc, const RECT& r, const CombinedFootingDra
     const int y0 = top + Px(m / u) + Px(hi / u);
     auto Yv = [&](double val) { return platform::ClampCoordinate(static_cast<long long>(y0) - Px(val / u)); };
 
-    Text(dc, 15, line, (x1 + x2) / 2, bottom + 2, cfoot::kResultTitles[q], TA_CENTER, 0, 1);
+    Text(dc, kGraphText + 1, line, (x1 + x2) / 2, bottom + 2, cfoot::kResultTitles[q], TA_CENTER, 0, 1);
 
-    // Filled areas between the curve and the zero line, element by element.
+    // The curve from the zero line at the left end through every station
+    // (station 10 of an element and station 0 of the next stand at the same
+    // x, so the jumps at the columns are drawn) to the zero line at the right
+    // end; the area between it and the zero line is filled in one polygon.
+    curve.clear();
+    curve.push_back(POINT{x1, y0});
     for (int e = 0; e < elements; ++e)
-      for (int k = 0; k < 10; ++k) {
-        const POINT p[4] = {{X(e, k), y0},
-                            {X(e, k), Yv(st.GetResultValue(e, k, q))},
-                            {X(e, k + 1), Yv(st.GetResultValue(e, k + 1, q))},
-                            {X(e, k + 1), y0}};
-        DrawPolygon(p, 4, &dc, PS_SOLID, fill, fill, 0, 0, 1);
-      }
+      for (int k = 0; k <= 10; ++k) curve.push_back(POINT{X(e, k), Yv(st.GetResultValue(e, k, q))});
+    curve.push_back(POINT{x2, y0});
+    DrawPolygon(curve.data(), static_cast<int>(curve.size()), &dc, PS_SOLID, fill, fill, 0, 0, 1);
 
-    // Grid, ticks, value labels, column lines, box.
+    // Grid, ticks, column lines, box.
     for (int i = 0; i <= 5; ++i) {
       const int y = top + i * boxHeight / 5;
       DrawLine(x1, y, x2, y, kCfGridColour, PS_SOLID, &dc, 1);
       DrawLine(x1 - 5, y, x1, y, Black, PS_SOLID, &dc, 1);
-      // The inner values only where their text fits between the lines.
-      if (i >= 1 && i <= 4 && boxHeight / 5 >= 16)
-        Text(dc, 14, Black, x1 - 7, y - 7, Fmt("%.2f", hi + m - i * (range * 1.1 / 5)), TA_RIGHT);
     }
     for (int j = 0; j < z.n && j < elements - 1; ++j) {
       const int x = X(j + 1, 0);
@@ -252,29 +550,33 @@ void DrawResultGraphs(DeviceContext& dc, const RECT& r, const CombinedFootingDra
     }
     DrawRectangle(x1, top, x2, bottom, 0, &dc, Black, Black, 1);
 
-    // The curve: from the zero line at the left end through every station
-    // (station 10 of an element and station 0 of the next stand at the same
-    // x, so the jumps at the columns are drawn) to the zero line at the right
-    // end and back along the zero line.
-    POINT prev{x1, y0};
-    for (int e = 0; e < elements; ++e)
-      for (int k = 0; k <= 10; ++k) {
-        const POINT p{X(e, k), Yv(st.GetResultValue(e, k, q))};
-        DrawLine(prev.x, prev.y, p.x, p.y, line, PS_SOLID, &dc, 2);
-        prev = p;
-      }
-    DrawLine(prev.x, prev.y, x2, y0, line, PS_SOLID, &dc, 2);
-    DrawLine(x2, y0, x1, y0, line, PS_SOLID, &dc, 2);
+    // The curve, and back along the zero line, in the line colour.
+    curve.push_back(POINT{x1, y0});
+    PolylineOf(dc, curve, line, 2);
 
-    // The extremes, labelled with their values.
-    // A quantity of one value everywhere has one label.
+    // The extremes, labelled with their values beside 10-pixel ticks (a
+    // quantity of one value everywhere has one label), then the inner grid
+    // values where they clear them and fit between the lines.
+    std::vector<int> labelled;
     for (int i = 0; i < (mx == mn ? 1 : 2); ++i) {
       const double val = i == 0 ? mx : mn;
       const int y = Yv(val);
       DrawLine(x1 - 10, y, x1, y, Black, PS_SOLID, &dc, 1);
-      Text(dc, 14, Black, x1 - 12, y + 2, Fmt("%.2lf", val), TA_RIGHT);
+      Text(dc, kGraphText, Black, x1 - 12, y - kGraphText / 2, Fmt("%.2lf", val), TA_RIGHT);
+      labelled.push_back(y);
     }
+    if (boxHeight / 5 >= kGraphText + 2)
+      for (int i = 1; i <= 4; ++i) {
+        const int y = top + i * boxHeight / 5;
+        const bool clear = std::all_of(labelled.begin(), labelled.end(),
+                                       [&](int at) { return std::abs(at - y) >= kGraphText + 3; });
+        if (clear) Text(dc, kGraphText, Black, x1 - 7, y - kGraphText / 2, Fmt("%.2f", hi + m - i * (range * 1.1 / 5)), TA_RIGHT);
+      }
   }
+
+  std::vector<std::pair<int, double>> columns;
+  for (int j = 0; j < z.n && j < elements - 1; ++j) columns.emplace_back(X(j + 1, 0), st.StationX(j + 1, 0));
+  DistanceAxis(dc, x1, x2, r.top + noteRoom + 6 + 4 * pitch, L / 1000.0, columns);
 }
 
 // ---- Detail view -------------------------------------------------------------------
@@ -388,11 +690,6 @@ POINT Dots(DeviceContext& dc, int a, int b, int y, const BarSet& set, double s, 
   return POINT{a + Px(static_cast<double>(k) * step), y};
 }
 
-void BreakMark(DeviceContext& dc, int x, int yTop, int yBot) {
-  DrawLine(x - 4, yTop - 6, x + 4, yBot + 6, DrawColours[0], PS_SOLID, &dc, 1);
-  DrawLine(x + 4, yTop - 6, x + 12, yBot + 6, DrawColours[0], PS_SOLID, &dc, 1);
-}
-
 // The connecting beam's bars, side-face bars and stirrup in the cross-section
 // whose web spans xa .. xb and yTop (top of the web) .. yBot (soffit); their
 // labels are added to labels.
@@ -500,13 +797,9 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
   const int crossWidth = W - leftWidth - dimRoom - 30 - labelWidth - 24;  // 24: the firm line
   const int leftDrawn = leftWidth - dimRoom - 40;
 
-  // ---- plan and longitudinal section: the broken drawings of the left end,
-  // the first column, the longest span between columns with break marks in
-  // its middle, the last column and the right projection.
-  const int first = z.at.front();
-  int span = 0;
-  for (int j = 1; j < z.n; ++j) span = std::max(span, z.gap[static_cast<std::size_t>(j)]);
-  const double drawn = first + span / 2.0 + (z.rp + span / 2.0);
+  // ---- plan and longitudinal section, the whole length at one scale, with
+  // every column's line; the first and the last column named.
+  const double drawn = z.L;
   // Above the plan the length; under it a band of labels; above the section
   // the column ids and a band of labels, under it a band of labels.
   // Each band holds two rows of labels.
@@ -516,9 +809,12 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
   const double s = std::max(drawn / leftDrawn, static_cast<double>(z.B + deepest) / leftHeight);
   if (!UsableScale(s)) return;
   const int xl = r.left + dimRoom + 8, xr = xl + Px(drawn / s);
-  const int xc1 = xl + Px(first / s), xc2 = xr - Px(z.rp / s);
-  const int xBreak = (xc1 + xc2) / 2;
+  std::vector<int> colX;
+  for (int j = 0; j < z.n; ++j) colX.push_back(xl + Px(z.at[static_cast<std::size_t>(j)] / s));
+  const int xc1 = colX.front(), xc2 = colX.back();
   const int ct = std::max(3, Px(st.TopCover / s)), cb = std::max(3, Px(st.BottomCover / s));
+  // In plan the bars stand off the outline by the cover, and never on it.
+  const int inset = std::max(cb, 6);
   const int spare = std::max(0, leftHeight - Px((z.B + deepest) / s)) / 2;
 
   // Plan.
@@ -527,19 +823,31 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
   if (v.type == 1)
     DrawRectangle(xl, pc - Px(z.b / 2.0 / s), xr, pc + Px(z.b / 2.0 / s), 0, &dc, DrawColours[0], DrawColours[0],
                   1);
-  BreakMark(dc, xBreak, pt, pb);
-  for (auto [x, id] : {std::pair<int, const std::string*>{xc1, &idFirst}, {xc2, &idLast}}) {
-    DrawLine(x, pt - 4, x, pb + 4, DrawColours[0], PS_DASHDOT, &dc, 1);
-    Text(dc, 15, DrawColours[1], x + 3, pt - 17, *id, TA_LEFT);
-  }
+  for (int x : colX) DrawLine(x, pt - 4, x, pb + 4, DrawColours[0], PS_DASHDOT, &dc, 1);
+  // The first and the last column named, each id beside its column's line
+  // clear of the other lines that cross its row.
+  std::vector<int> idWidths(colX.size(), 0);
+  idWidths.front() = TextWidth(dc, 15, idFirst);
+  idWidths.back() = TextWidth(dc, 15, idLast);
+  auto Ids = [&](int y, std::vector<int> lines) {
+    lines.insert(lines.end(), colX.begin(), colX.end());
+    const std::vector<bool> right = IdSides(lines, colX, idWidths);
+    for (std::size_t j : {std::size_t{0}, colX.size() - 1}) {
+      const std::string& id = j == 0 ? idFirst : idLast;
+      Text(dc, 15, DrawColours[1], right[j] ? colX[j] + 3 : colX[j] - 2, y, id, right[j] ? TA_LEFT : TA_RIGHT);
+      if (colX.size() == 1) break;
+    }
+  };
+  // In plan the length's extension lines at both ends.
+  Ids(pt - 17, {xl, xr});
+  const int xt = xc2 + (xr - xc2) / 2;
   Dimension(dc, xl, pt - 22, xr, pt - 22, z.L);
   Dimension(dc, xl - 20, pt, xl - 20, pb, z.B, 1);
   // Bottom bars of the plan: longitudinal along, transverse across.
-  BentBar(dc, longBottom, xl + cb, xr - cb, pb - cb, 0);
-  const int xt = xc2 + (xr - xc2) / 2;
-  if (transverse.Chosen()) DrawLine(xt, pt + cb, xt, pb - cb, DrawColours[1], PS_SOLID, &dc, 2);
-  LabelBand(dc, Label{POINT{xl + (xc1 - xl) / 2, pb - cb}, BarText(longBottom, " (Bot)")},
-            Label{POINT{xt, pb - cb}, BarText(transverse, " (Bot)")}, pb + 13, 1);
+  BentBar(dc, longBottom, xl + inset, xr - inset, pb - inset, 0);
+  if (transverse.Chosen()) DrawLine(xt, pt + inset, xt, pb - inset, DrawColours[1], PS_SOLID, &dc, 2);
+  LabelBand(dc, Label{POINT{xl + (xc1 - xl) / 2, pb - inset}, BarText(longBottom, " (Bot)")},
+            Label{POINT{xt, pb - inset}, BarText(transverse, " (Bot)")}, pb + 13, 1);
 
   // Longitudinal section.
   const int sb = pb + planBand + sectionAbove + Px(deepest / s);  // soffit
@@ -551,12 +859,8 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
     DrawRectangle(xl, sTop, xr, sb, 0, &dc, DrawColours[0], DrawColours[0], 2);
     Dimension(dc, xl - 44, sTop, xl - 44, sb, z.d, 1);
   }
-  BreakMark(dc, xBreak, sTop, sb);
   Dimension(dc, xl - 20, sd, xl - 20, sb, z.D, 1);
-  for (auto [x, id] : {std::pair<int, const std::string*>{xc1, &idFirst}, {xc2, &idLast}}) {
-    DrawLine(x, sTop - 18, x, sb + 4, DrawColours[0], PS_DASHDOT, &dc, 1);
-    Text(dc, 15, DrawColours[1], x + 3, sTop - 17, *id, TA_LEFT);
-  }
+  for (int x : colX) DrawLine(x, sTop - 18, x, sb + 4, DrawColours[0], PS_DASHDOT, &dc, 1);
   const int leg = Px(std::max(0.0, (z.D - st.TopCover - st.BottomCover) / 3.0) / s);
   // The bars across lie outermost in each face, the bars along inside them
   // (the design takes their effective depths so).
@@ -575,6 +879,8 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
             Label{transverseDot, BarText(transverse, "")}, sb + 13, 1);
   LabelBand(dc, Label{POINT{xLeftEnd, yLongTop}, BarText(longTop, " (Top)")},
             Label{distributionDot, BarText(distribution, "")}, sTop - 28, -1);
+  // Over the section the leaders of the labels above it, and the frame.
+  Ids(sTop - 17, {static_cast<int>(r.left), xLeftEnd, distributionDot.x, static_cast<int>(r.right)});
 
   // ---- cross-section at the right of the last column, across the width.
   const int crossHeight = H - 20 - 44;

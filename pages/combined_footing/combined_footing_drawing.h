@@ -1,14 +1,20 @@
 // The combined footing's four views, without widgets, drawn into the page's
-// "Design Drawing" frame (its DrawingFrame, rect 0, 0, W, H):
+// "Design Drawing" frame: its DrawingFrame's rect is what the frame leaves
+// inside its border and under its caption, and every text, line and bar
+// stays inside it.
 //
-//   Drawing  plan and elevation with the columns and their loads
-//   Forces   soil pressure, settlement, bending moment and shear force
+//   Drawing  plan and elevation with the columns and their loads (beside the
+//            arrows, or in a table right of the picture where they do not fit)
+//   Forces   soil pressure, settlement, bending moment and shear force under
+//            the service loads (the design multiplies them by the load factor)
 //   Steel    longitudinal tension and compression steel, transverse steel and
 //            the stirrup shear
 //   Detail   plan, longitudinal section and cross-section with the chosen
 //            bars and, with a connecting beam, its layers, side-face bars
 //            and stirrup
 //
+// Each diagram of Forces and Steel is one filled polygon and one polyline
+// through the stations, over a distance axis in metres.
 // Everything is read from the footing's fields as shown, the result store and
 // the connecting beam's detailing engine; the paint works nothing out, shows
 // no message and divides by nothing that can be zero. The three result views

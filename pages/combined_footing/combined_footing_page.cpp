@@ -1,5 +1,6 @@
 #include "combined_footing_page.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QShowEvent>
@@ -504,6 +505,8 @@ void CCombinedFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& fra
   cfoot::CFootData shown = model_.Footings().Current();
   StoreWorking(model_.Inputs(), shown);
   CombinedFootingDrawing d{shown, UnitSystem(), model_.Inputs().type, model_.Results(), detail_, stirrups_, view_};
+  // The frame is what the group box shows inside its border and under its
+  // caption; the page's drawing origin is the box's corner.
   DrawCombinedFooting(dc, frame, d);
 }
 

@@ -108,7 +108,6 @@ class CCombinedFootingPage : public CMemberPage {
   const CBeamSteelDetail& Detail() const { return detail_; }
   const CfInputs& Inputs() const { return model_.Inputs(); }
   int View() const { return view_; }
-  int SelectedRow() const { return selectedRow_; }
   // The ".cfo" of the footing shown.
   std::string ReportPath() const;
 

@@ -82,9 +82,11 @@ void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRec
   if (!(s > 0)) return;
   const Coord W = frame.width, H = frame.height;
   // Page-template coordinates: the frame's corner stands at
-  // kFootingDrawingOrigin. The plan and the section share one vertical
-  // centre line in the middle of the room left between the labels.
-  const Coord ox = kFootingDrawingOrigin.x, oy = kFootingDrawingOrigin.y;
+  // kFootingDrawingOrigin, its visible part at frame.rect from there. The
+  // plan and the section share one vertical centre line in the middle of the
+  // room left between the labels.
+  const Coord ox = Coord{kFootingDrawingOrigin.x} + frame.rect.left;
+  const Coord oy = Coord{kFootingDrawingOrigin.y} + frame.rect.top;
   const Coord spare = std::max<Coord>(
       0, (H - kTopRoom - kBetweenRoom - kBottomRoom - Trunc((f.Ly + f.DepthProvided + 1000) / s)) / 2);
   const Coord X0 = ox + kLeftRoom + (W - kLeftRoom - kRightRoom) / 2;

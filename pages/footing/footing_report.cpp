@@ -11,8 +11,6 @@
 
 namespace pages {
 
-std::string FootingReportPath() { return ReportPath(FootSettings.OutputFile); }
-
 ReportSave WriteFootingReport() {
   char date[20], time[20];
   date_time(date, time);

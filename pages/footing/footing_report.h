@@ -8,8 +8,6 @@
 
 namespace pages {
 
-// "<ProjectDirectory>/<FootSettings.OutputFile>".
-std::string FootingReportPath();
 
 // Appends the current footing's row (FootData, FootId) to the report; a file
 // just created first receives the banner (see AppendMemberReport).

@@ -9,7 +9,7 @@
 #include "combined_footing/combined_footing_page.h"
 #include "footing_records.h"
 #include "member_core.h"
-#include "project.h"
+#include "project_file.h"
 #include "project_record.h"
 #include "services.h"
 #include "slab_records.h"
@@ -42,9 +42,8 @@ const ProjectField kProjectFields[] = {
     {2, "Designer:", IDC_PI_DESIGNER, &ProjectRecord::ProjectDesignerName},
 };
 const char* const kProjectGroups[3] = {"Project", "Client/Customer", "Consultants"};
+// The five members in sheet order: a member's index is its page's slot.
 const char* const kMembers[5] = {"Beam", "Column", "Slab", "Footing", "Combine Footing"};
-// The sheet slot of each member's page.
-constexpr int kMemberSlots[5] = {0, 1, 2, 3, 4};
 
 const char* OutputFileOf(int member) {
   switch (member) {
@@ -117,7 +116,7 @@ void CProjectInformation::ShowProject() {
 std::string CProjectInformation::ReportPathOf(int member) const {
   if (member < 0 || member > 4) return {};
   if (member == 4) {
-    auto* cf = dynamic_cast<const CCombinedFootingPage*>(sheetPages_[kMemberSlots[4]]);
+    auto* cf = dynamic_cast<const CCombinedFootingPage*>(sheetPages_[4]);
     return cf ? cf->ReportPath() : std::string();
   }
   return ReportPath(OutputFileOf(member));
@@ -139,7 +138,7 @@ void CProjectInformation::OnView(int member) {
   if (member < 0 || member > 4) return;
   const std::string path = ReportPathOf(member);
   // A member whose page is not in the sheet has written no report.
-  if (!sheetPages_[kMemberSlots[member]] || path.empty()) {
+  if (!sheetPages_[member] || path.empty()) {
     platform::ShowMessage((path.empty() ? std::string(kMembers[member]) : path) +
                           "\nDesign result file not available!\nVerify the design result file name.");
     return;

@@ -15,10 +15,15 @@ namespace {
 
 using platform::SaturatingInt;
 
-// Where the plan sits in the frame: its centre is this far from the frame's
-// centre, and the title and credit line keep these distances from the
-// frame's bottom and right edges.
-constexpr int kPlanShiftX = -40;
+// Where the plan sits in the frame: across, the plan with what stands beside
+// it is centred: on its left the short span's dimension (its line 18 px out,
+// its figure 15 px further), on its right the short-span section (90 px out)
+// and its labels, read upwards from up to 103 px out, as wide as a label is
+// high. Its centre stands kPlanShiftY below the frame's centre; the title and
+// credit line keep these distances from the frame's bottom and right edges.
+constexpr int kLeftOfPlan = 33;
+constexpr int kRightOfPlan = 103;
+constexpr int kLabelText = 14;
 constexpr int kPlanShiftY = -60;
 constexpr int kTitleFromBottom = 25;
 constexpr int kCreditFromRight = 17;
@@ -43,8 +48,8 @@ struct Pens {
   void Bar(int x1, int y1, int x2, int y2) const { DrawLine(x1, y1, x2, y2, DrawColours[1], PS_SOLID, &dc, 2); }
   void Dot(int l, int t, int r, int b) const { DrawEllipse(l, t, r, b, &dc, PS_SOLID, DrawColours[1], DrawColours[1]); }
   void Leader(int x1, int y1, int x2, int y2, const std::string& text, int side, int shift, unsigned align) const {
-    DrawAnnotation(x1, y1, x2, y2, DrawColours[7], PS_SOLID, &dc, 1, text.c_str(), DrawColours[8], 14, side, shift,
-                   align);
+    DrawAnnotation(x1, y1, x2, y2, DrawColours[7], PS_SOLID, &dc, 1, text.c_str(), DrawColours[8], kLabelText, side,
+                   shift, align);
   }
   void Dimension(int x1, int y1, int x2, int y2, int value, int side, int placement) const {
     const std::string text = platform::Format("%d", value);
@@ -81,7 +86,8 @@ void DrawSlab(DeviceContext& dc, const DrawingFrame& frame, const SlabOutcome& o
 
   // A point in millimetres about the panel centre, x along the long span and
   // y along the short span, in frame pixels.
-  const int ox = W / 2 + kPlanShiftX, oy = H / 2 + kPlanShiftY;
+  const int labelHeight = Clamp(WindowTextExtent(&dc, kLabelText, "8").cy);
+  const int ox = frame.cx() - (kRightOfPlan + labelHeight - kLeftOfPlan) / 2, oy = frame.cy() + kPlanShiftY;
   auto X = [&](double x) { return Clamp(SaturatingInt(x / s)) + ox; };
   auto Y = [&](double y) { return oy - Clamp(SaturatingInt(y / s)); };
   const int XL = X(-Ly / 2.0), XR = X(Ly / 2.0), YB = Y(-Lx / 2.0), YT = Y(Lx / 2.0);
@@ -101,7 +107,7 @@ void DrawSlab(DeviceContext& dc, const DrawingFrame& frame, const SlabOutcome& o
 
   // Title and span dimensions.
   const std::string title = platform::Format("%s (%d X %d)", o.id.c_str(), ShownMm(Ly), ShownMm(Lx));
-  DrawWindowText(&dc, 21, DrawColours[6], cx, H - kTitleFromBottom, 0, title.c_str(), 1, TA_CENTER);
+  DrawWindowText(&dc, 21, DrawColours[6], cx, frame.rect.bottom - kTitleFromBottom, 0, title.c_str(), 1, TA_CENTER);
   pen.Dimension(XL, YB, XR, YB, ShownMm(Ly), 0, 0);
   pen.Dimension(XL, YB, XL, YT, ShownMm(Lx), 1, 0);
 
@@ -193,7 +199,7 @@ void DrawSlab(DeviceContext& dc, const DrawingFrame& frame, const SlabOutcome& o
     // section, as a one-way panel's, would put one over the other).
     int mainEnd = ym - 20;
     if (shortNeg > 0) {
-      const int distTop = YB - 27 - 14 - Clamp(WindowTextExtent(&dc, 14, distLabel.c_str()).cx);
+      const int distTop = YB - 27 - kLabelText - Clamp(WindowTextExtent(&dc, kLabelText, distLabel.c_str()).cx);
       mainEnd = std::min(mainEnd, distTop - 10);
     }
     pen.Leader(XR + 85, ym, XR + 105, mainEnd, BarLabel(sd.ShortBarDia, shortPos), 1, 1, TA_LEFT);
@@ -224,8 +230,8 @@ void DrawSlab(DeviceContext& dc, const DrawingFrame& frame, const SlabOutcome& o
   }
 
   // Credit line.
-  DrawWindowText(&dc, 12, DrawColours[0], W - kCreditFromRight, H - kCreditFromBottom, 1, "Calvor Durivovuzu", 1,
-                 TA_LEFT);
+  DrawWindowText(&dc, 12, DrawColours[0], frame.rect.right - kCreditFromRight, frame.rect.bottom - kCreditFromBottom,
+                 1, "Calvor Durivovuzu", 1, TA_LEFT);
 }
 
 }  // namespace pages

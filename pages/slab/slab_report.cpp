@@ -11,8 +11,6 @@
 
 namespace pages {
 
-std::string SlabReportPath() { return ReportPath(SlabSettings.OutputFile); }
-
 ReportSave WriteSlabReport() {
   char date[20], time[20];
   date_time(date, time);

@@ -8,9 +8,6 @@
 
 namespace pages {
 
-// The report's path: the project folder and the report name of the slab
-// settings.
-std::string SlabReportPath();
 
 // Appends the last design (the process-wide slab record and identifier) to
 // the report, with the banner first on a new file (see AppendMemberReport).

@@ -207,6 +207,16 @@ int DeviceContext::Polygon(const POINT* points, int count) {
   return 1;
 }
 
+int DeviceContext::Polyline(const POINT* points, int count) {
+  if (!points || count < 2) return 0;
+  DoPolyline(std::vector<POINT>(points, points + count));
+  return 1;
+}
+
+void DeviceContext::DoPolyline(const std::vector<POINT>& points) {
+  for (std::size_t i = 1; i < points.size(); ++i) DoLine(points[i - 1], points[i]);
+}
+
 COLORREF DeviceContext::SetPixel(int x, int y, COLORREF c) { return DoSetPixel(x, y, c); }
 
 int DeviceContext::TextOut(int x, int y, std::string_view text) {
@@ -215,12 +225,6 @@ int DeviceContext::TextOut(int x, int y, std::string_view text) {
 }
 
 SIZE DeviceContext::GetTextExtent(std::string_view text) const { return DoTextExtent(text); }
-
-void DeviceContext::FillSolidRect(const RECT& r, COLORREF c) {
-  // The fill goes through the background colour, which it leaves set.
-  state_.bkColor = c;
-  DoFillSolidRect(Normalised(r.left, r.top, r.right, r.bottom), c);
-}
 
 SIZE ApproximateTextExtent(const LOGFONT& font, std::string_view text) {
   // Worked in 64 bits and saturated: the most negative height and long texts

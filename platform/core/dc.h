@@ -190,11 +190,15 @@ class DeviceContext {
   int Ellipse(int left, int top, int right, int bottom);
   // Closed polygon, alternate fill.
   int Polygon(const POINT* points, int count);
+  // Open chain of lines through the points with the current pen, in one
+  // stroke: wide pens join at the inner points. The last point's pixel is
+  // excluded, as LineTo excludes it; the current position is neither used
+  // nor moved. Fewer than two points draw nothing.
+  int Polyline(const POINT* points, int count);
   COLORREF SetPixel(int x, int y, COLORREF c);
   // Text at (x, y) by the current alignment, font and colours.
   int TextOut(int x, int y, std::string_view text);
   SIZE GetTextExtent(std::string_view text) const;
-  void FillSolidRect(const RECT& r, COLORREF c);
 
   const DcState& State() const { return state_; }
 
@@ -204,10 +208,12 @@ class DeviceContext {
   virtual void DoRectangle(const RECT& r) = 0;
   virtual void DoEllipse(const RECT& r) = 0;
   virtual void DoPolygon(const std::vector<POINT>& points) = 0;
+  // By default one DoLine per segment; backends that stroke a path at once
+  // draw the chain in one stroke.
+  virtual void DoPolyline(const std::vector<POINT>& points);
   virtual COLORREF DoSetPixel(int x, int y, COLORREF c) = 0;
   virtual void DoTextOut(int x, int y, std::string_view text) = 0;
   virtual SIZE DoTextExtent(std::string_view text) const = 0;
-  virtual void DoFillSolidRect(const RECT& r, COLORREF c) = 0;
 
  private:
   DcState state_;

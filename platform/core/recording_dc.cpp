@@ -23,6 +23,10 @@ void RecordingDC::DoPolygon(const std::vector<POINT>& points) {
   calls.push_back(DrawCall{DrawCall::Polygon, points, {}, 0, State()});
 }
 
+void RecordingDC::DoPolyline(const std::vector<POINT>& points) {
+  calls.push_back(DrawCall{DrawCall::Polyline, points, {}, 0, State()});
+}
+
 COLORREF RecordingDC::DoSetPixel(int x, int y, COLORREF c) {
   calls.push_back(DrawCall{DrawCall::Pixel, {{x, y}}, {}, c, State()});
   return c;
@@ -36,6 +40,3 @@ SIZE RecordingDC::DoTextExtent(std::string_view text) const {
   return metrics ? metrics(State().font, text) : ApproximateTextExtent(State().font, text);
 }
 
-void RecordingDC::DoFillSolidRect(const RECT& r, COLORREF c) {
-  calls.push_back(DrawCall{DrawCall::Fill, {{r.left, r.top}, {r.right, r.bottom}}, {}, c, State()});
-}

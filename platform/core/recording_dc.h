@@ -8,9 +8,10 @@
 #include "dc.h"
 
 struct DrawCall {
-  enum Kind { Line, Rectangle, Ellipse, Polygon, Pixel, Text, Fill };
+  enum Kind { Line, Rectangle, Ellipse, Polygon, Pixel, Text, Polyline };
   Kind kind;
-  std::vector<POINT> points;  // line: from, to; rectangle/ellipse/fill: corners; text: origin
+  std::vector<POINT> points;  // line: from, to; rectangle/ellipse: corners; text: origin;
+                              // polygon, polyline: its points
   std::string text;
   COLORREF color = 0;  // pixel and fill colour
   DcState state;
@@ -31,8 +32,8 @@ class RecordingDC : public DeviceContext {
   void DoRectangle(const RECT& r) override;
   void DoEllipse(const RECT& r) override;
   void DoPolygon(const std::vector<POINT>& points) override;
+  void DoPolyline(const std::vector<POINT>& points) override;
   COLORREF DoSetPixel(int x, int y, COLORREF c) override;
   void DoTextOut(int x, int y, std::string_view text) override;
   SIZE DoTextExtent(std::string_view text) const override;
-  void DoFillSolidRect(const RECT& r, COLORREF c) override;
 };

@@ -321,6 +321,24 @@ void QPainterDC::DoPolygon(const std::vector<POINT>& points) {
   painter_->drawPolygon(polygon, Qt::OddEvenFill);
 }
 
+void QPainterDC::DoPolyline(const std::vector<POINT>& points) {
+  if (!painter_ || !painter_->isActive() || State().pen.style == PS_NULL || points.size() < 2) return;
+  if (ThinPen()) {
+    // Each segment leaves out its end pixel, which the next one starts on:
+    // every inner point is drawn once and the last one not at all.
+    for (std::size_t i = 1; i < points.size(); ++i)
+      ThinLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+    return;
+  }
+  QPolygon polyline;
+  polyline.reserve(static_cast<qsizetype>(points.size()));
+  for (const POINT& p : points) polyline << QPoint(Clamp(p.x), Clamp(p.y));
+  SetQtPen();
+  ApplyRasterOp();
+  painter_->setBrush(Qt::NoBrush);
+  painter_->drawPolyline(polyline);
+}
+
 COLORREF QPainterDC::DoSetPixel(int x, int y, COLORREF c) {
   if (!painter_ || !painter_->isActive()) return c;
   painter_->setCompositionMode(QPainter::CompositionMode_Source);
@@ -364,14 +382,6 @@ SIZE QPainterDC::DoTextExtent(std::string_view text) const {
   const QFont font = FontFor(State().font);
   const QFontMetrics m(font, painter_ ? painter_->device() : nullptr);
   return SIZE{m.horizontalAdvance(TextFor(text)), m.ascent() + m.descent()};
-}
-
-void QPainterDC::DoFillSolidRect(const RECT& r, COLORREF c) {
-  if (!painter_ || !painter_->isActive()) return;
-  const int l = Clamp(r.left), t = Clamp(r.top), rt = Clamp(r.right), b = Clamp(r.bottom);
-  if (rt <= l || b <= t) return;
-  painter_->setCompositionMode(QPainter::CompositionMode_Source);
-  painter_->fillRect(QRect(l, t, rt - l, b - t), ToQColor(c));
 }
 
 namespace platform_qt_detail {

@@ -4,6 +4,7 @@
 // 0 and 1 drawn pixel-exact with the end pixel of a line excluded and the
 // gaps of styled pens filled with the background colour in opaque mode,
 // right/bottom-exclusive rectangles and ellipses, alternate-fill polygons,
+// polylines stroked at once (wide pens joined round at the inner points),
 // text placed by the TA_* alignment about the top of its cell, and the
 // XOR raster operations.
 #pragma once
@@ -38,10 +39,10 @@ class QPainterDC : public DeviceContext {
   void DoRectangle(const RECT& r) override;
   void DoEllipse(const RECT& r) override;
   void DoPolygon(const std::vector<POINT>& points) override;
+  void DoPolyline(const std::vector<POINT>& points) override;
   COLORREF DoSetPixel(int x, int y, COLORREF c) override;
   void DoTextOut(int x, int y, std::string_view text) override;
   SIZE DoTextExtent(std::string_view text) const override;
-  void DoFillSolidRect(const RECT& r, COLORREF c) override;
 
  private:
   // Composition mode of the current raster operation (pen drawing only).

@@ -108,6 +108,39 @@ TEST(DrawDimension, GeometryOfEachPlacementAndOrientation) {
   }
 }
 
+// A fitted figure stands between the ends only where it clears both ticks:
+// each reaches half the text size past its end and its pen half its width
+// further, with a pixel free before the figure. At the shortest such length
+// it is centred; a pixel shorter, it stands beyond the right or upper end.
+TEST(DrawDimension, FittedFigureStandsBetweenTheTicksOnlyWhereItClearsThem) {
+  RecordingDC probe;
+  const int w = WindowTextExtent(&probe, 15, "500").cx;
+  const struct {
+    int pen, length;
+    bool vertical;
+    unsigned align;
+  } cases[] = {
+      // Size 15: ticks reach 7; a pen of 1 adds 1, of 3 adds 2; 1 free.
+      {1, w + 2 * 9, false, TA_CENTER}, {1, w + 2 * 9 - 1, false, TA_LEFT},
+      {3, w + 2 * 10, false, TA_CENTER}, {3, w + 2 * 10 - 1, false, TA_LEFT},
+      {1, w + 2 * 9, true, TA_CENTER},  {1, w + 2 * 9 - 1, true, TA_LEFT},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << "pen " << k.pen << " length " << k.length << (k.vertical ? " upright" : ""));
+    RecordingDC dc;
+    if (k.vertical)
+      DrawDimension(50, 100 + k.length, 50, 100, kRed, PS_SOLID, &dc, k.pen, "500", kGreen, 15, 0, 0,
+                    kDimensionTextFitted);
+    else
+      DrawDimension(100 + k.length, 50, 100, 50, kRed, PS_SOLID, &dc, k.pen, "500", kGreen, 15, 0, 0,
+                    kDimensionTextFitted);
+    const DrawCall text = dc.Of(DrawCall::Text).at(0);
+    EXPECT_EQ(text.state.textAlign, k.align);
+    // Beyond the right end of the line, or above its upper end.
+    if (k.align == TA_LEFT) EXPECT_EQ(text.points[0], k.vertical ? (POINT{43, 93}) : (POINT{107 + k.length, 43}));
+  }
+}
+
 TEST(DrawAnnotation, LabelPositionForEachShiftAndSide) {
   struct Case {
     int side, shift;

@@ -242,4 +242,11 @@ TEST(CursorSegments, NewPolylineSegmentMustNotCrossTheFixedOnes) {
   EXPECT_EQ(c.CheckForLineIntersect({0, 0}), 1);  // closing on the first vertex touches only
 }
 
+TEST(GetSnapValue, UsesTheDefaultCursorsOneToOneMapping) {
+  float x = -1, y = -1;
+  EXPECT_EQ(GetSnapValue(6, &x, &y), 1);
+  EXPECT_FLOAT_EQ(x, 2.0f);
+  EXPECT_FLOAT_EQ(y, 6.0f);
+}
+
 }  // namespace

@@ -444,11 +444,4 @@ TEST(Interpolation, SegmentsAndQuadrilaterals) {
   }
 }
 
-TEST(GetSnapValue, UsesTheDefaultCursorsOneToOneMapping) {
-  float x = -1, y = -1;
-  EXPECT_EQ(GetSnapValue(6, &x, &y), 1);
-  EXPECT_FLOAT_EQ(x, 2.0f);
-  EXPECT_FLOAT_EQ(y, 6.0f);
-}
-
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -16,9 +19,14 @@ struct Box {
 };
 
 
-// The box less a pixel all round: a line along a text's edge touches it
-// without striking any glyph.
-Box Inner(const RECT& r) { return Box{r.left + 1.0, r.top + 1.0, r.right - 2.0, r.bottom - 2.0}; }
+// The pixels of a text's box (right and bottom exclusive) less the one all
+// round that its glyphs leave free, grown by the half width of a stroke: a
+// thin line along the box's edge or ending at it touches the text without
+// striking a glyph; a wider one must keep its half width further off.
+Box Inner(const RECT& r, int penWidth) {
+  const double grow = std::max(0, penWidth - 1) / 2.0;
+  return Box{r.left + 1.0 - grow, r.top + 1.0 - grow, r.right - 2.0 + grow, r.bottom - 2.0 + grow};
+}
 
 bool Overlap(const RECT& a, const RECT& b) {
   return std::min(a.right, b.right) > std::max(a.left, b.left) && std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
@@ -48,8 +56,8 @@ bool Clip(POINT a, POINT b, const Box& box, double* t0, double* t1) {
 }
 
 // A line that ends at a text: it reaches into the text's box by no more
-// than a few pixels from its end, as a leader's shoulder or a dimension line
-// ends at its own text.
+// than a pixel and a half from its end, as a leader's shoulder or a dimension
+// line ends at its own text.
 bool EndsAt(POINT a, POINT b, double t0, double t1) {
   const double length = std::hypot(double(b.x - a.x), double(b.y - a.y));
   const double reach = 1.5 / std::max(length, 1.0);
@@ -69,8 +77,8 @@ std::string BoxText(const RECT& r) {
 
 std::string TextName(const DrawCall& c, const RECT& box) { return "text \"" + c.text + "\" " + BoxText(box); }
 
-// The straight strokes of a call: lines, the outline of a rectangle, the
-// edges of a polygon.
+// The straight strokes of a call: lines, the segments of a polyline, the
+// outline of a rectangle, the edges of a polygon.
 std::vector<std::pair<POINT, POINT>> Strokes(const DrawCall& c) {
   std::vector<std::pair<POINT, POINT>> s;
   if (c.state.pen.style == PS_NULL) return s;
@@ -79,6 +87,9 @@ std::vector<std::pair<POINT, POINT>> Strokes(const DrawCall& c) {
   } else if (c.kind == DrawCall::Rectangle && c.points.size() == 2) {
     const int l = c.points[0].x, t = c.points[0].y, r = c.points[1].x - 1, b = c.points[1].y - 1;
     s = {{{l, t}, {r, t}}, {{r, t}, {r, b}}, {{r, b}, {l, b}}, {{l, b}, {l, t}}};
+  } else if (c.kind == DrawCall::Polyline) {
+    for (size_t i = 1; i < c.points.size(); ++i)
+      if (!(c.points[i - 1] == c.points[i])) s.emplace_back(c.points[i - 1], c.points[i]);
   } else if (c.kind == DrawCall::Polygon && c.points.size() >= 2) {
     for (size_t i = 0; i < c.points.size(); ++i) s.emplace_back(c.points[i], c.points[(i + 1) % c.points.size()]);
   }
@@ -87,13 +98,16 @@ std::vector<std::pair<POINT, POINT>> Strokes(const DrawCall& c) {
 
 }  // namespace
 
-SIZE FontTextExtent(const LOGFONT& font, std::string_view text) {
-  const QFontMetrics m(QPainterDC::FontFor(font));
+SIZE FontTextExtent(const LOGFONT& font, std::string_view text, const QPaintDevice* device) {
+  // As QPainterDC measures a text on the device it paints.
+  const QFontMetrics m(QPainterDC::FontFor(font), device);
   return SIZE{m.horizontalAdvance(QPainterDC::TextFor(text)), m.ascent() + m.descent()};
 }
 
-RECT TextBox(const DrawCall& c) {
-  const QFontMetrics m(QPainterDC::FontFor(c.state.font));
+RECT TextBox(const DrawCall& c, const QPaintDevice* device) {
+  // As QPainterDC places a text: the cell of its advance and its ascent plus
+  // descent, moved by the alignment, turned about the reference point.
+  const QFontMetrics m(QPainterDC::FontFor(c.state.font), device);
   const int width = m.horizontalAdvance(QPainterDC::TextFor(c.text));
   const int height = m.ascent() + m.descent();
   const unsigned align = c.state.textAlign;
@@ -120,11 +134,12 @@ RECT TextBox(const DrawCall& c) {
   return RECT{int(std::lround(l)), int(std::lround(t)), int(std::lround(r)), int(std::lround(b))};
 }
 
-std::vector<std::string> DrawingFaults(const std::vector<DrawCall>& calls, const RECT& frame) {
+std::vector<std::string> DrawingFaults(const std::vector<DrawCall>& calls, const RECT& frame,
+                                       const QPaintDevice* device) {
   std::vector<std::string> faults;
   std::vector<std::pair<const DrawCall*, RECT>> texts;
   for (const DrawCall& c : calls)
-    if (c.kind == DrawCall::Text && !c.text.empty()) texts.emplace_back(&c, TextBox(c));
+    if (c.kind == DrawCall::Text && !c.text.empty()) texts.emplace_back(&c, TextBox(c, device));
 
   for (const auto& [c, box] : texts)
     if (box.left < frame.left || box.top < frame.top || box.right > frame.right || box.bottom > frame.bottom)
@@ -151,7 +166,7 @@ std::vector<std::string> DrawingFaults(const std::vector<DrawCall>& calls, const
         faults.push_back("line " + At(a) + " - " + At(b) + " leaves the frame " + BoxText(frame));
       for (const auto& [t, box] : texts) {
         double t0 = 0, t1 = 0;
-        if (!Clip(a, b, Inner(box), &t0, &t1)) continue;
+        if (!Clip(a, b, Inner(box, c.state.pen.width), &t0, &t1)) continue;
         if (c.kind == DrawCall::Line && EndsAt(a, b, t0, t1)) continue;
         faults.push_back("line " + At(a) + " - " + At(b) + " crosses " + TextName(*t, box));
       }
@@ -161,9 +176,12 @@ std::vector<std::string> DrawingFaults(const std::vector<DrawCall>& calls, const
 }
 
 std::vector<DrawCall> RecordAndRender(const RECT& frame, const std::string& name,
-                                      const std::function<void(DeviceContext&)>& paint) {
+                                      const std::function<void(DeviceContext&)>& paint,
+                                      const QPaintDevice* device) {
   RecordingDC recorded;
-  recorded.metrics = FontTextExtent;
+  recorded.metrics = [device](const LOGFONT& font, std::string_view text) {
+    return FontTextExtent(font, text, device);
+  };
   paint(recorded);
 
   ImageDC image(frame.right - frame.left, frame.bottom - frame.top);
@@ -172,6 +190,13 @@ std::vector<DrawCall> RecordAndRender(const RECT& frame, const std::string& name
   QDir().mkpath(QStringLiteral("layout-images"));
   image.Image().save(QStringLiteral("layout-images/drawing-%1.png").arg(QString::fromStdString(name)));
   return recorded.calls;
+}
+
+void SaveWidgetArea(QWidget* widget, const RECT& area, const std::string& name) {
+  const QImage image =
+      widget->grab(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top)).toImage();
+  QDir().mkpath(QStringLiteral("layout-images"));
+  image.save(QStringLiteral("layout-images/drawing-%1.png").arg(QString::fromStdString(name)));
 }
 
 }  // namespace layout_check

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "../footing/core/footing_fixture.h"
 #include "beam/beam_page.h"
@@ -46,13 +49,31 @@ void ExpectReadable(const RECT& frame, const std::string& name, const std::funct
   EXPECT_TRUE(faults.empty()) << name << " (" << faults.size() << " faults):\n" << Join(faults);
 }
 
-// A page's drawing as the page paints it into its frame.
-void ExpectPageReadable(CMemberPage& page, const std::string& name) {
+// A page's drawing as the screen shows it: recorded with the metrics of the
+// page it paints on, held to what the group box of its drawing frame leaves
+// inside its border and under its caption (all that the screen shows clear of
+// the box's own lines and caption), and saved as the page paints it, frame
+// and caption included.
+void ExpectPageReadable(CMemberPage& page, int frameId, const std::string& name) {
   const DrawingFrame f = page.Frame();
   ASSERT_GT(f.width, 0) << name;
+  QGroupBox* box = page.Control<QGroupBox>(frameId);
+  ASSERT_NE(box, nullptr) << name;
+  // Drawing coordinates are the frame's own shifted by the page's origin.
   const POINT o = page.Placement().origin;
-  ExpectReadable(RECT{o.x, o.y, o.x + f.width, o.y + f.height}, name,
-                 [&](DeviceContext& dc) { page.PaintDrawing(dc); });
+  const QRect inside = box->contentsRect();
+  const RECT frame{o.x + inside.left(), o.y + inside.top(), o.x + inside.right() + 1, o.y + inside.bottom() + 1};
+  RecordingDC recorded;
+  recorded.metrics = [&page](const LOGFONT& font, std::string_view text) {
+    return layout_check::FontTextExtent(font, text, &page);
+  };
+  page.PaintDrawing(recorded);
+  EXPECT_FALSE(recorded.calls.empty()) << name << ": nothing drawn";
+  const auto faults = layout_check::DrawingFaults(recorded.calls, frame, &page);
+  EXPECT_TRUE(faults.empty()) << name << " (" << faults.size() << " faults):\n" << Join(faults);
+  const QPoint corner = box->mapTo(&page, QPoint(0, 0));
+  layout_check::SaveWidgetArea(&page, RECT{corner.x(), corner.y(), corner.x() + box->width(), corner.y() + box->height()},
+                               name);
 }
 
 void Type(CMemberPage& page, int id, double v) {
@@ -106,9 +127,9 @@ TEST_F(Drawings, Beam) {
   Pick(page, IDC_BEAM_LAYERS, 0);
   Pick(page, IDC_BEAM_LEGS, 0);
   page.OnDesign();
-  ExpectPageReadable(page, page.ViewFlag() ? "beam-elevation" : "beam-sections");
+  ExpectPageReadable(page, IDC_BEAM_FRAME, page.ViewFlag() ? "beam-elevation" : "beam-sections");
   page.OnRedraw();
-  ExpectPageReadable(page, page.ViewFlag() ? "beam-elevation" : "beam-sections");
+  ExpectPageReadable(page, IDC_BEAM_FRAME, page.ViewFlag() ? "beam-elevation" : "beam-sections");
 }
 
 // kN-m beams of two layers at the left support, with torsion and so with
@@ -131,9 +152,9 @@ TEST_F(Drawings, BeamsOfTwoLayers) {
     Pick(page, IDC_BEAM_MAIN_BARS, 3);
     page.OnDesign();
     const std::string name = beam.name;
-    ExpectPageReadable(page, name + (page.ViewFlag() ? "-elevation" : "-sections"));
+    ExpectPageReadable(page, IDC_BEAM_FRAME, name + (page.ViewFlag() ? "-elevation" : "-sections"));
     page.OnRedraw();
-    ExpectPageReadable(page, name + (page.ViewFlag() ? "-elevation" : "-sections"));
+    ExpectPageReadable(page, IDC_BEAM_FRAME, name + (page.ViewFlag() ? "-elevation" : "-sections"));
   }
 }
 
@@ -169,7 +190,7 @@ TEST_F(Drawings, Column) {
     Pick(page, IDC_COLUMN_STEEL, 0);
     page.OnDesign();
     ASSERT_TRUE(page.Outcome().Designed()) << c.name;
-    ExpectPageReadable(page, c.name);
+    ExpectPageReadable(page, IDC_COLUMN_FRAME, c.name);
   }
 }
 
@@ -192,13 +213,13 @@ TEST_F(Drawings, Slab) {
   Pick(page, IDC_SLAB_SHORT_BARS, 0);
   Pick(page, IDC_SLAB_LONG_BARS, 0);
   page.OnDesign();
-  ExpectPageReadable(page, "slab");
+  ExpectPageReadable(page, IDC_SLAB_FRAME, "slab");
   // A one-way panel 3 x 6.5 m continuous over its long edges: its support
   // bars and the distribution bars under them.
   Type(page, {{IDC_SLAB_SHORT_SPAN, 3000}, {IDC_SLAB_LONG_SPAN, 6500}});
   page.OnDesign();
   ASSERT_TRUE(page.Outcome().oneWay);
-  ExpectPageReadable(page, "slab-one-way");
+  ExpectPageReadable(page, IDC_SLAB_FRAME, "slab-one-way");
   // The page itself with the corner steel of a panel with two adjacent
   // edges discontinuous and its shear shown below the drawing: every text
   // whole.
@@ -239,7 +260,7 @@ TEST_F(Drawings, IsolatedFooting) {
     Pick(page, IDC_FOOT_BOTTOM_BAR, in.bottomBar);
     Pick(page, IDC_FOOT_TOP_BAR, in.topBar);
     page.OnDesign();
-    ExpectPageReadable(page, name);
+    ExpectPageReadable(page, IDC_FOOT_FRAME, name);
     layout_check::ShowAtDefaultSize(&page);
     layout_check::SaveImage(&page, std::string("page-") + name);
     const auto faults = layout_check::Faults(&page);
@@ -247,29 +268,45 @@ TEST_F(Drawings, IsolatedFooting) {
   }
 }
 
-// A flat slab and a beam-and-slab footing on three columns, designed by the
-// Padsolve built in the tree: each of the four views.
+// Combined footings designed by the Padsolve built in the tree, each of the
+// four views: flat slabs and beam-and-slab footings on three columns, short
+// projections of 0.5 m at the ends of a two- and a three-column footing (a
+// span whose figure barely fits between its ticks) and ten columns 1.2 m
+// apart (the most a page holds), and two pairs of columns 600 mm apart (a
+// middle span whose figure cannot stand between its ticks).
 TEST_F(Drawings, CombinedFootingViews) {
+  struct Column {
+    const char* id;
+    double distance, load, moment;
+  };
+  const std::vector<Column> three = {{"C1", 1000, 1.2e6, 2e7}, {"C2", 3500, 1.6e6, -3e7}, {"C3", 3500, 1.1e6, 1.5e7}};
+  const std::vector<Column> shortEnds = {{"C1", 500, 1.2e6, 2e7}, {"C2", 3500, 1.6e6, -3e7}, {"C3", 3500, 1.1e6, 1.5e7}};
+  const std::vector<Column> two = {{"C1", 500, 1e6, 0}, {"C2", 3000, 1e6, 0}};
+  const std::vector<Column> pairs = {
+      {"C1", 400, 6e5, 0}, {"C2", 600, 6e5, 0}, {"C3", 3000, 6e5, 0}, {"C4", 600, 6e5, 0}};
+  std::vector<Column> ten;
+  static const char* const ids[] = {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10"};
+  for (int j = 0; j < 10; ++j) ten.push_back({ids[j], j == 0 ? 600.0 : 1200.0, 8e5 + 5e4 * j, j % 2 ? 2e7 : -2e7});
   struct Footing {
     const char* name;
     int type;
-    double width, depth, beamBreadth, beamDepth;
-  } const footings[] = {{"flat-slab", 0, 2000, 700, 0, 0}, {"beam-and-slab", 1, 2200, 650, 450, 900}};
+    double width, depth, beamBreadth, beamDepth, right;
+    const std::vector<Column>& columns;
+  } const footings[] = {{"flat-slab", 0, 2000, 700, 0, 0, 1300, three},
+                        {"beam-and-slab", 1, 2200, 650, 450, 900, 1300, three},
+                        {"two-columns", 0, 1500, 600, 0, 0, 500, two},
+                        {"beam-and-slab-short-ends", 1, 2000, 650, 450, 900, 500, shortEnds},
+                        {"ten-columns", 0, 2000, 800, 0, 0, 600, ten},
+                        {"column-pairs", 0, 1800, 700, 0, 0, 400, pairs}};
   for (const Footing& f : footings) {
     UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_N_MM;
     CCombinedFootingPage page;
     page.InitDialog();
-    if (f.type == 1) {
-      Pick(page, IDC_CF_TYPE, 1);
-      page.OnFootingTypeChange(1);
-      Type(page, {{IDC_CF_BEAM_BREADTH, f.beamBreadth}, {IDC_CF_BEAM_DEPTH, f.beamDepth}});
-    }
-    Type(page, {{IDC_CF_WIDTH, f.width}, {IDC_CF_DEPTH, f.depth}, {IDC_CF_RIGHT, 1300}});
-    const struct {
-      const char* id;
-      double distance, load, moment;
-    } columns[] = {{"C1", 1000, 1.2e6, 2e7}, {"C2", 3500, 1.6e6, -3e7}, {"C3", 3500, 1.1e6, 1.5e7}};
-    for (const auto& c : columns) {
+    Pick(page, IDC_CF_TYPE, f.type);
+    page.OnFootingTypeChange(f.type);
+    if (f.type == 1) Type(page, {{IDC_CF_BEAM_BREADTH, f.beamBreadth}, {IDC_CF_BEAM_DEPTH, f.beamDepth}});
+    Type(page, {{IDC_CF_WIDTH, f.width}, {IDC_CF_DEPTH, f.depth}, {IDC_CF_RIGHT, f.right}});
+    for (const Column& c : f.columns) {
       Type(page, IDC_CF_COLUMN_ID, c.id);
       Type(page, {{IDC_CF_DISTANCE, c.distance}, {IDC_CF_LOAD, c.load}, {IDC_CF_MOMENT, c.moment}});
       page.OnAddColumn();
@@ -278,14 +315,14 @@ TEST_F(Drawings, CombinedFootingViews) {
     ASSERT_EQ(page.Store().IsLoaded(), 1) << f.name;
     const std::string base = std::string("combined-footing-") + f.name;
     page.OnDrawingView();
-    ExpectPageReadable(page, base + "-drawing");
+    ExpectPageReadable(page, IDC_CF_FRAME, base + "-drawing");
     page.OnForcesView();
-    ExpectPageReadable(page, base + "-forces");
+    ExpectPageReadable(page, IDC_CF_FRAME, base + "-forces");
     page.OnSteelView();
-    ExpectPageReadable(page, base + "-steel");
+    ExpectPageReadable(page, IDC_CF_FRAME, base + "-steel");
     page.OnDetailView();
     EXPECT_EQ(page.Store().IsDetailed(), 1) << f.name;  // a worked footing its design does not refuse
-    ExpectPageReadable(page, base + "-detail");
+    ExpectPageReadable(page, IDC_CF_FRAME, base + "-detail");
   }
 }
 

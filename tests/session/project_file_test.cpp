@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "project.h"
+#include "project_file.h"
 #include "tables.h"
 #include "test_support.h"
 

@@ -1,4 +1,4 @@
-#include "session.h"
+#include "session_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

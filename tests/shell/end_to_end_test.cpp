@@ -7,9 +7,9 @@
 #include "modal.h"
 #include "new_project_wizard.h"
 #include "open_project_dialog.h"
-#include "project.h"
+#include "project_file.h"
 #include "project_record.h"
-#include "session.h"
+#include "session_file.h"
 #include "test_support.h"
 
 using testing_support::TempDir;

@@ -9,7 +9,7 @@
 #include "modal.h"
 #include "new_project_wizard.h"
 #include "open_project_dialog.h"
-#include "project.h"
+#include "project_file.h"
 #include "project_record.h"
 #include "splash.h"
 #include "tables.h"

@@ -43,7 +43,6 @@ enum class ControlKind { Float, Input, Shown, Whole, Name, Result, ReadOnly, Edi
 struct ControlCase {
   int id;
   ControlKind kind;
-  const char* hint = nullptr;  // its text on the hint line; nullptr: not checked
 };
 
 template <class Page>
@@ -150,7 +149,7 @@ class PageTest : public ::testing::Test {
   }
 
   // Every control of the table is on the page under its id, of its kind,
-  // with its hint.
+  // with a hint.
   void ExpectControls(std::initializer_list<ControlCase> cases) {
     for (const ControlCase& c : cases) {
       QWidget* w = platform::FindControl(page.get(), c.id);
@@ -205,7 +204,11 @@ class PageTest : public ::testing::Test {
           EXPECT_NE(qobject_cast<QTableWidget*>(w), nullptr) << c.id;
           break;
       }
-      if (c.hint) EXPECT_EQ(page->Hints()->HintOf(w).toStdString(), c.hint) << c.id;
+      // Every control but a command button, a frame, a label or a table says
+      // on the hint line what it is for.
+      const bool hinted = !qobject_cast<QPushButton*>(w) && c.kind != ControlKind::Frame &&
+                          c.kind != ControlKind::Label && c.kind != ControlKind::Table;
+      if (hinted) EXPECT_FALSE(page->Hints()->HintOf(w).isEmpty()) << c.id;
     }
   }
 

@@ -52,8 +52,10 @@ TEST_F(BeamPageTest, ElevationOfTheWorkedBeam) {
   const double s = std::max(1.2 * 4000 / f.width, 1.5 * 450 / f.height);
   const int x0 = static_cast<int>(-2000 / s) + f.cx() + 10;
   const int x1 = static_cast<int>(2000 / s) + f.cx() + 10;
-  const int y0 = f.height - static_cast<int>(-225 / s) - f.cy() + 370;
-  const int y1 = f.height - static_cast<int>(225 / s) - f.cy() + 370;
+  // Mirrored about the frame's centre line.
+  const int mirror = f.rect.top + f.rect.bottom;
+  const int y0 = mirror - static_cast<int>(-225 / s) - f.cy() + 370;
+  const int y1 = mirror - static_cast<int>(225 / s) - f.cy() + 370;
   auto rects = dc.Of(DrawCall::Rectangle);
   ASSERT_FALSE(rects.empty());
   EXPECT_EQ(rects[0].points[0], (POINT{std::min(x0, x1), std::min(y0, y1)}));
@@ -109,10 +111,11 @@ TEST_F(BeamPageTest, SectionsOfTheWorkedBeam) {
   // whole-pixel pitch, inside the 8 mm stirrup within the 25 mm cover.
   const DrawingFrame f = page->Frame();
   const double s = std::max(1.3 * 230 / (f.width / 6.0), 1.5 * 450 / f.height);
-  const int ok = f.cx() + 30 - f.width / 2;
-  const int x0 = ok + 30, x1 = static_cast<int>(230 / s) + ok + 30;
-  const int y1 = f.height - static_cast<int>(225 / s) - f.cy() + 354;
-  const int y0 = f.height - static_cast<int>(-225 / s) - f.cy() + 354;
+  // The left section's outline: left and top, right and bottom.
+  const DrawCall outline = dc.Of(DrawCall::Rectangle).at(0);
+  const int x0 = outline.points[0].x, y1 = outline.points[0].y, x1 = outline.points[1].x, y0 = outline.points[1].y;
+  ASSERT_EQ(x1 - x0, static_cast<int>(230 / s));
+  ASSERT_EQ(y0 - y1, static_cast<int>(225 / s) - static_cast<int>(-225 / s));
   const int c = static_cast<int>((25 + 8) / s), e = std::max(4, static_cast<int>(16 / s));
   std::vector<POINT> topLeft;
   for (const auto& el : dc.Of(DrawCall::Ellipse))
@@ -133,7 +136,8 @@ TEST_F(BeamPageTest, SectionsOfTheWorkedBeam) {
 }
 
 // Every layer's text stands beside its section, clear of the bars, top and
-// bottom alike, and everything drawn lies inside the drawing frame.
+// bottom alike, and everything drawn lies inside what the drawing frame shows
+// (under its caption, inside its border).
 TEST_F(BeamPageTest, SectionLabelsStandBesideTheBarsInsideTheFrame) {
   TypeWorkedBeam();
   Type(IDC_BEAM_MID_SAGGING, -30e6);
@@ -147,8 +151,9 @@ TEST_F(BeamPageTest, SectionLabelsStandBesideTheBarsInsideTheFrame) {
     for (const auto& call : dc.calls)
       for (const POINT& p : call.points) {
         const int x = p.x + toFrame.x(), y = p.y + toFrame.y();
-        EXPECT_TRUE(x >= 0 && x <= f.width && y >= 0 && y <= f.height)
-            << "(" << x << ", " << y << ") " << call.text << " leaves the " << f.width << " x " << f.height << " frame";
+        EXPECT_TRUE(x >= f.rect.left && x <= f.rect.right && y >= f.rect.top && y <= f.rect.bottom)
+            << "(" << x << ", " << y << ") " << call.text << " leaves the frame's " << f.width << " x " << f.height
+            << " inside at (" << f.rect.left << ", " << f.rect.top << ")";
       }
     if (page->ViewFlag() == 0) {
       int labels = 0;

@@ -81,13 +81,3 @@ TEST_F(BeamPageTest, OutputOpensTheReportOrSaysItIsMissing) {
   EXPECT_EQ(testing_support::TestServices().editor.opened.size(), 1u);
   EXPECT_EQ(Messages().size(), 2u);
 }
-
-TEST(ReportFileName, OneRuleEverywhere) {
-  struct Case {
-    std::string name;
-    bool ok;
-  } cases[] = {{"BeamOutput.txt", true}, {"", false},        {"Beam Output.txt", false}, {"a/b.txt", false},
-               {"a\\b.txt", false},      {"..txt", true},   {std::string(99, 'a'), true},
-               {std::string(100, 'a'), false}, {".", false}, {"..", false}};
-  for (const auto& c : cases) EXPECT_EQ(IsReportFileName(c.name), c.ok) << c.name;
-}

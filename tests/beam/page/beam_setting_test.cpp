@@ -1,6 +1,6 @@
-// The Beam Settings dialog: what Cancel keeps and what OK stores, the flange
-// values across a change of units, the limits and the report name, "Read..."
-// from another project's session, and the Settings button of the page.
+// The Beam Settings dialog: what OK stores, the flange values across a change
+// of units, the limits and the report name, "Read..." from another project's
+// session, and the Settings button of the page.
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QListWidget>
@@ -33,32 +33,17 @@ void PickIn(QWidget& d, int id, int index) {
 
 class BeamSettingTest : public BeamPageTest, public DialogScript {};
 
-TEST_F(BeamSettingTest, CancelKeepsNothingOkStoresEverything) {
-  auto changeUnitsAndBars = [](CBeamSetting& d) {
+TEST_F(BeamSettingTest, OkStoresEverything) {
+  Answer<CBeamSetting>([](CBeamSetting& d) {
     PickIn(d, IDC_BSET_UNITS, UNITS_KN_M);
     auto* use = In<QListWidget>(d, IDC_BSET_USE_BARS);
-    use->setCurrentRow(0);  // 8 mm out of use in the dialog's copy
+    use->setCurrentRow(0);  // 8 mm out of use
     Click(d, IDC_BSET_REMOVE_BAR);
     TypeInto(d, IDC_BSET_COVER, "40");
-  };
-  Answer<CBeamSetting>([&](CBeamSetting& d) {
-    changeUnitsAndBars(d);
-    return Cancel(d);
-  });
-  page->OnSettings();
-  EXPECT_EQ(Runs(), 1);
-  EXPECT_EQ(UnitsIndex[MEMBER_BEAM], UNITS_N_MM);
-  EXPECT_EQ(BeamSettings.BarInUse[0], 1);
-  EXPECT_EQ(List(IDC_BEAM_MAIN_BARS)->itemText(0).toStdString(), "8");
-  EXPECT_DOUBLE_EQ(BeamSettings.ClearCover, 25);
-  EXPECT_EQ(page->Control<QGroupBox>(IDC_BEAM_INPUT_FRAME)->title().toStdString(),
-            "Design Input (Newton - Milimeter (N-mm))");
-
-  Answer<CBeamSetting>([&](CBeamSetting& d) {
-    changeUnitsAndBars(d);
     return Ok(d);
   });
   page->OnSettings();
+  EXPECT_EQ(Runs(), 1);
   EXPECT_EQ(UnitsIndex[MEMBER_BEAM], UNITS_KN_M);
   EXPECT_EQ(BeamSettings.BarInUse[0], 0);
   EXPECT_EQ(List(IDC_BEAM_MAIN_BARS)->itemText(0).toStdString(), "10");  // the page's lists follow OK

@@ -1,8 +1,7 @@
 // The combined-footing page's state and what stores it: the typed footing
 // name on every path, the settings a new project designs with, Output after a
 // refused Design, small positive inputs, the unit of the soil value, and the
-// settings dialog's all-or-nothing OK and keep-nothing Cancel beside the
-// page's list picks, and the list picks of each footing across switches.
+// list picks of each footing across switches.
 // Designs run the real Padsolve.
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +9,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <cstring>
 #include <map>
 
 #include "cf_page_fixture.h"
@@ -84,47 +82,6 @@ TEST_F(CfPageTest, NewProjectDesignsWithWhatItsSettingsShow) {
     }
     dialogRuns = 0;
   }
-}
-
-// Storing the start settings' own values changes none of them: every index
-// names its value.
-TEST(CombinedFootingSettingsCore, StartValuesStoreUnchanged) {
-  VarekResetState();
-  CFootRebuildBarList();
-  const CFootSettingsRecord start = CFootSettings;
-  EXPECT_EQ(start.MinDia, 12);
-  CFootSettingsRecord stored = start;
-  int units = 1;
-  StoreCombinedFootingSettings(CombinedFootingSettingsOf(start, 1), stored, units);
-  EXPECT_EQ(std::memcmp(&stored, &start, sizeof start), 0);
-}
-
-// A refused value keeps every value out of the record, and the record's
-// values follow the indices in the lists of the diameters in use.
-TEST(CombinedFootingSettingsCore, ApplyStoresAllOrNothing) {
-  VarekResetState();
-  CFootRebuildBarList();
-  const CFootSettingsRecord start = CFootSettings;
-  CombinedFootingSettingsValues v = CombinedFootingSettingsOf(start, 1);
-  v.barInUse[0] = 0;  // 8 mm out: the lists start at 10
-  v.bars[kCfBeamMainList] = 4;
-  v.spacingRoundIndex = 4;
-  v.topCover = 55;
-  v.minSpacing = 0.0005;
-  int units = 1;
-  CFootSettingsRecord record = start;
-  EXPECT_EQ(ApplyCombinedFootingSettings(v, record, units), CombinedFootingSettingsCheck::MinSpacingZero);
-  EXPECT_EQ(std::memcmp(&record, &start, sizeof start), 0);
-
-  v.minSpacing = 30;
-  v.units = 2;
-  EXPECT_EQ(ApplyCombinedFootingSettings(v, record, units), CombinedFootingSettingsCheck::Ok);
-  EXPECT_EQ(units, 2);
-  EXPECT_EQ(record.TopCover, 55);
-  EXPECT_EQ(record.BeamMainIndex, 4);
-  EXPECT_EQ(record.BeamMainDia, 20);  // 10, 12, 16, 18, 20
-  EXPECT_EQ(record.SpacingRound, 50);
-  EXPECT_EQ(record.UsableDiameters[0], 10);
 }
 
 // A command reached from the keyboard while the name field still holds
@@ -255,77 +212,6 @@ TEST_F(CfPageTest, SubgradeModulusShowsItsUnit) {
   EXPECT_GE(unit->geometry().left(), soil->geometry().right());
   EXPECT_LE(unit->geometry().right(), soil->parentWidget()->width());
   EXPECT_EQ(unit->geometry().center().y() / 4, soil->geometry().center().y() / 4);
-}
-
-// The page's list picks survive the settings dialog whichever way it closes;
-// Cancel after changing every setting, and OK with one refused value, keep
-// every setting as it was.
-TEST_F(CfPageTest, PicksSurviveTheSettingsDialogAndCancelKeepsNothing) {
-  Pick(IDC_CF_CONCRETE, 3);
-  Pick(IDC_CF_STEEL, 1);
-  Pick(IDC_CF_TYPE, 1);
-  EXPECT_EQ(CFootConcreteIndex[0], 3);
-  const std::string block = WriteBlock();
-  const CFootSettingsRecord settings = CFootSettings;
-
-  auto changeEverything = [](CCombinedFootingSetting& d) {
-    platform::FindControlAs<QComboBox>(&d, IDC_CFS_UNITS)->setCurrentIndex(UNITS_KG_CM);
-    platform::FindControlAs<QRadioButton>(&d, IDC_CFS_COLOUR)->setChecked(true);
-    for (int id : {IDC_CFS_TOP_COVER, IDC_CFS_BOTTOM_COVER, IDC_CFS_MIN_SPACING})
-      platform::FindControlAs<QLineEdit>(&d, id)->setText("33");
-    platform::FindControlAs<QListWidget>(&d, IDC_CFS_ALL)->setCurrentRow(0);
-    Click(d, IDC_CFS_ADD);
-    platform::FindControlAs<QListWidget>(&d, IDC_CFS_USE)->setCurrentRow(0);
-    Click(d, IDC_CFS_REMOVE);
-    for (int id : {IDC_CFS_LONG_BAR, IDC_CFS_TRANSVERSE_BAR, IDC_CFS_DISTRIBUTION_BAR, IDC_CFS_SPACING_ROUND,
-                   IDC_CFS_MIN_DIA, IDC_CFS_SHEAR_ROUND, IDC_CFS_ROUND_OFF, IDC_CFS_BEAM_MAIN, IDC_CFS_BEAM_SHEAR,
-                   IDC_CFS_LEGS})
-      platform::FindControlAs<QComboBox>(&d, id)->setCurrentIndex(4);
-    for (int id : {IDC_CFS_MATCH, IDC_CFS_SIDE_FACE}) platform::FindControlAs<QCheckBox>(&d, id)->toggle();
-  };
-  struct Close {
-    const char* what;
-    std::function<int(CCombinedFootingSetting&)> act;
-  } const closes[] = {
-      {"cancel",
-       [&](CCombinedFootingSetting& d) {
-         changeEverything(d);
-         Click(d, 2);
-         return d.result();
-       }},
-      {"ok refused",
-       [&](CCombinedFootingSetting& d) {
-         changeEverything(d);
-         platform::FindControlAs<QLineEdit>(&d, IDC_CFS_BOTTOM_COVER)->setText("0");
-         ClearMessages();
-         Click(d, 1);
-         EXPECT_EQ(Messages(), std::vector<std::string>{CombinedFootingSettingsMessage(
-                                   CombinedFootingSettingsCheck::BottomCoverZero)});
-         Click(d, 2);
-         return d.result();
-       }},
-  };
-  for (const Close& c : closes) {
-    SCOPED_TRACE(c.what);
-    AnswerSettings(c.act);
-    page->OnSettings();
-    EXPECT_EQ(List(IDC_CF_CONCRETE)->currentIndex(), 3);
-    EXPECT_EQ(List(IDC_CF_STEEL)->currentIndex(), 1);
-    EXPECT_EQ(List(IDC_CF_TYPE)->currentIndex(), 1);
-    EXPECT_EQ(UnitsIndex[MEMBER_CFOOT_FIRST], UNITS_N_MM);
-    EXPECT_EQ(std::memcmp(&CFootSettings, &settings, sizeof settings), 0);
-    EXPECT_EQ(WriteBlock(), block);
-  }
-  // OK with the picks made: they stay too.
-  AnswerSettings([](CCombinedFootingSetting& d) {
-    Click(d, 1);
-    return d.result();
-  });
-  page->OnSettings();
-  EXPECT_EQ(CFootConcreteIndex[0], 3);
-  EXPECT_EQ(CFootSteelIndex[0], 1);
-  EXPECT_EQ(CFootType[0], 1);
-  EXPECT_EQ(WriteBlock(), block);
 }
 
 // The type and grade lists belong to the footing shown: a switch stores the

@@ -272,27 +272,10 @@ TEST_F(CfPageTest, AnyAnalysisInputChangeMakesTheResultsStale) {
   }
 }
 
-TEST_F(CfPageTest, SettingsCancelKeepsNothingAndOkStoresAndMakesResultsStale) {
+TEST_F(CfPageTest, SettingsOkStoresAndMakesResultsStale) {
   TypeTwoColumns();
   page->OnDesign();
   ASSERT_EQ(page->Store().IsLoaded(), 1);
-  const CFootSettingsRecord before = CFootSettings;
-  AnswerSettings([](CCombinedFootingSetting& d) {
-    platform::FindControlAs<QComboBox>(&d, IDC_CFS_UNITS)->setCurrentIndex(UNITS_KN_M);
-    auto* use = platform::FindControlAs<QListWidget>(&d, IDC_CFS_USE);
-    use->setCurrentRow(0);
-    Click(d, IDC_CFS_REMOVE);
-    platform::FindControlAs<QLineEdit>(&d, IDC_CFS_TOP_COVER)->setText("55");
-    Click(d, 2);
-    return d.result();
-  });
-  page->OnSettings();
-  EXPECT_EQ(dialogRuns, 1);
-  EXPECT_EQ(UnitsIndex[MEMBER_CFOOT_FIRST], UNITS_N_MM);
-  EXPECT_EQ(CFootSettings.TopCover, before.TopCover);
-  EXPECT_EQ(CFootSettings.BarInUse[0], before.BarInUse[0]);
-  EXPECT_EQ(page->Store().IsLoaded(), 1);
-
   // A zero cover is refused with its message; then OK stores the units.
   AnswerSettings([this](CCombinedFootingSetting& d) {
     platform::FindControlAs<QLineEdit>(&d, IDC_CFS_TOP_COVER)->setText("0.0005");

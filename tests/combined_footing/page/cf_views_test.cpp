@@ -132,6 +132,32 @@ TEST_F(CfViewsTest, DrawingViewShowsPlanElevationAndDownwardLoads) {
   EXPECT_EQ(headAt(loads[1].points[0]), 2);  // P < 0: points up
 }
 
+// Ten columns 1.2 m apart with their loads in N and N.mm: the texts would not
+// fit beside the arrows, so every load stands in a table of ids, P and M.
+TEST_F(CfViewsTest, CrowdedLoadsStandInATable) {
+  cfoot::CFootData& f = footings[0];
+  f.Width = 2000;
+  f.Depth = 800;
+  f.RightProjection = 600;
+  f.ColumnCount = 10;
+  for (int j = 0; j < 10; ++j) {
+    cfoot::CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
+    c.Id = "C" + std::to_string(j + 1);
+    c.Distance = j == 0 ? 600 : 1200;
+    c.P = 8e5f + 5e4f * j;
+    c.Mz = j % 2 ? 2e7f : -2e7f;
+  }
+  Drawn dc = Paint(CF_VIEW_DRAWING);
+  EXPECT_FALSE(HasTextStarting(dc, "P = "));
+  for (const char* heading : {"Id", "P", "M"}) EXPECT_TRUE(HasText(dc, heading)) << heading;
+  for (int j = 0; j < 10; ++j) {
+    const cfoot::CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
+    EXPECT_TRUE(HasText(dc, platform::Format("%.2f", c.P))) << j;
+    EXPECT_TRUE(HasText(dc, platform::Format("%.2f", c.Mz))) << j;
+  }
+  EXPECT_TRUE(HasText(dc, "12000"));
+}
+
 TEST_F(CfViewsTest, ForcesAndSteelOfADesignedFlatSlabLabelTheStoresExtremes) {
   cf_test::TwoColumns(footings[0]);
   ASSERT_TRUE(Design()) << ::testing::PrintToString(Messages());
@@ -147,8 +173,31 @@ TEST_F(CfViewsTest, ForcesAndSteelOfADesignedFlatSlabLabelTheStoresExtremes) {
       EXPECT_TRUE(HasText(dc, platform::Format("%.2lf", mx))) << q;
       EXPECT_TRUE(HasText(dc, platform::Format("%.2lf", mn))) << q;
     }
-    // Ten filled intervals per element and quantity.
-    EXPECT_EQ(dc.Of(DrawCall::Polygon).size(), 4u * 3u * 10u);
+    // Each diagram is one filled polygon and one curve, from the zero line at
+    // the left end through the 11 stations of each of the 3 elements to the
+    // zero line at the right end (and the curve back along the zero line).
+    const auto fills = dc.Of(DrawCall::Polygon);
+    const auto curves = dc.Of(DrawCall::Polyline);
+    ASSERT_EQ(fills.size(), 4u);
+    ASSERT_EQ(curves.size(), 4u);
+    for (int g = 0; g < 4; ++g) {
+      const std::vector<POINT>& fill = fills[static_cast<std::size_t>(g)].points;
+      const std::vector<POINT>& curve = curves[static_cast<std::size_t>(g)].points;
+      ASSERT_EQ(fill.size(), 1u + 3u * 11u + 1u) << g;
+      ASSERT_EQ(curve.size(), fill.size() + 1) << g;
+      EXPECT_TRUE(std::equal(fill.begin(), fill.end(), curve.begin())) << g;
+      EXPECT_EQ(curve.back(), fill.front()) << g;
+      EXPECT_EQ(fill.front().y, fill.back().y) << g;  // both ends on the zero line
+      EXPECT_EQ(curves[static_cast<std::size_t>(g)].state.pen.width, 2);
+      EXPECT_EQ(curves[static_cast<std::size_t>(g)].state.pen.color, DrawColours[9 + 2 * g]);
+      EXPECT_EQ(fills[static_cast<std::size_t>(g)].state.brush.color, DrawColours[10 + 2 * g]);
+    }
+    // One distance axis under the diagrams: its figures at both ends and the
+    // columns, in metres.
+    EXPECT_TRUE(HasText(dc, "Distance from the left end (m)"));
+    for (const char* at : {"0.00", "0.50", "3.50", "4.00"}) EXPECT_TRUE(HasText(dc, at)) << at;
+    // Only the Forces view says its values are those of the service loads.
+    EXPECT_EQ(HasTextStarting(dc, "Service values (unfactored loads)"), view == CF_VIEW_FORCES);
   }
   EXPECT_EQ(store.GetElementCount(), 3);
 }
@@ -161,10 +210,10 @@ TEST_F(CfViewsTest, TheShearJumpsAtEachColumnAreDrawn) {
   // The shear curve holds a vertical segment at each of the two columns, as
   // long as the jump of the shear there.
   int jumps = 0;
-  for (const auto& c : dc.Of(DrawCall::Line))
-    if (c.state.pen.color == shearLine && c.state.pen.width == 2 && c.points[0].x == c.points[1].x &&
-        std::abs(c.points[0].y - c.points[1].y) > 10)
-      ++jumps;
+  for (const auto& c : dc.Of(DrawCall::Polyline))
+    if (c.state.pen.color == shearLine)
+      for (std::size_t i = 1; i < c.points.size(); ++i)
+        if (c.points[i - 1].x == c.points[i].x && std::abs(c.points[i - 1].y - c.points[i].y) > 10) ++jumps;
   EXPECT_EQ(jumps, 2);
   for (int e = 0; e < 2; ++e) {
     const double before = store.GetResultValue(e, 10, cfoot::RQ_SHEAR);
@@ -189,6 +238,42 @@ TEST_F(CfViewsTest, DetailOfAFlatSlabShowsItsBarsAndNoBeam) {
   EXPECT_FALSE(HasTextStarting(dc, "2Lg-"));
   EXPECT_TRUE(AllInside(dc, 100000));
   EXPECT_TRUE(CfBeamLayersDrawable(detail));
+}
+
+// The plan and the long section of the Detail view are drawn whole at one
+// scale: a line for every column, no break marks, and in plan the bars stand
+// clear of the footing's outline.
+TEST_F(CfViewsTest, DetailPlanIsWholeWithItsBarsOffTheOutline) {
+  cf_test::TwoColumns(footings[0]);
+  footings[0].ColumnCount = 3;
+  footings[0].Columns[2].Distance = 1000;
+  footings[0].Columns[2].P = 5e5f;
+  ASSERT_TRUE(Design()) << ::testing::PrintToString(Messages());
+  Drawn dc = Paint(CF_VIEW_DETAIL);
+  const auto rectangles = dc.Of(DrawCall::Rectangle);
+  ASSERT_FALSE(rectangles.empty());
+  const RECT plan{rectangles[0].points[0].x, rectangles[0].points[0].y, rectangles[0].points[1].x,
+                  rectangles[0].points[1].y};
+  int columnLines = 0, barsInPlan = 0;
+  for (const auto& c : dc.Of(DrawCall::Line)) {
+    const POINT a = c.points[0], b = c.points[1];
+    // Slanted lines are ticks and leaders, never in the outline's colour.
+    if (a.x != b.x && a.y != b.y) EXPECT_NE(c.state.pen.color, DrawColours[0]) << a.x << "," << a.y;
+    if (c.state.pen.style == PS_DASHDOT && a.x == b.x) ++columnLines;
+    const bool inPlan = std::min(a.y, b.y) >= plan.top && std::max(a.y, b.y) <= plan.bottom &&
+                        std::min(a.x, b.x) >= plan.left && std::max(a.x, b.x) <= plan.right;
+    if (c.state.pen.color == DrawColours[1] && c.state.pen.width == 2 && inPlan) {
+      ++barsInPlan;
+      // Inside the outline (right and bottom exclusive, 2 pixels wide) by
+      // at least a few clear pixels.
+      EXPECT_GE(std::min(a.x, b.x) - plan.left, 5);
+      EXPECT_GE(plan.right - 1 - std::max(a.x, b.x), 5);
+      EXPECT_GE(std::min(a.y, b.y) - plan.top, 5);
+      EXPECT_GE(plan.bottom - 1 - std::max(a.y, b.y), 5);
+    }
+  }
+  EXPECT_EQ(columnLines, 2 * 3);  // every column in plan and section
+  EXPECT_GE(barsInPlan, 2);       // a longitudinal and a transverse bar
 }
 
 TEST_F(CfViewsTest, DetailOfABeamAndSlabFootingShowsTheBeamsLayersAndStirrup) {

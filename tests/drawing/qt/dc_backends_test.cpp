@@ -242,6 +242,54 @@ TEST(QPainterBackend, TextUsesTheCellHeightAndTopReference) {
   EXPECT_EQ(inkIn(182, 60, 200, 76), 0);
 }
 
+// A polyline paints what its segments drawn one by one paint: thin pens pixel
+// for pixel (each inner point once, the last one left out), wide pens the same
+// band with round joins; the recording backend logs it as one call.
+TEST(QPainterBackend, APolylinePaintsItsSegmentsInOneStroke) {
+  const POINT chain[] = {{10, 60}, {30, 20}, {30, 70}, {60, 70}, {90, 15}, {110, 40}};
+  const int n = static_cast<int>(std::size(chain));
+  for (int width : {1, 2, 3}) {
+    ImageDC whole(120, 90), pieces(120, 90);
+    for (ImageDC* dc : {&whole, &pieces}) {
+      HPEN pen = CreatePen(PS_SOLID, width, kRed);
+      HGDIOBJ old = dc->SelectObject(pen);
+      if (dc == &whole) {
+        EXPECT_EQ(dc->Polyline(chain, n), 1);
+      } else {
+        dc->MoveTo(chain[0].x, chain[0].y);
+        for (int i = 1; i < n; ++i) dc->LineTo(chain[i].x, chain[i].y);
+      }
+      dc->SelectObject(old);
+      DeleteObject(pen);
+    }
+    int differing = 0, inked = 0;
+    for (int x = 0; x < 120; ++x)
+      for (int y = 0; y < 90; ++y) {
+        differing += whole.PixelAt(x, y) != pieces.PixelAt(x, y);
+        inked += whole.PixelAt(x, y) == kRed;
+      }
+    if (width == 1) {
+      EXPECT_EQ(differing, 0);
+      EXPECT_EQ(whole.PixelAt(110, 40), kWhite);  // the last point left out
+    } else {
+      EXPECT_LE(differing, 4 * n) << width;  // only about the joins and the last end
+    }
+    EXPECT_GT(inked, 150) << width;
+  }
+
+  RecordingDC recorded;
+  HPEN pen = CreatePen(PS_SOLID, 2, kRed);
+  HGDIOBJ old = recorded.SelectObject(pen);
+  recorded.Polyline(chain, n);
+  EXPECT_EQ(recorded.Polyline(chain, 1), 0);  // one point is no line
+  recorded.SelectObject(old);
+  DeleteObject(pen);
+  ASSERT_EQ(recorded.calls.size(), 1u);
+  EXPECT_EQ(recorded.calls[0].kind, DrawCall::Polyline);
+  EXPECT_EQ(recorded.calls[0].points, std::vector<POINT>(chain, chain + n));
+  EXPECT_EQ(recorded.calls[0].state.pen.width, 2);
+}
+
 TEST(QPainterBackend, WildCoordinatesAreSafe) {
   ImageDC dc(50, 50);
   DrawLine(INT_MIN, INT_MIN, INT_MAX, INT_MAX, kBlack, PS_DASH, &dc, 1);
@@ -252,6 +300,13 @@ TEST(QPainterBackend, WildCoordinatesAreSafe) {
   DrawEllipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX, &dc, PS_SOLID, kBlack, kBlack);
   const POINT wild[] = {{INT_MIN, 0}, {INT_MAX, 0}, {0, INT_MAX}};
   DrawPolygon(wild, 3, &dc, PS_SOLID, kBlack, kBlack, 0, 0, 1);
+  for (int width : {1, 3}) {
+    HPEN pen = CreatePen(PS_SOLID, width, kRed);
+    HGDIOBJ old = dc.SelectObject(pen);
+    dc.Polyline(wild, 3);
+    dc.SelectObject(old);
+    DeleteObject(pen);
+  }
   DrawWindowText(&dc, INT_MAX, kBlack, INT_MIN, INT_MAX, 1, "x", 0, 0);
 }
 

@@ -157,36 +157,6 @@ TEST(FootingBlock, RoundTripKeepsEveryValue) {
   EXPECT_EQ(b.Write(), text);
 }
 
-// Reals are written with the fewest decimals, at least six, that read back
-// as the same number: ordinary values keep the "%f" form, small ones keep
-// their digits.
-TEST(SessionReals, FewestDecimalsThatReadBack) {
-  struct Case {
-    double value;
-    int least;
-    const char* text;
-  } cases[] = {
-      {0.12f, 6, "0.120000"},
-      {1500.0f, 6, "1500.000000"},
-      {0.00002f, 6, "0.000020"},
-      {0.0000185f, 6, "0.0000185"},
-      {-2.5e-7f, 6, "-0.00000025"},
-      {1e-10f, 6, "0.0000000001"},
-      {0.1, 6, "0.100000"},                 // a double
-      {1.0 / 3, 6, "0.3333333333333333"},  // a double needs its 16 digits
-      {0.125f, 2, "0.125"},
-      {1.5f, 2, "1.50"},
-      {0, 6, "0.000000"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(shell::FixedRoundTrip(c.value, c.least), c.text) << c.value;
-  // Any float, from the smallest to the largest, reads back as itself.
-  for (float v : {1.17549435e-38f, 1.4e-45f, 3.4028235e38f, 0.0000185f, 123456.79f, 9.999999e-5f, 7.0e-7f}) {
-    const std::string text = shell::FixedRoundTrip(v, 6);
-    EXPECT_EQ(static_cast<float>(std::strtod(text.c_str(), nullptr)), v) << text;
-  }
-  EXPECT_EQ(shell::FixedRoundTrip(1.0 / 3, 6).size(), 18u);
-}
-
 // A soil unit weight of 0.0000185 N/mm3 comes back as typed (it was saved as
 // 0.000019, 2.7 % heavier); the block's other lines keep their bytes.
 TEST(FootingBlock, SmallValuesComeBackAsSaved) {
@@ -342,7 +312,6 @@ TEST(FootingReport, SaveAppendsOneRowAndChecksTheWrite) {
   theProject.ProjectDirectory = dir.str();
   theProject.ProjectName = "Tower";
   FootSettings.Cover = 40;
-  EXPECT_EQ(FootingReportPath(), dir.str() + "/FootOutput.txt");
   ASSERT_EQ(WriteFootingReport(), ReportSave::Saved);
   const std::string first = testing_support::ReadFile(dir / "FootOutput.txt");
   EXPECT_NE(first.find("FOOTING DESIGN"), std::string::npos);

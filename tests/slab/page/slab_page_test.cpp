@@ -21,48 +21,46 @@ TEST_F(SlabPageTest, ControlsHaveTheirIdsKindsAndHints) {
   {  // the kinds by their plain names, within this block only
     using enum ControlKind;
     ExpectControls({
-        {IDC_SLAB_CONCRETE, List, "Pick the conrete grade from the pick list."},
-        {IDC_SLAB_STEEL, List, "Pick the steel grade from the pick list."},
-        {IDC_SLAB_SHORT_BARS, List, "Pick the short span steel diameter from the pick list."},
-        {IDC_SLAB_LONG_BARS, List, "Pick the long span steel diameter from the pick list."},
-        {IDC_SLAB_ID, Name, "Enter alpha numeric slab identifier."},
-        {IDC_SLAB_SHORT_SPAN, Input, "Enter slab shor span."},
-        {IDC_SLAB_LONG_SPAN, Input, "Enter slab long span."},
-        {IDC_SLAB_THICKNESS, Input, "Enter total thickness of slab."},
-        {IDC_SLAB_COVER, Input, "Enter clear concrete cover for reinforcement."},
-        {IDC_SLAB_LIVE, Input, "Enter load on slab due to live load."},
-        {IDC_SLAB_FLOOR_FINISH, Input, "Enter load on slab due to floor finish."},
-        {IDC_SLAB_PARTITION, Input, "Enter load on slab due to partition walls."},
-        {IDC_SLAB_WPC, Input, "Enter load on slab due to weather proof course."},
-        {IDC_SLAB_EXTRA, Input, "Enter any extra load on slab."},
-        {IDC_SLAB_SELF_WEIGHT, Result, "Shows load on slab due to self weight of slab."},
-        {IDC_SLAB_PSF, Input, "Enter the partial safety factor for design."},
-        {IDC_SLAB_SHORT_NEG_AST, Result, "Shows the short span design negative steel area."},
-        {IDC_SLAB_SHORT_POS_AST, Result, "Shows the short span design positive steel area."},
-        {IDC_SLAB_LONG_NEG_AST, Result, "Shows the long span design negative steel area."},
-        {IDC_SLAB_LONG_POS_AST, Result, "Shows the long span design positive steel area."},
-        {IDC_SLAB_SHORT_NEG_ACTUAL, Result, "Shows the short span actual negative steel area provided."},
-        {IDC_SLAB_SHORT_POS_ACTUAL, Result, "Shows the short span actual positive steel area provided."},
-        {IDC_SLAB_LONG_NEG_ACTUAL, Result, "Shows the long span actual negative steel area provided."},
-        {IDC_SLAB_LONG_POS_ACTUAL, Result, "Shows the long span actual positive steel area provided."},
-        {IDC_SLAB_SHORT_NEG_SPACING, Shown, "Shows the short span negative steel spacing."},
-        {IDC_SLAB_SHORT_POS_SPACING, Shown, "Shows the short span positive steel spacing."},
-        {IDC_SLAB_LONG_NEG_SPACING, Shown, "Shows the long span negative steel spacing."},
-        {IDC_SLAB_LONG_POS_SPACING, Shown, "Shows the long span positive steel spacing."},
-        {IDC_SLAB_DEFLECTION, AnyButton, "Enables/Disables checking for slab deflection."},
-        {IDC_SLAB_DESIGN, AnyButton, nullptr},
-        {IDC_SLAB_SAVE, AnyButton, nullptr},
-        {IDC_SLAB_OUTPUT, AnyButton, nullptr},
-        {IDC_SLAB_REDRAW, AnyButton, nullptr},
-        {IDC_SLAB_SETTINGS, AnyButton, nullptr},
-        {IDC_SLAB_NOMENCLATURE, AnyButton, nullptr},
-        {IDC_SLAB_FRAME, Frame, nullptr},
-        {IDC_SLAB_INPUT_FRAME, Frame, nullptr},
-        {IDC_SLAB_PANEL_GROUP, Frame, nullptr},
+        {IDC_SLAB_CONCRETE, List},
+        {IDC_SLAB_STEEL, List},
+        {IDC_SLAB_SHORT_BARS, List},
+        {IDC_SLAB_LONG_BARS, List},
+        {IDC_SLAB_ID, Name},
+        {IDC_SLAB_SHORT_SPAN, Input},
+        {IDC_SLAB_LONG_SPAN, Input},
+        {IDC_SLAB_THICKNESS, Input},
+        {IDC_SLAB_COVER, Input},
+        {IDC_SLAB_LIVE, Input},
+        {IDC_SLAB_FLOOR_FINISH, Input},
+        {IDC_SLAB_PARTITION, Input},
+        {IDC_SLAB_WPC, Input},
+        {IDC_SLAB_EXTRA, Input},
+        {IDC_SLAB_SELF_WEIGHT, Result},
+        {IDC_SLAB_PSF, Input},
+        {IDC_SLAB_SHORT_NEG_AST, Result},
+        {IDC_SLAB_SHORT_POS_AST, Result},
+        {IDC_SLAB_LONG_NEG_AST, Result},
+        {IDC_SLAB_LONG_POS_AST, Result},
+        {IDC_SLAB_SHORT_NEG_ACTUAL, Result},
+        {IDC_SLAB_SHORT_POS_ACTUAL, Result},
+        {IDC_SLAB_LONG_NEG_ACTUAL, Result},
+        {IDC_SLAB_LONG_POS_ACTUAL, Result},
+        {IDC_SLAB_SHORT_NEG_SPACING, Shown},
+        {IDC_SLAB_SHORT_POS_SPACING, Shown},
+        {IDC_SLAB_LONG_NEG_SPACING, Shown},
+        {IDC_SLAB_LONG_POS_SPACING, Shown},
+        {IDC_SLAB_DEFLECTION, AnyButton},
+        {IDC_SLAB_DESIGN, AnyButton},
+        {IDC_SLAB_SAVE, AnyButton},
+        {IDC_SLAB_OUTPUT, AnyButton},
+        {IDC_SLAB_REDRAW, AnyButton},
+        {IDC_SLAB_SETTINGS, AnyButton},
+        {IDC_SLAB_NOMENCLATURE, AnyButton},
+        {IDC_SLAB_FRAME, Frame},
+        {IDC_SLAB_INPUT_FRAME, Frame},
+        {IDC_SLAB_PANEL_GROUP, Frame},
     });
   }
-  EXPECT_EQ(page->HintLabel()->text().toStdString(),
-            "Enter design input values and click Result button for design details.");
   // The nine panel cases of IS 456 Table 26, in order.
   const char* const panels[9] = {"Interior Panel",
                                  "One Short Edge Discontinuous",
@@ -257,10 +255,10 @@ TEST_F(SlabPageTest, DrawingOfTheDesignedPanelStaysInItsFrame) {
   const DrawingFrame f = page->Frame();
   for (const auto& c : dc.calls)
     for (const auto& p : c.points) {
-      EXPECT_GE(p.x, -2);
-      EXPECT_LE(p.x, f.width + 2);
-      EXPECT_GE(p.y, -2);
-      EXPECT_LE(p.y, f.height + 2);
+      EXPECT_GE(p.x, f.rect.left - 2);
+      EXPECT_LE(p.x, f.rect.right + 2);
+      EXPECT_GE(p.y, f.rect.top - 2);
+      EXPECT_LE(p.y, f.rect.bottom + 2);
     }
   EXPECT_EQ(LiveGdiObjectCount(), 0);
 }

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "beam_fixture.h"
-#include "session.h"
+#include "session_file.h"
 #include "sheet.h"
 
 using namespace pages;

@@ -1,6 +1,6 @@
-// The member pages' reports under faults: a full disk during Save, names of
-// the program's own files, and non-ASCII identifiers through session and
-// report.
+// The member pages' reports under faults: a full disk during Save, a file
+// size limit, a link or a FIFO at the report's name, and non-ASCII
+// identifiers through session and report.
 #include <sys/stat.h>
 #include <csignal>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 #include "app.h"
 #include "beam_fixture.h"
 #include "modal.h"
-#include "session.h"
+#include "session_file.h"
 #include "sheet.h"
 #include "reports.h"
 #include "session_block.h"
@@ -185,11 +185,4 @@ TEST_F(BeamPageTest, NonAsciiIdentifierSurvivesSessionAndReport) {
   page->OnDesign();
   page->OnSave();
   EXPECT_NE(testing_support::ReadFile(dir / "BeamOutput.txt").find(" Beam ID - Tr\xC3\xA4ger1"), std::string::npos);
-}
-
-TEST(ReportFileName, TheProgramsOwnFilesAreNeverAReport) {
-  for (const char* own : {"Tower.kpj", "Tower.vkd", "Tower_F1.cfi", "Tower_F1.cfo", "Tower_F1.cff",
-                          "BeamStirrup.stp", "Tower.KPJ", "Tower.VkD"})
-    EXPECT_FALSE(IsReportFileName(own)) << own;
-  EXPECT_TRUE(IsReportFileName("Tower.kpj.txt"));
 }

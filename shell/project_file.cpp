@@ -1,4 +1,4 @@
-#include "project.h"
+#include "project_file.h"
 
 #include <cerrno>
 #include <cstdlib>

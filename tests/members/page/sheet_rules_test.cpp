@@ -18,7 +18,7 @@
 #include "desktop_services.h"
 #include "footing/footing_page.h"
 #include "project_record.h"
-#include "session.h"
+#include "session_file.h"
 #include "sheet.h"
 #include "sheet_pages.h"
 #include "slab/slab_page.h"

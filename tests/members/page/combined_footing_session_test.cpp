@@ -6,7 +6,7 @@
 #include "beam/beam_page.h"
 #include "cf_page_fixture.h"
 #include "project_info/project_info_page.h"
-#include "session.h"
+#include "session_file.h"
 #include "sheet.h"
 
 using namespace pages;
@@ -20,7 +20,7 @@ const char* const kOtherBlocks[3] = {
     "##Created by Membrix Module\r\nBeginFootData\r\nFootId\r\nF2\r\nFootDim\r\n1.2 1.5   0.6 \r\nEndFootData\r\n",
 };
 
-class SheetSessionTest : public CfPageTest {
+class CombinedFootingSessionTest : public CfPageTest {
  protected:
   // A sheet of a Beam page, a combined-footing page and the information page.
   std::unique_ptr<shell::CVarekSheet> Sheet(CCombinedFootingPage** cf) {
@@ -34,7 +34,7 @@ class SheetSessionTest : public CfPageTest {
   }
 };
 
-TEST_F(SheetSessionTest, FiveBlocksWrittenAndReadInFullAndAsATemplate) {
+TEST_F(CombinedFootingSessionTest, FiveBlocksWrittenAndReadInFullAndAsATemplate) {
   CCombinedFootingPage* cf = nullptr;
   auto sheet = Sheet(&cf);
   auto* name = platform::FindControlAs<QLineEdit>(cf, IDC_CF_NAME);
