@@ -15,8 +15,10 @@
 // - the hint line, the input frame's caption "Design Input (%s)" with the
 //   member's unit name and the drawing frame's caption with the project title;
 // - the command buttons (Design, Save, Output, Redraw, Settings,
-//   Nomenclature) with their texts, kept by the kit, and Save itself (the
-//   page's WriteReport, the user told of a failure);
+//   Nomenclature) with their texts, kept by the kit, and the commands every
+//   page runs alike: Save (the member's report writer, the user told of a
+//   failure), Output, Settings and Nomenclature (the dialogs MemberPageSpec
+//   names);
 // - activation: help id, the lists rebuilt from the records (the usable bar
 //   diameters from the member's bar flags), captions; caption and help id
 //   come from the sheet's table of pages (shell::kSheetPages);
@@ -172,12 +174,15 @@ struct DrawingPlacement {
 // The Qt view of a number: FormatReal as a QString.
 QString FormatValue(float value);
 
+class CMemberPage;
+
 // What the kit reads of the member: its slot in the sheet (0 Beam .. 4
 // Combine Footing; caption and help id come from shell::kSheetPages) and its
 // session block, its unit system and drawing colour in the records, the bar
 // flags its diameter lists follow (the list rows without items of their own),
-// how its report is written (Save) and opened (Output), and the words of a
-// report Save cannot open.
+// how its report is written (Save) and opened (Output), the words of a
+// report Save cannot open, and how its settings and nomenclature dialogs are
+// run (Settings, Nomenclature).
 struct MemberPageSpec {
   int sheetIndex = 0;
   shell::SessionBlockKind kind = shell::SessionBlockKind::Beam;
@@ -187,6 +192,8 @@ struct MemberPageSpec {
   ReportSave (*writeReport)() = nullptr;  // e.g. WriteColumnReport; nullptr: the page's WriteReport
   void (*openReport)() = nullptr;         // e.g. OpenBeamReport
   const char* reportOpenFailed = kReportOpenFailed;
+  void (CMemberPage::*settings)() = nullptr;      // e.g. &CMemberPage::RunDialog<CBeamSetting>
+  void (CMemberPage::*nomenclature)() = nullptr;  // e.g. &CMemberPage::ShowNomenclature<CBeamNomenDlg>
 };
 
 // The commands every member page offers, each with its button text and its
@@ -209,8 +216,11 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   virtual void OnOutput() { ViewReport(); }
   // Redraw: the drawing painted again.
   virtual void OnRedraw() { update(); }
-  virtual void OnSettings() = 0;
-  virtual void OnNomenclature() = 0;
+  // Settings: the member's settings dialog (whatever follows its OK is in
+  // its Apply).
+  virtual void OnSettings() { Run(spec_.settings); }
+  // Nomenclature: the member's nomenclature dialog.
+  virtual void OnNomenclature() { Run(spec_.nomenclature); }
 
   // A design stands: the last Design went through and nothing since (a stop,
   // a unit conversion, a session loaded) took it back.
@@ -511,6 +521,9 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   void SetHintLine(QLabel* line);
   void SetDrawingFrame(QGroupBox* frame, const QString& hint);
   void RunCommand(PageCommand command);
+  void Run(void (CMemberPage::*dialog)()) {
+    if (dialog) (this->*dialog)();
+  }
 
   MemberPageSpec spec_;
   std::vector<BoundField> fields_;

@@ -131,7 +131,9 @@ CBeamPage::CBeamPage(QWidget* parent)
                    .colour = &BeamSettings.Colour,
                    .barInUse = BeamSettings.BarInUse,
                    .openReport = OpenBeamReport,
-                   .reportOpenFailed = kBeamReportOpenFailed},
+                   .reportOpenFailed = kBeamReportOpenFailed,
+                   .settings = &CMemberPage::RunDialog<CBeamSetting>,
+                   .nomenclature = &CMemberPage::ShowNomenclature<CBeamNomenDlg>},
                   parent) {
   inputs_.id = BeamData.BeamId;
   inputs_.span = static_cast<float>(BeamData.Span);
@@ -290,10 +292,6 @@ void CBeamPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
 }
 
 ReportSave CBeamPage::WriteReport() { return WriteBeamReport(inputs_, outcome_); }
-
-void CBeamPage::OnSettings() { RunDialog<CBeamSetting>(); }
-
-void CBeamPage::OnNomenclature() { ShowNomenclature<CBeamNomenDlg>(); }
 
 // ---- the session block ------------------------------------------------------------
 

@@ -96,8 +96,6 @@ class CBeamPage : public CMemberPage {
   void OnDesign() override;
   // Switches between the elevation and the sections.
   void OnRedraw() override;
-  void OnSettings() override;
-  void OnNomenclature() override;
 
   // ---- the beam's block of the design session (beam_block.h) --------------
   void WriteBlock(shell::SessionWriter& out) override;

@@ -95,7 +95,9 @@ CColumnPage::CColumnPage(QWidget* parent)
                    .units = &UnitsIndex[MEMBER_COLUMN],
                    .colour = &ColumnSettings.Colour,
                    .writeReport = WriteColumnReport,
-                   .openReport = OpenColumnReport},
+                   .openReport = OpenColumnReport,
+                   .settings = &CMemberPage::RunDialog<CColumnSetting>,
+                   .nomenclature = &CMemberPage::ShowNomenclature<CColumnNomemDlg>},
                   parent) {
   const ColumnDataRecord& cd = ColumnData;
   inputs_.id = cd.ColumnId;
@@ -315,10 +317,6 @@ void CColumnPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
                         ColumnSettings.Arrangement, ColumnSettings.LinkRound};
   DrawColumn(dc, frame, drawing);
 }
-
-void CColumnPage::OnSettings() { RunDialog<CColumnSetting>(); }
-
-void CColumnPage::OnNomenclature() { ShowNomenclature<CColumnNomemDlg>(); }
 
 // ---- the session block ------------------------------------------------------------
 

@@ -67,8 +67,6 @@ class CColumnPage : public CMemberPage {
 
   // ---- commands ----------------------------------------------------------
   void OnDesign() override;
-  void OnSettings() override;
-  void OnNomenclature() override;
 
   // ---- the column's block of the design session (column_block.h) -----------
   void WriteBlock(shell::SessionWriter& out) override;

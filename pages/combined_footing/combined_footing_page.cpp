@@ -75,7 +75,9 @@ constexpr int kColumnListWidths[4] = {20, 38, 38, 58};
 CCombinedFootingPage::CCombinedFootingPage(QWidget* parent)
     : CMemberPage({.sheetIndex = kCfSheetIndex,
                    .kind = shell::SessionBlockKind::CombinedFooting,
-                   .colour = &CFootSettings.Colour},
+                   .colour = &CFootSettings.Colour,
+                   .settings = &CMemberPage::RunDialog<CCombinedFootingSetting>,
+                   .nomenclature = &CMemberPage::ShowNomenclature<CCombinedFootingNomenDlg>},
                   parent) {
   // The lists show the shown footing's selections; a pick is stored at once
   // (StoreCombinedFootingSelections), as every commit of the footing shown is.
@@ -517,7 +519,7 @@ void CCombinedFootingPage::OnSettings() {
   // keeps nothing. The footing's values stay typed in the unit system of
   // now until SettingsApplied converts them.
   unitsBeforeSettings_ = UnitSystem();
-  RunDialog<CCombinedFootingSetting>();
+  CMemberPage::OnSettings();
   unitsBeforeSettings_ = -1;
 }
 
@@ -548,8 +550,6 @@ void CCombinedFootingPage::SettingsApplied() {
 void CCombinedFootingPage::OnOutput() {
   if (ResultsShowable()) OpenCombinedFootingReport();
 }
-
-void CCombinedFootingPage::OnNomenclature() { ShowNomenclature<CCombinedFootingNomenDlg>(); }
 
 std::string CCombinedFootingPage::ReportPath() const { return cfoot::CombinedFootingReportPath(model_.Footings()); }
 

@@ -77,7 +77,6 @@ class CCombinedFootingPage : public CMemberPage {
   void OnFootingTypeChange(int type);
   void OnGradeChange();
   void OnSettings() override;
-  void OnNomenclature() override;
   // Opens the report while it belongs to the inputs as they stand (the
   // rule of the views); otherwise does nothing.
   void OnOutput() override;

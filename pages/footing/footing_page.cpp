@@ -110,7 +110,9 @@ CFootingPage::CFootingPage(QWidget* parent)
                    .colour = &FootSettings.Colour,
                    .barInUse = FootSettings.BarInUse,
                    .writeReport = WriteFootingReport,
-                   .openReport = OpenFootingReport},
+                   .openReport = OpenFootingReport,
+                   .settings = &CMemberPage::RunDialog<CFootSetting>,
+                   .nomenclature = &CMemberPage::ShowNomenclature<CFootNomenDlg>},
                   parent) {
   model_.committed.id = FootId;
   model_.typed.in = model_.committed;
@@ -389,10 +391,6 @@ void CFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
   if (!HasDesign() || model_.NewDesignPending()) return;
   DrawFooting(dc, frame, FootData, FootId);
 }
-
-void CFootingPage::OnSettings() { RunDialog<CFootSetting>(); }
-
-void CFootingPage::OnNomenclature() { ShowNomenclature<CFootNomenDlg>(); }
 
 void CFootingPage::WriteBlock(shell::SessionWriter& out) {
   // The inputs on the page as they stand now, designed or not, as every page

@@ -88,8 +88,6 @@ class CFootingPage : public CMemberPage {
   void OnDesign() override;
   // The controls read back and the page repainted.
   void OnRedraw() override;
-  void OnSettings() override;
-  void OnNomenclature() override;
   void OnNewDesign();
   // Read-only inputs and disabled lists unless editable.
   void SetInputsEditable(bool editable);

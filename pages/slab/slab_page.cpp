@@ -84,7 +84,9 @@ CSlabPage::CSlabPage(QWidget* parent)
                    .colour = &SlabSettings.Colour,
                    .barInUse = SlabSettings.BarInUse,
                    .writeReport = WriteSlabReport,
-                   .openReport = OpenSlabReport},
+                   .openReport = OpenSlabReport,
+                   .settings = &CMemberPage::RunDialog<CSlabSetting>,
+                   .nomenclature = &CMemberPage::RunNomenclature<CSlabNomenDlg>},
                   parent) {
   // The committed inputs start from the slab record's start values.
   inputs_.thickness = SlabData.Thickness;
@@ -312,10 +314,6 @@ void CSlabPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
   if (!HasDesign()) return;
   DrawSlab(dc, frame, outcome_);
 }
-
-void CSlabPage::OnSettings() { RunDialog<CSlabSetting>(); }
-
-void CSlabPage::OnNomenclature() { RunNomenclature<CSlabNomenDlg>(); }
 
 // ---- the session block ------------------------------------------------------------
 

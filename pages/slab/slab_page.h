@@ -79,8 +79,6 @@ class CSlabPage : public CMemberPage {
 
   // ---- commands ----------------------------------------------------------
   void OnDesign() override;
-  void OnSettings() override;
-  void OnNomenclature() override;
 
   // ---- the slab's block of the design session (slab_block.h) --------------
   void WriteBlock(shell::SessionWriter& out) override;
