@@ -544,14 +544,7 @@ QPoint CMemberPage::DrawingOffset() const {
 void CMemberPage::PaintDrawing(DeviceContext& dc) {
   DrawingFrame frame = Frame();
   if (frame.width <= 0 || frame.height <= 0) return;
-  COLORREF text = dc.SetTextColor(RGB(0, 0, 0));
-  COLORREF background = dc.SetBkColor(RGB(255, 0, 0));
-  int mode = dc.SetBkMode(OPAQUE);
-  SetDrawColours(ColourSetting(), ColourSlots() > 9 ? 1 : 0);
-  DrawMember(dc, frame);
-  dc.SetTextColor(text);
-  dc.SetBkColor(background);
-  dc.SetBkMode(mode);
+  DrawInColours(dc, ColourSetting(), ColourSlots() > 9, [&] { DrawMember(dc, frame); });
 }
 
 bool CMemberPage::IsInPrintArea(QPoint pagePoint) const {
