@@ -250,15 +250,15 @@ RunMessage FootingRunMessage(int id) {
     case kFootNoBars:
       return {"No bar diameter is available for the footing.\n\nPick bar diameters in the settings and try again.",
               MB_OK};
-    case kFootEdgeTooThin + UNITS_KN_M:
+    case int{kFootEdgeTooThin} + UNITS_KN_M:
       return {"Edge thickness less than 0.15 m: a footing on soil is at least 0.15 m thick\n"
               "at its edge (IS 456 34.1.2).\n\nRevise the edge thickness and try again.",
               MB_OK};
-    case kFootEdgeTooThin + UNITS_N_MM:
+    case int{kFootEdgeTooThin} + UNITS_N_MM:
       return {"Edge thickness less than 150 mm: a footing on soil is at least 150 mm thick\n"
               "at its edge (IS 456 34.1.2).\n\nRevise the edge thickness and try again.",
               MB_OK};
-    case kFootEdgeTooThin + UNITS_KG_CM:
+    case int{kFootEdgeTooThin} + UNITS_KG_CM:
       return {"Edge thickness less than 15 cm: a footing on soil is at least 15 cm thick\n"
               "at its edge (IS 456 34.1.2).\n\nRevise the edge thickness and try again.",
               MB_OK};
