@@ -290,7 +290,8 @@ bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CComb
   }
   const bool ok = r.Finish();
   CFootCount = CFOOT_COUNT;
-  CFootCurrentIndex();
+  // A footing shown outside 0 .. 4 (never one the block gives) is the first.
+  CurrentCFoot = CFootCurrentIndex();
   // The settings dialog's selections and the values agree, whichever of the
   // two lines was read.
   if (valuesRead)

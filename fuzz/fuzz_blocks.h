@@ -59,7 +59,11 @@ class BeamBlock : public shell::SessionBlock {
     pages::WriteBeamBlock(out, inputs, BeamSettings, UnitsIndex[MEMBER_BEAM]);
   }
   bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override {
-    return pages::ReadBeamBlock(in, settingsOnly, inputs, BeamSettings, UnitsIndex[MEMBER_BEAM]);
+    pages::BeamSettingsSet settings = pages::CurrentBeamSettings();
+    bool memberRead = false;
+    const bool ok = pages::ReadBeamBlock(in, settingsOnly, inputs, settings, &memberRead);
+    pages::StoreBeamRead(inputs, settings, memberRead);
+    return ok;
   }
   void ViewReport() override {}
   void Check() const {
@@ -120,7 +124,11 @@ class ColumnBlock : public shell::SessionBlock {
     pages::WriteColumnBlock(out, inputs, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
   }
   bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override {
-    return pages::ReadColumnBlock(in, settingsOnly, inputs, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
+    pages::ColumnSettingsSet settings = pages::CurrentColumnSettings();
+    bool memberRead = false;
+    const bool ok = pages::ReadColumnBlock(in, settingsOnly, inputs, settings, &memberRead);
+    pages::StoreColumnRead(inputs, settings, memberRead);
+    return ok;
   }
   void ViewReport() override {}
   void Check() const {
@@ -149,7 +157,11 @@ class FootingBlock : public shell::SessionBlock {
     pages::WriteFootingBlock(out, inputs, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
   }
   bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override {
-    return pages::ReadFootingBlock(in, settingsOnly, inputs, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
+    pages::FootingSettingsSet settings = pages::CurrentFootingSettings();
+    bool memberRead = false;
+    const bool ok = pages::ReadFootingBlock(in, settingsOnly, inputs, settings, &memberRead);
+    pages::StoreFootingRead(inputs, settings, memberRead);
+    return ok;
   }
   void ViewReport() override {}
   void Check() const {

@@ -85,7 +85,4 @@ void CFootRebuildBarList(void) {
   ClampPair(s.BeamShearIndex, s.BeamShearDia, n, s.UsableDiameters);
 }
 
-int CFootCurrentIndex(void) {
-  if (CurrentCFoot < 0 || CurrentCFoot >= CFOOT_COUNT) CurrentCFoot = 0;
-  return CurrentCFoot;
-}
+int CFootCurrentIndex(void) { return CurrentCFoot >= 0 && CurrentCFoot < CFOOT_COUNT ? CurrentCFoot : 0; }

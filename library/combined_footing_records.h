@@ -81,7 +81,8 @@ extern int CFootType[CFOOT_COUNT];
 // the new list and re-derives their diameters from them.
 VAREK_API void CFootRebuildBarList(void);
 
-// CurrentCFoot brought into 0 .. 4 (a stale or hostile value reads as 0).
+// CurrentCFoot brought into 0 .. 4 (a stale or hostile value reads as 0); it
+// only reads: the session reader puts a footing outside 0 .. 4 right.
 VAREK_API int CFootCurrentIndex(void);
 
 #ifdef __cplusplus

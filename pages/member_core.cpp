@@ -170,6 +170,17 @@ void OpenMemberReport(const char* outputFile) {
   OpenReport(ReportPath(outputFile));
 }
 
+void DrawInColours(DeviceContext& dc, int colour, bool combined, const std::function<void()>& draw) {
+  const COLORREF text = dc.SetTextColor(RGB(0, 0, 0));
+  const COLORREF background = dc.SetBkColor(RGB(255, 0, 0));
+  const int mode = dc.SetBkMode(OPAQUE);
+  SetDrawColours(colour, combined ? 1 : 0);
+  draw();
+  dc.SetTextColor(text);
+  dc.SetBkColor(background);
+  dc.SetBkMode(mode);
+}
+
 std::string FormatReal(float value) {
   if (!std::isfinite(value)) return "0";
   const double v = value == 0 ? 0.0 : value;  // no "-0"

@@ -34,6 +34,12 @@ struct DrawingFrame {
   int cy() const { return (rect.top + rect.bottom) / 2; }
 };
 
+// A member drawing on dc in its start state: black text on an opaque
+// background and the member's colour setting in the drawing colour slots
+// (combined: the combined footing's 17, else 9); draw is called, then dc's
+// text colour, background colour and mode are as they were.
+void DrawInColours(DeviceContext& dc, int colour, bool combined, const std::function<void()>& draw);
+
 // ---- unit factors ------------------------------------------------------------
 // u is a member's unit system (0 kN-m, 1 N-mm, 2 kg-cm). An index outside the
 // table is taken as N-mm, the unit system the design routines work in.

@@ -29,9 +29,10 @@ const shell::SheetPageInfo& SheetPage(int index) {
 
 }  // namespace
 
-CMemberPage::CMemberPage(int sheetIndex, QWidget* parent)
-    : shell::CPropertyPage(QString::fromLatin1(SheetPage(sheetIndex).caption), SheetPage(sheetIndex).helpId,
-                           parent) {
+CMemberPage::CMemberPage(const MemberPageSpec& spec, QWidget* parent)
+    : shell::CPropertyPage(QString::fromLatin1(SheetPage(spec.sheetIndex).caption), SheetPage(spec.sheetIndex).helpId,
+                           parent),
+      spec_(spec) {
   edits_.changed = [this] { UpdateDesignButton(); };
   // Every member page has the sheet's page size.
   setFixedSize(platform::DluX(600), platform::DluY(401));
@@ -46,11 +47,38 @@ void CMemberPage::InitDialog() {
   OnInitDialog();
 }
 
+void CMemberPage::OnInitDialog() {
+  RebuildLists();
+  WithdrawSave();
+  if (QPushButton* redraw = RedrawButton()) redraw->setEnabled(false);
+  ShowControls();
+  UpdateCaptions();
+  update();
+}
+
+int CMemberPage::UnitSystem() const { return spec_.units ? *spec_.units : UNITS_N_MM; }
+
+bool CMemberPage::ConvertTypedValues(int units) { return convert_ && convert_(units); }
+
+std::string CMemberPage::MarkedInputNote() const { return note_ ? note_(UnitSystem()) : std::string(); }
+
+void CMemberPage::ShowControls() {
+  ShowFields();
+  ShowResults();
+  UpdateDesignButton();
+}
+
+void CMemberPage::SessionLoaded() {
+  hasDesign_ = false;
+  update();
+}
+
 void CMemberPage::FollowUnitSystem() {
   if (!ConvertTypedValues(UnitSystem())) return;
+  hasDesign_ = false;
   ClearResults();
-  if (saveButton_) saveButton_->setEnabled(false);
-  if (redrawButton_) redrawButton_->setEnabled(false);
+  WithdrawSave();
+  if (QPushButton* redraw = RedrawButton()) redraw->setEnabled(false);
   if (IsInitialised()) {
     ShowFields();
     UpdateDesignButton();
@@ -143,6 +171,37 @@ void CMemberPage::SetListItems(int id, const QStringList& items) {
   list->addItems(items);
 }
 
+void CMemberPage::TakeSelections() {
+  if (takeSelections_) takeSelections_();
+}
+
+void CMemberPage::StoreSelections() {
+  if (storeSelections_) storeSelections_();
+}
+
+void CMemberPage::RebuildLists() {
+  TakeSelections();
+  if (spec_.barInUse) {
+    int usable[BAR_COUNT];
+    const int n = BuildUsableDiameters(spec_.barInUse, usable);
+    for (const auto& f : fields_)
+      if (f.index && !f.items) SetListItems(f.id, DiameterNames(usable, n));
+  }
+  ShowLists();
+  StoreSelections();
+}
+
+int CMemberPage::FieldOf(const float* place) const {
+  for (const auto& f : fields_)
+    if (f.real && f.real() == place) return f.id;
+  return 0;
+}
+
+bool CMemberPage::IsUsableValue(const float* place) const {
+  const shell::CValidatedEdit* edit = edits_.Edit(FieldOf(place));
+  return !edit || edit->IsUsable();
+}
+
 QStringList CMemberPage::DiameterNames(const int* diameters, int count) {
   QStringList names;
   for (int i = 0; i < count; ++i) names << QString::number(diameters[i]);
@@ -226,12 +285,44 @@ QPushButton* CMemberPage::AddButton(QWidget* parent, int id, const QString& text
 
 void CMemberPage::AddCommandButtons(std::initializer_list<CommandButton> buttons,
                                     const std::function<QRect(int index, int id)>& place) {
+  static const char* const kTexts[6] = {"&Design", "S&ave", "&Output...", "&Redraw", "&Settings...", "&Nomenclature"};
   int index = 0;
   for (const CommandButton& b : buttons) {
-    QPushButton* button = AddButton(this, b.id, QString::fromLatin1(b.text));
+    const char* text = b.standard ? kTexts[static_cast<int>(*b.standard)] : b.text;
+    QPushButton* button = AddButton(this, b.id, QString::fromLatin1(text));
     button->setGeometry(place(index++, b.id));
-    connect(button, &QPushButton::clicked, this, [command = b.command] { command(); });
-    *b.slot = button;
+    if (b.standard) {
+      connect(button, &QPushButton::clicked, this, [this, command = *b.standard] { RunCommand(command); });
+      commands_[static_cast<int>(*b.standard)] = button;
+    } else {
+      connect(button, &QPushButton::clicked, this, [command = b.command] { command(); });
+      if (b.slot) *b.slot = button;
+    }
+  }
+  // Disabled buttons still get tool-tip events; the text is worked out when asked.
+  if (QPushButton* design = DesignButton()) design->installEventFilter(this);
+}
+
+void CMemberPage::RunCommand(PageCommand command) {
+  switch (command) {
+    case PageCommand::Design:
+      OnDesign();
+      break;
+    case PageCommand::Save:
+      OnSave();
+      break;
+    case PageCommand::Output:
+      OnOutput();
+      break;
+    case PageCommand::Redraw:
+      OnRedraw();
+      break;
+    case PageCommand::Settings:
+      OnSettings();
+      break;
+    case PageCommand::Nomenclature:
+      OnNomenclature();
+      break;
   }
 }
 
@@ -271,14 +362,6 @@ void CMemberPage::SetHint(QWidget* control, const QString& hint) {
   if (hints_) hints_->SetHint(control, hint);
 }
 
-void CMemberPage::SetCommandButtons(QPushButton* design, QPushButton* save, QPushButton* redraw) {
-  designButton_ = design;
-  saveButton_ = save;
-  redrawButton_ = redraw;
-  // Disabled buttons still get tool-tip events; the text is worked out when asked.
-  design->installEventFilter(this);
-}
-
 void CMemberPage::SetDrawingFrame(QGroupBox* frame, const QString& hint) {
   drawingFrame_ = frame;
   drawingFrameHint_ = hint;
@@ -295,9 +378,10 @@ QGroupBox* CMemberPage::AddDrawingFrame(int id, const QString& caption, const QR
 }
 
 void CMemberPage::UpdateDesignButton() {
-  if (!designButton_) return;
-  designButton_->setEnabled(AllEditsUsable());
-  designButton_->setToolTip(DesignToolTip());
+  QPushButton* design = DesignButton();
+  if (!design) return;
+  design->setEnabled(AllEditsUsable());
+  design->setToolTip(DesignToolTip());
 }
 
 QString CMemberPage::DesignToolTip() const {
@@ -333,10 +417,14 @@ void CMemberPage::ShowValue(int id, float value) { ShowText(id, FormatValue(valu
 
 // ---- Design --------------------------------------------------------------------
 
-void CMemberPage::FinishReportSave(bool written, const char* failure) {
-  if (!written) {
-    // The message of the page first, then what failed and where.
-    std::string text = failure ? failure : "";
+void CMemberPage::OnSave() {
+  QPushButton* save = SaveButton();
+  if (!save || !save->isEnabled()) return;
+  const ReportSave result = WriteReport();
+  if (result != ReportSave::Saved) {
+    // The message of the page first, then what failed and where; Save stays
+    // available (nothing was completely written).
+    std::string text = ReportSaveMessage(result, spec_.reportOpenFailed);
     if (const std::string detail = TakeReportFailure(); !detail.empty()) text += "\n" + detail;
     platform::ShowMessage(text);
     return;
@@ -345,10 +433,11 @@ void CMemberPage::FinishReportSave(bool written, const char* failure) {
 }
 
 void CMemberPage::WithdrawSave() {
-  if (saveButton_) saveButton_->setEnabled(false);
+  if (QPushButton* save = SaveButton()) save->setEnabled(false);
 }
 
-bool CMemberPage::FinishDesign(const RunStatus& status, RunMessage (*message)(int id)) {
+bool CMemberPage::FinishDesign(RunStatus status, RunMessage (*message)(int id)) {
+  hasDesign_ = !status.stopped;
   for (int id : status.noteIds) {
     RunMessage m = message(id);
     if (m.text) platform::ShowMessage(m.text, m.flags);
@@ -358,13 +447,42 @@ bool CMemberPage::FinishDesign(const RunStatus& status, RunMessage (*message)(in
     if (m.text) platform::ShowMessage(m.text, m.flags);
   }
   const bool designed = !status.stopped;
-  if (saveButton_) saveButton_->setEnabled(designed);
-  if (redrawButton_) redrawButton_->setEnabled(designed);
+  if (QPushButton* save = SaveButton()) save->setEnabled(designed);
+  if (QPushButton* redraw = RedrawButton()) redraw->setEnabled(designed);
   if (!designed) {
+    hasDesign_ = false;
     ClearResults();
     update();
   }
   return designed;
+}
+
+void CMemberPage::ShowDesign(RunStatus status, RunMessage (*message)(int id)) {
+  if (!FinishDesign(std::move(status), message)) return;
+  ShowControls();
+  OnRedraw();
+}
+
+// ---- the session block --------------------------------------------------------
+
+bool CMemberPage::FinishBlockRead(bool ok, bool memberRead) {
+  ValuesRead(memberRead);
+  FollowUnitSystem();
+  if (IsInitialised()) ShowBlockRead(memberRead);
+  return ok;
+}
+
+void CMemberPage::ValuesRead(bool memberRead) {
+  // Values read are in the block's units; start values follow them.
+  if (memberRead && typedIn_) typedIn_(UnitSystem());
+}
+
+void CMemberPage::ShowBlockRead(bool) {
+  RebuildLists();
+  ShowControls();
+  UpdateCaptions();
+  WithdrawSave();
+  update();
 }
 
 // ---- activation ----------------------------------------------------------------
@@ -426,14 +544,7 @@ QPoint CMemberPage::DrawingOffset() const {
 void CMemberPage::PaintDrawing(DeviceContext& dc) {
   DrawingFrame frame = Frame();
   if (frame.width <= 0 || frame.height <= 0) return;
-  COLORREF text = dc.SetTextColor(RGB(0, 0, 0));
-  COLORREF background = dc.SetBkColor(RGB(255, 0, 0));
-  int mode = dc.SetBkMode(OPAQUE);
-  SetDrawColours(ColourSetting(), ColourSlots() > 9 ? 1 : 0);
-  DrawMember(dc, frame);
-  dc.SetTextColor(text);
-  dc.SetBkColor(background);
-  dc.SetBkMode(mode);
+  DrawInColours(dc, ColourSetting(), ColourSlots() > 9, [&] { DrawMember(dc, frame); });
 }
 
 bool CMemberPage::IsInPrintArea(QPoint pagePoint) const {
@@ -490,7 +601,8 @@ void CMemberPage::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CMemberPage::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == designButton_ && event->type() == QEvent::ToolTip) designButton_->setToolTip(DesignToolTip());
+  QPushButton* design = DesignButton();
+  if (design && watched == design && event->type() == QEvent::ToolTip) design->setToolTip(DesignToolTip());
   return shell::CPropertyPage::eventFilter(watched, event);
 }
 

@@ -14,10 +14,20 @@
 //   text of the first unusable edit in the table's rank order;
 // - the hint line, the input frame's caption "Design Input (%s)" with the
 //   member's unit name and the drawing frame's caption with the project title;
-// - activation: help id, rebuilding the bar lists, captions; caption and help
-//   id come from the sheet's table of pages (shell::kSheetPages);
+// - the command buttons (Design, Save, Output, Redraw, Settings,
+//   Nomenclature) with their texts, kept by the kit, and the commands every
+//   page runs alike: Save (the member's report writer, the user told of a
+//   failure), Output, Settings and Nomenclature (the dialogs MemberPageSpec
+//   names);
+// - activation: help id, the lists rebuilt from the records (the usable bar
+//   diameters from the member's bar flags), captions; caption and help id
+//   come from the sheet's table of pages (shell::kSheetPages);
+// - the first initialisation (OnInitDialog), the unit system followed
+//   (ConvertTypedValues on the member's converter) and the session block's
+//   read on a copy of the member's settings (ReadMemberBlock);
 // - the end of a Design: notes and stop message shown, Save and Redraw
 //   enabled, or on a stop the results and drawing cleared (FinishDesign);
+//   whether a design stands (HasDesign);
 // - the paint skeleton: colour slots (ColourSlots of them), device-context
 //   state restored, drawing in frame-local coordinates at the page's own
 //   drawing origin, double-click printing in the middle third of the frame
@@ -39,7 +49,9 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "dc.h"
@@ -48,6 +60,7 @@
 #include "modal.h"
 #include "property_page.h"
 #include "run_status.h"
+#include "session_block.h"
 #include "validated_edits.h"
 #include "widgets.h"
 
@@ -135,6 +148,20 @@ PageField<I> HintOnly(int id, const char* hint) {
   return f;
 }
 
+// The member's Qt-free functions on the page's inputs, each optional: the
+// conversion into another unit system (Convert<Member>Inputs; the kit calls
+// it when the inputs are typed in another, ConvertTypedValues), what a marked
+// real accepts (<Member>InputNote, MarkedInputNote), and the list selections
+// from the records (<Member>SelectionsFromSettings, TakeSelections) and into
+// them (the selection store Store<Member>Selections, StoreSelections).
+template <class Inputs>
+struct InputFunctions {
+  void (*convert)(Inputs&, int units) = nullptr;
+  std::string (*note)(const Inputs&, int units) = nullptr;
+  void (*takeSelections)(Inputs&) = nullptr;
+  void (*storeSelections)(const Inputs&) = nullptr;
+};
+
 // Where a page's drawing stands: the drawings are laid out for a frame whose
 // top-left corner sits at origin in the page template; the kit moves the
 // device context so that this holds wherever the frame really is. printShift
@@ -147,13 +174,65 @@ struct DrawingPlacement {
 // The Qt view of a number: FormatReal as a QString.
 QString FormatValue(float value);
 
-class CMemberPage : public shell::CPropertyPage {
+class CMemberPage;
+
+// What the kit reads of the member: its slot in the sheet (0 Beam .. 4
+// Combine Footing; caption and help id come from shell::kSheetPages) and its
+// session block, its unit system and drawing colour in the records, the bar
+// flags its diameter lists follow (the list rows without items of their own),
+// how its report is written (Save) and opened (Output), the words of a
+// report Save cannot open, and how its settings and nomenclature dialogs are
+// run (Settings, Nomenclature).
+struct MemberPageSpec {
+  int sheetIndex = 0;
+  shell::SessionBlockKind kind = shell::SessionBlockKind::Beam;
+  const int* units = nullptr;     // e.g. &UnitsIndex[MEMBER_BEAM]; nullptr: the page's UnitSystem()
+  const int* colour = nullptr;    // e.g. &BeamSettings.Colour
+  const int* barInUse = nullptr;  // e.g. BeamSettings.BarInUse; nullptr: no diameter lists
+  ReportSave (*writeReport)() = nullptr;  // e.g. WriteColumnReport; nullptr: the page's WriteReport
+  void (*openReport)() = nullptr;         // e.g. OpenBeamReport
+  const char* reportOpenFailed = kReportOpenFailed;
+  void (CMemberPage::*settings)() = nullptr;      // e.g. &CMemberPage::RunDialog<CBeamSetting>
+  void (CMemberPage::*nomenclature)() = nullptr;  // e.g. &CMemberPage::ShowNomenclature<CBeamNomenDlg>
+};
+
+// The commands every member page offers, each with its button text and its
+// handler (CMemberPage::OnDesign ... OnNomenclature).
+enum class PageCommand { Design, Save, Output, Redraw, Settings, Nomenclature };
+
+class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   Q_OBJECT
  public:
-  // sheetIndex: the page's slot in the sheet (0 Beam .. 4 Combine Footing);
-  // caption and help id come from shell::kSheetPages.
-  explicit CMemberPage(int sheetIndex, QWidget* parent = nullptr);
+  explicit CMemberPage(const MemberPageSpec& spec, QWidget* parent = nullptr);
   ~CMemberPage() override;
+
+  // ---- commands ------------------------------------------------------------
+  // Design: commit, run, FinishDesign, show (ShowDesign).
+  virtual void OnDesign() = 0;
+  // Save: while enabled, appends the design to the member's report
+  // (WriteReport); a written report withdraws Save, a failure is told.
+  void OnSave();
+  // Output: the member's report in the text editor.
+  virtual void OnOutput() { ViewReport(); }
+  // Redraw: the drawing painted again.
+  virtual void OnRedraw() { update(); }
+  // Settings: the member's settings dialog (whatever follows its OK is in
+  // its Apply).
+  virtual void OnSettings() { Run(spec_.settings); }
+  // Nomenclature: the member's nomenclature dialog.
+  virtual void OnNomenclature() { Run(spec_.nomenclature); }
+
+  // A design stands: the last Design went through and nothing since (a stop,
+  // a unit conversion, a session loaded) took it back.
+  virtual bool HasDesign() const { return hasDesign_; }
+
+  // ---- the session block (the member's reader and writer in the page) ----------
+  shell::SessionBlockKind Kind() const override { return spec_.kind; }
+  void ViewReport() override {
+    if (spec_.openReport) spec_.openReport();
+  }
+  // After a full session read at start: no design stands.
+  void SessionLoaded() override;
 
   // Dialog initialisation (OnInitDialog): runs once, when the page is first
   // shown (the design session has been read by then) or when a caller asks
@@ -200,9 +279,11 @@ class CMemberPage : public shell::CPropertyPage {
 
   QLabel* HintLabel() const { return hintLabel_; }
   platform::HintLine* Hints() const { return hints_; }
-  QPushButton* DesignButton() const { return designButton_; }
-  QPushButton* SaveButton() const { return saveButton_; }
-  QPushButton* RedrawButton() const { return redrawButton_; }
+  QPushButton* Button(PageCommand command) const { return commands_[static_cast<int>(command)]; }
+  QPushButton* DesignButton() const { return Button(PageCommand::Design); }
+  QPushButton* SaveButton() const { return Button(PageCommand::Save); }
+  QPushButton* OutputButton() const { return Button(PageCommand::Output); }
+  QPushButton* RedrawButton() const { return Button(PageCommand::Redraw); }
 
   template <class T>
   T* Control(int id) const {
@@ -224,6 +305,12 @@ class CMemberPage : public shell::CPropertyPage {
   // The same for a modal dialog D: runs it and waits until it is closed.
   template <class D>
   void RunNomenclature() {
+    RunDialog<D>();
+  }
+  // Runs the modal dialog D, made with the page as its parent (the settings
+  // dialog: whatever follows its OK is in its Apply).
+  template <class D>
+  void RunDialog() {
     D dialog(this);
     platform::RunModal(dialog);
   }
@@ -241,10 +328,11 @@ class CMemberPage : public shell::CPropertyPage {
 
  protected:
   // ---- the field table -----------------------------------------------------
-  // Binds the page's table to its inputs struct (both outlive the page's
-  // controls). Call before Place.
+  // Binds the page's table and the member's functions to its inputs struct
+  // (both outlive the page's controls). Call before Place.
   template <class Inputs>
-  void SetFields(const PageField<Inputs>* table, std::size_t count, Inputs* inputs);
+  void SetFields(const PageField<Inputs>* table, std::size_t count, Inputs* inputs,
+                 const InputFunctions<std::type_identity_t<Inputs>>& functions = {});
   // Creates the edit of table row id under parent at rect (dialog units are
   // the caller's business): validated edits enter the edit table.
   QLineEdit* Place(int id, QWidget* parent, const QRect& rect);
@@ -268,32 +356,48 @@ class CMemberPage : public shell::CPropertyPage {
   static QStringList DiameterNames(const int* diameters, int count);
   // A list row closed up: the page stores its selections in the records
   // through its Qt-free selection store.
-  virtual void StoreSelections() {}
+  virtual void StoreSelections();
+  // The inputs' list selections as the records hold them.
+  void TakeSelections();
+  // The lists follow the records: the selections taken (TakeSelections), the
+  // diameter lists filled with the usable diameters of the member's bar
+  // flags, the selections shown (one outside its list corrected) and stored
+  // back (StoreSelections).
+  void RebuildLists();
+  // The control id of the table row whose real lives at place (a place in
+  // the inputs), or 0.
+  int FieldOf(const float* place) const;
+  // Whether the edit of the real at place holds a usable value; true for a
+  // real without an edit.
+  bool IsUsableValue(const float* place) const;
 
   // ---- building the page -------------------------------------------------
   QComboBox* AddList(QWidget* parent, int id, const QStringList& items);
   QPushButton* AddButton(QWidget* parent, int id, const QString& text);
   // The page's command buttons: each created under the page with its text,
-  // stored in its slot, placed at place(index in the list, id) (called in list
-  // order) and connected to its command.
+  // placed at place(index in the list, id) (called in list order) and
+  // connected to its command. A standard command's button has the kit's text
+  // and handler and is kept by the kit (Button); another gives its text, its
+  // command and where the page keeps it.
   struct CommandButton {
-    QPushButton** slot;
+    CommandButton(PageCommand standard, int id) : id(id), standard(standard) {}
+    CommandButton(int id, const char* text, std::function<void()> command, QPushButton** slot)
+        : id(id), text(text), command(std::move(command)), slot(slot) {}
     int id;
-    const char* text;
+    std::optional<PageCommand> standard;
+    const char* text = nullptr;
     std::function<void()> command;
+    QPushButton** slot = nullptr;
   };
   void AddCommandButtons(std::initializer_list<CommandButton> buttons,
                          const std::function<QRect(int index, int id)>& place);
   QGroupBox* AddGroup(QWidget* parent, int id, const QString& caption);
   QLabel* AddLabel(QWidget* parent, const QString& text);
   void SetHint(QWidget* control, const QString& hint);
-  void SetHintLine(QLabel* line);
   // The page's hint line, showing the start text until a control takes the focus.
   QLabel* AddHintLine(int id, const QRect& geometry);
-  void SetCommandButtons(QPushButton* design, QPushButton* save, QPushButton* redraw);
   // The "Design Input" frame at rect, with its id.
   QGroupBox* AddInputFrame(int id, const QRect& rect);
-  void SetDrawingFrame(QGroupBox* frame, const QString& hint);
   // The drawing frame: a group box the member is drawn into; hint is its text
   // on the hint line.
   QGroupBox* AddDrawingFrame(int id, const QString& caption, const QRect& geometry, const QString& hint);
@@ -306,32 +410,74 @@ class CMemberPage : public shell::CPropertyPage {
 
   // ---- the end of a Design ---------------------------------------------------
   // Shows the run's notes, then its stop message. A run that went through
-  // enables Save and Redraw; a stopped one disables them and clears the
-  // page's results and drawing (ClearResults). Returns !status.stopped.
-  bool FinishDesign(const RunStatus& status, RunMessage (*message)(int id));
+  // stands (HasDesign) and enables Save and Redraw; a stopped one disables
+  // them and clears the page's results and drawing (ClearResults). Returns
+  // !status.stopped.
+  bool FinishDesign(RunStatus status, RunMessage (*message)(int id));
+  // FinishDesign, then, when the design went through, its results shown
+  // (ShowControls) and its drawing (OnRedraw).
+  void ShowDesign(RunStatus status, RunMessage (*message)(int id));
   // Withdraws Save (an input changed, or a Design began).
   void WithdrawSave();
-  // After a report write: a written report withdraws Save; otherwise the user
-  // is told why and Save stays available (nothing was completely written).
-  void FinishReportSave(bool written, const char* failure);
+  // Whether a design stands, where the page decides it again (a refused
+  // update that leaves the last design standing).
+  void SetHasDesign(bool stands) { hasDesign_ = stands; }
+
+  // ---- the session block -------------------------------------------------------
+  // ReadBlock on a copy: what is typed committed (CommitBeforeRead), the
+  // member's settings copied (current), the block read into the inputs and
+  // the copy (read), the copy stored once (store), then FinishBlockRead.
+  template <class Inputs, class Settings>
+  bool ReadMemberBlock(shell::SessionReader& in, bool settingsOnly, Inputs& inputs, Settings (*current)(),
+                       bool (*read)(shell::SessionReader&, bool, Inputs&, Settings&, bool*),
+                       void (*store)(const Inputs&, const Settings&, bool)) {
+    if (IsInitialised()) CommitBeforeRead();
+    Settings settings = current();
+    bool memberRead = false;
+    const bool ok = read(in, settingsOnly, inputs, settings, &memberRead);
+    store(inputs, settings, memberRead);
+    return FinishBlockRead(ok, memberRead);
+  }
+  // The end of a block read: member values read are in the block's units,
+  // which the member's are now (ValuesRead); the typed values follow the
+  // unit system; a page on screen shows what was read (ShowBlockRead).
+  // Returns ok.
+  bool FinishBlockRead(bool ok, bool memberRead);
 
   // ---- hooks for the member pages ----------------------------------------
-  // The page's own part of InitDialog.
-  virtual void OnInitDialog() {}
-  virtual int UnitSystem() const = 0;
-  virtual int ColourSetting() const = 0;
+  // The page's own part of InitDialog; the kit's rebuilds the lists,
+  // withdraws Save and Redraw and shows the controls and captions.
+  virtual void OnInitDialog();
+  // The member's unit system (from MemberPageSpec, unless the page says).
+  virtual int UnitSystem() const;
+  int ColourSetting() const { return spec_.colour ? *spec_.colour : 0; }
   // Colour slots the page's drawing uses: 9, or up to 17 for the combined footing.
   virtual int ColourSlots() const { return 9; }
-  virtual void RebuildLists() {}
   // Forget the results of the last Design (the drawing then shows none).
   virtual void ClearResults() {}
+  // Everything shown from the inputs and the results: the fields, the
+  // results (ShowResults) and the Design button.
+  virtual void ShowControls();
+  virtual void ShowResults() {}
+  // The page's report: appends the current design (Save) through the
+  // writer MemberPageSpec names, unless the page writes it itself.
+  virtual ReportSave WriteReport() { return spec_.writeReport ? spec_.writeReport() : ReportSave::Saved; }
   // Converts the typed values (the inputs and whatever else the page keeps
   // as typed) into units when they are in another unit system; true when
   // they were. The member's Qt-free Convert<Member>Inputs does the work.
-  virtual bool ConvertTypedValues(int /*units*/) { return false; }
+  virtual bool ConvertTypedValues(int units);
   // What the typed real marked not-a-number accepts (the member's
   // <Member>InputNote on the page's inputs); "" when the page has none.
-  virtual std::string MarkedInputNote() const { return {}; }
+  virtual std::string MarkedInputNote() const;
+  // Before a block is read: what is typed is committed, so that the values
+  // the block does not replace stay as typed.
+  virtual void CommitBeforeRead() { CommitFields(); }
+  // After a block was read: member values read (memberRead) are typed in the
+  // member's unit system.
+  virtual void ValuesRead(bool memberRead);
+  // A page on screen shows what a block read gave: lists, controls and
+  // captions, Save withdrawn until a new Design.
+  virtual void ShowBlockRead(bool memberRead);
   // The typed values follow the member's unit system: start values made in
   // millimetres before a project's units were set, a session without the
   // member's block, or a unit change at the settings dialog's OK. Converted
@@ -372,25 +518,49 @@ class CMemberPage : public shell::CPropertyPage {
     int fallback;
   };
   const BoundField* Field(int id) const;
+  void SetHintLine(QLabel* line);
+  void SetDrawingFrame(QGroupBox* frame, const QString& hint);
+  void RunCommand(PageCommand command);
+  void Run(void (CMemberPage::*dialog)()) {
+    if (dialog) (this->*dialog)();
+  }
 
+  MemberPageSpec spec_;
   std::vector<BoundField> fields_;
+  std::function<bool(int)> convert_;
+  std::function<std::string(int)> note_;
+  std::function<void(int)> typedIn_;
+  std::function<void()> takeSelections_;
+  std::function<void()> storeSelections_;
   std::vector<QComboBox*> lists_;
   EditTable edits_;
   DrawingPlacement placement_;
   QPointer<QDialog> nomenclature_;
   QLabel* hintLabel_ = nullptr;
   platform::HintLine* hints_ = nullptr;
-  QPushButton* designButton_ = nullptr;
-  QPushButton* saveButton_ = nullptr;
-  QPushButton* redrawButton_ = nullptr;
+  QPushButton* commands_[6] = {};
   QGroupBox* inputFrame_ = nullptr;
   QGroupBox* drawingFrame_ = nullptr;
   QString drawingFrameHint_;
   bool initialised_ = false;
+  bool hasDesign_ = false;
 };
 
 template <class Inputs>
-void CMemberPage::SetFields(const PageField<Inputs>* table, std::size_t count, Inputs* inputs) {
+void CMemberPage::SetFields(const PageField<Inputs>* table, std::size_t count, Inputs* inputs,
+                            const InputFunctions<std::type_identity_t<Inputs>>& functions) {
+  if constexpr (requires(Inputs& in) { in.units = 0; }) {
+    typedIn_ = [inputs](int units) { inputs->units = units; };
+    if (auto convert = functions.convert)
+      convert_ = [inputs, convert](int units) {
+        if (inputs->units == units) return false;
+        convert(*inputs, units);
+        return true;
+      };
+  }
+  if (auto note = functions.note) note_ = [inputs, note](int units) { return note(*inputs, units); };
+  if (auto take = functions.takeSelections) takeSelections_ = [inputs, take] { take(*inputs); };
+  if (auto store = functions.storeSelections) storeSelections_ = [inputs, store] { store(*inputs); };
   fields_.clear();
   for (std::size_t i = 0; i < count; ++i) {
     const PageField<Inputs>& f = table[i];

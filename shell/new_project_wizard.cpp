@@ -249,12 +249,15 @@ void CNewProjectSheet::accept() {
 }
 
 bool CNewProjectSheet::OnWizardFinish() {
+  // The new project's record; it becomes the project only once its file is
+  // written (a refused or failed Finish keeps the project as it was).
+  ProjectRecord record = theProject;
   const QString name = step1->name->text();
   const QString location = step1->location->text();
-  theProject.ProjectName = name.toStdString();
-  theProject.ProjectTitle = step1->title->text().toStdString();
+  record.ProjectName = name.toStdString();
+  record.ProjectTitle = step1->title->text().toStdString();
   QString folder = location.endsWith('/') ? location + name : location + '/' + name;
-  theProject.ProjectDirectory = folder.toStdString();
+  record.ProjectDirectory = folder.toStdString();
 
   if (name.isEmpty() || !IsAcceptableProjectName(name)) {
     platform::ShowMessage("The project name may not hold path separators, \"..\" or the characters "
@@ -271,7 +274,6 @@ bool CNewProjectSheet::OnWizardFinish() {
     return false;
   }
 
-  ProjectRecord record = theProject;
   record.CreationDate = step1->stamp;
   record.ProjectUnits = NewProjectUnits;
   record.ProjectUnitsText = UnitNames[NewProjectUnits < 0 || NewProjectUnits > 2 ? 1 : NewProjectUnits];
@@ -302,8 +304,7 @@ bool CNewProjectSheet::OnWizardFinish() {
   }
 
   record.TemplateProjectPath = step3->templatePath->text().toStdString();
-  theProject = record;
-  for (int& units : UnitsIndex) units = record.ProjectUnits;
+  StartNewProject(record);
   return true;
 }
 

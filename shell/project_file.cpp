@@ -124,6 +124,11 @@ bool ReadProjectFile(ProjectRecord& record, std::istream& in) {
   return true;
 }
 
+void StartNewProject(const ProjectRecord& record) {
+  theProject = record;
+  for (int& units : UnitsIndex) units = record.ProjectUnits;
+}
+
 bool OpenExistingProject() {
   platform::FileDialogService* dialogs = platform::FileDialogs();
   if (!dialogs) return false;

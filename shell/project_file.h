@@ -33,6 +33,11 @@ bool WriteProjectFile(const ProjectRecord& record, std::ostream& out);
 // Always true.
 bool ReadProjectFile(ProjectRecord& record, std::istream& in);
 
+// A project created (the new-project wizard's Finish, once its file is
+// written): the record becomes theProject and its units every member's unit
+// system, each combined footing's included.
+void StartNewProject(const ProjectRecord& record);
+
 // The "Existing project" choice of the start dialog: asks the file-open seam
 // for a project file, fills theProject from it and copies its units into the
 // members' unit systems. False when the dialog was cancelled (the record is

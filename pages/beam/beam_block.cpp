@@ -109,9 +109,20 @@ void WriteBeamBlock(shell::SessionWriter& out, const BeamInputs& in, const BeamS
   out.EndBlock(kBeamBlockFrame);
 }
 
-bool ReadBeamBlock(shell::SessionReader& reader, bool settingsOnly, BeamInputs& in, BeamSettingsRecord& st,
-                   int& units, bool* memberRead) {
+BeamSettingsSet CurrentBeamSettings() { return {UnitsIndex[MEMBER_BEAM], BeamSettings}; }
+
+void StoreBeamSettings(const BeamSettingsSet& settings) {
+  UnitsIndex[MEMBER_BEAM] = settings.units;
+  BeamSettings = settings.record;
+}
+
+void StoreBeamRead(const BeamInputs&, const BeamSettingsSet& settings, bool) { StoreBeamSettings(settings); }
+
+bool ReadBeamBlock(shell::SessionReader& reader, bool settingsOnly, BeamInputs& in, BeamSettingsSet& settings,
+                   bool* memberRead) {
   using shell::IntRange;
+  BeamSettingsRecord& st = settings.record;
+  int& units = settings.units;
   shell::BlockReading r(reader, kBeamBlockFrame, settingsOnly);
   bool member = false;
   while (r.NextKey()) {

@@ -124,14 +124,30 @@ const char* const kSpans[3] = {"Left Span", "Mid Span", "Right Span"};
 
 }  // namespace
 
-CBeamPage::CBeamPage(QWidget* parent) : CMemberPage(kBeamSheetIndex, parent) {
+CBeamPage::CBeamPage(QWidget* parent)
+    : CMemberPage({.sheetIndex = kBeamSheetIndex,
+                   .kind = shell::SessionBlockKind::Beam,
+                   .units = &UnitsIndex[MEMBER_BEAM],
+                   .colour = &BeamSettings.Colour,
+                   .barInUse = BeamSettings.BarInUse,
+                   .openReport = OpenBeamReport,
+                   .reportOpenFailed = kBeamReportOpenFailed,
+                   .settings = &CMemberPage::RunDialog<CBeamSetting>,
+                   .nomenclature = &CMemberPage::ShowNomenclature<CBeamNomenDlg>},
+                  parent) {
   inputs_.id = BeamData.BeamId;
   inputs_.span = static_cast<float>(BeamData.Span);
   inputs_.breadth = static_cast<float>(BeamData.Breadth);
   inputs_.depth = static_cast<float>(BeamData.Depth);
   for (int s = 0; s < 3; ++s)
     for (int a = 0; a < 4; ++a) inputs_.actions[s][a] = static_cast<float>(BeamData.Actions[s][a]);
-  SetFields(kBeamFields, std::size(kBeamFields), &inputs_);
+  // The lists show the settings' selections (grades, diameters among the
+  // usable ones, layers and legs); the records follow.
+  SetFields(kBeamFields, std::size(kBeamFields), &inputs_,
+            {.convert = ConvertBeamInputs,
+             .note = BeamInputNote,
+             .takeSelections = [](BeamInputs& in) { BeamSelectionsFromSettings(BeamSettings, in); },
+             .storeSelections = StoreBeamSelections});
 
   using platform::DluRect;
   QGroupBox* input = AddInputFrame(IDC_BEAM_INPUT_FRAME, DluRect(5, 3, 590, 138));
@@ -205,55 +221,20 @@ void CBeamPage::BuildResults() {
 
 void CBeamPage::BuildCommands() {
   using platform::DluRect;
-  AddCommandButtons({{&design_, IDC_BEAM_DESIGN, "&Design", [this] { OnDesign(); }},
-                     {&save_, IDC_BEAM_SAVE, "S&ave", [this] { OnSave(); }},
-                     {&output_, IDC_BEAM_OUTPUT, "&Output...", [this] { OnOutput(); }},
-                     {&redraw_, IDC_BEAM_REDRAW, "&Redraw", [this] { OnRedraw(); }},
-                     {&settings_, IDC_BEAM_SETTINGS, "&Settings...", [this] { OnSettings(); }},
-                     {&nomenclatureButton_, IDC_BEAM_NOMENCLATURE, "&Nomenclature", [this] { OnNomenclature(); }}},
+  using enum PageCommand;
+  AddCommandButtons({{Design, IDC_BEAM_DESIGN}, {Save, IDC_BEAM_SAVE}, {Output, IDC_BEAM_OUTPUT},
+                     {Redraw, IDC_BEAM_REDRAW}, {Settings, IDC_BEAM_SETTINGS}, {Nomenclature, IDC_BEAM_NOMENCLATURE}},
                     [](int k, int) { return DluRect(5 + 72 * k, 208, 68, 14); });
-  SetCommandButtons(design_, save_, redraw_);
 
   AddHintLine(IDC_BEAM_HINT, DluRect(5, 224, 590, 10));
   AddDrawingFrame(IDC_BEAM_FRAME, QStringLiteral("Design Drawing"), DluRect(5, 235, 590, 163), QStringLiteral("Shows beam nomenclaute/design drawing details."));
   SetDrawingPlacement(DrawingPlacement{POINT{10, 370}, POINT{0, 0}});
 }
 
-int CBeamPage::UnitSystem() const { return UnitsIndex[MEMBER_BEAM]; }
-
-std::string CBeamPage::MarkedInputNote() const { return BeamInputNote(inputs_, UnitSystem()); }
-
-bool CBeamPage::ConvertTypedValues(int units) {
-  if (inputs_.units == units) return false;
-  ConvertBeamInputs(inputs_, units);
-  return true;
-}
-int CBeamPage::ColourSetting() const { return BeamSettings.Colour; }
-
 void CBeamPage::OnInitDialog() {
   stirrups_.LoadOrTell();
-  FillBarCombos();
-  WithdrawSave();
-  redraw_->setEnabled(false);
-  ShowControls();
-  UpdateCaptions();
-  update();
+  CMemberPage::OnInitDialog();
 }
-
-// The lists show the settings' selections (grades, diameters among the
-// usable ones, layers and legs); the records follow.
-void CBeamPage::FillBarCombos() {
-  BeamSelectionsFromSettings(BeamSettings, inputs_);
-  int usable[BAR_COUNT];
-  const int n = BuildUsableDiameters(BeamSettings.BarInUse, usable);
-  for (int id : {IDC_BEAM_MAIN_BARS, IDC_BEAM_SHEAR_BARS}) SetListItems(id, DiameterNames(usable, n));
-  ShowLists();
-  StoreSelections();
-}
-
-void CBeamPage::StoreSelections() { StoreBeamSelections(inputs_, BeamSettings, BeamData); }
-
-void CBeamPage::RebuildLists() { FillBarCombos(); }
 
 // ---- inputs and results ---------------------------------------------------------
 
@@ -261,12 +242,6 @@ void CBeamPage::CommitControls() {
   CommitFields();
   inputs_.units = UnitSystem();
   StoreSelections();
-}
-
-void CBeamPage::ShowControls() {
-  ShowFields();
-  ShowResults();
-  UpdateDesignButton();
 }
 
 void CBeamPage::ShowResults() {
@@ -282,7 +257,7 @@ void CBeamPage::ShowResults() {
 
 float CBeamPage::ActualValue(int section, int which) const {
   if (section < 0 || section > 2) return 0;
-  if (which == 2) return hasDesign_ ? static_cast<float>(DrawnSpacing(section)) : 0.0f;
+  if (which == 2) return HasDesign() ? static_cast<float>(DrawnSpacing(section)) : 0.0f;
   return which >= 0 && which < 2 ? outcome_.provided[section][which] : 0.0f;
 }
 
@@ -292,7 +267,6 @@ int CBeamPage::DrawnSpacing(int section) const {
 
 void CBeamPage::ClearResults() {
   outcome_ = BeamOutcome{};
-  hasDesign_ = false;
   ShowResults();
 }
 
@@ -301,14 +275,10 @@ void CBeamPage::ClearResults() {
 void CBeamPage::OnDesign() {
   CommitControls();
   WithdrawSave();
-  BeamOutcome outcome = RunBeamDesign(inputs_, BeamSettings, detail_);
-  const RunStatus status = outcome.status;
-  outcome_ = std::move(outcome);
-  hasDesign_ = !status.stopped;
-  if (!FinishDesign(status, BeamRunMessage)) return;
-  ShowControls();
-  // Every Design switches between the elevation and the sections.
-  OnRedraw();
+  outcome_ = RunBeamDesign(inputs_, BeamSettings, detail_);
+  // Every Design that goes through switches between the elevation and the
+  // sections (OnRedraw).
+  ShowDesign(outcome_.status, BeamRunMessage);
 }
 
 void CBeamPage::OnRedraw() {
@@ -318,26 +288,10 @@ void CBeamPage::OnRedraw() {
 }
 
 void CBeamPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
-  DrawBeam(dc, frame, BeamDrawing{inputs_, outcome_, detail_, stirrups_, hasDesign_, viewFlag_});
+  DrawBeam(dc, frame, BeamDrawing{inputs_, outcome_, detail_, stirrups_, HasDesign(), viewFlag_});
 }
 
-void CBeamPage::OnSave() {
-  if (save_->isEnabled()) SaveBeamReport();
-}
-
-void CBeamPage::SaveBeamReport() {
-  const ReportSave result = WriteBeamReport(inputs_, outcome_);
-  FinishReportSave(result == ReportSave::Saved, ReportSaveMessage(result, kBeamReportOpenFailed));
-}
-
-void CBeamPage::OpenBeamReport() { pages::OpenBeamReport(); }
-
-void CBeamPage::OnSettings() {
-  CBeamSetting dialog(this);
-  platform::RunModal(dialog);
-}
-
-void CBeamPage::OnNomenclature() { ShowNomenclature<CBeamNomenDlg>(); }
+ReportSave CBeamPage::WriteReport() { return WriteBeamReport(inputs_, outcome_); }
 
 // ---- the session block ------------------------------------------------------------
 
@@ -348,22 +302,7 @@ void CBeamPage::WriteBlock(shell::SessionWriter& out) {
 }
 
 bool CBeamPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
-  // Typed values that the block does not replace stay as typed.
-  if (IsInitialised()) CommitFields();
-  bool memberRead = false;
-  const bool ok = ReadBeamBlock(in, settingsOnly, inputs_, BeamSettings, UnitsIndex[MEMBER_BEAM], &memberRead);
-  // Values read are in the block's units; start values follow them.
-  if (memberRead) inputs_.units = UnitSystem();
-  FollowUnitSystem();
-  // A page already on screen shows what was read; Save waits for a new Design.
-  if (IsInitialised()) {
-    FillBarCombos();
-    ShowControls();
-    UpdateCaptions();
-    WithdrawSave();
-    update();
-  }
-  return ok;
+  return ReadMemberBlock(in, settingsOnly, inputs_, CurrentBeamSettings, ReadBeamBlock, StoreBeamRead);
 }
 
 }  // namespace pages

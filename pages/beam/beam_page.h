@@ -85,7 +85,7 @@ extern const int kBeamActualIds[3][3];
 
 class CBeamSetting;
 
-class CBeamPage : public CMemberPage, public shell::SessionBlock {
+class CBeamPage : public CMemberPage {
   Q_OBJECT
  public:
   explicit CBeamPage(QWidget* parent = nullptr);
@@ -93,32 +93,18 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
 
   // ---- commands ----------------------------------------------------------
   // Commit, run, show the outcome's messages, enable the buttons, show results.
-  void OnDesign();
-  void OnSave();
-  void OnOutput() { OpenBeamReport(); }
-  void OnRedraw();
-  void OnSettings();
-  void OnNomenclature();
-
-  // Rebuilds the two diameter lists from the beam's bar flags and shows the
-  // settings' selections in every list.
-  void FillBarCombos();
-
-  // Report: appends the current design to the report file of the project.
-  void SaveBeamReport();
-  static void OpenBeamReport();
+  void OnDesign() override;
+  // Switches between the elevation and the sections.
+  void OnRedraw() override;
 
   // ---- the beam's block of the design session (beam_block.h) --------------
-  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Beam; }
   void WriteBlock(shell::SessionWriter& out) override;
   bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override;
-  void ViewReport() override { OpenBeamReport(); }
 
   // ---- results and state, for the drawing, the report and tests ----------
   const BeamInputs& Inputs() const { return inputs_; }
   const BeamOutcome& Outcome() const { return outcome_; }
   int ViewFlag() const { return viewFlag_; }
-  bool HasDesign() const { return hasDesign_; }
   const CBeamSteelDetail& Detail() const { return detail_; }
   CBeamStirrupTable& StirrupTable() { return stirrups_; }
   float ActualValue(int section, int which) const;
@@ -128,45 +114,31 @@ class CBeamPage : public CMemberPage, public shell::SessionBlock {
   bool SideFaceFlag() const { return outcome_.drawn.sideFlag; }
   int SideFaceCount() const { return outcome_.drawn.sideCount; }
 
-  // Commit the controls to the inputs (edits and lists), and show them back.
+  // Commit the controls to the inputs (edits and lists); the selections into
+  // the records.
   void CommitControls();
-  void ShowControls();
 
   // The drawing into any device context (frame-local coordinates).
   void DrawMember(DeviceContext& dc, const DrawingFrame& frame) override;
 
  protected:
-  int UnitSystem() const override;
-  int ColourSetting() const override;
-  void RebuildLists() override;
-  // A list closed up (and every commit): the selections into the records.
-  void StoreSelections() override;
   void ClearResults() override;
-  bool ConvertTypedValues(int units) override;
-  std::string MarkedInputNote() const override;
+  void ShowResults() override;
+  ReportSave WriteReport() override;
   void OnInitDialog() override;
 
  private:
   void BuildInputs(QGroupBox* input);
   void BuildResults();
   void BuildCommands();
-  void ShowResults();
 
   BeamInputs inputs_;    // as typed, as last committed
   BeamOutcome outcome_;  // of the last Design
 
   int viewFlag_ = 1;
-  bool hasDesign_ = false;
 
   CBeamSteelDetail detail_;
   CBeamStirrupTable stirrups_;
-
-  QPushButton* design_ = nullptr;
-  QPushButton* save_ = nullptr;
-  QPushButton* output_ = nullptr;
-  QPushButton* redraw_ = nullptr;
-  QPushButton* settings_ = nullptr;
-  QPushButton* nomenclatureButton_ = nullptr;
 };
 
 }  // namespace pages

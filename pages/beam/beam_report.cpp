@@ -34,7 +34,7 @@ ReportSave WriteBeamReport(const BeamInputs& in, const BeamOutcome& out) {
   date_time(date, time);
   std::string when = platform::Format("%s - %s", date, time);
   char id[sizeof bd.BeamId];
-  std::snprintf(id, sizeof id, "%s", bd.BeamId);
+  std::snprintf(id, sizeof id, "%.*s", static_cast<int>(sizeof id - 1), bd.BeamId);
   // The bars as detailed, each face with the effective depth it was designed
   // with in tension.
   engine::BeamReportBars bars;

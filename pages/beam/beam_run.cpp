@@ -481,6 +481,8 @@ void StoreBeamSelections(const BeamInputs& in, BeamSettingsRecord& st, BeamDataR
   if (in.legs >= 2 && in.legs <= 8) st.Legs = in.legs;
 }
 
+void StoreBeamSelections(const BeamInputs& in) { StoreBeamSelections(in, BeamSettings, BeamData); }
+
 int RoundedSpacing(double spacing, int step) {
   const int whole = Whole(spacing);
   return step > 0 ? step * (whole / step) : whole;

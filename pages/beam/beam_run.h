@@ -100,6 +100,8 @@ struct BeamOutcome {
 // the usable diameters follow the bar flags (with none, both diameter
 // selections are 0). A selection outside its list leaves its record as it is.
 void StoreBeamSelections(const BeamInputs& in, BeamSettingsRecord& st, BeamDataRecord& bd);
+// The same into the beam records in force (BeamSettings, BeamData).
+void StoreBeamSelections(const BeamInputs& in);
 
 // The Design. Reads the selections from the inputs (StoreBeamSelections has
 // stored them), the rules from the settings.

@@ -21,7 +21,7 @@ using platform::DluRect;
 
 }  // namespace
 
-CBeamSetting::CBeamSetting(CBeamPage* page) : CSettingsDialogOn<BeamSettingsValues>(page, QStringLiteral("Beam Settings")) {
+CBeamSetting::CBeamSetting(CMemberPage* page) : CSettingsDialogOn<BeamSettingsValues>(page, QStringLiteral("Beam Settings")) {
   setFixedSize(platform::DluX(493), platform::DluY(217));
   AddHintLine(DluRect(8, 202, 380, 10), QStringLiteral("Modify settings and click OK."));
   BuildGeneral();
@@ -278,7 +278,7 @@ bool CBeamSetting::Check(const BeamSettingsValues& v) {
   return false;
 }
 
-void CBeamSetting::Store(const BeamSettingsValues& v) { StoreBeamSettings(v, BeamSettings, UnitsIndex[MEMBER_BEAM]); }
+void CBeamSetting::Store(const BeamSettingsValues& v) { StoreBeamSettings(v); }
 
 bool CBeamSetting::ReadValues(shell::SessionReader& r, BeamSettingsValues& v) { return ReadBeamSettings(r, v); }
 

@@ -20,8 +20,6 @@
 
 namespace pages {
 
-class CBeamPage;
-
 enum BeamSettingControl {
   IDC_BSET_ALL_BARS = 1046,
   IDC_BSET_USE_BARS = 1047,
@@ -58,7 +56,7 @@ enum BeamSettingControl {
 class CBeamSetting : public CSettingsDialogOn<BeamSettingsValues> {
   Q_OBJECT
  public:
-  explicit CBeamSetting(CBeamPage* page);
+  explicit CBeamSetting(CMemberPage* page);
 
   void OnUnitsCloseUp();
   void OnBeamType();

@@ -49,13 +49,18 @@ void StoreBeamSettings(const BeamSettingsValues& v, BeamSettingsRecord& st, int&
   if (st.ShearRoundIndex >= 0 && st.ShearRoundIndex < 5) st.ShearRound = BeamShearRoundSteps[st.ShearRoundIndex];
 }
 
+void StoreBeamSettings(const BeamSettingsValues& v) {
+  BeamSettingsSet set = CurrentBeamSettings();
+  StoreBeamSettings(v, set.record, set.units);
+  StoreBeamSettings(set);
+}
+
 bool ReadBeamSettings(shell::SessionReader& r, BeamSettingsValues& v) {
-  BeamSettingsRecord st = v.record;
-  int units = v.units;
-  StoreBeamSettings(v, st, units);
+  BeamSettingsSet set{v.units, v.record};
+  StoreBeamSettings(v, set.record, set.units);
   BeamInputs unused;  // member keys are passed over in settings-only mode
-  const bool ok = ReadBeamBlock(r, 1, unused, st, units);
-  v = BeamSettingsOf(st, units);
+  const bool ok = ReadBeamBlock(r, 1, unused, set);
+  v = BeamSettingsOf(set.record, set.units);
   return ok;
 }
 

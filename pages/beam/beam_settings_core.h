@@ -41,6 +41,8 @@ BeamSettingsCheck CheckBeamSettings(const BeamSettingsValues& v);
 // Stores checked values: the settings (flange values in millimetres, the
 // minimum diameter and shear step of their entries) and the unit system.
 void StoreBeamSettings(const BeamSettingsValues& v, BeamSettingsRecord& st, int& units);
+// OK's store: checked values into the beam settings in force.
+void StoreBeamSettings(const BeamSettingsValues& v);
 
 // "Read...": the beam block's settings into v (nothing else changes).
 bool ReadBeamSettings(shell::SessionReader& r, BeamSettingsValues& v);

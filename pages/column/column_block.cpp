@@ -46,9 +46,21 @@ void WriteColumnBlock(shell::SessionWriter& out, const ColumnInputs& in, const C
   out.EndBlock(kColumnBlockFrame);
 }
 
-bool ReadColumnBlock(shell::SessionReader& in, bool settingsOnly, ColumnInputs& inputs, ColumnSettingsRecord& st,
-                     int& units, bool* memberRead) {
+ColumnSettingsSet CurrentColumnSettings() { return {UnitsIndex[MEMBER_COLUMN], ColumnSettings, ColumnData.ColumnId}; }
+
+void StoreColumnSettings(const ColumnSettingsSet& settings) {
+  UnitsIndex[MEMBER_COLUMN] = settings.units;
+  ColumnSettings = settings.record;
+  std::snprintf(ColumnData.ColumnId, sizeof ColumnData.ColumnId, "%s", settings.id.c_str());
+}
+
+void StoreColumnRead(const ColumnInputs&, const ColumnSettingsSet& settings, bool) { StoreColumnSettings(settings); }
+
+bool ReadColumnBlock(shell::SessionReader& in, bool settingsOnly, ColumnInputs& inputs, ColumnSettingsSet& settings,
+                     bool* memberRead) {
   using shell::IntRange;
+  ColumnSettingsRecord& st = settings.record;
+  int& units = settings.units;
   using shell::RealRange;
   bool member = false;
   shell::BlockReading r(in, kColumnBlockFrame, settingsOnly);
@@ -56,8 +68,7 @@ bool ReadColumnBlock(shell::SessionReader& in, bool settingsOnly, ColumnInputs& 
     if (r.Is("ColumnId")) {
       std::string id;
       if (r.Member() && r.Token(id, sizeof ColumnData.ColumnId - 1)) {
-        inputs.id = id;
-        std::snprintf(ColumnData.ColumnId, sizeof ColumnData.ColumnId, "%s", id.c_str());
+        inputs.id = settings.id = id;
         member = true;
       }
     } else if (r.IsPrefix("ColumnParam", 9)) {

@@ -89,7 +89,16 @@ class CColumnPage::LengthHost : public shell::ValidationHost {
   CColumnPage& page_;
 };
 
-CColumnPage::CColumnPage(QWidget* parent) : CMemberPage(kColumnSheetIndex, parent) {
+CColumnPage::CColumnPage(QWidget* parent)
+    : CMemberPage({.sheetIndex = kColumnSheetIndex,
+                   .kind = shell::SessionBlockKind::Column,
+                   .units = &UnitsIndex[MEMBER_COLUMN],
+                   .colour = &ColumnSettings.Colour,
+                   .writeReport = WriteColumnReport,
+                   .openReport = OpenColumnReport,
+                   .settings = &CMemberPage::RunDialog<CColumnSetting>,
+                   .nomenclature = &CMemberPage::ShowNomenclature<CColumnNomemDlg>},
+                  parent) {
   const ColumnDataRecord& cd = ColumnData;
   inputs_.id = cd.ColumnId;
   inputs_.P = 0;
@@ -101,7 +110,12 @@ CColumnPage::CColumnPage(QWidget* parent) : CMemberPage(kColumnSheetIndex, paren
   inputs_.maxPercent = static_cast<float>(cd.MaxSteelPercent);
   inputs_.L = static_cast<float>(cd.L);
   inputs_.units = UNITS_N_MM;  // the record's start values are in millimetres
-  SetFields(kColumnFields, std::size(kColumnFields), &inputs_);
+  // The grade lists show the settings' grades; the records follow.
+  SetFields(kColumnFields, std::size(kColumnFields), &inputs_,
+            {.convert = ConvertColumnInputs,
+             .note = ColumnInputNote,
+             .takeSelections = [](ColumnInputs& in) { ColumnSelectionsFromSettings(ColumnSettings, in); },
+             .storeSelections = StoreColumnSelections});
 
   using platform::DluRect;
   QGroupBox* input = AddInputFrame(IDC_COLUMN_INPUT_FRAME, DluRect(5, 3, 232, 216));
@@ -186,14 +200,10 @@ void CColumnPage::BuildResults() {
 
 void CColumnPage::BuildCommands() {
   using platform::DluRect;
-  AddCommandButtons({{&design_, IDC_COLUMN_DESIGN, "&Design", [this] { OnDesign(); }},
-                     {&save_, IDC_COLUMN_SAVE, "S&ave", [this] { OnSave(); }},
-                     {&output_, IDC_COLUMN_OUTPUT, "&Output...", [this] { OnOutput(); }},
-                     {&settings_, IDC_COLUMN_SETTINGS, "&Settings...", [this] { OnSettings(); }},
-                     {&nomenclatureButton_, IDC_COLUMN_NOMENCLATURE, "&Nomenclature", [this] { OnNomenclature(); }},
-                     {&redraw_, IDC_COLUMN_REDRAW, "&Redraw", [this] { OnRedraw(); }}},
+  using enum PageCommand;
+  AddCommandButtons({{Design, IDC_COLUMN_DESIGN}, {Save, IDC_COLUMN_SAVE}, {Output, IDC_COLUMN_OUTPUT},
+                     {Settings, IDC_COLUMN_SETTINGS}, {Nomenclature, IDC_COLUMN_NOMENCLATURE}, {Redraw, IDC_COLUMN_REDRAW}},
                     [](int k, int) { return DluRect(5 + (k % 3) * 78, 330 + (k / 3) * 17, 74, 14); });
-  SetCommandButtons(design_, save_, redraw_);
 
   AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 365, 42, 10));
   AddHintLine(IDC_COLUMN_HINT, DluRect(48, 365, 189, 30))->setWordWrap(true);
@@ -203,37 +213,12 @@ void CColumnPage::BuildCommands() {
   SetDrawingPlacement(DrawingPlacement{kColumnDrawingOrigin, POINT{0, -10}});
 }
 
-int CColumnPage::UnitSystem() const { return UnitsIndex[MEMBER_COLUMN]; }
-
-std::string CColumnPage::MarkedInputNote() const { return ColumnInputNote(inputs_, UnitSystem()); }
-
-bool CColumnPage::ConvertTypedValues(int units) {
-  if (inputs_.units == units) return false;
-  ConvertColumnInputs(inputs_, units);
-  return true;
-}
-int CColumnPage::ColourSetting() const { return ColumnSettings.Colour; }
-
 void CColumnPage::OnInitDialog() {
   if (!stirrups_.IsLoaded()) {
     if (const char* message = CColumnStirrupTable::MessageOf(stirrups_.Load())) platform::ShowMessage(message);
   }
-  RebuildLists();
-  WithdrawSave();
-  redraw_->setEnabled(false);
-  ShowControls();
-  UpdateCaptions();
-  update();
+  CMemberPage::OnInitDialog();
 }
-
-void CColumnPage::RebuildLists() {
-  ColumnSelectionsFromSettings(ColumnSettings, inputs_);
-  ShowLists();
-  StoreSelections();
-}
-
-void CColumnPage::StoreSelections() { StoreColumnSelections(inputs_, ColumnSettings, ColumnData); }
-
 
 void CColumnPage::CommitControls() {
   CommitFields();
@@ -241,9 +226,7 @@ void CColumnPage::CommitControls() {
 }
 
 void CColumnPage::ShowControls() {
-  ShowFields();
-  ShowResults();
-  UpdateDesignButton();
+  CMemberPage::ShowControls();
   ShowLengthToolTip();
 }
 
@@ -258,7 +241,7 @@ void CColumnPage::ShowResults() {
   ShowValue(IDC_COLUMN_SLENDER_MY, o.slenderMy);
   ShowValue(IDC_COLUMN_ECCENTRIC_MZ, o.eccentricMz);
   ShowValue(IDC_COLUMN_ECCENTRIC_MY, o.eccentricMy);
-  ShowText(IDC_COLUMN_DESIGNED_FOR, hasDesign_ ? QString::fromStdString(o.designedFor) : QString());
+  ShowText(IDC_COLUMN_DESIGNED_FOR, HasDesign() ? QString::fromStdString(o.designedFor) : QString());
 }
 
 void CColumnPage::BindEffectiveLengths() {
@@ -317,13 +300,7 @@ void CColumnPage::SettingsApplied() {
 
 void CColumnPage::ClearResults() {
   outcome_ = ColumnOutcome{};
-  hasDesign_ = false;
   ShowResults();
-}
-
-void CColumnPage::SetDrawingEmpty(bool empty) {
-  if (empty) hasDesign_ = false;
-  update();
 }
 
 // ---- commands -----------------------------------------------------------------
@@ -331,38 +308,15 @@ void CColumnPage::SetDrawingEmpty(bool empty) {
 void CColumnPage::OnDesign() {
   CommitControls();
   WithdrawSave();
-  ColumnOutcome outcome = RunColumnDesign(inputs_, ColumnSettings, detail_);
-  const RunStatus status = outcome.status;
-  outcome_ = std::move(outcome);
-  hasDesign_ = !status.stopped;
-  if (!FinishDesign(status, ColumnRunMessage)) return;
-  ShowControls();
-  update();
+  outcome_ = RunColumnDesign(inputs_, ColumnSettings, detail_);
+  ShowDesign(outcome_.status, ColumnRunMessage);
 }
 
 void CColumnPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
-  ColumnDrawing drawing{hasDesign_ ? &outcome_.section : nullptr, &detail_, &stirrups_,
+  ColumnDrawing drawing{HasDesign() ? &outcome_.section : nullptr, &detail_, &stirrups_,
                         ColumnSettings.Arrangement, ColumnSettings.LinkRound};
   DrawColumn(dc, frame, drawing);
 }
-
-void CColumnPage::OnSave() {
-  if (save_->isEnabled()) SaveColumnReport();
-}
-
-void CColumnPage::SaveColumnReport() {
-  const ReportSave result = WriteColumnReport();
-  FinishReportSave(result == ReportSave::Saved, ReportSaveMessage(result));
-}
-
-void CColumnPage::OpenColumnReport() { pages::OpenColumnReport(); }
-
-void CColumnPage::OnSettings() {
-  CColumnSetting dialog(this);
-  platform::RunModal(dialog);
-}
-
-void CColumnPage::OnNomenclature() { ShowNomenclature<CColumnNomemDlg>(); }
 
 // ---- the session block ------------------------------------------------------------
 
@@ -372,21 +326,7 @@ void CColumnPage::WriteBlock(shell::SessionWriter& out) {
 }
 
 bool CColumnPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
-  if (IsInitialised()) CommitFields();
-  bool memberRead = false;
-  const bool ok =
-      ReadColumnBlock(in, settingsOnly, inputs_, ColumnSettings, UnitsIndex[MEMBER_COLUMN], &memberRead);
-  // Values read are in the block's units; start values follow them.
-  if (memberRead) inputs_.units = UnitSystem();
-  FollowUnitSystem();
-  if (IsInitialised()) {
-    RebuildLists();
-    ShowControls();
-    UpdateCaptions();
-    WithdrawSave();
-    update();
-  }
-  return ok;
+  return ReadMemberBlock(in, settingsOnly, inputs_, CurrentColumnSettings, ReadColumnBlock, StoreColumnRead);
 }
 
 }  // namespace pages

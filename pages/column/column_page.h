@@ -59,34 +59,18 @@ enum ColumnControl {
 inline constexpr int kColumnSheetIndex = 1;
 inline constexpr int kColumnIdLength = 7;
 
-class CColumnPage : public CMemberPage, public shell::SessionBlock {
+class CColumnPage : public CMemberPage {
   Q_OBJECT
  public:
   explicit CColumnPage(QWidget* parent = nullptr);
   ~CColumnPage() override;
 
-
   // ---- commands ----------------------------------------------------------
-  void OnDesign();
-  void OnSave();
-  void OnOutput() { OpenColumnReport(); }
-  void OnRedraw() { update(); }
-  void OnSettings();
-  void OnNomenclature();
-
-  void SaveColumnReport();
-  static void OpenColumnReport();
-
-  // The nothing-to-draw flag (set after a session load).
-  bool IsDrawingEmpty() const { return !hasDesign_; }
-  void SetDrawingEmpty(bool empty);
+  void OnDesign() override;
 
   // ---- the column's block of the design session (column_block.h) -----------
-  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Column; }
   void WriteBlock(shell::SessionWriter& out) override;
   bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override;
-  void ViewReport() override { OpenColumnReport(); }
-  void SessionLoaded() override { SetDrawingEmpty(true); }
 
   // ---- state, for the drawing, the report and tests -------------------------
   const ColumnInputs& Inputs() const { return inputs_; }
@@ -95,7 +79,7 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
   CColumnStirrupTable& StirrupTable() { return stirrups_; }
 
   void CommitControls();
-  void ShowControls();
+  void ShowControls() override;
   void DrawMember(DeviceContext& dc, const DrawingFrame& frame) override;
 
   void OnSetActive() override;
@@ -105,21 +89,14 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
   std::string EffectiveLengthRefused(int id);
 
  protected:
-  int UnitSystem() const override;
-  int ColourSetting() const override;
-  // The grade lists show the settings' grades; the records follow.
-  void RebuildLists() override;
-  void StoreSelections() override;
   void ClearResults() override;
-  bool ConvertTypedValues(int units) override;
-  std::string MarkedInputNote() const override;
+  void ShowResults() override;
   void OnInitDialog() override;
 
  private:
   void BuildInputs(QGroupBox* input);
   void BuildResults();
   void BuildCommands();
-  void ShowResults();
   // The effective length edits judge their value against the unsupported
   // length as well as their range; the Design button's tool tip names the
   // refused length first when no edit before it in the order is refused.
@@ -131,17 +108,9 @@ class CColumnPage : public CMemberPage, public shell::SessionBlock {
 
   ColumnInputs inputs_;    // as typed, as last committed
   ColumnOutcome outcome_;  // of the last Design
-  bool hasDesign_ = false;
 
   CColumnSteelDetail detail_;
   CColumnStirrupTable stirrups_;
-
-  QPushButton* design_ = nullptr;
-  QPushButton* save_ = nullptr;
-  QPushButton* output_ = nullptr;
-  QPushButton* redraw_ = nullptr;
-  QPushButton* settings_ = nullptr;
-  QPushButton* nomenclatureButton_ = nullptr;
 };
 
 }  // namespace pages

@@ -117,6 +117,8 @@ void StoreColumnSelections(const ColumnInputs& in, ColumnSettingsRecord& st, Col
   BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
 }
 
+void StoreColumnSelections(const ColumnInputs& in) { StoreColumnSelections(in, ColumnSettings, ColumnData); }
+
 void ColumnSelectionsFromSettings(const ColumnSettingsRecord& st, ColumnInputs& in) {
   in.concrete = st.ConcreteIndex;
   in.steel = st.SteelIndex;

@@ -96,6 +96,8 @@ struct ColumnOutcome {
 // strengths into the design record; the usable diameters follow the bar
 // flags. A selection outside its list leaves its record as it is.
 void StoreColumnSelections(const ColumnInputs& in, ColumnSettingsRecord& st, ColumnDataRecord& cd);
+// The same into the column records in force (ColumnSettings, ColumnData).
+void StoreColumnSelections(const ColumnInputs& in);
 // The inputs' grade selections as the settings hold them.
 void ColumnSelectionsFromSettings(const ColumnSettingsRecord& st, ColumnInputs& in);
 

@@ -32,7 +32,7 @@ const char* const kArrangements[] = {"Automatic", "Ties only", "Tie + Links"};
 
 }  // namespace
 
-CColumnSetting::CColumnSetting(CColumnPage* page)
+CColumnSetting::CColumnSetting(CMemberPage* page)
     : CSettingsDialogOn<ColumnSettingsValues>(page, QStringLiteral("Column Settings")) {
   using platform::DluRect;
   setFixedSize(platform::DluX(360), platform::DluY(250));
@@ -164,9 +164,7 @@ bool CColumnSetting::Check(const ColumnSettingsValues& v) {
   return false;
 }
 
-void CColumnSetting::Store(const ColumnSettingsValues& v) {
-  StoreColumnSettings(v, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
-}
+void CColumnSetting::Store(const ColumnSettingsValues& v) { StoreColumnSettings(v); }
 
 bool CColumnSetting::ReadValues(shell::SessionReader& r, ColumnSettingsValues& v) { return ReadColumnSettings(r, v); }
 

@@ -32,8 +32,6 @@ enum ColumnSettingControl {
   IDC_CS_READ = 1219,
 };
 
-class CColumnPage;
-
 // On the settings contract (CSettingsDialogOn): the dialog edits a copy of
 // the column settings; OK stores it whole (a report name that is no plain file
 // name, or a minimum spacing outside 25 to 32000, refuses it), Cancel keeps
@@ -41,7 +39,7 @@ class CColumnPage;
 class CColumnSetting : public CSettingsDialogOn<ColumnSettingsValues> {
   Q_OBJECT
  public:
-  explicit CColumnSetting(CColumnPage* page);
+  explicit CColumnSetting(CMemberPage* page);
 
  protected:
   ColumnSettingsValues Load() const override;

@@ -35,13 +35,19 @@ void StoreColumnSettings(const ColumnSettingsValues& v, ColumnSettingsRecord& st
   if (st.Arrangement < 0 || st.Arrangement > 2) st.Arrangement = 0;
 }
 
+void StoreColumnSettings(const ColumnSettingsValues& v) {
+  ColumnSettingsSet set = CurrentColumnSettings();
+  StoreColumnSettings(v, set.record, set.units);
+  StoreColumnSettings(set);
+}
+
 bool ReadColumnSettings(shell::SessionReader& r, ColumnSettingsValues& v) {
-  ColumnSettingsRecord st = v.record;
+  ColumnSettingsSet set{v.units, v.record, {}};
+  ColumnSettingsRecord& st = set.record;
   StoreCommonSettings(v, v.units, st.Colour, st.OutputFile, sizeof st.OutputFile, st.BarInUse);
-  int units = v.units;
   ColumnInputs unused;  // member keys are passed over in settings-only mode
-  const bool ok = ReadColumnBlock(r, 1, unused, st, units);
-  v = ColumnSettingsOf(st, units);
+  const bool ok = ReadColumnBlock(r, 1, unused, set);
+  v = ColumnSettingsOf(st, set.units);
   return ok;
 }
 

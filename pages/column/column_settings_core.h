@@ -28,6 +28,8 @@ ColumnSettingsCheck CheckColumnSettings(const ColumnSettingsValues& v);
 // follow their list entries, the bar counts the diameters in use) and the
 // unit system.
 void StoreColumnSettings(const ColumnSettingsValues& v, ColumnSettingsRecord& st, int& units);
+// OK's store: checked values into the column settings in force.
+void StoreColumnSettings(const ColumnSettingsValues& v);
 
 // "Read...": the column block's settings into v (nothing else changes).
 bool ReadColumnSettings(shell::SessionReader& r, ColumnSettingsValues& v);

@@ -63,19 +63,6 @@ const F kCfFields[] = {
 
 #undef CF_AT
 
-// The seven scalar edits and where their values live, for committing only
-// usable values.
-struct ScalarEdit {
-  int id;
-  float CfInputs::*member;
-};
-constexpr ScalarEdit kScalarEdits[] = {
-    {IDC_CF_WIDTH, &CfInputs::width},           {IDC_CF_DEPTH, &CfInputs::depth},
-    {IDC_CF_RIGHT, &CfInputs::rightProjection}, {IDC_CF_SOIL, &CfInputs::subgradeModulus},
-    {IDC_CF_PSF, &CfInputs::psf},               {IDC_CF_BEAM_BREADTH, &CfInputs::beamBreadth},
-    {IDC_CF_BEAM_DEPTH, &CfInputs::beamDepth},
-};
-
 // A value in the column list reads as the edits show it ("1000", not "1000.000000").
 QString Cell(double v) { return FormatValue(static_cast<float>(v)); }
 
@@ -85,11 +72,18 @@ constexpr int kColumnListWidths[4] = {20, 38, 38, 58};
 
 }  // namespace
 
-CCombinedFootingPage::CCombinedFootingPage(QWidget* parent) : CMemberPage(kCfSheetIndex, parent) {
-  LoadWorking(footings_.Current(), inputs_);
-  CombinedFootingSelectionsOf(CFootCurrentIndex(), inputs_);
-  inputs_.columnId = "C0";
-  SetFields(kCfFields, std::size(kCfFields), &inputs_);
+CCombinedFootingPage::CCombinedFootingPage(QWidget* parent)
+    : CMemberPage({.sheetIndex = kCfSheetIndex,
+                   .kind = shell::SessionBlockKind::CombinedFooting,
+                   .colour = &CFootSettings.Colour,
+                   .settings = &CMemberPage::RunDialog<CCombinedFootingSetting>,
+                   .nomenclature = &CMemberPage::ShowNomenclature<CCombinedFootingNomenDlg>},
+                  parent) {
+  // The lists show the shown footing's selections; a pick is stored at once
+  // (StoreCombinedFootingSelections), as every commit of the footing shown is.
+  SetFields(kCfFields, std::size(kCfFields), &model_.Inputs(),
+            {.takeSelections = [](CfInputs& in) { CombinedFootingSelectionsOf(CFootCurrentIndex(), in); },
+             .storeSelections = StoreCombinedFootingSelections});
 
   using platform::DluRect;
   QGroupBox* input = AddInputFrame(IDC_CF_INPUT_FRAME, DluRect(5, 3, 590, 150));
@@ -182,15 +176,16 @@ void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
 void CCombinedFootingPage::BuildCommands() {
   using platform::DluRect;
   int x = 5;
-  AddCommandButtons({{&settings_, IDC_CF_SETTINGS, "&Settings...", [this] { OnSettings(); }},
-                     {&design_, IDC_CF_DESIGN, "&Design", [this] { OnDesign(); }},
-                     {&output_, IDC_CF_OUTPUT, "&Output...", [this] { OnOutput(); }},
-                     {&redraw_, IDC_CF_REDRAW, "&Redraw", [this] { OnRedraw(); }},
-                     {&nomenclatureButton_, IDC_CF_NOMENCLATURE, "&Nomenclature", [this] { OnNomenclature(); }},
-                     {&viewButtons_[0], IDC_CF_DRAWING_VIEW, "&Drawing", [this] { OnDrawingView(); }},
-                     {&viewButtons_[1], IDC_CF_FORCES_VIEW, "&Forces", [this] { OnForcesView(); }},
-                     {&viewButtons_[2], IDC_CF_STEEL_VIEW, "S&teel", [this] { OnSteelView(); }},
-                     {&viewButtons_[3], IDC_CF_DETAIL_VIEW, "Detail", [this] { OnDetailView(); }}},
+  using enum PageCommand;
+  AddCommandButtons({{Settings, IDC_CF_SETTINGS},
+                     {Design, IDC_CF_DESIGN},
+                     {Output, IDC_CF_OUTPUT},
+                     {Redraw, IDC_CF_REDRAW},
+                     {Nomenclature, IDC_CF_NOMENCLATURE},
+                     {IDC_CF_DRAWING_VIEW, "&Drawing", [this] { OnDrawingView(); }, &viewButtons_[0]},
+                     {IDC_CF_FORCES_VIEW, "&Forces", [this] { OnForcesView(); }, &viewButtons_[1]},
+                     {IDC_CF_STEEL_VIEW, "S&teel", [this] { OnSteelView(); }, &viewButtons_[2]},
+                     {IDC_CF_DETAIL_VIEW, "Detail", [this] { OnDetailView(); }, &viewButtons_[3]}},
                     [&x](int, int id) {
                       const int w = id == IDC_CF_NOMENCLATURE ? 64 : id == IDC_CF_SETTINGS ? 48 : 44;
                       x += w + 2;
@@ -200,7 +195,6 @@ void CCombinedFootingPage::BuildCommands() {
   sections_ = new QComboBox(this);
   platform::SetControlId(sections_, IDC_CF_SECTIONS);
   sections_->setGeometry(DluRect(x + 62, 156, 595 - x - 62, 14));
-  SetCommandButtons(design_, nullptr, redraw_);
 
   AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 174, 42, 10));
   AddHintLine(IDC_CF_HINT, DluRect(48, 174, 547, 10));
@@ -220,17 +214,18 @@ void CCombinedFootingPage::Wire() {
   connect(sections_, &QComboBox::currentIndexChanged, this, [this] { update(); });
   if (auto* name = Control<QLineEdit>(IDC_CF_NAME))
     connect(name, &QLineEdit::editingFinished, this, &CCombinedFootingPage::OnFootingIdKillFocus);
-  // Every edit of an analysis input makes the results shown stale.
-  for (const ScalarEdit& e : kScalarEdits)
-    if (auto* edit = Control<QLineEdit>(e.id)) connect(edit, &QLineEdit::textEdited, this, [this] { OnInputChanged(); });
+  // Every edit of an analysis input (a scalar of the footing) makes the
+  // results shown stale.
+  std::vector<QLineEdit*> scalars;
+  for (const CfScalar& s : kCfScalars)
+    if (auto* edit = Control<QLineEdit>(FieldOf(&(model_.Inputs().*s.working)))) scalars.push_back(edit);
+  for (QLineEdit* edit : scalars) connect(edit, &QLineEdit::textEdited, this, [this] { OnInputChanged(); });
   for (int id : {IDC_CF_COLUMN_ID, IDC_CF_DISTANCE, IDC_CF_LOAD, IDC_CF_MOMENT, IDC_CF_NAME})
     if (auto* edit = Control<QLineEdit>(id)) connect(edit, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
-  for (const ScalarEdit& e : kScalarEdits)
-    if (auto* edit = Control<QLineEdit>(e.id)) connect(edit, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
+  for (QLineEdit* edit : scalars) connect(edit, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
 }
 
 int CCombinedFootingPage::UnitSystem() const { return cfoot::FootingUnits(CFootCurrentIndex()); }
-int CCombinedFootingPage::ColourSetting() const { return CFootSettings.Colour; }
 
 void CCombinedFootingPage::OnInitDialog() {
   LoadFooting(CFootCurrentIndex());
@@ -253,12 +248,11 @@ void CCombinedFootingPage::OnSetActive() {
 // ---- footings -------------------------------------------------------------------
 
 void CCombinedFootingPage::LoadFooting(int index) {
-  index = cfoot::CCombinedFootings::Index(index);
-  const std::string columnId = inputs_.columnId;
-  LoadWorking(footings_[index], inputs_);
-  inputs_.columnId = columnId;  // the column being typed stays
-  CFootRebuildBarList();
-  CombinedFootingSelectionsOf(index, inputs_);
+  model_.Load(index);
+  ShowFooting();
+}
+
+void CCombinedFootingPage::ShowFooting() {
   // The lists show the footing's selections; one outside its list is
   // corrected with the entry shown, and stored.
   ShowLists();
@@ -275,40 +269,30 @@ void CCombinedFootingPage::LoadFooting(int index) {
   update();
 }
 
-void CCombinedFootingPage::CommitUsable(int index) {
-  const cfoot::CFootData& f = footings_[index];
-  CfInputs before;
-  LoadWorking(f, before);
-  CommitFields();
-  for (const ScalarEdit& e : kScalarEdits) {
-    const shell::CValidatedEdit* edit = Edits().Edit(e.id);
-    if (!edit || !edit->IsUsable()) inputs_.*e.member = before.*e.member;
+std::string CCombinedFootingPage::TypedName(int index) const {
+  const QString shown = Control<QLineEdit>(IDC_CF_NAME)->text();
+  const std::string& held = model_.Footings()[index].Name;
+  return shown == QString::fromStdString(held) ? held : shown.toStdString();
+}
+
+CombinedFootingModel::Usable CCombinedFootingPage::Usable() const {
+  return [this](const float* field) { return IsUsableValue(field); };
+}
+
+int CCombinedFootingPage::NameJudged(const TypedFootingName& typed) {
+  // A renamed footing's results on disk are those of its old name.
+  if (typed.kind == TypedFootingName::Taken) {
+    update();
+    RefreshResultButtons();
   }
+  return typed.kind == TypedFootingName::Other ? typed.other : -1;
 }
 
 int CCombinedFootingPage::StoreFooting(int index) {
-  index = cfoot::CCombinedFootings::Index(index);
-  CommitUsable(index);
-  cfoot::CFootData& f = footings_[index];
-  StoreWorking(inputs_, f);
-  inputs_.footing = index;
-  StoreSelections();
-  const int other = StoreTypedName(index);
+  CommitFields();
+  const int other = NameJudged(model_.Commit(index, TypedName(index), Usable()));
   FillFootingList();
   return other;
-}
-
-int CCombinedFootingPage::StoreTypedName(int index) {
-  // A name shown unchanged keeps its bytes (bytes that are not UTF-8 show as
-  // U+FFFD and would come back as that character).
-  const QString shown = Control<QLineEdit>(IDC_CF_NAME)->text();
-  const std::string& held = footings_[cfoot::CCombinedFootings::Index(index)].Name;
-  const TypedFootingName typed =
-      TakeTypedFootingName(footings_, index, shown == QString::fromStdString(held) ? held : shown.toStdString());
-  inputs_.name = footings_[index].Name;
-  // A renamed footing's results on disk are those of its old name.
-  if (typed.kind == TypedFootingName::Taken) OnInputChanged();
-  return typed.kind == TypedFootingName::Other ? typed.other : -1;
 }
 
 bool CCombinedFootingPage::StoreShown() {
@@ -321,15 +305,15 @@ bool CCombinedFootingPage::StoreShown() {
 void CCombinedFootingPage::FillFootingList() {
   Updating guard(*this);
   footingList_->clear();
-  for (int i = 0; i < CFOOT_COUNT; ++i) footingList_->addItem(QString::fromStdString(footings_[i].Name));
+  for (int i = 0; i < CFOOT_COUNT; ++i) footingList_->addItem(QString::fromStdString(model_.Footings()[i].Name));
   footingList_->setCurrentIndex(CFootCurrentIndex());
-  inputs_.name = footings_.Current().Name;
-  ShowText(IDC_CF_NAME, QString::fromStdString(inputs_.name));
+  model_.Inputs().name = model_.Footings().Current().Name;
+  ShowText(IDC_CF_NAME, QString::fromStdString(model_.Inputs().name));
 }
 
 void CCombinedFootingPage::FillColumnTable() {
   Updating guard(*this);
-  const cfoot::CFootData& f = footings_.Current();
+  const cfoot::CFootData& f = model_.Footings().Current();
   columns_->setRowCount(0);
   sections_->clear();
   for (int j = 0; j < f.ColumnCount; ++j) {
@@ -353,16 +337,12 @@ void CCombinedFootingPage::FillColumnTable() {
 }
 
 void CCombinedFootingPage::SwitchTo(int index) {
-  index = cfoot::CCombinedFootings::Index(index);
-  StoreFooting(CFootCurrentIndex());
-  CombinedFootingSelectionsOf(index, inputs_);
-  StoreSelections();
+  CommitFields();
   // The results in the store belong to the footing left: the new one shows
   // "no results" until it is designed.
-  store_.SetLoaded(false);
-  store_.SetDetailed(false);
+  model_.SwitchTo(index, TypedName(CFootCurrentIndex()), Usable());
   FillFootingList();
-  LoadFooting(index);
+  ShowFooting();
 }
 
 void CCombinedFootingPage::OnFootingSelChange(int index) {
@@ -374,7 +354,7 @@ void CCombinedFootingPage::OnFootingIdKillFocus() {
   if (updating_) return;
   // Another footing's name shows that footing; the footing left keeps its
   // name. A new usable name renames the footing shown; any other is refused.
-  const int other = StoreTypedName(CFootCurrentIndex());
+  const int other = NameJudged(model_.TakeName(CFootCurrentIndex(), TypedName(CFootCurrentIndex())));
   if (other >= 0)
     SwitchTo(other);
   else
@@ -385,7 +365,7 @@ void CCombinedFootingPage::OnFootingTypeChange(int type) {
   // The kit has committed and stored the pick (the list is a field row).
   if (type < 0 || type > 1) return;
   EnableBeamEdits();
-  if (store_.IsDesigned()) platform::ShowMessage(kCfTypeChangeMessage);
+  if (HasDesign()) platform::ShowMessage(kCfTypeChangeMessage);
   OnInputChanged();
 }
 
@@ -395,19 +375,14 @@ void CCombinedFootingPage::OnGradeChange() {
   OnInputChanged();
 }
 
-void CCombinedFootingPage::StoreSelections() { StoreCombinedFootingSelections(inputs_); }
-
 void CCombinedFootingPage::EnableBeamEdits() {
-  Control<QLineEdit>(IDC_CF_BEAM_BREADTH)->setEnabled(inputs_.type != 0);
-  Control<QLineEdit>(IDC_CF_BEAM_DEPTH)->setEnabled(inputs_.type != 0);
+  Control<QLineEdit>(IDC_CF_BEAM_BREADTH)->setEnabled(model_.Inputs().type != 0);
+  Control<QLineEdit>(IDC_CF_BEAM_DEPTH)->setEnabled(model_.Inputs().type != 0);
 }
 
 void CCombinedFootingPage::OnInputChanged() {
   if (updating_) return;
-  if (store_.IsDesigned() || store_.IsLoaded()) {
-    MarkResultsStale(store_);
-    update();
-  }
+  if (model_.InputChanged()) update();
   RefreshResultButtons();
 }
 
@@ -415,7 +390,7 @@ void CCombinedFootingPage::OnInputChanged() {
 
 void CCombinedFootingPage::OnAddColumn() {
   if (!StoreShown()) return;
-  const ColumnEdit r = AddColumn(footings_.Current(), inputs_);
+  const ColumnEdit r = AddColumn(model_.Footings().Current(), model_.Inputs());
   if (r == ColumnEdit::ZeroDistance) {
     platform::ShowMessage(kCfZeroDistance);
     return;
@@ -429,7 +404,7 @@ void CCombinedFootingPage::OnAddColumn() {
 void CCombinedFootingPage::OnColumnRowClick(int row) {
   if (!StoreShown()) return;
   selectedRow_ = row;
-  if (!LoadColumn(footings_.Current(), row, inputs_)) {
+  if (!LoadColumn(model_.Footings().Current(), row, model_.Inputs())) {
     selectedRow_ = -1;
     return;
   }
@@ -440,7 +415,7 @@ void CCombinedFootingPage::OnColumnRowClick(int row) {
 
 void CCombinedFootingPage::OnUpdateColumn() {
   if (!StoreShown()) return;
-  const ColumnEdit r = UpdateColumn(footings_.Current(), selectedRow_, inputs_);
+  const ColumnEdit r = UpdateColumn(model_.Footings().Current(), selectedRow_, model_.Inputs());
   if (r == ColumnEdit::ZeroDistance) {
     platform::ShowMessage(kCfZeroDistance);
     return;
@@ -452,7 +427,7 @@ void CCombinedFootingPage::OnUpdateColumn() {
 }
 
 void CCombinedFootingPage::OnDeleteColumn() {
-  if (DeleteColumn(footings_.Current(), selectedRow_) == ColumnEdit::Done) {
+  if (DeleteColumn(model_.Footings().Current(), selectedRow_) == ColumnEdit::Done) {
     selectedRow_ = -1;
     update_->setEnabled(false);
     delete_->setEnabled(false);
@@ -464,9 +439,9 @@ void CCombinedFootingPage::OnDeleteColumn() {
 
 void CCombinedFootingPage::UpdateButtons() {
   const bool valid = AllEditsUsable();
-  const int n = footings_.Current().ColumnCount;
-  design_->setEnabled(valid && n >= 2);
-  design_->setToolTip(DesignToolTip());
+  const int n = model_.Footings().Current().ColumnCount;
+  DesignButton()->setEnabled(valid && n >= 2);
+  DesignButton()->setToolTip(DesignToolTip());
   add_->setEnabled(valid && n < CFOOT_MAX_COLUMNS);
   add_->setToolTip(DesignToolTip());
 }
@@ -478,14 +453,14 @@ void CCombinedFootingPage::OnDesign() {
   // field's focus-out does, and nothing is designed.
   if (!StoreShown()) return;
   const CombinedFootingOutcome outcome =
-      RunCombinedFootingDesign(footings_, CFootCurrentIndex(), store_, detail_, stirrups_);
+      RunCombinedFootingDesign(model_.Footings(), CFootCurrentIndex(), model_.Results(), detail_, stirrups_);
   FinishDesign(outcome.status, CombinedFootingRunMessage);
   RefreshResultButtons();
   update();
 }
 
 bool CCombinedFootingPage::ResultsShowable() const {
-  return store_.IsDesigned() && cfoot::ResultsCurrent(footings_, CFootCurrentIndex());
+  return HasDesign() && cfoot::ResultsCurrent(model_.Footings(), CFootCurrentIndex());
 }
 
 void CCombinedFootingPage::RefreshResultButtons() {
@@ -495,14 +470,14 @@ void CCombinedFootingPage::RefreshResultButtons() {
   // it is the report of other inputs.
   const std::string report = ReportPath();
   std::error_code ec;
-  output_->setEnabled(views && !report.empty() && std::filesystem::exists(report, ec));
+  OutputButton()->setEnabled(views && !report.empty() && std::filesystem::exists(report, ec));
   for (QPushButton* b : viewButtons_) b->setEnabled(views);
   sections_->setEnabled(views && view_ == CF_VIEW_DETAIL);
 }
 
 void CCombinedFootingPage::SetView(int view, bool readResults) {
   view_ = view;
-  if (readResults && PrepareResults(footings_, CFootCurrentIndex(), store_, detail_, stirrups_) &&
+  if (readResults && PrepareResults(model_.Footings(), CFootCurrentIndex(), model_.Results(), detail_, stirrups_) &&
       view == CF_VIEW_DETAIL && !CfBeamLayersDrawable(detail_))
     platform::ShowMessage(kCfTooManyBarTypes);
   sections_->setEnabled(view == CF_VIEW_DETAIL);
@@ -515,22 +490,23 @@ void CCombinedFootingPage::OnSteelView() { SetView(CF_VIEW_STEEL, true); }
 void CCombinedFootingPage::OnDetailView() { SetView(CF_VIEW_DETAIL, true); }
 
 void CCombinedFootingPage::OnRedraw() {
-  CommitUsable(CFootCurrentIndex());
-  PrepareResults(footings_, CFootCurrentIndex(), store_, detail_, stirrups_);
+  CommitFields();
+  model_.KeepStored(CFootCurrentIndex(), Usable());
+  PrepareResults(model_.Footings(), CFootCurrentIndex(), model_.Results(), detail_, stirrups_);
   update();
 }
 
 void CCombinedFootingPage::ClearResults() {
-  store_.SetLoaded(false);
-  store_.SetDetailed(false);
+  model_.Results().SetLoaded(false);
+  model_.Results().SetDetailed(false);
 }
 
 void CCombinedFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
   // The picture of the footing as its edits stand (committed values where
   // an edit is not usable), the results as the store holds them.
-  cfoot::CFootData shown = footings_.Current();
-  StoreWorking(inputs_, shown);
-  CombinedFootingDrawing d{shown, UnitSystem(), inputs_.type, store_, detail_, stirrups_, view_};
+  cfoot::CFootData shown = model_.Footings().Current();
+  StoreWorking(model_.Inputs(), shown);
+  CombinedFootingDrawing d{shown, UnitSystem(), model_.Inputs().type, model_.Results(), detail_, stirrups_, view_};
   // The frame is what the group box shows inside its border and under its
   // caption; the page's drawing origin is the box's corner.
   DrawCombinedFooting(dc, frame, d);
@@ -540,31 +516,32 @@ void CCombinedFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& fra
 
 void CCombinedFootingPage::OnSettings() {
   // The dialog's OK stores the settings and calls SettingsApplied; Cancel
-  // keeps nothing.
-  CCombinedFootingSetting dialog(this);
-  platform::RunModal(dialog);
+  // keeps nothing. The footing's values stay typed in the unit system of
+  // now until SettingsApplied converts them.
+  unitsBeforeSettings_ = UnitSystem();
+  CMemberPage::OnSettings();
+  unitsBeforeSettings_ = -1;
 }
 
 void CCombinedFootingPage::SettingsApplied() {
   const int oldUnits = unitsBeforeSettings_ < 0 ? UnitSystem() : unitsBeforeSettings_;
-  unitsBeforeSettings_ = -1;
   // The footing's typed values, taken in their old units, follow a unit change.
   if (UnitSystem() != oldUnits) {
     const int index = CFootCurrentIndex();
     if (IsInitialised()) StoreFooting(index);
-    ConvertFootingUnits(footings_[index], oldUnits, UnitSystem());
-    LoadWorking(footings_[index], inputs_);
+    ConvertFootingUnits(model_.Footings()[index], oldUnits, UnitSystem());
+    LoadWorking(model_.Footings()[index], model_.Inputs());
     if (IsInitialised()) LoadFooting(index);
   }
   UpdateCaptions();
   // Another unit system reads the same numbers as other sizes and loads; a
   // change of covers changes the solver's input.
-  if (UnitSystem() != oldUnits || !cfoot::ResultsCurrent(footings_, CFootCurrentIndex())) {
-    MarkResultsStale(store_);
-  } else if (store_.IsLoaded()) {
+  if (UnitSystem() != oldUnits || !cfoot::ResultsCurrent(model_.Footings(), CFootCurrentIndex())) {
+    MarkResultsStale(model_.Results());
+  } else if (model_.Results().IsLoaded()) {
     // The bars follow the new bar settings the next time the Detail view is drawn.
-    store_.SetDetailed(false);
-    PrepareResults(footings_, CFootCurrentIndex(), store_, detail_, stirrups_);
+    model_.Results().SetDetailed(false);
+    PrepareResults(model_.Footings(), CFootCurrentIndex(), model_.Results(), detail_, stirrups_);
   }
   RefreshResultButtons();
   update();
@@ -574,30 +551,23 @@ void CCombinedFootingPage::OnOutput() {
   if (ResultsShowable()) OpenCombinedFootingReport();
 }
 
-void CCombinedFootingPage::OnNomenclature() { ShowNomenclature<CCombinedFootingNomenDlg>(); }
-
-std::string CCombinedFootingPage::ReportPath() const { return cfoot::CombinedFootingReportPath(footings_); }
+std::string CCombinedFootingPage::ReportPath() const { return cfoot::CombinedFootingReportPath(model_.Footings()); }
 
 void CCombinedFootingPage::OpenCombinedFootingReport() const {
   const std::string path = ReportPath();
-  OpenReport(path.empty() ? footings_.Current().Name + ".cfo" : path);
+  OpenReport(path.empty() ? model_.Footings().Current().Name + ".cfo" : path);
 }
 
 // ---- the session block ------------------------------------------------------------------
 
 void CCombinedFootingPage::WriteBlock(shell::SessionWriter& out) {
   if (IsInitialised()) StoreFooting(CFootCurrentIndex());
-  cfoot::WriteCombinedFootingBlock(out, footings_, store_);
+  cfoot::WriteCombinedFootingBlock(out, model_.Footings(), model_.Results());
 }
 
 bool CCombinedFootingPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   if (IsInitialised()) StoreFooting(CFootCurrentIndex());
-  // Results in the store belong to no footing of the session read.
-  store_.SetLoaded(false);
-  store_.SetDetailed(false);
-  const bool ok = cfoot::ReadCombinedFootingBlock(in, settingsOnly, footings_, store_);
-  LoadWorking(footings_.Current(), inputs_);
-  CombinedFootingSelectionsOf(CFootCurrentIndex(), inputs_);
+  const bool ok = model_.ReadBlock(in, settingsOnly);
   if (IsInitialised()) {
     FillFootingList();
     LoadFooting(CFootCurrentIndex());

@@ -60,15 +60,14 @@ enum CombinedFootingControl {
 inline constexpr const char* kCfTypeChangeMessage =
     "Changing the footing type invalidates the current design results.\nPlease redesign to update design results.";
 
-class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
+class CCombinedFootingPage : public CMemberPage {
   Q_OBJECT
  public:
   explicit CCombinedFootingPage(QWidget* parent = nullptr);
   ~CCombinedFootingPage() override;
 
-
   // ---- commands ----------------------------------------------------------
-  void OnDesign();
+  void OnDesign() override;
   void OnAddColumn();
   void OnUpdateColumn();
   void OnDeleteColumn();
@@ -77,38 +76,36 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   void OnFootingIdKillFocus();
   void OnFootingTypeChange(int type);
   void OnGradeChange();
-  void OnSettings();
-  void OnNomenclature();
+  void OnSettings() override;
   // Opens the report while it belongs to the inputs as they stand (the
   // rule of the views); otherwise does nothing.
-  void OnOutput();
+  void OnOutput() override;
   void OnDrawingView();
   void OnForcesView();
   void OnSteelView();
   void OnDetailView();
-  void OnRedraw();
+  // The results read and detailed for the footing as its edits stand.
+  void OnRedraw() override;
+  // The shown footing was designed and its results stand.
+  bool HasDesign() const override { return model_.Results().IsDesigned(); }
   void OnSetActive() override;
   // An analysis input changed: the results shown are stale.
   void OnInputChanged();
-  // The settings dialog's OK, before it stores: the unit system the shown
-  // footing's values were typed in.
-  void NoteUnitsBeforeSettings(int units) { unitsBeforeSettings_ = units; }
   // After the settings dialog's OK: unit system and settings may have changed.
   void SettingsApplied() override;
 
   void OpenCombinedFootingReport() const;
 
   // ---- session block ----------------------------------------------------------
-  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::CombinedFooting; }
   void WriteBlock(shell::SessionWriter& out) override;
   bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override;
   void ViewReport() override { OpenCombinedFootingReport(); }
 
   // ---- state, for the views, the Project Information page and tests -----------
-  const cfoot::CCombinedFootings& Footings() const { return footings_; }
-  const cfoot::CCombinedFootingResult& Store() const { return store_; }
+  const cfoot::CCombinedFootings& Footings() const { return model_.Footings(); }
+  const cfoot::CCombinedFootingResult& Store() const { return model_.Results(); }
   const CBeamSteelDetail& Detail() const { return detail_; }
-  const CfInputs& Inputs() const { return inputs_; }
+  const CfInputs& Inputs() const { return model_.Inputs(); }
   int View() const { return view_; }
   // The ".cfo" of the footing shown.
   std::string ReportPath() const;
@@ -117,12 +114,7 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
 
  protected:
   int UnitSystem() const override;
-  int ColourSetting() const override;
   int ColourSlots() const override { return DRAW_COLOUR_COUNT; }
-  void RebuildLists() override { CFootRebuildBarList(); }
-  // The list selections into the records (StoreCombinedFootingSelections):
-  // at a list's close-up (the kit) and every commit of the footing shown.
-  void StoreSelections() override;
   void ClearResults() override;
   void OnInitDialog() override;
 
@@ -130,20 +122,25 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   void BuildInputs(QGroupBox* input);
   void BuildCommands();
   void Wire();
+  // Footing index loaded (the model's Load) and shown in every control.
   void LoadFooting(int index);
-  // Commits the working fields, the lists and the typed name into footing
-  // index; returns the footing the name field names when it is another
-  // footing's (its name is then not stored), else -1.
+  void ShowFooting();
+  // Commits the edits, the lists and the typed name into footing index (the
+  // model's Commit); returns the footing the name field names when it is
+  // another footing's (its name is then not stored), else -1.
   int StoreFooting(int index);
-  // The name field's text judged and stored for footing index
-  // (TakeTypedFootingName); the same return as StoreFooting.
-  int StoreTypedName(int index);
   // A command's commit of the footing shown: false when the name field named
   // another footing, which is then shown instead and the command stops.
   bool StoreShown();
-  // The working fields from the controls, keeping the footing's value for any
-  // edit that does not hold a usable value.
-  void CommitUsable(int index);
+  // The name field's text for footing index: a name shown unchanged keeps its
+  // bytes (bytes that are not UTF-8 show as U+FFFD and would come back as
+  // that character).
+  std::string TypedName(int index) const;
+  // Whether the edit of a working field holds a usable value.
+  CombinedFootingModel::Usable Usable() const;
+  // After a typed name was judged: a renamed footing's buttons follow its
+  // files; the footing the name names when it is another's, else -1.
+  int NameJudged(const TypedFootingName& typed);
   // The connecting beam's edits follow the type selected.
   void EnableBeamEdits();
   void FillFootingList();
@@ -156,14 +153,12 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   void SwitchTo(int index);
   void SetView(int view, bool readResults);
 
-  cfoot::CCombinedFootings footings_;
-  cfoot::CCombinedFootingResult store_;
+  CombinedFootingModel model_;
   CBeamSteelDetail detail_;
   CBeamStirrupTable stirrups_;
-  CfInputs inputs_;
   int selectedRow_ = -1;
   int view_ = CF_VIEW_DRAWING;
-  int unitsBeforeSettings_ = -1;  // -1: as now
+  int unitsBeforeSettings_ = -1;  // while the settings dialog runs: the units typed in; -1 none
 
   QComboBox* concrete_ = nullptr;
   QComboBox* steel_ = nullptr;
@@ -174,11 +169,6 @@ class CCombinedFootingPage : public CMemberPage, public shell::SessionBlock {
   QPushButton* add_ = nullptr;
   QPushButton* update_ = nullptr;
   QPushButton* delete_ = nullptr;
-  QPushButton* design_ = nullptr;
-  QPushButton* output_ = nullptr;
-  QPushButton* redraw_ = nullptr;
-  QPushButton* settings_ = nullptr;
-  QPushButton* nomenclatureButton_ = nullptr;
   QPushButton* viewButtons_[4] = {};
 };
 

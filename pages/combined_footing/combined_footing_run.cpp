@@ -5,6 +5,7 @@
 
 #include "cf_beam_detail.h"
 #include "cf_design.h"
+#include "cf_session.h"
 #include "combined_footing_drawing.h"
 #include "combined_footing_records.h"
 #include "member_core.h"
@@ -14,23 +15,11 @@ namespace pages {
 
 void LoadWorking(const cfoot::CFootData& f, CfInputs& in) {
   in.name = f.Name;
-  in.width = f.Width;
-  in.depth = f.Depth;
-  in.rightProjection = f.RightProjection;
-  in.subgradeModulus = f.SubgradeModulus;
-  in.psf = f.Psf;
-  in.beamBreadth = f.BeamBreadth;
-  in.beamDepth = f.BeamDepth;
+  for (const CfScalar& s : kCfScalars) in.*s.working = f.*s.footing;
 }
 
 void StoreWorking(const CfInputs& in, cfoot::CFootData& f) {
-  f.Width = in.width;
-  f.Depth = in.depth;
-  f.RightProjection = in.rightProjection;
-  f.SubgradeModulus = in.subgradeModulus;
-  f.Psf = in.psf;
-  f.BeamBreadth = in.beamBreadth;
-  f.BeamDepth = in.beamDepth;
+  for (const CfScalar& s : kCfScalars) f.*s.footing = in.*s.working;
 }
 
 bool TakeFootingName(const std::string& typed, cfoot::CFootData& footing) {
@@ -41,6 +30,8 @@ bool TakeFootingName(const std::string& typed, cfoot::CFootData& footing) {
 }
 
 void StoreCombinedFootingSelections(const CfInputs& in) {
+  // The usable diameters follow the bar flags (the bar selections with them).
+  CFootRebuildBarList();
   if (in.footing < 0 || in.footing >= CFOOT_COUNT) return;
   const int i = in.footing;
   if (i != CFootCurrentIndex()) {
@@ -126,6 +117,63 @@ void MarkResultsStale(cfoot::CCombinedFootingResult& store) {
   store.SetDesigned(false);
   store.SetLoaded(false);
   store.SetDetailed(false);
+}
+
+CombinedFootingModel::CombinedFootingModel() {
+  Load(CFootCurrentIndex());
+  inputs_.columnId = "C0";
+}
+
+void CombinedFootingModel::Load(int index) {
+  index = cfoot::CCombinedFootings::Index(index);
+  LoadWorking(footings_[index], inputs_);
+  CombinedFootingSelectionsOf(index, inputs_);
+}
+
+void CombinedFootingModel::KeepStored(int index, const Usable& usable) {
+  const cfoot::CFootData& f = footings_[index];
+  for (const CfScalar& s : kCfScalars)
+    if (!usable(&(inputs_.*s.working))) inputs_.*s.working = f.*s.footing;
+}
+
+TypedFootingName CombinedFootingModel::Commit(int index, const std::string& typedName, const Usable& usable) {
+  index = cfoot::CCombinedFootings::Index(index);
+  KeepStored(index, usable);
+  StoreWorking(inputs_, footings_[index]);
+  inputs_.footing = index;
+  StoreCombinedFootingSelections(inputs_);
+  return TakeName(index, typedName);
+}
+
+TypedFootingName CombinedFootingModel::TakeName(int index, const std::string& typedName) {
+  const TypedFootingName typed = TakeTypedFootingName(footings_, index, typedName);
+  inputs_.name = footings_[index].Name;
+  if (typed.kind == TypedFootingName::Taken) InputChanged();
+  return typed;
+}
+
+void CombinedFootingModel::SwitchTo(int index, const std::string& typedName, const Usable& usable) {
+  index = cfoot::CCombinedFootings::Index(index);
+  Commit(CFootCurrentIndex(), typedName, usable);
+  CombinedFootingSelectionsOf(index, inputs_);
+  StoreCombinedFootingSelections(inputs_);
+  store_.SetLoaded(false);
+  store_.SetDetailed(false);
+  Load(index);
+}
+
+bool CombinedFootingModel::InputChanged() {
+  if (!store_.IsDesigned() && !store_.IsLoaded()) return false;
+  MarkResultsStale(store_);
+  return true;
+}
+
+bool CombinedFootingModel::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
+  store_.SetLoaded(false);
+  store_.SetDetailed(false);
+  const bool ok = cfoot::ReadCombinedFootingBlock(in, settingsOnly, footings_, store_);
+  Load(CFootCurrentIndex());
+  return ok;
 }
 
 RunMessage CombinedFootingRunMessage(int id) {

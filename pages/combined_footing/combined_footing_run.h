@@ -9,6 +9,7 @@
 // cfoot::DesignCombinedFooting (combined_footing/).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "beam_detailing.h"
@@ -16,6 +17,7 @@
 #include "cf_footings.h"
 #include "cf_result.h"
 #include "run_status.h"
+#include "session_block.h"
 #include "stirrup_table.h"
 
 namespace pages {
@@ -42,15 +44,32 @@ struct CfInputs {
 
 // The selections of the inputs stored in the combined footings' records: the
 // footing shown (CurrentCFoot; the one it replaces becomes PreviousCFoot) and
-// that footing's grade and type selections. A selection outside its list
-// leaves its record as it is.
+// that footing's grade and type selections; the usable diameters follow the
+// bar flags (CFootRebuildBarList). A selection outside its list leaves its
+// record as it is.
 void StoreCombinedFootingSelections(const CfInputs& in);
 // Footing index's selections from the records into the inputs, the footing
 // shown included (what the page's lists then show).
 void CombinedFootingSelectionsOf(int index, CfInputs& in);
 
-// Footing <-> working fields (the seven scalars; the name separately, see
-// TakeFootingName).
+// The footing's seven scalars: where the working fields and the footing
+// record hold each.
+struct CfScalar {
+  float CfInputs::*working;
+  float cfoot::CFootData::*footing;
+};
+inline constexpr CfScalar kCfScalars[7] = {
+    {&CfInputs::width, &cfoot::CFootData::Width},
+    {&CfInputs::depth, &cfoot::CFootData::Depth},
+    {&CfInputs::rightProjection, &cfoot::CFootData::RightProjection},
+    {&CfInputs::subgradeModulus, &cfoot::CFootData::SubgradeModulus},
+    {&CfInputs::psf, &cfoot::CFootData::Psf},
+    {&CfInputs::beamBreadth, &cfoot::CFootData::BeamBreadth},
+    {&CfInputs::beamDepth, &cfoot::CFootData::BeamDepth},
+};
+
+// Footing <-> working fields: the seven scalars, and the name into the
+// working fields (into the footing see TakeFootingName).
 void LoadWorking(const cfoot::CFootData& footing, CfInputs& in);
 void StoreWorking(const CfInputs& in, cfoot::CFootData& footing);
 // The footing's typed lengths, loads and moments (its columns' too) taken from
@@ -92,6 +111,57 @@ bool LoadColumn(const cfoot::CFootData& footing, int row, CfInputs& in);
 // An analysis input changed: the results shown no longer belong to the
 // footing. The store is emptied and the shown footing is no longer designed.
 void MarkResultsStale(cfoot::CCombinedFootingResult& store);
+
+// The combined-footing page's footings without widgets: the five footings,
+// the working fields of the one shown (CurrentCFoot) and the results store.
+// The page commits its edits into Inputs() before a call and shows what the
+// model holds after it.
+class CombinedFootingModel {
+ public:
+  // The footing shown in the working fields; the column being typed is "C0".
+  CombinedFootingModel();
+
+  cfoot::CCombinedFootings& Footings() { return footings_; }
+  const cfoot::CCombinedFootings& Footings() const { return footings_; }
+  CfInputs& Inputs() { return inputs_; }
+  const CfInputs& Inputs() const { return inputs_; }
+  cfoot::CCombinedFootingResult& Results() { return store_; }
+  const cfoot::CCombinedFootingResult& Results() const { return store_; }
+
+  // The page's judgement of the edit that holds a working field: false when
+  // the edit does not hold a usable value.
+  using Usable = std::function<bool(const float* workingField)>;
+
+  // Footing index into the working fields: its scalars, name and
+  // selections; the column being typed stays.
+  void Load(int index);
+  // The scalars whose edits do not hold a usable value take footing index's
+  // values again.
+  void KeepStored(int index, const Usable& usable);
+  // The working fields into footing index (KeepStored first), its selections
+  // into the records, then the typed name judged (TakeName).
+  TypedFootingName Commit(int index, const std::string& typedName, const Usable& usable);
+  // The name typed for footing index judged and stored
+  // (TakeTypedFootingName); the working name is the footing's. A renamed
+  // footing's results are those of its old name (InputChanged).
+  TypedFootingName TakeName(int index, const std::string& typedName);
+  // Footing index shown instead: the footing shown is committed first (a
+  // typed name of another footing is not taken), index becomes current, the
+  // results in the store (the footing left's) are dropped and index is loaded.
+  void SwitchTo(int index, const std::string& typedName, const Usable& usable);
+  // An analysis input of the footing shown changed: the results it was
+  // designed or read with are stale. True when there were any.
+  bool InputChanged();
+  // The combined footings' block read (cfoot::ReadCombinedFootingBlock) into
+  // the footings, the records and the store, whose results then belong to no
+  // footing; the footing shown is loaded.
+  bool ReadBlock(shell::SessionReader& in, bool settingsOnly);
+
+ private:
+  cfoot::CCombinedFootings footings_;
+  cfoot::CCombinedFootingResult store_;
+  CfInputs inputs_;
+};
 
 // The messages of a Design that the page shows, by id. The checks', the
 // solver run's and the shear messages are shown by the solver client itself.

@@ -6,7 +6,6 @@
 #include <QRadioButton>
 
 #include "cf_footings.h"
-#include "combined_footing_page.h"
 #include "member_core.h"
 #include "services.h"
 #include "tables.h"
@@ -35,9 +34,8 @@ int Selected(const QComboBox* list) { return list->currentIndex() < 0 ? 0 : list
 
 }  // namespace
 
-CCombinedFootingSetting::CCombinedFootingSetting(CCombinedFootingPage* page)
-    : CSettingsDialogOn<CombinedFootingSettingsValues>(page, QStringLiteral("Combined Footing Settings")),
-      page_(page) {
+CCombinedFootingSetting::CCombinedFootingSetting(CMemberPage* page)
+    : CSettingsDialogOn<CombinedFootingSettingsValues>(page, QStringLiteral("Combined Footing Settings")) {
   using platform::DluRect;
   setFixedSize(platform::DluX(420), platform::DluY(300));
   auto group = [&](const char* caption, int x, int y, int w, int h) { return AddGroup(this, caption, DluRect(x, y, w, h)); };
@@ -187,11 +185,7 @@ bool CCombinedFootingSetting::Check(const CombinedFootingSettingsValues& v) {
   return false;
 }
 
-void CCombinedFootingSetting::Store(const CombinedFootingSettingsValues& v) {
-  // The page judges its results against the unit system they were typed in.
-  if (page_) page_->NoteUnitsBeforeSettings(cfoot::FootingUnits(CFootCurrentIndex()));
-  StoreCombinedFootingSettings(v, CFootSettings, UnitsIndex[MEMBER_CFOOT_FIRST + CFootCurrentIndex()]);
-}
+void CCombinedFootingSetting::Store(const CombinedFootingSettingsValues& v) { StoreCombinedFootingSettings(v); }
 
 bool CCombinedFootingSetting::ReadValues(shell::SessionReader& r, CombinedFootingSettingsValues& v) {
   return ReadCombinedFootingSettings(r, v);

@@ -43,12 +43,10 @@ enum CombinedFootingSettingControl {
   IDC_CFS_READ = 1221,
 };
 
-class CCombinedFootingPage;
-
 class CCombinedFootingSetting : public CSettingsDialogOn<CombinedFootingSettingsValues> {
   Q_OBJECT
  public:
-  explicit CCombinedFootingSetting(CCombinedFootingPage* page = nullptr);
+  explicit CCombinedFootingSetting(CMemberPage* page = nullptr);
   ~CCombinedFootingSetting() override;
 
  protected:
@@ -66,7 +64,6 @@ class CCombinedFootingSetting : public CSettingsDialogOn<CombinedFootingSettings
   // or (keep false, after ">"/"<") starts at the first diameter.
   void FillBarCombos(const CombinedFootingSettingsValues& v, bool keep);
 
-  CCombinedFootingPage* page_;
   QComboBox* unitList_ = nullptr;
   QComboBox* barCombos_[kCfBarListCount] = {};
   QComboBox* spacingRound_ = nullptr;

@@ -103,6 +103,10 @@ void StoreCombinedFootingSettings(const CombinedFootingSettingsValues& v, CFootS
   st.SideFaceBars = v.sideFaceBars != 0 ? 1 : 0;
 }
 
+void StoreCombinedFootingSettings(const CombinedFootingSettingsValues& v) {
+  StoreCombinedFootingSettings(v, CFootSettings, UnitsIndex[MEMBER_CFOOT_FIRST + CFootCurrentIndex()]);
+}
+
 CombinedFootingSettingsCheck ApplyCombinedFootingSettings(const CombinedFootingSettingsValues& v,
                                                           CFootSettingsRecord& st, int& units) {
   const CombinedFootingSettingsCheck check = CheckCombinedFootingSettings(v);

@@ -44,6 +44,9 @@ const char* CombinedFootingSettingsMessage(CombinedFootingSettingsCheck check);
 // value with its selection (a bar selection outside the diameters in use
 // takes the first), the usable diameters rebuilt, and the unit system.
 void StoreCombinedFootingSettings(const CombinedFootingSettingsValues& v, CFootSettingsRecord& st, int& units);
+// OK's store: checked values into the combined footings' settings in force,
+// the unit system into that of the footing shown.
+void StoreCombinedFootingSettings(const CombinedFootingSettingsValues& v);
 
 // OK: checks every value and stores them all only when every check passes.
 CombinedFootingSettingsCheck ApplyCombinedFootingSettings(const CombinedFootingSettingsValues& v,

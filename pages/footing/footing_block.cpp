@@ -72,9 +72,35 @@ void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& c, const 
   out.EndBlock(kFootingBlockFrame);
 }
 
-bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs& c, FootSettingsRecord& st,
-                      FootDataRecord& f, int& units, bool* memberRead) {
+FootingSettingsSet CurrentFootingSettings() { return {UnitsIndex[MEMBER_FOOTING], FootSettings, FootData}; }
+
+void StoreFootingSettings(const FootingSettingsSet& settings) {
+  UnitsIndex[MEMBER_FOOTING] = settings.units;
+  FootSettings = settings.record;
+  const FootDataRecord& from = settings.data;
+  FootDataRecord& f = FootData;
+  f.EqualProjection = from.EqualProjection;
+  f.NewDesign = from.NewDesign;
+  f.UseConcreteShear = from.UseConcreteShear;
+  f.Tapered = from.Tapered;
+  f.Square = from.Square;
+  f.Cover = from.Cover;
+  f.MinProjection = from.MinProjection;
+  f.RoundOffStep = from.RoundOffStep;
+  f.BarBendLength = from.BarBendLength;
+  f.TaperOffset = from.TaperOffset;
+}
+
+void StoreFootingRead(const FootingInputs&, const FootingSettingsSet& settings, bool) {
+  StoreFootingSettings(settings);
+}
+
+bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs& c, FootingSettingsSet& settings,
+                      bool* memberRead) {
   using shell::IntRange;
+  FootSettingsRecord& st = settings.record;
+  FootDataRecord& f = settings.data;
+  int& units = settings.units;
   using shell::RealRange;
   bool member = false;
   shell::BlockReading r(in, kFootingBlockFrame, settingsOnly);

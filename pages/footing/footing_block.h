@@ -14,6 +14,24 @@ extern const shell::BlockFrame kFootingBlockFrame;
 // Ranges shared by the block reader and the footing settings dialog.
 inline constexpr shell::IntRange kFootingBendLengthRange{300, 32000};
 
+// The footing settings as one value: the settings record, the footing's unit
+// system and the design record whose settings fields (EqualProjection,
+// NewDesign, UseConcreteShear, Tapered, Square, Cover, MinProjection,
+// RoundOffStep, BarBendLength, TaperOffset) they take. A block is read into
+// a copy and stored once.
+struct FootingSettingsSet {
+  int units = UNITS_N_MM;
+  FootSettingsRecord record{};
+  FootDataRecord data{};
+};
+// The footing settings in force, and a set stored as them (of the design
+// record, only its settings fields).
+FootingSettingsSet CurrentFootingSettings();
+void StoreFootingSettings(const FootingSettingsSet& settings);
+// A read of the footing's block stored: its settings. The inputs read stay
+// with the page until a Design.
+void StoreFootingRead(const FootingInputs& in, const FootingSettingsSet& settings, bool memberRead);
+
 // Writes the whole block, comment line to end line: the committed inputs as
 // member keys; the settings, the settings fields of the design record and
 // the unit system as settings keys. An identifier that is empty is written as
@@ -27,8 +45,8 @@ void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& committed
 // it is stored; a damaged block shows "Error reading isolated footing data."
 // (stop icon) once, and the values read before the damage stay. memberRead
 // tells whether a member key was taken.
-bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs& committed, FootSettingsRecord& st,
-                      FootDataRecord& data, int& units, bool* memberRead = nullptr);
+bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs& committed,
+                      FootingSettingsSet& settings, bool* memberRead = nullptr);
 
 // The lists' entries of the settings dialog, and the entry of a value (-1
 // when the value is not in the list).

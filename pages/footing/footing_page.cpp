@@ -103,10 +103,25 @@ QString G(float value) {
 
 }  // namespace
 
-CFootingPage::CFootingPage(QWidget* parent) : CMemberPage(kFootingSheetIndex, parent) {
-  committed_.id = FootId;
-  typed_.in = committed_;
-  SetFields(kFootingPageFields, std::size(kFootingPageFields), &typed_);
+CFootingPage::CFootingPage(QWidget* parent)
+    : CMemberPage({.sheetIndex = kFootingSheetIndex,
+                   .kind = shell::SessionBlockKind::Footing,
+                   .units = &UnitsIndex[MEMBER_FOOTING],
+                   .colour = &FootSettings.Colour,
+                   .barInUse = FootSettings.BarInUse,
+                   .writeReport = WriteFootingReport,
+                   .openReport = OpenFootingReport,
+                   .settings = &CMemberPage::RunDialog<CFootSetting>,
+                   .nomenclature = &CMemberPage::ShowNomenclature<CFootNomenDlg>},
+                  parent) {
+  model_.committed.id = FootId;
+  model_.typed.in = model_.committed;
+  // The lists show the settings' selections among the usable diameters; the
+  // records follow.
+  SetFields(kFootingPageFields, std::size(kFootingPageFields), &model_.typed,
+            {.note = [](const FootingPageValues& v, int units) { return FootingInputNote(v.in, v.shown, units); },
+             .takeSelections = [](FootingPageValues& v) { FootingSelectionsFromSettings(FootSettings, v.in); },
+             .storeSelections = [](const FootingPageValues& v) { StoreFootingSelections(v.in); }});
 
   using platform::DluRect;
   QGroupBox* input = AddInputFrame(IDC_FOOT_INPUT_FRAME, DluRect(5, 3, 300, 186));
@@ -116,7 +131,7 @@ CFootingPage::CFootingPage(QWidget* parent) : CMemberPage(kFootingSheetIndex, pa
   BuildResults(result);
   BuildCommands();
   FinishControls();
-  WireCommands();
+  connect(newDesignBox_, &QCheckBox::clicked, this, &CFootingPage::OnNewDesign);
 }
 
 CFootingPage::~CFootingPage() = default;
@@ -220,12 +235,9 @@ void CFootingPage::BuildResults(QGroupBox* result) {
 void CFootingPage::BuildCommands() {
   using platform::DluRect;
   int x = 5;
-  AddCommandButtons({{&settings_, IDC_FOOT_SETTINGS, "&Settings...", [this] { OnSettings(); }},
-                     {&design_, IDC_FOOT_DESIGN, "&Design", [this] { OnDesign(); }},
-                     {&save_, IDC_FOOT_SAVE, "S&ave", [this] { OnSave(); }},
-                     {&output_, IDC_FOOT_OUTPUT, "&Output...", [this] { OnOutput(); }},
-                     {&redraw_, IDC_FOOT_REDRAW, "&Redraw", [this] { OnRedraw(); }},
-                     {&nomenclatureButton_, IDC_FOOT_NOMENCLATURE, "&Nomenclature", [this] { OnNomenclature(); }}},
+  using enum PageCommand;
+  AddCommandButtons({{Settings, IDC_FOOT_SETTINGS}, {Design, IDC_FOOT_DESIGN}, {Save, IDC_FOOT_SAVE},
+                     {Output, IDC_FOOT_OUTPUT}, {Redraw, IDC_FOOT_REDRAW}, {Nomenclature, IDC_FOOT_NOMENCLATURE}},
                     [&x](int, int id) {
                       // Each as wide as its text needs; the six fit under the input frames.
                       const int w = id == IDC_FOOT_NOMENCLATURE ? 64
@@ -236,36 +248,19 @@ void CFootingPage::BuildCommands() {
                       x += w + 3;
                       return DluRect(x - w - 3, 360, w, 14);
                     });
-  SetCommandButtons(design_, save_, redraw_);
 
   AddHintLine(IDC_FOOT_HINT, DluRect(5, 380, 590, 10));
   AddDrawingFrame(IDC_FOOT_FRAME, QString(), DluRect(310, 3, 284, 372), QStringLiteral("Shows footing design drawing details."));
   SetDrawingPlacement(DrawingPlacement{kFootingDrawingOrigin, POINT{0, 0}});
 }
 
-void CFootingPage::WireCommands() {
-  connect(newDesignBox_, &QCheckBox::clicked, this, &CFootingPage::OnNewDesign);
-}
-
-int CFootingPage::UnitSystem() const { return UnitsIndex[MEMBER_FOOTING]; }
-
-std::string CFootingPage::MarkedInputNote() const { return FootingInputNote(typed_.in, typed_.shown, UnitSystem()); }
-
 // The inputs of the last Design (what the session keeps) and the edits' values
 // each follow from the unit system they are in.
-
 bool CFootingPage::ConvertTypedValues(int units) {
   // The edge thickness edit judges in the units its value is typed in.
   Edits().SetRange(IDC_FOOT_EDGE, {FootingMinEdgeThickness(units), kMax, 0});
-  bool converted = false;
-  for (FootingInputs* in : {&committed_, &typed_.in}) {
-    if (in->units == units) continue;
-    ConvertFootingInputs(*in, units);
-    converted = true;
-  }
-  return converted;
+  return model_.FollowUnits(units);
 }
-int CFootingPage::ColourSetting() const { return FootSettings.Colour; }
 
 bool CFootingPage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress && HintLabel()) {
@@ -277,26 +272,22 @@ bool CFootingPage::eventFilter(QObject* watched, QEvent* event) {
 
 void CFootingPage::OnInitDialog() {
   ShowFootData();
-  FillBarCombos();
-  WithdrawSave();
-  redraw_->setEnabled(false);
-  ShowControls();
-  UpdateCaptions();
-  update();
+  CMemberPage::OnInitDialog();
 }
 
 // The committed inputs and the identifier on the page; the inputs editable
 // exactly when the box is checked.
 void CFootingPage::ShowFootData() {
-  typed_.in = committed_;
+  const FootingInputs& committed = model_.committed;
+  model_.typed.in = committed;
   {
     Updating guard(*this);
-    newDesignBox_->setChecked(committed_.newDesignBox != 0);
+    newDesignBox_->setChecked(committed.newDesignBox != 0);
     // Before a session was read the box can only be unchecked, never checked
     // again without a design to update.
-    newDesignBox_->setEnabled(!newSession_ || committed_.newDesignBox != 0);
+    newDesignBox_->setEnabled(!newSession_ || committed.newDesignBox != 0);
   }
-  SetInputsEditable(committed_.newDesignBox != 0);
+  SetInputsEditable(committed.newDesignBox != 0);
 }
 
 void CFootingPage::SetInputsEditable(bool editable) {
@@ -304,22 +295,6 @@ void CFootingPage::SetInputsEditable(bool editable) {
     if (auto* edit = Control<QLineEdit>(id)) edit->setReadOnly(!editable);
   for (QComboBox* list : {concrete_, steel_, bottomBars_, topBars_}) list->setEnabled(editable);
 }
-
-// The lists show the settings' selections among the usable diameters; the
-// records follow.
-void CFootingPage::FillBarCombos() {
-  FootingSelectionsFromSettings(FootSettings, typed_.in);
-  int usable[BAR_COUNT];
-  const int n = BuildUsableDiameters(FootSettings.BarInUse, usable);
-  for (int id : {IDC_FOOT_BOTTOM_BAR, IDC_FOOT_TOP_BAR}) SetListItems(id, DiameterNames(usable, n));
-  ShowLists();
-  StoreSelections();
-}
-
-void CFootingPage::StoreSelections() { StoreFootingSelections(typed_.in, FootSettings, FootData); }
-
-void CFootingPage::RebuildLists() { FillBarCombos(); }
-
 
 void CFootingPage::OnNewDesign() {
   if (HintLabel()) HintLabel()->setText(QString::fromLatin1(kNewDesignHint));
@@ -329,24 +304,21 @@ void CFootingPage::OnNewDesign() {
 
 void CFootingPage::CommitControls() {
   CommitFields();
-  typed_.in.newDesignBox = newDesignBox_->isChecked() ? 1 : 0;
-  typed_.in.units = UnitSystem();
-  typed_.shown.depthProvided = EditValue(IDC_FOOT_DEPTH_PROVIDED);
+  FootingPageValues& typed = model_.typed;
+  typed.in.newDesignBox = newDesignBox_->isChecked() ? 1 : 0;
+  typed.in.units = UnitSystem();
+  typed.shown.depthProvided = EditValue(IDC_FOOT_DEPTH_PROVIDED);
   StoreSelections();
 }
 
-void CFootingPage::ShowControls() {
-  ShowFields();
-  ShowResults(outcome_.results);
-  UpdateDesignButton();
-}
-
-void CFootingPage::ShowResults(const FootingResults& r) {
+void CFootingPage::ShowResults() {
   Updating guard(*this);
+  const FootingResults& r = model_.Outcome().results;
+  const bool stands = HasDesign();
   // Without a design standing the results are blank; the actual thickness,
   // judged like an input, keeps a number.
   auto show = [&](int id, float value) {
-    if (drawn_)
+    if (stands)
       ShowValue(id, value);
     else
       ShowText(id, QString());
@@ -370,51 +342,35 @@ void CFootingPage::ShowResults(const FootingResults& r) {
     if (!label) continue;
     // The soil pressures in the page's units, with their unit.
     const QString text = i < 5 ? QString::fromStdString(FootingPressureText(values[i], UnitSystem())) : G(values[i]);
-    label->setText(drawn_ ? text : QString());
+    label->setText(stands ? text : QString());
   }
 }
 
 void CFootingPage::ClearResults() {
-  drawn_ = false;
-  outcome_.results = FootingResults{};
-  ShowResults(outcome_.results);
+  model_.ClearResults();
+  ShowResults();
 }
 
 void CFootingPage::OnDesign() {
   CommitControls();
-  StoreFootingId(typed_.in);
-  committed_ = typed_.in;
   WithdrawSave();
-  redraw_->setEnabled(false);
-  FootingOutcome outcome = RunFootingDesign(committed_, typed_.shown, newDesign_, FootSettings, FootData);
-  const bool designed = !outcome.status.stopped;
-  const FootingPath path = outcome.path;
-  const bool saveable = outcome.saveable;
-  outcome_ = std::move(outcome);
-  drawn_ = designed;
-  if (!FinishDesign(outcome_.status, FootingRunMessage)) {
-    if (path == FootingPath::NewDesign) {
-      // A stopped new design leaves no design to update or draw.
-      newDesign_ = true;
-      typed_.shown = FootingShown{};
-      ShowFields();
-    } else {
-      // A refused update leaves the last design standing (the record holds
-      // it again): its results, its plan back in the edits and its drawing.
-      outcome_.results = FootingResultsOf(FootData, UnitSystem());
-      const FootingResults& r = outcome_.results;
-      typed_.shown = {r.lz, r.ly, r.depthProvided, r.barsZ, r.barsY};
-      drawn_ = true;
+  RedrawButton()->setEnabled(false);
+  const FootingOutcome& outcome = model_.Design();
+  const bool designed = FinishDesign(outcome.status, FootingRunMessage);
+  SetHasDesign(model_.Settle(UnitSystem()));
+  if (!designed) {
+    // A refused update leaves the last design standing: its results, its
+    // plan back in the edits and its drawing.
+    if (HasDesign()) {
       ShowControls();
-      redraw_->setEnabled(true);
+      RedrawButton()->setEnabled(true);
+    } else {
+      ShowFields();
     }
     update();
     return;
   }
-  if (!saveable) WithdrawSave();
-  if (path == FootingPath::NewDesign) newDesign_ = false;
-  typed_.shown = {outcome_.results.lz, outcome_.results.ly, outcome_.results.depthProvided, outcome_.results.barsZ,
-                  outcome_.results.barsY};
+  if (!outcome.saveable) WithdrawSave();
   {
     Updating guard(*this);
     newDesignBox_->setEnabled(true);
@@ -431,63 +387,44 @@ void CFootingPage::OnRedraw() {
 }
 
 void CFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
-  if (!HasDrawing()) return;
+  // Nothing is drawn while the next Design is a new one.
+  if (!HasDesign() || model_.NewDesignPending()) return;
   DrawFooting(dc, frame, FootData, FootId);
 }
-
-void CFootingPage::OnSave() {
-  if (save_->isEnabled()) SaveFootReport();
-}
-
-void CFootingPage::SaveFootReport() {
-  const ReportSave result = WriteFootingReport();
-  FinishReportSave(result == ReportSave::Saved, ReportSaveMessage(result));
-}
-
-void CFootingPage::OpenFootReport() { OpenFootingReport(); }
-
-void CFootingPage::OnSettings() {
-  CFootSetting dialog(this);
-  platform::RunModal(dialog);
-}
-
-void CFootingPage::OnNomenclature() { ShowNomenclature<CFootNomenDlg>(); }
 
 void CFootingPage::WriteBlock(shell::SessionWriter& out) {
   // The inputs on the page as they stand now, designed or not, as every page
   // saves them.
   if (IsInitialised()) CommitControls();
-  WriteFootingBlock(out, typed_.in, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
+  WriteFootingBlock(out, model_.typed.in, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
 }
 
+// The block is read into the committed inputs (what a session keeps).
 bool CFootingPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
-  // Typed values that the block does not replace stay as typed.
-  if (IsInitialised()) {
-    CommitControls();
-    committed_ = typed_.in;
-  }
-  bool memberRead = false;
-  const bool ok =
-      ReadFootingBlock(in, settingsOnly, committed_, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING], &memberRead);
+  return ReadMemberBlock(in, settingsOnly, model_.committed, CurrentFootingSettings, ReadFootingBlock,
+                         StoreFootingRead);
+}
+
+void CFootingPage::CommitBeforeRead() {
+  CommitControls();
+  model_.committed = model_.typed.in;
+}
+
+void CFootingPage::ValuesRead(bool memberRead) {
   // Values read are in the block's units; start values follow them.
-  if (memberRead) committed_.units = UnitSystem();
-  if (!IsInitialised()) typed_.in = committed_;
-  FollowUnitSystem();
-  if (IsInitialised()) {
-    if (memberRead) ShowFootData();
-    FillBarCombos();
-    ShowControls();
-    UpdateCaptions();
-    WithdrawSave();
-    update();
-  }
-  return ok;
+  if (memberRead) model_.committed.units = UnitSystem();
+  if (!IsInitialised()) model_.typed.in = model_.committed;
+}
+
+void CFootingPage::ShowBlockRead(bool memberRead) {
+  if (memberRead) ShowFootData();
+  CMemberPage::ShowBlockRead(memberRead);
 }
 
 void CFootingPage::SessionLoaded() {
+  CMemberPage::SessionLoaded();
   newSession_ = false;
-  newDesign_ = true;
-  drawn_ = false;
+  model_.SessionLoaded();
   if (IsInitialised()) {
     ShowFootData();
     update();

@@ -78,84 +78,55 @@ inline constexpr int kFootIdLength = 7;
 
 inline constexpr int kFootingSheetIndex = 3;
 
-// What the page's edits hold: the inputs as typed and the editable results.
-struct FootingPageValues {
-  FootingInputs in;
-  FootingShown shown;
-};
-
-class CFootingPage : public CMemberPage, public shell::SessionBlock {
+class CFootingPage : public CMemberPage {
   Q_OBJECT
  public:
   explicit CFootingPage(QWidget* parent = nullptr);
   ~CFootingPage() override;
 
-
   // ---- commands ----------------------------------------------------------
-  void OnDesign();
-  void OnSave();
-  void OnOutput() { OpenFootReport(); }
-  void OnRedraw();
-  void OnSettings();
-  void OnNomenclature();
+  void OnDesign() override;
+  // The controls read back and the page repainted.
+  void OnRedraw() override;
   void OnNewDesign();
-  // Rebuilds the two bar lists from the footing's bar flags and shows the
-  // settings' selections in every list.
-  void FillBarCombos();
   // Read-only inputs and disabled lists unless editable.
   void SetInputsEditable(bool editable);
 
-  void SaveFootReport();
-  static void OpenFootReport();
-
   // ---- the footing's block of the design session --------------------------
-  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Footing; }
   void WriteBlock(shell::SessionWriter& out) override;
   bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override;
-  void ViewReport() override { OpenFootReport(); }
   // After a full session read: no new session, and the next Design is new.
   void SessionLoaded() override;
 
   // ---- state, for the sheet and tests ---------------------------------------
   void SetNewSession(bool flag) { newSession_ = flag; }
   bool IsNewSession() const { return newSession_; }
-  void SetNewDesign(bool flag) { newDesign_ = flag; }
-  bool IsNewDesign() const { return newDesign_; }
-  bool HasDrawing() const { return drawn_ && !newDesign_; }
-  const FootingInputs& Committed() const { return committed_; }
-  const FootingOutcome& Outcome() const { return outcome_; }
+  void SetNewDesign(bool flag) { model_.SetNewDesignPending(flag); }
+  bool IsNewDesign() const { return model_.NewDesignPending(); }
+  const FootingInputs& Committed() const { return model_.committed; }
+  const FootingOutcome& Outcome() const { return model_.Outcome(); }
 
   void CommitControls();
-  void ShowControls();
   void DrawMember(DeviceContext& dc, const DrawingFrame& frame) override;
 
  protected:
-  int UnitSystem() const override;
-  int ColourSetting() const override;
-  void RebuildLists() override;
-  // A list closed up (and every commit): the selections into the records.
-  void StoreSelections() override;
   void ClearResults() override;
+  void ShowResults() override;
   bool ConvertTypedValues(int units) override;
-  std::string MarkedInputNote() const override;
   void OnInitDialog() override;
+  void CommitBeforeRead() override;
+  void ValuesRead(bool memberRead) override;
+  void ShowBlockRead(bool memberRead) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildInputs(QGroupBox* input);
   void BuildResults(QGroupBox* result);
   void BuildCommands();
-  void WireCommands();
-  void ShowResults(const FootingResults& r);
   void ShowFootData();
 
-  FootingPageValues typed_;  // the edits' values as last read
-  FootingInputs committed_;  // the inputs of the last Design, or as a session read gave them
-  FootingOutcome outcome_;   // of the last Design
-
-  bool newDesign_ = true;   // the next Design is a new design; nothing is drawn
+  FootingDesignModel model_;
   bool newSession_ = true;  // no session has been read
-  bool drawn_ = false;      // the last Design stands and may be drawn
 
   QComboBox* concrete_ = nullptr;
   QComboBox* steel_ = nullptr;
@@ -164,12 +135,6 @@ class CFootingPage : public CMemberPage, public shell::SessionBlock {
   QCheckBox* newDesignBox_ = nullptr;
   QGroupBox* pressureGroup_ = nullptr;
   QGroupBox* thicknessGroup_ = nullptr;
-  QPushButton* design_ = nullptr;
-  QPushButton* save_ = nullptr;
-  QPushButton* output_ = nullptr;
-  QPushButton* redraw_ = nullptr;
-  QPushButton* settings_ = nullptr;
-  QPushButton* nomenclatureButton_ = nullptr;
 };
 
 }  // namespace pages

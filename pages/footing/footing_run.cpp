@@ -250,15 +250,15 @@ RunMessage FootingRunMessage(int id) {
     case kFootNoBars:
       return {"No bar diameter is available for the footing.\n\nPick bar diameters in the settings and try again.",
               MB_OK};
-    case kFootEdgeTooThin + UNITS_KN_M:
+    case int{kFootEdgeTooThin} + UNITS_KN_M:
       return {"Edge thickness less than 0.15 m: a footing on soil is at least 0.15 m thick\n"
               "at its edge (IS 456 34.1.2).\n\nRevise the edge thickness and try again.",
               MB_OK};
-    case kFootEdgeTooThin + UNITS_N_MM:
+    case int{kFootEdgeTooThin} + UNITS_N_MM:
       return {"Edge thickness less than 150 mm: a footing on soil is at least 150 mm thick\n"
               "at its edge (IS 456 34.1.2).\n\nRevise the edge thickness and try again.",
               MB_OK};
-    case kFootEdgeTooThin + UNITS_KG_CM:
+    case int{kFootEdgeTooThin} + UNITS_KG_CM:
       return {"Edge thickness less than 15 cm: a footing on soil is at least 15 cm thick\n"
               "at its edge (IS 456 34.1.2).\n\nRevise the edge thickness and try again.",
               MB_OK};
@@ -295,7 +295,7 @@ void StoreFootingSelections(const FootingInputs& in, FootSettingsRecord& st, Foo
   }
 }
 
-void StoreFootingId(const FootingInputs& in) { std::snprintf(FootId, sizeof FootId, "%s", in.id.c_str()); }
+void StoreFootingSelections(const FootingInputs& in) { StoreFootingSelections(in, FootSettings, FootData); }
 
 void FootingSelectionsFromSettings(const FootSettingsRecord& st, FootingInputs& in) {
   in.concrete = st.ConcreteIndex;
@@ -306,8 +306,48 @@ void FootingSelectionsFromSettings(const FootSettingsRecord& st, FootingInputs& 
 
 FootingOutcome RunFootingDesign(const FootingInputs& in, const FootingShown& shown, bool newDesignPending,
                                 const FootSettingsRecord& settings, FootDataRecord& data) {
+  std::snprintf(FootId, sizeof FootId, "%s", in.id.c_str());
   if (ChooseFootingPath(in, newDesignPending) == FootingPath::NewDesign) return NewDesign(in, settings, data);
   return Update(in, shown, data);
+}
+
+namespace {
+
+FootingShown ShownOf(const FootingResults& r) { return {r.lz, r.ly, r.depthProvided, r.barsZ, r.barsY}; }
+
+}  // namespace
+
+const FootingOutcome& FootingDesignModel::Design() {
+  committed = typed.in;
+  outcome_ = RunFootingDesign(committed, typed.shown, newDesign_, FootSettings, FootData);
+  return outcome_;
+}
+
+bool FootingDesignModel::Settle(int units) {
+  if (!outcome_.status.stopped) {
+    if (outcome_.path == FootingPath::NewDesign) newDesign_ = false;
+    typed.shown = ShownOf(outcome_.results);
+    return true;
+  }
+  if (outcome_.path == FootingPath::NewDesign) {
+    newDesign_ = true;
+    typed.shown = FootingShown{};
+    return false;
+  }
+  // The run has put the last design back into the record.
+  outcome_.results = FootingResultsOf(FootData, units);
+  typed.shown = ShownOf(outcome_.results);
+  return true;
+}
+
+bool FootingDesignModel::FollowUnits(int units) {
+  bool converted = false;
+  for (FootingInputs* in : {&committed, &typed.in}) {
+    if (in->units == units) continue;
+    ConvertFootingInputs(*in, units);
+    converted = true;
+  }
+  return converted;
 }
 
 FootingResults FootingResultsOf(const FootDataRecord& f, int units) {

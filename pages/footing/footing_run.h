@@ -120,18 +120,65 @@ FootingPath ChooseFootingPath(const FootingInputs& in, bool newDesignPending);
 // usable diameter both bar selections are 0). A selection outside its list
 // leaves its record as it is.
 void StoreFootingSelections(const FootingInputs& in, FootSettingsRecord& st, FootDataRecord& data);
-// The identifier of a Design into the footing's identifier record.
-void StoreFootingId(const FootingInputs& in);
+// The same into the footing records in force (FootSettings, FootData).
+void StoreFootingSelections(const FootingInputs& in);
 // The inputs' list selections as the settings hold them.
 void FootingSelectionsFromSettings(const FootSettingsRecord& st, FootingInputs& in);
 
-// Design. A new design converts the typed inputs (in.units) into data and
-// takes the grades and bars of the selections; an update puts the shown plan,
-// depth and bars into data. Then the footing routines run. A stopped update
-// leaves data exactly as it was before it; a stopped new design leaves the
-// typed inputs in data and no results.
+// Design. The identifier goes to the footing's identifier record (FootId).
+// A new design converts the typed inputs (in.units) into data and takes the
+// grades and bars of the selections; an update puts the shown plan, depth and
+// bars into data. Then the footing routines run. A stopped update leaves data
+// exactly as it was before it; a stopped new design leaves the typed inputs
+// in data and no results.
 FootingOutcome RunFootingDesign(const FootingInputs& in, const FootingShown& shown, bool newDesignPending,
                                 const FootSettingsRecord& settings, FootDataRecord& data);
+
+// What the footing page's edits hold: the inputs as typed and the editable
+// results (the user's plan, depth and bars).
+struct FootingPageValues {
+  FootingInputs in;
+  FootingShown shown;
+};
+
+// The footing page's Design without its widgets: the values its edits hold,
+// the inputs of the last Design, which path the next Design takes (a new
+// design until one has gone through, or while the "New design" box is
+// checked; else an update of the last design) and what a Design leaves in
+// the result edits.
+class FootingDesignModel {
+ public:
+  FootingPageValues typed;   // the edits' values as last committed
+  FootingInputs committed;   // the inputs of the last Design, or as a session read gave them
+
+  const FootingOutcome& Outcome() const { return outcome_; }
+  // The next Design is a new design (nothing stands to be updated).
+  bool NewDesignPending() const { return newDesign_; }
+  void SetNewDesignPending(bool pending) { newDesign_ = pending; }
+
+  // Design: the typed inputs become the committed ones and the footing is
+  // designed on the records in force (RunFootingDesign).
+  const FootingOutcome& Design();
+  // What the Design leaves, once its messages have been told (and, on a stop,
+  // its results cleared): a design that went through puts its plan, depth
+  // and bars into the result edits and, when new, ends the pending new
+  // design; a stopped new design leaves nothing to update (a new design
+  // pending, the result edits empty); a refused update leaves the last design
+  // standing in the record (FootData), its results and plan shown again.
+  // True when a design stands. units: the footing's unit system.
+  bool Settle(int units);
+  // The results forgotten (the drawing and the result edits show none).
+  void ClearResults() { outcome_.results = FootingResults{}; }
+  // The typed and the committed inputs follow the unit system units; true
+  // when either was typed in another.
+  bool FollowUnits(int units);
+  // After a full session read: the next Design is a new design.
+  void SessionLoaded() { newDesign_ = true; }
+
+ private:
+  FootingOutcome outcome_;
+  bool newDesign_ = true;
+};
 
 // The results of the record as the page shows them.
 FootingResults FootingResultsOf(const FootDataRecord& data, int units);

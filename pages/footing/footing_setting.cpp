@@ -51,7 +51,7 @@ const char* HintOf(int id) {
 
 }  // namespace
 
-CFootSetting::CFootSetting(CFootingPage* page)
+CFootSetting::CFootSetting(CMemberPage* page)
     : CSettingsDialogOn<FootingSettingsValues>(page, QStringLiteral("Footing Settings")) {
   using platform::DluRect;
   setFixedSize(platform::DluX(380), platform::DluY(250));
@@ -161,9 +161,7 @@ void CFootSetting::Take(FootingSettingsValues& v) {
   v.roundOffIndex = roundOff_->currentIndex();
 }
 
-void CFootSetting::Store(const FootingSettingsValues& v) {
-  StoreFootingSettings(v, FootSettings, FootData, UnitsIndex[MEMBER_FOOTING]);
-}
+void CFootSetting::Store(const FootingSettingsValues& v) { StoreFootingSettings(v); }
 
 bool CFootSetting::Check(const FootingSettingsValues& v) {
   const FootingSettingsCheck check = CheckFootingSettings(v);

@@ -39,8 +39,6 @@ enum FootSettingControl {
 inline constexpr int kFootReportNameLength = 150;
 
 
-class CFootingPage;
-
 // On the settings contract (CSettingsDialogOn): the dialog edits a copy of
 // the footing settings; OK checks every value before any is stored (a cover
 // or minimum projection of zero, a report name that is no plain file name or
@@ -49,7 +47,7 @@ class CFootingPage;
 class CFootSetting : public CSettingsDialogOn<FootingSettingsValues> {
   Q_OBJECT
  public:
-  explicit CFootSetting(CFootingPage* page);
+  explicit CFootSetting(CMemberPage* page);
   ~CFootSetting() override;
 
  protected:

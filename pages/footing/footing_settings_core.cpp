@@ -91,14 +91,18 @@ FootingSettingsCheck ApplyFootingSettings(const FootingSettingsValues& v, FootSe
   return check;
 }
 
+void StoreFootingSettings(const FootingSettingsValues& v) {
+  FootingSettingsSet set = CurrentFootingSettings();
+  StoreFootingSettings(v, set.record, set.data, set.units);
+  StoreFootingSettings(set);
+}
+
 bool ReadFootingSettings(shell::SessionReader& r, FootingSettingsValues& v) {
-  FootSettingsRecord st = FootSettings;
-  FootDataRecord f = FootData;
-  int units = v.units;
-  StoreFootingSettings(v, st, f, units);
+  FootingSettingsSet set{v.units, FootSettings, FootData};
+  StoreFootingSettings(v, set.record, set.data, set.units);
   FootingInputs unused;  // member keys are passed over in settings-only mode
-  const bool ok = ReadFootingBlock(r, 1, unused, st, f, units);
-  v = FootingSettingsOf(st, f, units);
+  const bool ok = ReadFootingBlock(r, 1, unused, set);
+  v = FootingSettingsOf(set.record, set.data, set.units);
   return ok;
 }
 

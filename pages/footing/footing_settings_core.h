@@ -50,6 +50,8 @@ std::string FirstWord(const std::string& text);
 // fields of the design record (cover and minimum projection into both) and
 // the unit system.
 void StoreFootingSettings(const FootingSettingsValues& v, FootSettingsRecord& st, FootDataRecord& f, int& units);
+// OK's store: checked values into the footing settings in force.
+void StoreFootingSettings(const FootingSettingsValues& v);
 
 // OK: checks every value and stores them all only when every check passes.
 FootingSettingsCheck ApplyFootingSettings(const FootingSettingsValues& v, FootSettingsRecord& st, FootDataRecord& f,

@@ -77,13 +77,29 @@ const F kSlabFields[] = {
 
 }  // namespace
 
-CSlabPage::CSlabPage(QWidget* parent) : CMemberPage(kSlabSheetIndex, parent) {
+CSlabPage::CSlabPage(QWidget* parent)
+    : CMemberPage({.sheetIndex = kSlabSheetIndex,
+                   .kind = shell::SessionBlockKind::Slab,
+                   .units = &UnitsIndex[MEMBER_SLAB],
+                   .colour = &SlabSettings.Colour,
+                   .barInUse = SlabSettings.BarInUse,
+                   .writeReport = WriteSlabReport,
+                   .openReport = OpenSlabReport,
+                   .settings = &CMemberPage::RunDialog<CSlabSetting>,
+                   .nomenclature = &CMemberPage::RunNomenclature<CSlabNomenDlg>},
+                  parent) {
   // The committed inputs start from the slab record's start values.
   inputs_.thickness = SlabData.Thickness;
   inputs_.cover = SlabData.Cover;
   inputs_.psf = SlabData.Psf;
   inputs_.id = SlabId;
-  SetFields(kSlabFields, std::size(kSlabFields), &inputs_);
+  // The lists show the settings' selections among the usable diameters; the
+  // records follow.
+  SetFields(kSlabFields, std::size(kSlabFields), &inputs_,
+            {.convert = ConvertSlabInputs,
+             .note = SlabInputNote,
+             .takeSelections = [](SlabInputs& in) { SlabSelectionsFromSettings(SlabSettings, SlabData, in); },
+             .storeSelections = StoreSlabSelections});
 
   using platform::DluRect;
   QGroupBox* input = AddInputFrame(IDC_SLAB_INPUT_FRAME, DluRect(5, 3, 268, 264));
@@ -212,14 +228,10 @@ void CSlabPage::BuildChecks() {
 
 void CSlabPage::BuildCommands() {
   using platform::DluRect;
-  AddCommandButtons({{&settings_, IDC_SLAB_SETTINGS, "&Settings...", [this] { OnSettings(); }},
-                     {&design_, IDC_SLAB_DESIGN, "&Design", [this] { OnDesign(); }},
-                     {&save_, IDC_SLAB_SAVE, "S&ave", [this] { OnSave(); }},
-                     {&output_, IDC_SLAB_OUTPUT, "&Output...", [this] { OnOutput(); }},
-                     {&redraw_, IDC_SLAB_REDRAW, "&Redraw", [this] { OnRedraw(); }},
-                     {&nomenclature_, IDC_SLAB_NOMENCLATURE, "&Nomenclature", [this] { OnNomenclature(); }}},
+  using enum PageCommand;
+  AddCommandButtons({{Settings, IDC_SLAB_SETTINGS}, {Design, IDC_SLAB_DESIGN}, {Save, IDC_SLAB_SAVE},
+                     {Output, IDC_SLAB_OUTPUT}, {Redraw, IDC_SLAB_REDRAW}, {Nomenclature, IDC_SLAB_NOMENCLATURE}},
                     [](int k, int) { return DluRect(5 + (k % 3) * 91, 356 + (k / 3) * 16, 86, 14); });
-  SetCommandButtons(design_, save_, redraw_);
 
   AddHintLine(IDC_SLAB_HINT, DluRect(5, 389, 590, 10));
   AddDrawingFrame(IDC_SLAB_FRAME, QStringLiteral("Design Drawing"), DluRect(278, 3, 317, 339), QStringLiteral("Shows slab design drawing details."));
@@ -238,42 +250,10 @@ void CSlabPage::WireCommands() {
   });
 }
 
-int CSlabPage::UnitSystem() const { return UnitsIndex[MEMBER_SLAB]; }
-
-std::string CSlabPage::MarkedInputNote() const { return SlabInputNote(inputs_, UnitSystem()); }
-
-bool CSlabPage::ConvertTypedValues(int units) {
-  if (inputs_.units == units) return false;
-  ConvertSlabInputs(inputs_, units);
-  return true;
-}
-int CSlabPage::ColourSetting() const { return SlabSettings.Colour; }
-
-void CSlabPage::OnInitDialog() {
-  FillBarCombos();
-  WithdrawSave();
-  redraw_->setEnabled(false);
-  ShowControls();
-  UpdateCaptions();
-  update();
-}
-
-// The lists show the settings' selections among the usable diameters; the
-// records follow.
-void CSlabPage::FillBarCombos() {
-  SlabSelectionsFromSettings(SlabSettings, SlabData, inputs_);
-  int usable[BAR_COUNT];
-  const int n = BuildUsableDiameters(SlabSettings.BarInUse, usable);
-  for (int id : {IDC_SLAB_SHORT_BARS, IDC_SLAB_LONG_BARS}) SetListItems(id, DiameterNames(usable, n));
-  ShowLists();
-  StoreSelections();
-}
-
 void CSlabPage::StoreSelections() {
-  StoreSlabSelections(inputs_, SlabSettings, SlabData);
-  SlabSelectionsFromSettings(SlabSettings, SlabData, inputs_);
+  CMemberPage::StoreSelections();
+  TakeSelections();
 }
-
 
 int CSlabPage::PanelIndex() const {
   for (int i = 0; i < kSlabPanelCount; ++i)
@@ -290,15 +270,13 @@ void CSlabPage::CommitControls() {
 }
 
 void CSlabPage::ShowControls() {
-  ShowFields();
   {
     Updating guard(*this);
     const int panel = inputs_.panelIndex >= 0 && inputs_.panelIndex < kSlabPanelCount ? inputs_.panelIndex : 0;
     panels_[panel]->setChecked(true);
     deflection_->setChecked(inputs_.checkDeflection != 0);
   }
-  ShowResults();
-  UpdateDesignButton();
+  CMemberPage::ShowControls();
 }
 
 void CSlabPage::ShowResults() {
@@ -318,7 +296,6 @@ void CSlabPage::ShowResults() {
 
 void CSlabPage::ClearResults() {
   outcome_ = SlabOutcome{};
-  drawingEmpty_ = true;
   ShowResults();
   update();
 }
@@ -328,41 +305,15 @@ void CSlabPage::ClearResults() {
 void CSlabPage::OnDesign() {
   CommitControls();
   WithdrawSave();
-  SlabOutcome outcome = RunSlabDesign(inputs_, CurrentSlabSettings());
-  inputs_.selfWeight = outcome.selfWeight;
-  const RunStatus status = outcome.status;
-  outcome_ = std::move(outcome);
-  drawingEmpty_ = status.stopped;
-  if (!FinishDesign(status, SlabRunMessage)) {
-    ShowResults();
-    return;
-  }
-  ShowControls();
-  update();
+  outcome_ = RunSlabDesign(inputs_, CurrentSlabSettings());
+  inputs_.selfWeight = outcome_.selfWeight;
+  ShowDesign(outcome_.status, SlabRunMessage);
 }
 
 void CSlabPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
-  if (drawingEmpty_) return;
+  if (!HasDesign()) return;
   DrawSlab(dc, frame, outcome_);
 }
-
-void CSlabPage::OnSave() {
-  if (save_->isEnabled()) SaveSlabReport();
-}
-
-void CSlabPage::SaveSlabReport() {
-  const ReportSave result = WriteSlabReport();
-  FinishReportSave(result == ReportSave::Saved, ReportSaveMessage(result));
-}
-
-void CSlabPage::OpenSlabReport() { pages::OpenSlabReport(); }
-
-void CSlabPage::OnSettings() {
-  CSlabSetting dialog(this);
-  platform::RunModal(dialog);
-}
-
-void CSlabPage::OnNomenclature() { RunNomenclature<CSlabNomenDlg>(); }
 
 // ---- the session block ------------------------------------------------------------
 
@@ -372,22 +323,7 @@ void CSlabPage::WriteBlock(shell::SessionWriter& out) {
 }
 
 bool CSlabPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
-  if (IsInitialised()) CommitControls();
-  SlabSettingsSet settings = CurrentSlabSettings();
-  bool memberRead = false;
-  const bool ok = ReadSlabBlock(in, settingsOnly, inputs_, settings, &memberRead);
-  StoreSlabRead(inputs_, settings, memberRead);
-  // Values read are in the block's units; start values follow them.
-  if (memberRead) inputs_.units = UnitSystem();
-  FollowUnitSystem();
-  if (IsInitialised()) {
-    FillBarCombos();
-    ShowControls();
-    UpdateCaptions();
-    WithdrawSave();
-    update();
-  }
-  return ok;
+  return ReadMemberBlock(in, settingsOnly, inputs_, CurrentSlabSettings, ReadSlabBlock, StoreSlabRead);
 }
 
 }  // namespace pages

@@ -71,56 +71,37 @@ extern const int kSlabDesignIds[4];
 extern const int kSlabActualIds[4];
 extern const int kSlabSpacingIds[4];
 
-class CSlabPage : public CMemberPage, public shell::SessionBlock {
+class CSlabPage : public CMemberPage {
   Q_OBJECT
  public:
   explicit CSlabPage(QWidget* parent = nullptr);
   ~CSlabPage() override;
 
   // ---- commands ----------------------------------------------------------
-  void OnDesign();
-  void OnSave();
-  void OnOutput() { OpenSlabReport(); }
-  void OnRedraw() { update(); }
-  void OnSettings();
-  void OnNomenclature();
-
-  // Rebuilds the two bar lists from the slab's bar flags and shows the
-  // settings' selections.
-  void FillBarCombos();
-
-  void SaveSlabReport();
-  static void OpenSlabReport();
+  void OnDesign() override;
 
   // ---- the slab's block of the design session (slab_block.h) --------------
-  shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::Slab; }
   void WriteBlock(shell::SessionWriter& out) override;
   bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override;
-  void ViewReport() override { OpenSlabReport(); }
-  // After the session has been read at start nothing is drawn until the
-  // next Design.
-  void SessionLoaded() override { drawingEmpty_ = true; }
 
   // ---- state, for the drawing and tests -----------------------------------
   const SlabInputs& Inputs() const { return inputs_; }
   const SlabOutcome& Outcome() const { return outcome_; }
-  bool DrawingEmpty() const { return drawingEmpty_; }
   int PanelIndex() const;
 
+  // The controls into the inputs (the panel case and the deflection check
+  // too); the selections into the records.
   void CommitControls();
-  void ShowControls();
   void DrawMember(DeviceContext& dc, const DrawingFrame& frame) override;
 
  protected:
-  int UnitSystem() const override;
-  int ColourSetting() const override;
-  void RebuildLists() override { FillBarCombos(); }
-  // A list closed up (and every commit): the selections into the records.
+  // A list closed up (and every commit): the selections into the records,
+  // and the bar diameters they select back.
   void StoreSelections() override;
   void ClearResults() override;
-  bool ConvertTypedValues(int units) override;
-  std::string MarkedInputNote() const override;
-  void OnInitDialog() override;
+  void ShowControls() override;
+  void ShowResults() override;
+  void CommitBeforeRead() override { CommitControls(); }
 
  private:
   void BuildInputs(QGroupBox* input);
@@ -128,20 +109,12 @@ class CSlabPage : public CMemberPage, public shell::SessionBlock {
   void BuildChecks();
   void BuildCommands();
   void WireCommands();
-  void ShowResults();
 
   SlabInputs inputs_;    // as typed, as last committed
   SlabOutcome outcome_;  // of the last Design
-  bool drawingEmpty_ = true;
 
   QCheckBox* deflection_ = nullptr;
   QRadioButton* panels_[kSlabPanelCount] = {};
-  QPushButton* design_ = nullptr;
-  QPushButton* save_ = nullptr;
-  QPushButton* output_ = nullptr;
-  QPushButton* redraw_ = nullptr;
-  QPushButton* settings_ = nullptr;
-  QPushButton* nomenclature_ = nullptr;
 };
 
 }  // namespace pages

@@ -93,6 +93,8 @@ void StoreSlabSelections(const SlabInputs& in, SlabSettingsRecord& st, SlabDataR
   }
 }
 
+void StoreSlabSelections(const SlabInputs& in) { StoreSlabSelections(in, SlabSettings, SlabData); }
+
 void SlabSelectionsFromSettings(const SlabSettingsRecord& st, const SlabDataRecord& sd, SlabInputs& in) {
   in.concrete = st.ConcreteIndex;
   in.steel = st.SteelIndex;

@@ -71,6 +71,8 @@ void StoreSlabRead(const SlabInputs& in, const SlabSettingsSet& settings, bool m
 // diameters follow the bar flags). A selection outside its list leaves its
 // record as it is.
 void StoreSlabSelections(const SlabInputs& in, SlabSettingsRecord& st, SlabDataRecord& sd);
+// The same into the slab records in force (SlabSettings, SlabData).
+void StoreSlabSelections(const SlabInputs& in);
 // The inputs' list selections as the settings hold them, and the bar
 // diameters as the design record holds them.
 void SlabSelectionsFromSettings(const SlabSettingsRecord& st, const SlabDataRecord& sd, SlabInputs& in);

@@ -16,7 +16,7 @@ namespace {
 constexpr int kReportNameLength = 150;
 }
 
-CSlabSetting::CSlabSetting(CSlabPage* page) : CSettingsDialogOn<SlabSettingsValues>(page, QStringLiteral("Slab Settings")) {
+CSlabSetting::CSlabSetting(CMemberPage* page) : CSettingsDialogOn<SlabSettingsValues>(page, QStringLiteral("Slab Settings")) {
   using platform::DluRect;
   setFixedSize(platform::DluX(310), platform::DluY(236));
   auto group = [&](const char* caption, int x, int y, int w, int h) { return AddGroup(this, caption, DluRect(x, y, w, h)); };
@@ -101,11 +101,7 @@ bool CSlabSetting::Check(const SlabSettingsValues& v) {
   return false;
 }
 
-void CSlabSetting::Store(const SlabSettingsValues& v) {
-  SlabSettingsSet set = CurrentSlabSettings();
-  pages::StoreSlabSettings(v, set);
-  pages::StoreSlabSettings(set);
-}
+void CSlabSetting::Store(const SlabSettingsValues& v) { pages::StoreSlabSettings(v); }
 
 bool CSlabSetting::ReadValues(shell::SessionReader& r, SlabSettingsValues& v) { return ReadSlabSettings(r, v); }
 

@@ -14,8 +14,6 @@
 
 namespace pages {
 
-class CSlabPage;
-
 enum SlabSettingControl {
   IDC_SLAB_SET_REMOVE = 1001,
   IDC_SLAB_SET_UNITS = 1045,
@@ -37,7 +35,7 @@ enum SlabSettingControl {
 class CSlabSetting : public CSettingsDialogOn<SlabSettingsValues> {
   Q_OBJECT
  public:
-  explicit CSlabSetting(CSlabPage* page);
+  explicit CSlabSetting(CMemberPage* page);
 
  protected:
   SlabSettingsValues Load() const override;

@@ -33,6 +33,12 @@ void StoreSlabSettings(const SlabSettingsValues& v, SlabSettingsSet& set) {
   if (n > 0) set.distributionBarDia = static_cast<float>(usable[st.DistributionBarIndex]);
 }
 
+void StoreSlabSettings(const SlabSettingsValues& v) {
+  SlabSettingsSet set = CurrentSlabSettings();
+  StoreSlabSettings(v, set);
+  StoreSlabSettings(set);
+}
+
 bool ReadSlabSettings(shell::SessionReader& r, SlabSettingsValues& v) {
   SlabSettingsSet set = v.set;
   StoreCommonSettings(v, set.units, set.record.Colour, set.record.OutputFile, sizeof set.record.OutputFile,

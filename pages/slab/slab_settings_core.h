@@ -23,6 +23,8 @@ SlabSettingsCheck CheckSlabSettings(const SlabSettingsValues& v);
 // Stores checked values into set: the common values, and the ratio, step and
 // distribution-bar diameter of the list entries chosen.
 void StoreSlabSettings(const SlabSettingsValues& v, SlabSettingsSet& set);
+// OK's store: checked values into the slab settings in force.
+void StoreSlabSettings(const SlabSettingsValues& v);
 
 // "Read...": the slab block's settings into v (nothing else changes).
 bool ReadSlabSettings(shell::SessionReader& r, SlabSettingsValues& v);

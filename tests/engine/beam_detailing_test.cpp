@@ -291,7 +291,9 @@ TEST(BeamDetailing, BarsStandAtTheCodesClearSpacings) {
     e.GetLayerBars(FACE_BOTTOM, SECTION_LEFT, layer, &total, &groups, dias, counts, 10, &largest);
     int width = 0;
     for (int g = 0; g < groups; ++g) width += counts[g] * dias[g];
-    if (total > 1) EXPECT_GE((187 - width) / (total - 1.0), std::max(25, largest)) << "layer " << layer;
+    if (total > 1) {
+      EXPECT_GE((187 - width) / (total - 1.0), std::max(25, largest)) << "layer " << layer;
+    }
   }
 
   // A 600 mm beam's tension face: two 20 mm bars would carry 600 mm2 but
@@ -376,7 +378,9 @@ TEST(BeamDetailing, SideFaceBarsForTorsionBeyond450) {
     ASSERT_EQ(e.DetailBars(FACE_BOTTOM), 1);
     int dia = 0, n = 0;
     EXPECT_EQ(e.GetSideFaceBars(2, &dia, &n), c.expected) << c.D << " " << c.torsion;
-    if (c.expected) EXPECT_GT(n, 0);
+    if (c.expected) {
+      EXPECT_GT(n, 0);
+    }
   }
 }
 

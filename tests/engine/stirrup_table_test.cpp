@@ -144,7 +144,9 @@ TEST(StirrupTable, SpecialFilesAndEndlessLinesAreNotRead) {
   for (const char* kind : {"fifo", "zero"}) {
     SCOPED_TRACE(kind);
     std::filesystem::remove(inProject);
-    if (std::string(kind) == "fifo") ASSERT_EQ(mkfifo(inProject.c_str(), 0600), 0);
+    if (std::string(kind) == "fifo") {
+      ASSERT_EQ(mkfifo(inProject.c_str(), 0600), 0);
+    }
     if (std::string(kind) == "zero") std::filesystem::create_symlink("/dev/zero", inProject);
     CBeamStirrupTable table;
     EXPECT_EQ(table.Load(), 0);

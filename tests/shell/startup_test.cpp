@@ -150,13 +150,19 @@ TEST(Wizard, FinishCreatesTheFolderAndProjectFile) {
 TEST(Wizard, AFailedFinishLeavesNothingBehind) {
   TempDir dir;
   std::filesystem::create_directories(dir.path() / "P" / "P.kpj");  // the file cannot be written
+  const ProjectRecord kept = theProject;
   shell::CNewProjectSheet wizard;
   wizard.restart();
   wizard.step1->location->setText(QString::fromStdString(dir.str()));
   wizard.step1->name->setText("Q");
+  wizard.step1->title->setText("Quay");
   std::filesystem::create_directories(dir.path() / "Q");
   EXPECT_FALSE(wizard.OnWizardFinish());
   wizard.step1->location->setText(QString::fromStdString(dir / "missing"));
   EXPECT_FALSE(wizard.OnWizardFinish());
   EXPECT_EQ(TestServices().messages.shown.size(), 2u) << "every failure has its message";
+  // The project stays as it was: nothing of the refused names is taken.
+  EXPECT_EQ(theProject.ProjectName, kept.ProjectName);
+  EXPECT_EQ(theProject.ProjectTitle, kept.ProjectTitle);
+  EXPECT_EQ(theProject.ProjectDirectory, kept.ProjectDirectory);
 }

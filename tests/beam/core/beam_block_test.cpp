@@ -29,7 +29,11 @@ struct Beam {
   bool Read(const std::string& text, bool settingsOnly = 0) {
     std::istringstream is(text);
     shell::SessionReader r(is);
-    return ReadBeamBlock(r, settingsOnly, in, st, units);
+    BeamSettingsSet read{units, st};
+    const bool ok = ReadBeamBlock(r, settingsOnly, in, read);
+    st = read.record;
+    units = read.units;
+    return ok;
   }
 };
 

@@ -187,10 +187,12 @@ TEST(BeamBlock, WrittenBlockReadsBackWholeAndADottedReportNameKeepsWhatFollows) 
 
   VarekResetState();
   BeamInputs back;
-  int units = -1;
+  BeamSettingsSet read{-1, BeamSettings};
   std::istringstream text(out.str());
   shell::SessionReader reader(text);
-  EXPECT_TRUE(ReadBeamBlock(reader, 0, back, BeamSettings, units));
+  EXPECT_TRUE(ReadBeamBlock(reader, 0, back, read));
+  StoreBeamRead(back, read, true);
+  const int units = read.units;
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(units, UNITS_KG_CM);
   EXPECT_EQ(back.id, "B1");

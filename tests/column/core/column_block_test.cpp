@@ -31,7 +31,12 @@ Read ReadText(const std::string& text, bool settingsOnly, ColumnInputs inputs = 
   std::istringstream in(text);
   shell::SessionReader reader(in);
   Read r{false, false, inputs, UnitsIndex[MEMBER_COLUMN]};
-  r.ok = ReadColumnBlock(reader, settingsOnly, r.inputs, ColumnSettings, r.units, &r.member);
+  // The settings and the identifier go to the records, the unit system to r.
+  ColumnSettingsSet read = CurrentColumnSettings();
+  r.ok = ReadColumnBlock(reader, settingsOnly, r.inputs, read, &r.member);
+  r.units = read.units;
+  read.units = UnitsIndex[MEMBER_COLUMN];
+  StoreColumnRead(r.inputs, read, r.member);
   return r;
 }
 

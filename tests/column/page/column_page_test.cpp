@@ -358,7 +358,7 @@ TEST_F(ColumnPageTest, SessionBlockRoundTripAndLoadedSession) {
   page->OnDesign();
   EXPECT_FALSE(Paint()->calls.empty());
   page->SessionLoaded();
-  EXPECT_TRUE(page->IsDrawingEmpty());
+  EXPECT_FALSE(page->HasDesign());
   EXPECT_TRUE(Paint()->calls.empty());
 
   // A settings-only read keeps the column.

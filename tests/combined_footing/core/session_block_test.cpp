@@ -268,3 +268,16 @@ TEST_F(CombinedFootingTest, ReportPathIsTheShownFootingsSolverReport) {
 }
 
 }  // namespace
+
+// The footing shown is read without being changed; a read puts one outside
+// 0 .. 4 right even when its block does not give the footing shown.
+TEST_F(CombinedFootingTest, AFootingShownOutsideTheFiveIsPutRightByARead) {
+  cfoot::CCombinedFootings footings;
+  cfoot::CCombinedFootingResult store;
+  const std::string block = Write(footings, store);
+  CurrentCFoot = 7;
+  EXPECT_EQ(CFootCurrentIndex(), 0);
+  EXPECT_EQ(CurrentCFoot, 7);
+  EXPECT_TRUE(Read(block, footings, store, 1));  // settings only: the footing shown is not taken
+  EXPECT_EQ(CurrentCFoot, 0);
+}

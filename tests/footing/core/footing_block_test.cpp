@@ -52,7 +52,11 @@ struct State {
     std::istringstream is(text);
     shell::SessionReader r(is);
     Read result;
-    result.ok = ReadFootingBlock(r, settingsOnly, in, st, data, units, &result.memberRead);
+    FootingSettingsSet read{units, st, data};
+    result.ok = ReadFootingBlock(r, settingsOnly, in, read, &result.memberRead);
+    st = read.record;
+    data = read.data;
+    units = read.units;
     return result;
   }
 };

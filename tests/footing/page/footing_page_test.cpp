@@ -208,7 +208,7 @@ TEST_F(FootingPageTest, WorkedFootingsInEveryUnitSystem) {
     EXPECT_TRUE(Edit(IDC_FOOT_P)->isReadOnly());
     EXPECT_FALSE(List(IDC_FOOT_CONCRETE)->isEnabled());
     EXPECT_FALSE(Edit(IDC_FOOT_LZ)->isReadOnly());
-    EXPECT_TRUE(page->HasDrawing());
+    EXPECT_TRUE(page->HasDesign());
     EXPECT_TRUE(HasText(*Paint(), "F1 (2350 X 2350)"));
   }
   // Eccentricities in the typed length unit.
@@ -250,7 +250,7 @@ TEST_F(FootingPageTest, UpdateWithTypedBars) {
 
 TEST_F(FootingPageTest, UpdatePath) {
   DesignWorked(Eccentric(UNITS_N_MM));
-  ASSERT_TRUE(page->HasDrawing());
+  ASSERT_TRUE(page->HasDesign());
   // Design again without a change: the information box, Save withdrawn.
   ClearMessages();
   page->OnDesign();
@@ -261,7 +261,7 @@ TEST_F(FootingPageTest, UpdatePath) {
   EXPECT_EQ(testing_support::TestServices().messages.shown[0].style & MB_ICONMASK, unsigned{MB_ICONINFORMATION});
   EXPECT_FALSE(page->SaveButton()->isEnabled());
   EXPECT_TRUE(page->RedrawButton()->isEnabled());
-  EXPECT_TRUE(page->HasDrawing());
+  EXPECT_TRUE(page->HasDesign());
 
   // A longer plan is re-checked: the drawing shows it, Save is offered.
   ClearMessages();
@@ -285,7 +285,7 @@ TEST_F(FootingPageTest, UpdatePath) {
   EXPECT_EQ(std::memcmp(&before, &FootData, sizeof before), 0);
   EXPECT_FALSE(page->SaveButton()->isEnabled());
   EXPECT_TRUE(page->RedrawButton()->isEnabled());
-  EXPECT_TRUE(page->HasDrawing());
+  EXPECT_TRUE(page->HasDesign());
   EXPECT_TRUE(HasText(*Paint(), "F1 (" + std::to_string(static_cast<int>(lz + 400)) + " X " + Text(IDC_FOOT_LY) + ")"));
   EXPECT_EQ(Text(IDC_FOOT_LZ), FormatValue(before.Lz).toStdString());
   EXPECT_EQ(Text(IDC_FOOT_DEPTH_PROVIDED), FormatValue(before.DepthProvided).toStdString());
@@ -298,12 +298,12 @@ TEST_F(FootingPageTest, UpdatePath) {
   page->OnDesign();
   EXPECT_TRUE(Messages().empty());
   EXPECT_GE(FootData.DepthProvided, before.DepthProvided - 60);
-  EXPECT_TRUE(page->HasDrawing());
+  EXPECT_TRUE(page->HasDesign());
 }
 
 TEST_F(FootingPageTest, StoppedNewDesignLeavesNothingDrawn) {
   DesignWorked(Concentric(UNITS_N_MM));
-  ASSERT_TRUE(page->HasDrawing());
+  ASSERT_TRUE(page->HasDesign());
   Box()->click();  // unlock the inputs for a new design
   EXPECT_FALSE(Edit(IDC_FOOT_P)->isReadOnly());
   EXPECT_TRUE(List(IDC_FOOT_STEEL)->isEnabled());
@@ -314,7 +314,7 @@ TEST_F(FootingPageTest, StoppedNewDesignLeavesNothingDrawn) {
   ClearMessages();
   page->OnDesign();
   ASSERT_EQ(Messages(), std::vector<std::string>{"Apply Loads before clicking Result button."});
-  EXPECT_FALSE(page->HasDrawing());
+  EXPECT_FALSE(page->HasDesign());
   EXPECT_TRUE(Paint()->calls.empty());
   EXPECT_FALSE(page->SaveButton()->isEnabled());
   EXPECT_FALSE(page->RedrawButton()->isEnabled());
@@ -330,7 +330,7 @@ TEST_F(FootingPageTest, StoppedNewDesignLeavesNothingDrawn) {
   ClearMessages();
   page->OnDesign();
   EXPECT_TRUE(Messages().empty());
-  EXPECT_TRUE(page->HasDrawing());
+  EXPECT_TRUE(page->HasDesign());
 }
 
 TEST_F(FootingPageTest, GradesAndBarsFromTheLists) {
@@ -426,13 +426,13 @@ TEST_F(FootingPageTest, SessionBlockKeepsTheInputsAsShown) {
   EXPECT_FALSE(Box()->isChecked());
   EXPECT_TRUE(Box()->isEnabled());
   EXPECT_TRUE(Edit(IDC_FOOT_P)->isReadOnly());
-  EXPECT_FALSE(page->HasDrawing());
+  EXPECT_FALSE(page->HasDesign());
   // Design after a session read is a new design, whatever the box says.
   ClearMessages();
   page->OnDesign();
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Text(IDC_FOOT_EZ), "0.1");
-  EXPECT_TRUE(page->HasDrawing());
+  EXPECT_TRUE(page->HasDesign());
   EXPECT_EQ(WriteBlock(), block);
 }
 
