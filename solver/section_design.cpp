@@ -712,7 +712,7 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
 
   // The curves sampled along the element (and the settlement's orders
   // there, from which they are scaled).
-  std::array<std::array<double, kGrid + 1>, kQuantities> sample{}, slope{};
+  std::array<std::array<double, kGrid + 1>, kQuantities> sample, slope;  // every entry set below
   std::array<Orders, kGrid + 1> orders;
   const double load = curve.Load();
   for (int j = 0; j <= kGrid; ++j) {
