@@ -597,11 +597,10 @@ struct Range {
 // others. The cubic H through u and du/dξ at the two samples differs from u
 // by at most h⁴/384 times the largest fourth derivative, h the stretch in ξ
 // (at most 0.625), so max |u - c| <= (max |H - c| + the samples' error) /
-// (1 - h⁴/96). H lies within the hull of its Bernstein points, taken on the
-// quarters of the stretch. The search's value adds the error of a computed
-// value; its scale and the roundings keep their order. A mid-span load
-// breaks the shear and its slope at the middle: the stretch just beyond it
-// is not bounded.
+// (1 - h⁴/96). H lies within the hull of its Bernstein points. The search's
+// value adds the error of a computed value; its scale and the roundings keep
+// their order. A mid-span load breaks the shear and its slope at the middle:
+// the stretch just beyond it is not bounded.
 Range TurningPointReach(const ElementCurve& curve, SpanBasis& basis, const std::array<Orders, kGrid + 1>& orders,
                         const TermSizes& sizes, int quantity, int j, bool midSpanLoad, double kf) {
   constexpr double kUnknown = std::numeric_limits<double>::infinity();
@@ -627,22 +626,10 @@ Range TurningPointReach(const ElementCurve& curve, SpanBasis& basis, const std::
   const double Lam = curve.Lam();
   const double h = Lam * (static_cast<double>(j + 1) / kGrid) - Lam * (static_cast<double>(j) / kGrid);
   const double ua = u(j), ub = u(j + 1), da = du(j), db = du(j + 1);
-  // The Bernstein points of H - c on the stretch, split in halves twice.
-  double lowest = kUnknown, highest = -kUnknown;
-  const auto hull = [&](const std::array<double, 4>& b, auto&& self, int depth) -> void {
-    if (depth == 0) {
-      for (double v : b) {
-        lowest = std::min(lowest, v);
-        highest = std::max(highest, v);
-      }
-      return;
-    }
-    const double b01 = 0.5 * (b[0] + b[1]), b12 = 0.5 * (b[1] + b[2]), b23 = 0.5 * (b[2] + b[3]);
-    const double b012 = 0.5 * (b01 + b12), b123 = 0.5 * (b12 + b23), mid = 0.5 * (b012 + b123);
-    self({b[0], b01, b012, mid}, self, depth - 1);
-    self({mid, b123, b23, b[3]}, self, depth - 1);
-  };
-  hull({ua - c, ua - c + h * da / 3.0, ub - c - h * db / 3.0, ub - c}, hull, 2);
+  // The Bernstein points of H - c on the stretch.
+  const double b0 = ua - c, b1 = ua - c + h * da / 3.0, b2 = ub - c - h * db / 3.0, b3 = ub - c;
+  const double lowest = std::min(std::min(b0, b1), std::min(b2, b3));
+  const double highest = std::max(std::max(b0, b1), std::max(b2, b3));
   // The roundings of H and its hull, far below the samples' error.
   const double rounding =
       0x1p-40 * (std::fabs(ua) + std::fabs(ub) + 2.0 * std::fabs(c) + h * (std::fabs(da) + std::fabs(db)));
@@ -712,7 +699,7 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
 
   // The curves sampled along the element (and the settlement's orders
   // there, from which they are scaled).
-  std::array<std::array<double, kGrid + 1>, kQuantities> sample{}, slope{};
+  std::array<std::array<double, kGrid + 1>, kQuantities> sample, slope;  // every entry set below
   std::array<Orders, kGrid + 1> orders;
   const double load = curve.Load();
   for (int j = 0; j <= kGrid; ++j) {
