@@ -216,6 +216,12 @@ int CCombinedFootingResult::ReadSolverResults(const std::string& path, const Sol
   if (!readError && static_cast<int>(model.elementLength.size()) == elements &&
       ReadResultRecords(in, elements, model.elementLength.data())) {
     model_ = model;
+    // The section's lambda and rigidity and each element's length as the
+    // solver read them, formed once for every curve between stations.
+    curveLambda_ = model_.Lambda();
+    curveRigidity_ = model_.FlexuralRigidity();
+    curveStep_.assign(static_cast<std::size_t>(elements), 0.0);
+    for (int e = 0; e < elements; ++e) curveStep_[static_cast<std::size_t>(e)] = model_.WrittenLength(e) / 10.0;
     SetLoaded(true);
     return 1;
   }
@@ -536,11 +542,12 @@ double TableTauC(double fck, double pt) {
 }
 
 StationCurve CCombinedFootingResult::CurveOf(int element, int k) const {
-  const double h = model_.WrittenLength(element) / 10.0;
+  const auto e = static_cast<std::size_t>(element);
+  const double h = element >= 0 && e < curveStep_.size() ? curveStep_[e] : model_.WrittenLength(element) / 10.0;
   // The solver's settlement (m, y up) from the store's (mm, downward).
   const auto y = [&](int s) { return -GetResultValue(element, s, RQ_SETTLEMENT) / 1000.0; };
   const auto M = [&](int s) { return GetResultValue(element, s, RQ_MOMENT); };
-  return StationCurve(model_.Lambda(), model_.FlexuralRigidity(), h, y(k), M(k), y(k + 1), M(k + 1));
+  return StationCurve(curveLambda_, curveRigidity_, h, y(k), M(k), y(k + 1), M(k + 1));
 }
 
 double CCombinedFootingResult::ValueAt(int element, double t, int derivative) const {

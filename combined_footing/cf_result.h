@@ -271,6 +271,9 @@ class CCombinedFootingResult {
   FootingBars bars_;
   FootingDesign design_;
   SolverModel model_;
+  double curveLambda_ = 0;
+  double curveRigidity_ = 0;
+  std::vector<double> curveStep_;  // each element's station interval, m
 };
 
 // A result file's bytes as records (little-endian doubles); the size must be
