@@ -106,7 +106,6 @@ struct Model {
   double Band(int r, int t) const { return BANDA[rowStart[static_cast<std::size_t>(r - 1)] + (t - 1)]; }
 };
 
-
 // Load resultants of element loads on one element.
 struct ElementLoadResultants {
   double Q = 0, P = 0, N = 0, V = 0, Mf = 0;

@@ -378,7 +378,7 @@ class ElementCurve {
     return a * f_.wi + b * f_.ti + c * f_.wj + d * f_.tj + loads * f_.loadScale;
   }
   // All four orders at once, each to the bit as Settlement<Order> forms it,
-  // at the point whose basis is `at` (and `mirrored` where the mid-span
+  // at the point whose basis is `point` (and `mirrored` where the mid-span
   // solution is taken beyond the middle).
   PADSOLVE_FOUR_LANES void Settlements(const BasisAt& point, const BasisAt& mirrored, bool beyondMiddle,
                                        Orders& out) const {
@@ -400,16 +400,11 @@ class ElementCurve {
     const Quad s = a * wi_ + b * ti_ + c * wj_ + d * tj_ + (u * Q_ + pm * P_) * loadScale_;
     std::memcpy(out.n, &s, sizeof out.n);
   }
-  Orders Settlements(const CurvePoint& p) const {
-    Orders o;
-    Settlements(p.at, p.mirrored, p.beyondMiddle, o);
-    return o;
-  }
-  // Settlement, its slope, moment and shear at one point.
+  // Settlement, its slope, moment and shear at one point, from the orders
+  // there.
   struct Values {
     double y, slope, M, V;
   };
-  Values All(const CurvePoint& p) const { return Scaled(Settlements(p)); }
   Values Scaled(const Orders& s) const {
     return {s.n[0], q_.lambda * s.n[1], momentScale_ * s.n[2], shearScale_ * s.n[3]};
   }
@@ -515,28 +510,49 @@ class TurningPoint {
 };
 
 // X/L of station n (1 to 11), as the report writes it.
-float StationXL(int n) { return static_cast<float>(n - 1) * 0.1f; }
+constexpr float StationXL(int n) { return static_cast<float>(n - 1) * 0.1f; }
+
+// The points of the grid with a basis of their own besides the samples': a
+// station whose X/L is not a sample's to the bit, and beyond the middle the
+// mirrored point of a sample whose 1 - X/L does not round to another
+// sample's X/L. Both follow from the grid alone; each such point's place
+// among a span's own bases, or -1.
+constexpr bool OwnStation(int n) {
+  return static_cast<double>(StationXL(n)) != static_cast<double>(4 * (n - 1)) / kGrid;
+}
+constexpr bool OwnMirror(int j) {
+  return 1.0 - static_cast<double>(j) / kGrid != static_cast<double>(kGrid - j) / kGrid;
+}
+constexpr std::array<int, 11> kStationPlace = [] {
+  std::array<int, 11> place{};
+  int next = 0;
+  for (int n = 1; n <= 11; ++n) place[static_cast<size_t>(n - 1)] = OwnStation(n) ? next++ : -1;
+  return place;
+}();
+constexpr std::array<int, kGrid / 2> kMirrorPlace = [] {
+  std::array<int, kGrid / 2> place{};
+  int next = 0;
+  for (int j = kGrid / 2 + 1; j <= kGrid; ++j) place[static_cast<size_t>(j - kGrid / 2 - 1)] = OwnMirror(j) ? next++ : -1;
+  return place;
+}();
+constexpr int kOwnStations = *std::max_element(kStationPlace.begin(), kStationPlace.end()) + 1;
+constexpr int kOwnMirrors = *std::max_element(kMirrorPlace.begin(), kMirrorPlace.end()) + 1;
 
 // The basis at an element's samples and stations, which follows from Λ
 // alone: elements of the same Λ share it to the bit.
 struct SpanBasis {
   std::array<BasisAt, kGrid + 1> samples;
-  // Beyond the middle, the mirrored point of a sample whose 1 - X/L does not
-  // round to another sample's X/L (formed where a mid-span load needs it).
-  std::array<BasisAt, kGrid / 2> mirrored;
-  std::array<bool, kGrid / 2> ownMirror{};
+  std::array<BasisAt, kOwnStations> stations;  // of the stations with their own
+  // Of the mirrored points with their own, formed where a mid-span load
+  // needs them.
+  std::array<BasisAt, kOwnMirrors> mirrored;
   bool mirroredFormed = false;
-  std::array<BasisAt, 11> stations;
 
   explicit SpanBasis(double Lam) : Lam_(Lam) {
     for (int j = 0; j <= kGrid; ++j) samples[static_cast<size_t>(j)] = BasisAt(Lam * (static_cast<double>(j) / kGrid));
-    for (int n = 1; n <= 11; ++n) {
-      const double xl = static_cast<double>(StationXL(n));
-      // A station whose X/L is a sample's to the bit takes the sample's basis.
-      const int j = 4 * (n - 1);
-      stations[static_cast<size_t>(n - 1)] =
-          xl == static_cast<double>(j) / kGrid ? samples[static_cast<size_t>(j)] : BasisAt(Lam * xl);
-    }
+    for (int n = 1; n <= 11; ++n)
+      if (const int place = kStationPlace[static_cast<size_t>(n - 1)]; place >= 0)
+        stations[static_cast<size_t>(place)] = BasisAt(Lam * static_cast<double>(StationXL(n)));
   }
   // Sample j as the station values take it. A sample's mirrored point is
   // the sample as far from the other end wherever 1 - X/L rounds to that
@@ -552,24 +568,24 @@ struct SpanBasis {
     const bool beyond = static_cast<double>(j) / kGrid > 0.5;
     if (!beyond || !midSpanLoad) return {at, at, beyond};
     if (!mirroredFormed) {
-      for (int k = kGrid / 2 + 1; k <= kGrid; ++k) {
-        const double mirror = 1.0 - static_cast<double>(k) / kGrid;
-        const size_t at = static_cast<size_t>(k - kGrid / 2 - 1);
-        ownMirror[at] = mirror != static_cast<double>(kGrid - k) / kGrid;
-        if (ownMirror[at]) mirrored[at] = BasisAt(Lam_ * mirror);
-      }
+      for (int k = kGrid / 2 + 1; k <= kGrid; ++k)
+        if (const int place = kMirrorPlace[static_cast<size_t>(k - kGrid / 2 - 1)]; place >= 0)
+          mirrored[static_cast<size_t>(place)] = BasisAt(Lam_ * (1.0 - static_cast<double>(k) / kGrid));
       mirroredFormed = true;
     }
-    const size_t own = static_cast<size_t>(j - kGrid / 2 - 1);
-    return {at, ownMirror[own] ? mirrored[own] : samples[static_cast<size_t>(kGrid - j)], beyond};
+    const int place = kMirrorPlace[static_cast<size_t>(j - kGrid / 2 - 1)];
+    return {at, place >= 0 ? mirrored[static_cast<size_t>(place)] : samples[static_cast<size_t>(kGrid - j)], beyond};
   }
   // Station n (1 to 11); beyond the middle the mid-span solution is taken
   // at station 12 - n, whose X/L is formed the same way.
-  CurvePoint Station(int n) const {
-    return {stations[static_cast<size_t>(n - 1)], stations[static_cast<size_t>(n <= 6 ? 0 : 11 - n)], n >= 7};
-  }
+  SamplePoint Station(int n) const { return {StationBasis(n), StationBasis(n <= 6 ? 1 : 12 - n), n >= 7}; }
 
  private:
+  // A station whose X/L is a sample's to the bit takes the sample's basis.
+  const BasisAt& StationBasis(int n) const {
+    const int place = kStationPlace[static_cast<size_t>(n - 1)];
+    return place >= 0 ? stations[static_cast<size_t>(place)] : samples[static_cast<size_t>(4 * (n - 1))];
+  }
   double Lam_;
 };
 
@@ -714,7 +730,12 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
     slope[kPressure][j] = q.kf * v.slope;
   }
   std::array<ElementCurve::Values, 11> stations;
-  for (int n = 1; n <= 11; ++n) stations[n - 1] = curve.All(basis->Station(n));
+  for (int n = 1; n <= 11; ++n) {
+    const SpanBasis::SamplePoint p = basis->Station(n);
+    Orders o;
+    curve.Settlements(p.at, p.mirrored, p.beyondMiddle, o);
+    stations[n - 1] = curve.Scaled(o);
+  }
 
   // The largest and least values of each station's tenth of the span (half
   // of that at the element's ends): at the station, at the samples and, at

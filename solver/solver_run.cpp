@@ -77,6 +77,9 @@ class Run {
   // More than the longest statement the report writes (the headings of the
   // station table), so that a piece never outgrows its buffer.
   static constexpr size_t kChunkSlack = 1 << 12;
+  // The result records go in smaller pieces: a fresh page of their buffer
+  // costs more than the few more writes.
+  static constexpr size_t kResultChunk = 1 << 14;
   // The result records, straight to the caller's sink in pieces, or kept.
   void Result(const SolverResultRecord& r) {
     if (!resultSink_) {
@@ -86,7 +89,7 @@ class Run {
     const size_t at = resultBytes_.size();
     resultBytes_.resize(at + kResultBytes);
     EncodeResult(r, resultBytes_.data() + at);
-    if (resultBytes_.size() >= kChunk) FlushResults();
+    if (resultBytes_.size() >= kResultChunk) FlushResults();
   }
   void FlushResults() {
     if (resultSink_ && !resultBytes_.empty()) resultSink_(resultBytes_);
@@ -457,7 +460,7 @@ class Run {
     int inadequate = 0;
     if (!sink_) out_.report.reserve(out_.report.size() + static_cast<size_t>(m_.NMEMB) * 13 * 140 + 4096);
     if (resultSink_)
-      resultBytes_.reserve(kChunk);
+      resultBytes_.reserve(kResultChunk);
     else
       out_.results.reserve(static_cast<size_t>(m_.NMEMB) * 11);
     SpanMemo spans(m_);
