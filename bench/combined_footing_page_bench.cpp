@@ -5,18 +5,27 @@
 //                     already chosen)
 //   DesignAndRepaint  a Design click (input written, the built Padsolve run,
 //                     its results read, bars chosen) and then that repaint
+//   ViewClick         the page on the screen: a view button clicked, then the
+//                     event loop's repaint of what the click put out of date
+//   DesignClick       the same for a Design click with the view shown (the
+//                     drawing and the controls whose texts or states changed);
+//                     each click comes after a pause, as a user's does
 // Wall clock. Arguments: view (1 Drawing, 2 Forces, 3 Steel, 4 Detail), type.
-// Beside them, BM_ProcessStartFloor of padsolve_bench gives the floor under
-// every Design: starting and ending a process that does nothing.
+// Beside them, BM_ProcessStartFloor gives the floor under every Design from
+// this process, with the same pause before each start: starting and ending a
+// process that does nothing (padsolve_bench has it back to back).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "combined_footing/combined_footing_page.h"
@@ -119,6 +128,64 @@ void BM_CombinedFootingRepaint(benchmark::State& state) {
   for (auto _ : state) f.Repaint(image);
 }
 
+// Counts the page's paint events: a click timed without one would time no repaint.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The page shown with a view, designed, its first paint done.
+void ShowOnScreen(TenColumns& f, int view, PaintCounter& counter) {
+  f.page.OnDesign();
+  f.Show(view);
+  f.page.show();
+  QApplication::processEvents();
+  f.page.installEventFilter(&counter);
+}
+
+// The time between two clicks, untimed: the machine at rest, as a user finds it.
+void PauseBeforeClick(benchmark::State& state) {
+  state.PauseTiming();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  state.ResumeTiming();
+}
+
+void BM_CombinedFootingViewClick(benchmark::State& state) {
+  TenColumns f(static_cast<int>(state.range(1)));
+  const int view = static_cast<int>(state.range(0));
+  PaintCounter counter;
+  ShowOnScreen(f, view, counter);
+  for (auto _ : state) {
+    f.Show(view);
+    QApplication::processEvents();
+  }
+  if (counter.paints < state.iterations()) state.SkipWithError("a click without a repaint");
+}
+
+void BM_CombinedFootingDesignClick(benchmark::State& state) {
+  TenColumns f(static_cast<int>(state.range(1)));
+  PaintCounter counter;
+  ShowOnScreen(f, static_cast<int>(state.range(0)), counter);
+  for (auto _ : state) {
+    PauseBeforeClick(state);
+    f.page.OnDesign();
+    QApplication::processEvents();
+  }
+  if (!f.page.Store().IsLoaded()) state.SkipWithError("no results");
+  if (counter.paints < state.iterations()) state.SkipWithError("a click without a repaint");
+}
+
+void BM_ProcessStartFloor(benchmark::State& state) {
+  for (auto _ : state) {
+    PauseBeforeClick(state);
+    benchmark::DoNotOptimize(platform::RunProcess("/bin/true", {}, 10000));
+  }
+}
+
 void ViewsAndTypes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"view", "type"});
   for (int type : {0, 1})
@@ -132,6 +199,19 @@ BENCHMARK(BM_CombinedFootingRepaint)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CombinedFootingDesignAndRepaint)
+    ->Apply(ViewsAndTypes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CombinedFootingViewClick)
+    ->Apply(ViewsAndTypes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ProcessStartFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CombinedFootingDesignClick)
     ->Apply(ViewsAndTypes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -573,32 +573,39 @@ DesignForces CCombinedFootingResult::ExtremeForces() const {
     for (int k = 0; k + 1 < CF_STATIONS; ++k) {
       const StationCurve c = CurveOf(e, k);
       const double x0 = StationX(e, k);
-      const auto take = [&](int derivative, double sign) {
+      // The least and the largest of a quantity in the interval, with where
+      // each lies (from the interval's start).
+      struct Extremes {
+        std::pair<double, double> least, most;
+      };
+      const auto take = [&](int derivative) {
         if (c.Solved()) {
-          const CurveExtreme x = CurveExtremeOf(c, derivative, sign);
-          return std::pair<double, double>(x.t, x.value);
+          const CurveRange r = CurveRangeOf(c, derivative);
+          return Extremes{{r.least.t, r.least.value}, {r.most.t, r.most.value}};
         }
         // The stations alone.
         const int q = derivative == 0 ? RQ_MOMENT : derivative == 1 ? RQ_SHEAR : RQ_PRESSURE;
         const double a = GetResultValue(e, k, q), b = GetResultValue(e, k + 1, q);
-        return sign * a >= sign * b ? std::pair<double, double>(0, a)
-                                    : std::pair<double, double>(model_.WrittenLength(e) / 10.0, b);
+        const std::pair<double, double> first(0, a), second(model_.WrittenLength(e) / 10.0, b);
+        return Extremes{-a >= -b ? first : second, a >= b ? first : second};
       };
-      if (const auto [t, v] = take(0, 1); v > f.sagging) {
+      const Extremes moment = take(0);
+      if (const auto [t, v] = moment.most; v > f.sagging) {
         f.sagging = v;
         f.saggingX = x0 + t;
       }
-      if (const auto [t, v] = take(0, -1); -v > f.hogging) {
+      if (const auto [t, v] = moment.least; -v > f.hogging) {
         f.hogging = -v;
         f.hoggingX = x0 + t;
       }
-      for (double sign : {1.0, -1.0})
-        if (const auto [t, v] = take(1, sign); std::fabs(v) > f.shear) {
+      const Extremes shear = take(1);
+      for (const std::pair<double, double>& s : {shear.most, shear.least})
+        if (const auto [t, v] = s; std::fabs(v) > f.shear) {
           f.shear = std::fabs(v);
           f.shearX = x0 + t;
           f.shearMoment = c.Solved() ? c.M(t) : GetResultValue(e, t > 0 ? k + 1 : k, RQ_MOMENT);
         }
-      if (const auto [t, v] = take(2, 1); v > f.pressure) {
+      if (const auto [t, v] = take(2).most; v > f.pressure) {
         f.pressure = v;
         f.pressureX = x0 + t;
       }

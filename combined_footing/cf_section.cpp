@@ -60,9 +60,12 @@ Basis Derive(const Basis& f) {
   return {f.cs + f.sc, f.ss - f.cc, f.cc + f.ss, f.cs - f.sc};
 }
 
-double At(const Basis& f, double xi) {
-  const double ch = std::cosh(xi), sh = std::sinh(xi), c = std::cos(xi), s = std::sin(xi);
-  return f.cc * ch * c + f.cs * ch * s + f.sc * sh * c + f.ss * sh * s;
+StationCurve::Functions FunctionsAt(double xi) {
+  return {std::cosh(xi), std::sinh(xi), std::cos(xi), std::sin(xi)};
+}
+
+double At(const Basis& f, const StationCurve::Functions& x) {
+  return f.cc * x.ch * x.c + f.cs * x.ch * x.s + f.sc * x.sh * x.c + f.ss * x.sh * x.s;
 }
 
 // Solves the 4 x 4 system a x = r in place (partial pivoting); false when singular.
@@ -104,19 +107,20 @@ StationCurve::StationCurve(double lambda, double EI, double h, double y0, double
   const Basis unit[4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
   const double curvature = EI * lambda * lambda;
   double a[4][4], r[4] = {y0, M0 / curvature, y1, M1 / curvature};
+  const Functions start = FunctionsAt(0), end = FunctionsAt(xi);
   for (int j = 0; j < 4; ++j) {
     const Basis second = Derive(Derive(unit[j]));
-    a[0][j] = At(unit[j], 0);
-    a[1][j] = At(second, 0);
-    a[2][j] = At(unit[j], xi);
-    a[3][j] = At(second, xi);
+    a[0][j] = At(unit[j], start);
+    a[1][j] = At(second, start);
+    a[2][j] = At(unit[j], end);
+    a[3][j] = At(second, end);
   }
   if (!Solve4(a, r)) return;
   std::copy(r, r + 4, a_);
   solved_ = true;
 }
 
-double StationCurve::Value(double t, int derivative) const {
+double StationCurve::Combine(const Functions& at, int derivative) const {
   // M = EI y'': derivative n of the moment is EI times derivative n + 2 of y.
   Basis f{a_[0], a_[1], a_[2], a_[3]};
   double scale = EI_;
@@ -124,19 +128,29 @@ double StationCurve::Value(double t, int derivative) const {
     f = Derive(f);
     scale *= lambda_;
   }
-  return scale * At(f, lambda_ * t);
+  return scale * At(f, at);
+}
+
+double StationCurve::Value(double t, int derivative) const { return Combine(FunctionsAt(lambda_ * t), derivative); }
+
+double StationCurve::SampleValue(int i, int derivative) const {
+  if (!sampled_) {
+    for (int k = 0; k <= kSamples; ++k) samples_[static_cast<std::size_t>(k)] = FunctionsAt(lambda_ * (h_ * k / kSamples));
+    sampled_ = true;
+  }
+  return Combine(samples_[static_cast<std::size_t>(std::clamp(i, 0, kSamples))], derivative);
 }
 
 int CurveZeros(const StationCurve& curve, int derivative, double* zeros, int capacity) {
   // Between stations (lambda h at most 2.5) a derivative changes sign at
   // most a few times; 16 samples see each change, regula falsi (the
   // Illinois way) places it to a billionth of the interval.
-  constexpr int kSamples = 16;
+  constexpr int kSamples = StationCurve::kSamples;
   const double h = curve.Length();
   int found = 0;
-  double a = 0, fa = curve.Value(0, derivative);
+  double a = 0, fa = curve.SampleValue(0, derivative);
   for (int i = 1; i <= kSamples && found < capacity; ++i) {
-    const double b = h * i / kSamples, fb = curve.Value(b, derivative);
+    const double b = h * i / kSamples, fb = curve.SampleValue(i, derivative);
     if ((fa < 0 && fb > 0) || (fa > 0 && fb < 0)) {
       double lo = a, hi = b, flo = fa, fhi = fb, t = a;
       int side = 0;
@@ -165,17 +179,23 @@ int CurveZeros(const StationCurve& curve, int derivative, double* zeros, int cap
   return found;
 }
 
-CurveExtreme CurveExtremeOf(const StationCurve& curve, int derivative, double sign) {
-  CurveExtreme best{0, curve.Value(0, derivative)};
-  const auto consider = [&](double t) {
-    const double v = curve.Value(t, derivative);
-    if (sign * v > sign * best.value) best = {t, v};
+CurveRange CurveRangeOf(const StationCurve& curve, int derivative) {
+  const CurveExtreme start{0, curve.SampleValue(0, derivative)};
+  CurveRange range{start, start};
+  const auto consider = [&](double t, double v) {
+    if (v < range.least.value) range.least = {t, v};
+    if (v > range.most.value) range.most = {t, v};
   };
-  consider(curve.Length());
+  consider(curve.Length(), curve.SampleValue(StationCurve::kSamples, derivative));
   double turns[8];
   const int n = CurveZeros(curve, derivative + 1, turns, 8);
-  for (int i = 0; i < n; ++i) consider(turns[i]);
-  return best;
+  for (int i = 0; i < n; ++i) consider(turns[i], curve.Value(turns[i], derivative));
+  return range;
+}
+
+CurveExtreme CurveExtremeOf(const StationCurve& curve, int derivative, double sign) {
+  const CurveRange range = CurveRangeOf(curve, derivative);
+  return sign < 0 ? range.least : range.most;
 }
 
 }  // namespace cfoot

@@ -9,6 +9,8 @@
 // Newtons and millimetres for the sections; kN, m for the curves.
 #pragma once
 
+#include <array>
+
 namespace cfoot {
 
 // xu,max / d of IS 456 38.1 for a steel grade.
@@ -45,6 +47,9 @@ int DepthForLimitingMoment(double Mu, double below, double fck, double fy);
 // signs them (y up, the moment sagging positive; kN, m).
 class StationCurve {
  public:
+  // The points a search between the stations samples: t = h i / kSamples.
+  static constexpr int kSamples = 16;
+
   StationCurve(double lambda, double EI, double h, double y0, double M0, double y1, double M1);
   double Length() const { return h_; }
   double M(double t) const { return Value(t, 0); }
@@ -52,12 +57,25 @@ class StationCurve {
   double P(double t) const { return Value(t, 2); }
   // The n-th derivative of the moment at t (0 .. 3), t from the first station.
   double Value(double t, int derivative) const;
+  // The same at the sample point i (0 .. kSamples), equal to Value(h i /
+  // kSamples, derivative); the hyperbolic and circular functions of the
+  // sample points are formed once for all the derivatives searched.
+  double SampleValue(int i, int derivative) const;
   bool Solved() const { return solved_; }
 
+  // cosh, sinh, cos and sin of one argument.
+  struct Functions {
+    double ch = 1, sh = 0, c = 1, s = 0;
+  };
+
  private:
+  double Combine(const Functions& at, int derivative) const;
+
   double lambda_ = 0, EI_ = 0, h_ = 0;
   double a_[4] = {0, 0, 0, 0};  // y as cosh cos, cosh sin, sinh cos, sinh sin of lambda t
   bool solved_ = false;
+  mutable std::array<Functions, kSamples + 1> samples_{};
+  mutable bool sampled_ = false;
 };
 
 // The extreme of derivative n of the moment in [0, h] of a curve, largest
@@ -67,6 +85,12 @@ struct CurveExtreme {
   double t = 0, value = 0;
 };
 CurveExtreme CurveExtremeOf(const StationCurve& curve, int derivative, double sign);
+// Both extremes of derivative n from one search of where it turns: the same
+// as CurveExtremeOf with sign -1 and +1.
+struct CurveRange {
+  CurveExtreme least, most;
+};
+CurveRange CurveRangeOf(const StationCurve& curve, int derivative);
 
 // The points in (0, h) where derivative n of the moment changes sign, in order.
 int CurveZeros(const StationCurve& curve, int derivative, double* zeros, int capacity);

@@ -53,7 +53,7 @@ void CMemberPage::OnInitDialog() {
   if (QPushButton* redraw = RedrawButton()) redraw->setEnabled(false);
   ShowControls();
   UpdateCaptions();
-  update();
+  UpdateDrawing();
 }
 
 int CMemberPage::UnitSystem() const { return spec_.units ? *spec_.units : UNITS_N_MM; }
@@ -70,7 +70,7 @@ void CMemberPage::ShowControls() {
 
 void CMemberPage::SessionLoaded() {
   hasDesign_ = false;
-  update();
+  UpdateDrawing();
 }
 
 void CMemberPage::FollowUnitSystem() {
@@ -83,7 +83,7 @@ void CMemberPage::FollowUnitSystem() {
     ShowFields();
     UpdateDesignButton();
   }
-  update();
+  UpdateDrawing();
 }
 
 void CMemberPage::showEvent(QShowEvent* event) {
@@ -452,7 +452,7 @@ bool CMemberPage::FinishDesign(RunStatus status, RunMessage (*message)(int id)) 
   if (!designed) {
     hasDesign_ = false;
     ClearResults();
-    update();
+    UpdateDrawing();
   }
   return designed;
 }
@@ -482,7 +482,7 @@ void CMemberPage::ShowBlockRead(bool) {
   ShowControls();
   UpdateCaptions();
   WithdrawSave();
-  update();
+  UpdateDrawing();
 }
 
 // ---- activation ----------------------------------------------------------------
@@ -508,7 +508,7 @@ void CMemberPage::SettingsApplied() {
   FollowUnitSystem();
   RebuildLists();
   UpdateCaptions();
-  update();
+  UpdateDrawing();
 }
 
 void CMemberPage::UpdateCaptions() {
@@ -541,6 +541,15 @@ QPoint CMemberPage::DrawingOffset() const {
   return topLeft - QPoint(placement_.origin.x, placement_.origin.y);
 }
 
+QRect CMemberPage::DrawingArea() const {
+  if (!drawingFrame_) return rect();
+  QRect area = drawingFrame_->geometry();
+  if (drawingFrame_->parentWidget() != this) area.moveTopLeft(drawingFrame_->parentWidget()->mapTo(this, area.topLeft()));
+  return area;
+}
+
+void CMemberPage::UpdateDrawing() { update(DrawingArea()); }
+
 void CMemberPage::PaintDrawing(DeviceContext& dc) {
   DrawingFrame frame = Frame();
   if (frame.width <= 0 || frame.height <= 0) return;
@@ -560,9 +569,10 @@ bool CMemberPage::IsInPrintArea(QPoint pagePoint) const {
 
 void CMemberPage::paintEvent(QPaintEvent* event) {
   shell::CPropertyPage::paintEvent(event);
-  if (!drawingFrame_) return;
+  // A control repainted over the page's background leaves the drawing be.
+  if (!drawingFrame_ || !event->region().intersects(DrawingArea())) return;
   QPainter painter(this);
-  painter.setClipRect(drawingFrame_->geometry());
+  painter.setClipRect(DrawingArea());
   painter.translate(DrawingOffset());
   QPainterDC dc(&painter);
   PaintDrawing(dc);

@@ -271,6 +271,13 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   DrawingFrame Frame() const;
   // Offset from drawing coordinates to page pixels.
   QPoint DrawingOffset() const;
+  // The drawing frame in page pixels: all that the page paints of its own
+  // over its background (the whole page while it has no frame).
+  QRect DrawingArea() const;
+  // Schedules the repaint of the drawing alone. The controls repaint
+  // themselves when their texts or states change, so a new drawing (another
+  // view, new results, typed inputs) leaves the rest of the page as it stands.
+  void UpdateDrawing();
   const DrawingPlacement& Placement() const { return placement_; }
   // True when a page point lies in the middle third of the frame both ways.
   bool IsInPrintArea(QPoint pagePoint) const;

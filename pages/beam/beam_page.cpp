@@ -284,7 +284,7 @@ void CBeamPage::OnDesign() {
 void CBeamPage::OnRedraw() {
   CommitFields();
   viewFlag_ = viewFlag_ ? 0 : 1;
-  update();
+  UpdateDrawing();
 }
 
 void CBeamPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {

@@ -211,7 +211,7 @@ void CCombinedFootingPage::Wire() {
   connect(type_, &QComboBox::activated, this, &CCombinedFootingPage::OnFootingTypeChange);
   connect(concrete_, &QComboBox::activated, this, &CCombinedFootingPage::OnGradeChange);
   connect(steel_, &QComboBox::activated, this, &CCombinedFootingPage::OnGradeChange);
-  connect(sections_, &QComboBox::currentIndexChanged, this, [this] { update(); });
+  connect(sections_, &QComboBox::currentIndexChanged, this, [this] { UpdateDrawing(); });
   if (auto* name = Control<QLineEdit>(IDC_CF_NAME))
     connect(name, &QLineEdit::editingFinished, this, &CCombinedFootingPage::OnFootingIdKillFocus);
   // Every edit of an analysis input (a scalar of the footing) makes the
@@ -266,7 +266,7 @@ void CCombinedFootingPage::ShowFooting() {
   ShowFields();
   UpdateButtons();
   UpdateCaptions();
-  update();
+  UpdateDrawing();
 }
 
 std::string CCombinedFootingPage::TypedName(int index) const {
@@ -282,7 +282,7 @@ CombinedFootingModel::Usable CCombinedFootingPage::Usable() const {
 int CCombinedFootingPage::NameJudged(const TypedFootingName& typed) {
   // A renamed footing's results on disk are those of its old name.
   if (typed.kind == TypedFootingName::Taken) {
-    update();
+    UpdateDrawing();
     RefreshResultButtons();
   }
   return typed.kind == TypedFootingName::Other ? typed.other : -1;
@@ -382,7 +382,7 @@ void CCombinedFootingPage::EnableBeamEdits() {
 
 void CCombinedFootingPage::OnInputChanged() {
   if (updating_) return;
-  if (model_.InputChanged()) update();
+  if (model_.InputChanged()) UpdateDrawing();
   RefreshResultButtons();
 }
 
@@ -456,7 +456,7 @@ void CCombinedFootingPage::OnDesign() {
       RunCombinedFootingDesign(model_.Footings(), CFootCurrentIndex(), model_.Results(), detail_, stirrups_);
   FinishDesign(outcome.status, CombinedFootingRunMessage);
   RefreshResultButtons();
-  update();
+  UpdateDrawing();
 }
 
 bool CCombinedFootingPage::ResultsShowable() const {
@@ -481,7 +481,7 @@ void CCombinedFootingPage::SetView(int view, bool readResults) {
       view == CF_VIEW_DETAIL && !CfBeamLayersDrawable(detail_))
     platform::ShowMessage(kCfTooManyBarTypes);
   sections_->setEnabled(view == CF_VIEW_DETAIL);
-  update();
+  UpdateDrawing();
 }
 
 void CCombinedFootingPage::OnDrawingView() { SetView(CF_VIEW_DRAWING, false); }
@@ -493,7 +493,7 @@ void CCombinedFootingPage::OnRedraw() {
   CommitFields();
   model_.KeepStored(CFootCurrentIndex(), Usable());
   PrepareResults(model_.Footings(), CFootCurrentIndex(), model_.Results(), detail_, stirrups_);
-  update();
+  UpdateDrawing();
 }
 
 void CCombinedFootingPage::ClearResults() {
@@ -544,7 +544,7 @@ void CCombinedFootingPage::SettingsApplied() {
     PrepareResults(model_.Footings(), CFootCurrentIndex(), model_.Results(), detail_, stirrups_);
   }
   RefreshResultButtons();
-  update();
+  UpdateDrawing();
 }
 
 void CCombinedFootingPage::OnOutput() {

@@ -367,7 +367,7 @@ void CFootingPage::OnDesign() {
     } else {
       ShowFields();
     }
-    update();
+    UpdateDrawing();
     return;
   }
   if (!outcome.saveable) WithdrawSave();
@@ -383,7 +383,7 @@ void CFootingPage::OnDesign() {
 
 void CFootingPage::OnRedraw() {
   CommitFields();
-  update();
+  UpdateDrawing();
 }
 
 void CFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
@@ -427,7 +427,7 @@ void CFootingPage::SessionLoaded() {
   model_.SessionLoaded();
   if (IsInitialised()) {
     ShowFootData();
-    update();
+    UpdateDrawing();
   }
 }
 

@@ -297,7 +297,7 @@ void CSlabPage::ShowResults() {
 void CSlabPage::ClearResults() {
   outcome_ = SlabOutcome{};
   ShowResults();
-  update();
+  UpdateDrawing();
 }
 
 // ---- commands -----------------------------------------------------------------

@@ -1,13 +1,18 @@
 // The combined-footing page: its controls, the five footings and their
 // columns, the buttons' enabling, Design end to end with the real Padsolve in
-// each unit system, stale results after an input change, and the settings
-// dialog's working copies.
+// each unit system, stale results after an input change, the settings
+// dialog's working copies, and what a click repaints.
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPaintEvent>
 #include <QStyle>
 #include <QTableWidget>
 #include <cmath>
+#include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "cf_page_fixture.h"
 #include "cf_session.h"
@@ -367,3 +372,46 @@ TEST_F(CfPageTest, ValuesRefusedByTheirEditsReadBackAsSaved) {
 }
 
 }  // namespace
+
+namespace {
+// The paint events a widget receives and the regions they cover.
+class PaintLog : public QObject {
+ public:
+  std::vector<QRegion> regions;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+};
+}  // namespace
+
+// A view button or Design repaints the drawing, all of it, and leaves the
+// controls that did not change as they stand on the screen.
+TEST_F(CfPageTest, ViewAndDesignRepaintTheWholeDrawingAndNoIdleControl) {
+  TypeTwoColumns();
+  page->OnDesign();
+  page->show();
+  QApplication::processEvents();
+  const QRect drawing = page->DrawingArea();
+  ASSERT_FALSE(drawing.isEmpty());
+  ASSERT_FALSE(drawing.contains(Edit(IDC_CF_WIDTH)->geometry()));
+  const std::pair<const char*, std::function<void()>> clicks[] = {
+      {"Forces", [&] { page->OnForcesView(); }},
+      {"Detail", [&] { page->OnDetailView(); }},
+      {"Drawing", [&] { page->OnDrawingView(); }},
+      {"Design", [&] { page->OnDesign(); }},
+  };
+  for (const auto& [name, click] : clicks) {
+    PaintLog onPage, onWidth;
+    page->installEventFilter(&onPage);
+    Edit(IDC_CF_WIDTH)->installEventFilter(&onWidth);
+    click();
+    QApplication::processEvents();
+    page->removeEventFilter(&onPage);
+    Edit(IDC_CF_WIDTH)->removeEventFilter(&onWidth);
+    QRegion painted;
+    for (const QRegion& r : onPage.regions) painted += r;
+    EXPECT_TRUE((QRegion(drawing) - painted).isEmpty()) << name << ": part of the drawing left as it was";
+    EXPECT_TRUE(onWidth.regions.empty()) << name << ": an unchanged edit repainted";
+  }
+}
