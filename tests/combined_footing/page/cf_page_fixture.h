@@ -18,10 +18,19 @@
 class CfPageTest : public PageTest<pages::CCombinedFootingPage> {
  public:
   void SetUp() override {
+    UseProjectFolder();
+    PageTest::SetUp();
+  }
+  // Start values for every record, the project still the test's own folder
+  // (so that a Design writes its files there).
+  void ResetRecords() {
+    VarekResetState();
+    UseProjectFolder();
+  }
+  void UseProjectFolder() {
     theProject.ProjectDirectory = dir.str();
     theProject.ProjectName = "Proj";
     theProject.ProjectTitle = "Test Project";
-    PageTest::SetUp();
   }
   void TearDown() override {
     platform::SetModalRunner(nullptr);

@@ -45,7 +45,7 @@ bool SameBars(const cfoot::FootingBars& a, const cfoot::FootingBars& b) {
 TEST_F(CfPageTest, NewProjectDesignsWithWhatItsSettingsShow) {
   for (int type : {0, 1}) {
     SCOPED_TRACE(type);
-    VarekResetState();
+    ResetRecords();
     UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_N_MM;
     NewPage();
     if (type == 1) {
@@ -100,7 +100,7 @@ TEST_F(CfPageTest, AnotherFootingsNameInTheFocusedFieldTakesNoFiles) {
   };
   for (const Command& c : commands) {
     SCOPED_TRACE(c.what);
-    VarekResetState();
+    ResetRecords();
     UnitsIndex[MEMBER_CFOOT_FIRST] = UnitsIndex[MEMBER_CFOOT_FIRST + 1] = UNITS_N_MM;
     NewPage();
     Pick(IDC_CF_FOOTINGS, 1);

@@ -260,7 +260,7 @@ TEST_F(CfPageTest, AnyAnalysisInputChangeMakesTheResultsStale) {
       {"refused design", [](CfPageTest& t) { t.Type(IDC_CF_WIDTH, 0); t.page->OnDesign(); }},
   };
   for (const Change& c : changes) {
-    VarekResetState();
+    ResetRecords();
     UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_N_MM;
     NewPage();
     TypeTwoColumns();
@@ -340,7 +340,7 @@ TEST_F(CfPageTest, SessionBlockRoundTripsTheFiveFootings) {
   Type(IDC_CF_WIDTH, 2000);
   AddColumn("Z9", 300, -5);
   const std::string block = WriteBlock();
-  VarekResetState();
+  ResetRecords();
   NewPage();
   ASSERT_TRUE(ReadBlock(block));
   EXPECT_EQ(CurrentCFoot, 3);
