@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPaintEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <cmath>
@@ -386,7 +390,8 @@ class PaintLog : public QObject {
 }  // namespace
 
 // A view button or Design repaints the drawing, all of it, and leaves the
-// controls that did not change as they stand on the screen.
+// controls that did not change as they stand on the screen; the screen then
+// shows what a full repaint would.
 TEST_F(CfPageTest, ViewAndDesignRepaintTheWholeDrawingAndNoIdleControl) {
   TypeTwoColumns();
   page->OnDesign();
@@ -413,5 +418,10 @@ TEST_F(CfPageTest, ViewAndDesignRepaintTheWholeDrawingAndNoIdleControl) {
     for (const QRegion& r : onPage.regions) painted += r;
     EXPECT_TRUE((QRegion(drawing) - painted).isEmpty()) << name << ": part of the drawing left as it was";
     EXPECT_TRUE(onWidth.regions.empty()) << name << ": an unchanged edit repainted";
+    // What the screen shows after the partial repaint is the page painted afresh.
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(page->winId()).toImage();
+    const QImage fresh = page->grab().toImage();
+    EXPECT_TRUE(screen.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32))
+        << name << ": the screen differs from the page painted afresh";
   }
 }
