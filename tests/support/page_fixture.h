@@ -208,7 +208,9 @@ class PageTest : public ::testing::Test {
       // on the hint line what it is for.
       const bool hinted = !qobject_cast<QPushButton*>(w) && c.kind != ControlKind::Frame &&
                           c.kind != ControlKind::Label && c.kind != ControlKind::Table;
-      if (hinted) EXPECT_FALSE(page->Hints()->HintOf(w).isEmpty()) << c.id;
+      if (hinted) {
+        EXPECT_FALSE(page->Hints()->HintOf(w).isEmpty()) << c.id;
+      }
     }
   }
 

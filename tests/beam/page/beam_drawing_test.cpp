@@ -13,12 +13,6 @@ using namespace pages;
 
 namespace {
 
-bool HasText(const RecordingDC& dc, const std::string& text) {
-  for (const auto& c : dc.Of(DrawCall::Text))
-    if (c.text == text) return true;
-  return false;
-}
-
 bool AllInside(const RecordingDC& dc, int limit) {
   for (const auto& c : dc.calls)
     for (const auto& p : c.points)

@@ -415,9 +415,10 @@ TEST_F(DesignRunTest, FlatSlabShearIsJudgedAtTheEffectiveDepthFromEachColumn) {
   for (const cfoot::SlabShearSection& s : thin.slabSections) {
     const std::string line = platform::Format("column %d, %s side", s.column, s.side < 0 ? "left" : "right");
     EXPECT_EQ(told[0].find(line) != std::string::npos, s.Fails()) << line;
-    if (s.Fails())
+    if (s.Fails()) {
       EXPECT_NE(told[0].find(platform::Format("tau_v %.2f N/mm2 exceeds tau_c %.2f N/mm2", s.tauV, s.tauC)),
                 std::string::npos);
+    }
   }
 }
 

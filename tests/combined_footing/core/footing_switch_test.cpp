@@ -97,7 +97,9 @@ TEST(CombinedFootingModel, TypedNames) {
     model.Results().SetDesignedOf(1, true);
     const TypedFootingName typed = model.Commit(0, c.typed, AllUsable());
     EXPECT_EQ(typed.kind, c.kind) << c.what;
-    if (c.kind == TypedFootingName::Other) EXPECT_EQ(typed.other, 3) << c.what;
+    if (c.kind == TypedFootingName::Other) {
+      EXPECT_EQ(typed.other, 3) << c.what;
+    }
     EXPECT_EQ(model.Footings()[0].Name, c.name) << c.what;
     EXPECT_EQ(model.Inputs().name, c.name) << c.what;
     // Emptying the store drops every footing's designed flag; a name that

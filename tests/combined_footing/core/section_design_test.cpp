@@ -58,7 +58,6 @@ class SectionDesignTest : public CombinedFootingTest {
 double Singly(double Mu, double b, double d, double fck, double fy) {
   return 0.5 * fck / fy * (1 - std::sqrt(1 - 4.6 * Mu / (fck * b * d * d))) * b * d;
 }
-double PerMetre(int dia, int spacing) { return 3.14159265 / 4 * dia * dia * 1000.0 / spacing; }
 
 // Two columns of 1000 kN 1 m inside the ends of a flat slab 2 m wide and
 // 0.5 m deep on 100 000 kN/m3, M15 (Ec = 1.936e7 kN/m2 as written, lambda =
@@ -316,7 +315,9 @@ TEST_F(SectionDesignTest, AWideBeamsStirrupsKeepTheMinimumShearReinforcement) {
   CFootSettings.Legs = 2;
   ASSERT_TRUE(Design().succeeded);
   const cfoot::FootingDesign& dz = store.Design();
-  if (dz.beamVus > 0) EXPECT_GT(157 * 0.87 * 415 * dz.dShear / dz.beamVus, 300);
+  if (dz.beamVus > 0) {
+    EXPECT_GT(157 * 0.87 * 415 * dz.dShear / dz.beamVus, 300);
+  }
   EXPECT_EQ(store.Bars().stirrupSpacing, 149);
 }
 

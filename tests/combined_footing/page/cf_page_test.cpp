@@ -276,8 +276,9 @@ TEST_F(CfPageTest, AnyAnalysisInputChangeMakesTheResultsStale) {
     EXPECT_FALSE(Button(IDC_CF_FORCES_VIEW)->isEnabled()) << c.what;
     page->OnForcesView();
     EXPECT_TRUE(HasText(*Paint(), kCfNoResults)) << c.what;
-    if (std::string(c.what) == "type")
+    if (std::string(c.what) == "type") {
       EXPECT_EQ(Messages(), std::vector<std::string>{kCfTypeChangeMessage});
+    }
   }
 }
 

@@ -149,7 +149,9 @@ TEST_F(BeamPageTest, SaveNeverWritesThroughALinkOrIntoAFifo) {
     std::filesystem::remove(path);
     if (std::string(planted) == "link") std::filesystem::create_symlink(victim, path);
     if (std::string(planted) == "dangling link") std::filesystem::create_symlink(dir / "new.txt", path);
-    if (std::string(planted) == "fifo") ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    if (std::string(planted) == "fifo") {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    }
     page->OnDesign();
     page->OnSave();
     ASSERT_EQ(Messages().size(), 1u);
