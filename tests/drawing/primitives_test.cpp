@@ -137,7 +137,9 @@ TEST(DrawDimension, FittedFigureStandsBetweenTheTicksOnlyWhereItClearsThem) {
     const DrawCall text = dc.Of(DrawCall::Text).at(0);
     EXPECT_EQ(text.state.textAlign, k.align);
     // Beyond the right end of the line, or above its upper end.
-    if (k.align == TA_LEFT) EXPECT_EQ(text.points[0], k.vertical ? (POINT{43, 93}) : (POINT{107 + k.length, 43}));
+    if (k.align == TA_LEFT) {
+      EXPECT_EQ(text.points[0], k.vertical ? (POINT{43, 93}) : (POINT{107 + k.length, 43}));
+    }
   }
 }
 

@@ -449,7 +449,9 @@ TEST_F(Session, SpecialFilesAndEndlessLinesAreRefused) {
   for (const char* kind : {"fifo", "zero", "folder"}) {
     SCOPED_TRACE(kind);
     std::filesystem::remove_all(SessionPath());
-    if (std::string(kind) == "fifo") ASSERT_EQ(mkfifo(SessionPath().c_str(), 0600), 0);
+    if (std::string(kind) == "fifo") {
+      ASSERT_EQ(mkfifo(SessionPath().c_str(), 0600), 0);
+    }
     if (std::string(kind) == "zero") std::filesystem::create_symlink("/dev/zero", SessionPath());
     if (std::string(kind) == "folder") std::filesystem::create_directory(SessionPath());
     TestServices().messages.shown.clear();

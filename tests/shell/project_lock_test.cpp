@@ -266,7 +266,9 @@ TEST(ProjectLock, AStaleLockOfAnotherUserIsToldAndTakenOver) {
     // replaced still names the program that left it, and keeps everyone out.
     EXPECT_EQ(shown[1], HeldBy(c.replaceable ? NameOf(geteuid()) : NameOf(kOtherUser)));
     EXPECT_EQ(ownerWhileOpen, c.replaceable ? geteuid() : kOtherUser);
-    if (!c.replaceable) ASSERT_EQ(chown(dir.str().c_str(), 0, 0), 0);
+    if (!c.replaceable) {
+      ASSERT_EQ(chown(dir.str().c_str(), 0, 0), 0);
+    }
   }
 }
 

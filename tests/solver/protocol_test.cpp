@@ -152,7 +152,9 @@ TEST(SolverProtocol, ArgumentAndInputCases) {
     EXPECT_TRUE(rest.size() >= c.lastConsole.size() &&
                 rest.compare(rest.size() - c.lastConsole.size(), std::string::npos, c.lastConsole) == 0)
         << rest;
-    if (c.status != 0) EXPECT_EQ(r.console.find("Finished Analysis and Design."), std::string::npos);
+    if (c.status != 0) {
+      EXPECT_EQ(r.console.find("Finished Analysis and Design."), std::string::npos);
+    }
     EXPECT_EQ(fs::exists(base + ".cfo"), c.report);
     EXPECT_EQ(fs::exists(base + ".cff"), c.status == 0);
     if (c.report && !c.reportLine.empty()) {
@@ -277,7 +279,9 @@ TEST(SolverProtocol, SpecialAndEndlessInputsAreRefused) {
   for (const char* kind : {"fifo", "zero", "endless line"}) {
     SCOPED_TRACE(kind);
     fs::remove(base + ".cfi");
-    if (std::string(kind) == "fifo") ASSERT_EQ(mkfifo((base + ".cfi").c_str(), 0600), 0);
+    if (std::string(kind) == "fifo") {
+      ASSERT_EQ(mkfifo((base + ".cfi").c_str(), 0600), 0);
+    }
     if (std::string(kind) == "zero") fs::create_symlink("/dev/zero", base + ".cfi");
     if (std::string(kind) == "endless line") WriteFile(base + ".cfi", std::string((1 << 20) + 10, ' ') + "\n");
     const Result r = RunPadsolve({base + ".#$@"});
@@ -322,7 +326,9 @@ TEST(SolverProtocol, ARunLeavesNothingOfALongerEarlierReport) {
     EXPECT_EQ(RunPadsolve({fresh + ".#$@"}).status, status);
     EXPECT_EQ(WithoutRunDate(ReadFile(base + ".cfo")), WithoutRunDate(ReadFile(fresh + ".cfo")));
     EXPECT_EQ(fs::exists(base + ".cff"), status == 0);
-    if (step.input == inadequate.Text()) EXPECT_EQ(status, 1);
+    if (step.input == inadequate.Text()) {
+      EXPECT_EQ(status, 1);
+    }
   }
   EXPECT_EQ(testing_support::NamesUnder(dir.path()),
             (std::vector<std::string>{"Fresh_F1.cfi", "Fresh_F1.cfo", "Project_F1.cfi", "Project_F1.cfo"}));

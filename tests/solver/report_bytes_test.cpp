@@ -173,7 +173,9 @@ TEST(SolverReportBytes, RunsWriteTheSameBytes) {
     EXPECT_TRUE(streamed.results.empty());
     EXPECT_EQ(streamed.complete, whole.complete);
     const std::string results = padsolve::EncodeResults(whole.results);
-    if (whole.complete) EXPECT_EQ(resultPieces, results);
+    if (whole.complete) {
+      EXPECT_EQ(resultPieces, results);
+    }
     if (print) {
       std::printf("{\"%s\", %zu, 0x%016llxull, %zu, 0x%016llxull},\n", c.name, whole.report.size(),
                   static_cast<unsigned long long>(Fnv1a(whole.report)), results.size(),

@@ -435,7 +435,9 @@ TEST(SolverTheory, ElementLoadsMatchEquivalentModels) {
     const auto& sb = s <= 5 ? At(b, 1, 2 * s) : At(b, 2, 2 * s - 10);
     EXPECT_NEAR(wa.Deflection, sb.Deflection, 1e-7 * sc.y) << s;
     EXPECT_NEAR(wa.MomentL, sb.MomentL, 1e-6 * sc.M) << s;
-    if (s != 5) EXPECT_NEAR(wa.Shear, sb.Shear, 1e-6 * sc.V) << s;
+    if (s != 5) {
+      EXPECT_NEAR(wa.Shear, sb.Shear, 1e-6 * sc.V) << s;
+    }
   }
 
   FootingModel twice = split, once = split;

@@ -293,9 +293,10 @@ TEST(BeamAsBuilt, DuctileSectionRules) {
     }
     for (int note : c.notes)
       EXPECT_NE(std::find(o.status.noteIds.begin(), o.status.noteIds.end(), note), o.status.noteIds.end()) << c.what;
-    if (c.notes.empty())
+    if (c.notes.empty()) {
       for (int note : {kBeamDuctileWidthRatio, kBeamDuctileDepthSpan})
         EXPECT_EQ(std::find(o.status.noteIds.begin(), o.status.noteIds.end(), note), o.status.noteIds.end()) << c.what;
+    }
     for (int s = 0; s < 3; ++s)
       for (int f : {kTop, kBottom})
         EXPECT_LE(o.provided[s][f], 0.025 * c.b * (c.D - o.barDepth[s][f])) << c.what << " " << s << " " << f;
@@ -373,7 +374,9 @@ TEST(BeamAsBuilt, TensionBarsWithinTheirSpacings) {
       int w = 0, largest = 0;
       const int k = BarsIn(layer, &w);
       for (auto [count, dia] : layer) largest = std::max(largest, dia);
-      if (k > 1) EXPECT_GE((c.b - 66.0 - w) / (k - 1), std::max(25, largest)) << o.bars[BEAM_LEFT][kTop];
+      if (k > 1) {
+        EXPECT_GE((c.b - 66.0 - w) / (k - 1), std::max(25, largest)) << o.bars[BEAM_LEFT][kTop];
+      }
     }
   }
 }

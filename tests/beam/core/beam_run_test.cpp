@@ -109,7 +109,9 @@ TEST(BeamRun, StopsCarryTheirMessageAndShowNothing) {
     BeamOutcome o = Design(in);
     EXPECT_TRUE(o.status.stopped) << c.what;
     EXPECT_EQ(o.status.stopId, c.stop) << c.what;
-    if (c.stop) EXPECT_NE(BeamRunMessage(c.stop).text, nullptr) << c.what;
+    if (c.stop) {
+      EXPECT_NE(BeamRunMessage(c.stop).text, nullptr) << c.what;
+    }
     EXPECT_TRUE(Messages().empty()) << c.what;
   }
   EXPECT_EQ(BeamRunMessage(0).text, nullptr);

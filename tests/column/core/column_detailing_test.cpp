@@ -374,8 +374,12 @@ void ExpectRules(const CColumnSteelDetail& e, int spacing) {
         n += std::fabs(m.x - x) < 1e-6 && std::fabs(m.y - y) < 1e-6 && m.diameter == b.diameter;
       return n;
     };
-    if (designCase == 2 || (designCase == 3 && std::fabs(std::fabs(b.y) - eD) < 1e-6)) EXPECT_EQ(found(b.x, -b.y), 1);
-    if (designCase == 1 || (designCase == 3 && std::fabs(std::fabs(b.x) - eB) < 1e-6)) EXPECT_EQ(found(-b.x, b.y), 1);
+    if (designCase == 2 || (designCase == 3 && std::fabs(std::fabs(b.y) - eD) < 1e-6)) {
+      EXPECT_EQ(found(b.x, -b.y), 1);
+    }
+    if (designCase == 1 || (designCase == 3 && std::fabs(std::fabs(b.x) - eB) < 1e-6)) {
+      EXPECT_EQ(found(-b.x, b.y), 1);
+    }
   }
 }
 
@@ -433,7 +437,9 @@ TEST(ColumnDetailing, SecondLayerInsideTheFirstAndTheMaximum) {
   ASSERT_EQ(e.GetLayerCount(), 2);
   int sideBars = 0;
   for (const ColumnBarPlace& b : e.Bars()) {
-    if (b.layer == 2) EXPECT_NEAR(std::fabs(b.y), 260 - 45, 1e-9);  // 20 mm bars, 25 mm clear: pitch 45
+    if (b.layer == 2) {
+      EXPECT_NEAR(std::fabs(b.y), 260 - 45, 1e-9);  // 20 mm bars, 25 mm clear: pitch 45
+    }
     if (b.layer == 1 && std::fabs(b.y) != 260) {
       // The 12 mm bars halfway up the side faces, 430 mm between layers.
       ++sideBars;

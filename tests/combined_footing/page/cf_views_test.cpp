@@ -258,7 +258,9 @@ TEST_F(CfViewsTest, DetailPlanIsWholeWithItsBarsOffTheOutline) {
   for (const auto& c : dc.Of(DrawCall::Line)) {
     const POINT a = c.points[0], b = c.points[1];
     // Slanted lines are ticks and leaders, never in the outline's colour.
-    if (a.x != b.x && a.y != b.y) EXPECT_NE(c.state.pen.color, DrawColours[0]) << a.x << "," << a.y;
+    if (a.x != b.x && a.y != b.y) {
+      EXPECT_NE(c.state.pen.color, DrawColours[0]) << a.x << "," << a.y;
+    }
     if (c.state.pen.style == PS_DASHDOT && a.x == b.x) ++columnLines;
     const bool inPlan = std::min(a.y, b.y) >= plan.top && std::max(a.y, b.y) <= plan.bottom &&
                         std::min(a.x, b.x) >= plan.left && std::max(a.x, b.x) <= plan.right;

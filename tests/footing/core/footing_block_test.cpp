@@ -278,7 +278,9 @@ TEST(FootingBlock, HostileBlocks) {
     EXPECT_NE(s.units, 3) << c.what;
     EXPECT_EQ(s.in.psf, 1.5f) << c.what;
     EXPECT_GE(s.in.columnY, 0) << c.what;
-    if (from.rfind("40.000000", 0) == 0) EXPECT_EQ(s.st.Cover, st.Cover) << c.what;
+    if (from.rfind("40.000000", 0) == 0) {
+      EXPECT_EQ(s.st.Cover, st.Cover) << c.what;
+    }
     EXPECT_STREQ(s.st.OutputFile, "FootOutput.txt") << c.what;
     EXPECT_EQ(s.data.BarBendLength, 450) << c.what;
   }

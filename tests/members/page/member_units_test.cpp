@@ -171,8 +171,12 @@ TEST_F(MemberUnitsTest, StartValuesDesignTheSameMemberInEveryUnitSystem) {
         std::unique_ptr<CMemberPage> page = c.make();
         UnitsIndex[c.slot] = u;
         page->InitDialog();
-        if (c.startId) EXPECT_EQ(Text(*page, c.startId), c.startShown[u]);
-        if (c.fixedId) EXPECT_EQ(Text(*page, c.fixedId), c.fixedShown);
+        if (c.startId) {
+          EXPECT_EQ(Text(*page, c.startId), c.startShown[u]);
+        }
+        if (c.fixedId) {
+          EXPECT_EQ(Text(*page, c.fixedId), c.fixedShown);
+        }
         TypeLoads(c, *page, u);
         const std::vector<double> steel = Steel(c, *page);
         if (reference.empty()) {
@@ -206,8 +210,12 @@ TEST_F(MemberUnitsTest, AUnitChangeConvertsTheTypedValuesAndKeepsTheSteel) {
         const double want = ConvertTyped(t.nmm, t.unit, UNITS_N_MM, u);
         EXPECT_NEAR(Edit(*page, t.id)->text().toDouble(), want, 1e-5 * std::fabs(want)) << t.id;
       }
-      if (c.startId) EXPECT_EQ(Text(*page, c.startId), c.startShown[u]);
-      if (c.fixedId) EXPECT_EQ(Text(*page, c.fixedId), c.fixedShown);
+      if (c.startId) {
+        EXPECT_EQ(Text(*page, c.startId), c.startShown[u]);
+      }
+      if (c.fixedId) {
+        EXPECT_EQ(Text(*page, c.fixedId), c.fixedShown);
+      }
       ExpectSameSteel(c, Steel(c, *page), reference);
     }
   }

@@ -165,7 +165,9 @@ TEST(SessionDamage, OneDamagedBlockCostsOnlyItself) {
       }
       EXPECT_EQ(saved, Join(expected));
       for (std::size_t i = 0; i < 5; ++i)
-        if (i != k) EXPECT_NE(saved.find(blocks[i]), std::string::npos) << "block " << i + 1 << " lost";
+        if (i != k) {
+          EXPECT_NE(saved.find(blocks[i]), std::string::npos) << "block " << i + 1 << " lost";
+        }
     }
   }
 }
