@@ -9,12 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <cstdlib>
 #include <initializer_list>
@@ -73,6 +78,18 @@ class PageTest : public ::testing::Test {
     emit List(id)->activated(index);
   }
   std::string Text(int id) { return Edit(id)->text().toStdString(); }
+  // The repaints asked for so far done, the window as the screen holds it is
+  // the page painted afresh: no part of the drawing or of a control was left
+  // as it stood before a change (the page must be shown).
+  bool ScreenShowsFreshPaint() {
+    // A blinking text cursor would repaint its edit at any moment between the
+    // two pictures.
+    QApplication::setCursorFlashTime(0);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(page->winId()).toImage();
+    return screen.convertToFormat(QImage::Format_RGB32) == page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
   std::vector<std::string> Messages() { return testing_support::TestServices().messages.Texts(); }
   void ClearMessages() { testing_support::TestServices().messages.shown.clear(); }
 

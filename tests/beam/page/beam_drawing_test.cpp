@@ -1,5 +1,6 @@
 // The Beam page's drawing, recorded: both views of a designed beam, a page
-// never designed, and printing from a double-click.
+// never designed, printing from a double-click, and the screen after Design
+// and Redraw.
 #include <QMouseEvent>
 #include <algorithm>
 #include <climits>
@@ -223,4 +224,18 @@ TEST_F(BeamPageTest, DoubleClickInTheMiddleThirdPrintsThePage) {
   EXPECT_EQ(Messages(), std::vector<std::string>{
                             "Printer could not be initialized.\nCheck the printer is ready and try again."});
   platform::SetPrinterProvider(nullptr);
+}
+
+// On the screen, Design and each Redraw (elevation and sections in turn)
+// leave nothing of the page as it stood before them.
+TEST_F(BeamPageTest, DesignAndRedrawLeaveTheScreenAsAFreshPaint) {
+  TypeWorkedBeam();
+  page->show();
+  ASSERT_TRUE(ScreenShowsFreshPaint()) << "shown";
+  page->OnDesign();
+  EXPECT_TRUE(ScreenShowsFreshPaint()) << "Design";
+  for (int i = 0; i < 3; ++i) {
+    page->OnRedraw();
+    EXPECT_TRUE(ScreenShowsFreshPaint()) << "Redraw " << i + 1;
+  }
 }

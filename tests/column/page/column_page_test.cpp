@@ -513,3 +513,17 @@ TEST_F(ColumnSettingTest, ReadTakesAnotherProjectsSettingsOnly) {
 }
 
 }  // namespace
+
+// On the screen, Design, Redraw and an input change leave nothing of the page
+// as it stood before them.
+TEST_F(ColumnPageTest, DesignRedrawAndAChangeLeaveTheScreenAsAFreshPaint) {
+  TypeWorkedColumn();
+  page->show();
+  ASSERT_TRUE(ScreenShowsFreshPaint()) << "shown";
+  page->OnDesign();
+  EXPECT_TRUE(ScreenShowsFreshPaint()) << "Design";
+  page->OnRedraw();
+  EXPECT_TRUE(ScreenShowsFreshPaint()) << "Redraw";
+  Type(IDC_COLUMN_DEPTH, 600);
+  EXPECT_TRUE(ScreenShowsFreshPaint()) << "depth typed";
+}

@@ -5,11 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
-#include <QImage>
 #include <QPaintEvent>
-#include <QPixmap>
-#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <cmath>
@@ -419,10 +415,6 @@ TEST_F(CfPageTest, ViewAndDesignRepaintTheWholeDrawingAndNoIdleControl) {
     for (const QRegion& r : onPage.regions) painted += r;
     EXPECT_TRUE((QRegion(drawing) - painted).isEmpty()) << name << ": part of the drawing left as it was";
     EXPECT_TRUE(onWidth.regions.empty()) << name << ": an unchanged edit repainted";
-    // What the screen shows after the partial repaint is the page painted afresh.
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(page->winId()).toImage();
-    const QImage fresh = page->grab().toImage();
-    EXPECT_TRUE(screen.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32))
-        << name << ": the screen differs from the page painted afresh";
+    EXPECT_TRUE(ScreenShowsFreshPaint()) << name << ": the screen differs from the page painted afresh";
   }
 }

@@ -505,3 +505,20 @@ TEST_F(FootingPageTest, SheetSessionRoundTrip) {
   ASSERT_TRUE(shell::WriteSession(sheet.SessionBlocks(), out));
   EXPECT_EQ(out.str(), session);
 }
+
+// On the screen, Design, Redraw and the eccentric footing designed leave
+// nothing of the page as it stood before them.
+TEST_F(FootingPageTest, DesignRedrawAndAnotherFootingLeaveTheScreenAsAFreshPaint) {
+  UnitsIndex[MEMBER_FOOTING] = UNITS_N_MM;
+  NewPage();
+  TypeInputs(Concentric(UNITS_N_MM));
+  page->show();
+  ASSERT_TRUE(ScreenShowsFreshPaint()) << "shown";
+  page->OnDesign();
+  EXPECT_TRUE(ScreenShowsFreshPaint()) << "Design";
+  page->OnRedraw();
+  EXPECT_TRUE(ScreenShowsFreshPaint()) << "Redraw";
+  TypeInputs(Eccentric(UNITS_N_MM));
+  page->OnDesign();
+  EXPECT_TRUE(ScreenShowsFreshPaint()) << "eccentric footing";
+}

@@ -346,3 +346,18 @@ TEST_F(SlabPageTest, NomenclatureRunsModally) {
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(page->Nomenclature(), nullptr);  // nothing left open
 }
+
+// On the screen, Design, Redraw and another panel designed leave nothing of
+// the page as it stood before them.
+TEST_F(SlabPageTest, DesignRedrawAndAnotherPanelLeaveTheScreenAsAFreshPaint) {
+  TypePanel(3.5, 4.5);
+  page->show();
+  ASSERT_TRUE(ScreenShowsFreshPaint()) << "shown";
+  page->OnDesign();
+  EXPECT_TRUE(ScreenShowsFreshPaint()) << "Design";
+  page->OnRedraw();
+  EXPECT_TRUE(ScreenShowsFreshPaint()) << "Redraw";
+  TypePanel(3.0, 6.0);
+  page->OnDesign();
+  EXPECT_TRUE(ScreenShowsFreshPaint()) << "one-way panel";
+}
