@@ -346,14 +346,27 @@ COLORREF QPainterDC::DoSetPixel(int x, int y, COLORREF c) {
   return c;
 }
 
+const QPainterDC::FontOnDevice& QPainterDC::SelectedFont() const {
+  const QPaintDevice* device = painter_ ? painter_->device() : nullptr;
+  if (!font_ || font_->device != device || !(font_->logical == State().font)) {
+    const QFont font = FontFor(State().font);
+    font_.emplace(FontOnDevice{State().font, device, font, QFontMetrics(font, device)});
+  }
+  return *font_;
+}
+
 void QPainterDC::DoTextOut(int x, int y, std::string_view text) {
   if (!painter_ || !painter_->isActive() || text.empty()) return;
-  const QFont font = FontFor(State().font);
-  const QFontMetrics m(font, painter_->device());
+  const FontOnDevice& f = SelectedFont();
+  const QFont& font = f.font;
+  const QFontMetrics& m = f.metrics;
   const QString s = TextFor(text);
-  const int width = m.horizontalAdvance(s);
-  const int height = m.ascent() + m.descent();
   const unsigned align = State().textAlign;
+  // The width places a centred or right-aligned text and sizes an opaque
+  // background; a left-aligned transparent text needs none.
+  const bool needsWidth = (align & TA_RIGHT) || State().bkMode == OPAQUE;
+  const int width = needsWidth ? m.horizontalAdvance(s) : 0;
+  const int height = m.ascent() + m.descent();
   int dx = 0;
   if ((align & TA_CENTER) == TA_CENTER)
     dx = -width / 2;
@@ -379,8 +392,7 @@ void QPainterDC::DoTextOut(int x, int y, std::string_view text) {
 }
 
 SIZE QPainterDC::DoTextExtent(std::string_view text) const {
-  const QFont font = FontFor(State().font);
-  const QFontMetrics m(font, painter_ ? painter_->device() : nullptr);
+  const QFontMetrics& m = SelectedFont().metrics;
   return SIZE{m.horizontalAdvance(TextFor(text)), m.ascent() + m.descent()};
 }
 

@@ -10,9 +10,11 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <optional>
 #include <string_view>
 
 #include "dc.h"
@@ -60,7 +62,19 @@ class QPainterDC : public DeviceContext {
   // The device area in the painter's coordinates, with a small margin.
   QRect Visible() const;
 
+  // The selected logical font as a Qt font and its metrics on the painter's
+  // device, formed again only when another font is selected: a drawing's
+  // texts mostly share a few fonts, and resolving one is dear.
+  struct FontOnDevice {
+    LOGFONT logical;
+    const QPaintDevice* device;
+    QFont font;
+    QFontMetrics metrics;
+  };
+  const FontOnDevice& SelectedFont() const;
+
   QPainter* painter_;
+  mutable std::optional<FontOnDevice> font_;
 };
 
 namespace platform_qt_detail {
