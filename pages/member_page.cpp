@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QShowEvent>
 #include <algorithm>
 #include <cmath>
@@ -362,9 +364,43 @@ void CMemberPage::SetHint(QWidget* control, const QString& hint) {
   if (hints_) hints_->SetHint(control, hint);
 }
 
+namespace {
+
+// The drawing frame's box as a border line alone, where the frame of the other
+// boxes lies. The application style fills a box's inside with a translucent
+// shade: over the drawing frame that is a blend over the whole drawing at
+// every repaint, which the raster engine hands to its thread pool and waits
+// for, and a shade laid over the drawing.
+class DrawingFrameStyle : public QProxyStyle {
+ public:
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_FrameGroupBox || !widget) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    // The box runs from a pixel inside the left edge and two pixels above
+    // the contents to the right and bottom edges, where the style draws it;
+    // solid lines are plain fills.
+    const QRect& r = option->rect;
+    const int top = widget->contentsRect().top() - 2, left = r.left() + 1;
+    if (r.right() <= left || r.bottom() <= top) return;
+    const QColor line = option->palette.window().color().darker(106);
+    painter->fillRect(QRect(QPoint(left, top), QPoint(r.right(), top)), line);
+    painter->fillRect(QRect(QPoint(left, r.bottom()), QPoint(r.right(), r.bottom())), line);
+    painter->fillRect(QRect(QPoint(left, top), QPoint(left, r.bottom())), line);
+    painter->fillRect(QRect(QPoint(r.right(), top), QPoint(r.right(), r.bottom())), line);
+  }
+};
+
+}  // namespace
+
 void CMemberPage::SetDrawingFrame(QGroupBox* frame, const QString& hint) {
   drawingFrame_ = frame;
   drawingFrameHint_ = hint;
+  auto* style = new DrawingFrameStyle;
+  style->setParent(frame);
+  frame->setStyle(style);
   // The frame is painted over by the page; it must not hide the drawing.
   frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
