@@ -46,7 +46,7 @@ void Type(pages::CCombinedFootingPage& page, int id, double value) {
 }
 
 // A project in a fresh folder and the ten-column footing typed into the page:
-// columns 1.2 m apart on a 2 m wide slab, 800 mm deep (flat) or 400 mm deep
+// columns 1.2 m apart on a 2 m wide slab, 800 mm deep (flat) or 600 mm deep
 // under a 450 x 1000 beam.
 struct TenColumns {
   explicit TenColumns(int type) {
@@ -66,7 +66,7 @@ struct TenColumns {
       Type(page, pages::IDC_CF_BEAM_DEPTH, 1000);
     }
     Type(page, pages::IDC_CF_WIDTH, 2000);
-    Type(page, pages::IDC_CF_DEPTH, type == 1 ? 400 : 800);
+    Type(page, pages::IDC_CF_DEPTH, type == 1 ? 600 : 800);
     Type(page, pages::IDC_CF_RIGHT, 600);
     Type(page, pages::IDC_CF_SOIL, 20000);
     for (int j = 0; j < 10; ++j) {
