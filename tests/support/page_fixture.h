@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <sstream>
@@ -89,6 +90,16 @@ class PageTest : public ::testing::Test {
     QApplication::processEvents();
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(page->winId()).toImage();
     return screen.convertToFormat(QImage::Format_RGB32) == page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  // The page shown, then each step taken in turn: after each the screen
+  // shows what a fresh paint would.
+  void ExpectScreenFreshAfterEach(std::initializer_list<std::pair<const char*, std::function<void()>>> steps) {
+    page->show();
+    ASSERT_TRUE(ScreenShowsFreshPaint()) << "shown";
+    for (const auto& [what, step] : steps) {
+      step();
+      EXPECT_TRUE(ScreenShowsFreshPaint()) << what;
+    }
   }
   std::vector<std::string> Messages() { return testing_support::TestServices().messages.Texts(); }
   void ClearMessages() { testing_support::TestServices().messages.shown.clear(); }

@@ -230,12 +230,7 @@ TEST_F(BeamPageTest, DoubleClickInTheMiddleThirdPrintsThePage) {
 // leave nothing of the page as it stood before them.
 TEST_F(BeamPageTest, DesignAndRedrawLeaveTheScreenAsAFreshPaint) {
   TypeWorkedBeam();
-  page->show();
-  ASSERT_TRUE(ScreenShowsFreshPaint()) << "shown";
-  page->OnDesign();
-  EXPECT_TRUE(ScreenShowsFreshPaint()) << "Design";
-  for (int i = 0; i < 3; ++i) {
-    page->OnRedraw();
-    EXPECT_TRUE(ScreenShowsFreshPaint()) << "Redraw " << i + 1;
-  }
+  const auto redraw = [&] { page->OnRedraw(); };
+  ExpectScreenFreshAfterEach(
+      {{"Design", [&] { page->OnDesign(); }}, {"Redraw 1", redraw}, {"Redraw 2", redraw}, {"Redraw 3", redraw}});
 }

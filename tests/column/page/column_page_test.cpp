@@ -518,12 +518,7 @@ TEST_F(ColumnSettingTest, ReadTakesAnotherProjectsSettingsOnly) {
 // as it stood before them.
 TEST_F(ColumnPageTest, DesignRedrawAndAChangeLeaveTheScreenAsAFreshPaint) {
   TypeWorkedColumn();
-  page->show();
-  ASSERT_TRUE(ScreenShowsFreshPaint()) << "shown";
-  page->OnDesign();
-  EXPECT_TRUE(ScreenShowsFreshPaint()) << "Design";
-  page->OnRedraw();
-  EXPECT_TRUE(ScreenShowsFreshPaint()) << "Redraw";
-  Type(IDC_COLUMN_DEPTH, 600);
-  EXPECT_TRUE(ScreenShowsFreshPaint()) << "depth typed";
+  ExpectScreenFreshAfterEach({{"Design", [&] { page->OnDesign(); }},
+                              {"Redraw", [&] { page->OnRedraw(); }},
+                              {"depth typed", [&] { Type(IDC_COLUMN_DEPTH, 600); }}});
 }

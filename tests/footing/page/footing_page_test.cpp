@@ -512,13 +512,10 @@ TEST_F(FootingPageTest, DesignRedrawAndAnotherFootingLeaveTheScreenAsAFreshPaint
   UnitsIndex[MEMBER_FOOTING] = UNITS_N_MM;
   NewPage();
   TypeInputs(Concentric(UNITS_N_MM));
-  page->show();
-  ASSERT_TRUE(ScreenShowsFreshPaint()) << "shown";
-  page->OnDesign();
-  EXPECT_TRUE(ScreenShowsFreshPaint()) << "Design";
-  page->OnRedraw();
-  EXPECT_TRUE(ScreenShowsFreshPaint()) << "Redraw";
-  TypeInputs(Eccentric(UNITS_N_MM));
-  page->OnDesign();
-  EXPECT_TRUE(ScreenShowsFreshPaint()) << "eccentric footing";
+  ExpectScreenFreshAfterEach({{"Design", [&] { page->OnDesign(); }},
+                              {"Redraw", [&] { page->OnRedraw(); }},
+                              {"eccentric footing", [&] {
+                                 TypeInputs(Eccentric(UNITS_N_MM));
+                                 page->OnDesign();
+                               }}});
 }

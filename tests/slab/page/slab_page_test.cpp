@@ -351,13 +351,10 @@ TEST_F(SlabPageTest, NomenclatureRunsModally) {
 // the page as it stood before them.
 TEST_F(SlabPageTest, DesignRedrawAndAnotherPanelLeaveTheScreenAsAFreshPaint) {
   TypePanel(3.5, 4.5);
-  page->show();
-  ASSERT_TRUE(ScreenShowsFreshPaint()) << "shown";
-  page->OnDesign();
-  EXPECT_TRUE(ScreenShowsFreshPaint()) << "Design";
-  page->OnRedraw();
-  EXPECT_TRUE(ScreenShowsFreshPaint()) << "Redraw";
-  TypePanel(3.0, 6.0);
-  page->OnDesign();
-  EXPECT_TRUE(ScreenShowsFreshPaint()) << "one-way panel";
+  ExpectScreenFreshAfterEach({{"Design", [&] { page->OnDesign(); }},
+                              {"Redraw", [&] { page->OnRedraw(); }},
+                              {"one-way panel", [&] {
+                                 TypePanel(3.0, 6.0);
+                                 page->OnDesign();
+                               }}});
 }
