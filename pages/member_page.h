@@ -215,7 +215,7 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   // Output: the member's report in the text editor.
   virtual void OnOutput() { ViewReport(); }
   // Redraw: the drawing painted again.
-  virtual void OnRedraw() { update(); }
+  virtual void OnRedraw() { UpdateDrawing(); }
   // Settings: the member's settings dialog (whatever follows its OK is in
   // its Apply).
   virtual void OnSettings() { Run(spec_.settings); }
