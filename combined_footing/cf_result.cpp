@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "bar_selection.h"
@@ -685,6 +686,7 @@ std::vector<LiftOffZone> CCombinedFootingResult::LiftOff() const {
         const double w = h > 0 ? t / h : 0;
         return GetResultValue(e, k, RQ_PRESSURE) * (1 - w) + GetResultValue(e, k + 1, RQ_PRESSURE) * w;
       };
+      std::optional<CurveExtreme> lowest;  // the curve's least pressure, searched once when needed
       for (int i = 0; i + 1 < n; ++i) {
         const double a = cuts[i], b = cuts[i + 1];
         if (!(b > a) || !(pressure(0.5 * (a + b)) < 0)) {
@@ -695,7 +697,11 @@ std::vector<LiftOffZone> CCombinedFootingResult::LiftOff() const {
         open = true;
         LiftOffZone& z = zones.back();
         z.to = x0 + b;
-        const CurveExtreme least = c.Solved() ? CurveExtremeOf(c, 2, -1) : CurveExtreme{a, pressure(a)};
+        CurveExtreme least{a, pressure(a)};
+        if (c.Solved()) {
+          if (!lowest) lowest = CurveRangeOf(c, 2).least;
+          least = *lowest;
+        }
         const double t = least.t >= a && least.t <= b ? least.t : pressure(a) < pressure(b) ? a : b;
         const double p = pressure(t);
         if (p < z.least) {

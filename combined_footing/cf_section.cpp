@@ -193,9 +193,4 @@ CurveRange CurveRangeOf(const StationCurve& curve, int derivative) {
   return range;
 }
 
-CurveExtreme CurveExtremeOf(const StationCurve& curve, int derivative, double sign) {
-  const CurveRange range = CurveRangeOf(curve, derivative);
-  return sign < 0 ? range.least : range.most;
-}
-
 }  // namespace cfoot

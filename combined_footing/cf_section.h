@@ -78,15 +78,13 @@ class StationCurve {
   mutable bool sampled_ = false;
 };
 
-// The extreme of derivative n of the moment in [0, h] of a curve, largest
-// (sign +1) or smallest (sign -1), with where it lies: at an end, or where
-// derivative n + 1 changes sign.
+// A value of a curve and where it lies.
 struct CurveExtreme {
   double t = 0, value = 0;
 };
-CurveExtreme CurveExtremeOf(const StationCurve& curve, int derivative, double sign);
-// Both extremes of derivative n from one search of where it turns: the same
-// as CurveExtremeOf with sign -1 and +1.
+// The smallest and the largest of derivative n of the moment in [0, h] of a
+// curve, each with where it lies: at an end, or where derivative n + 1
+// changes sign (one search of where it turns gives both).
 struct CurveRange {
   CurveExtreme least, most;
 };

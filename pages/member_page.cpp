@@ -486,7 +486,6 @@ bool CMemberPage::FinishDesign(RunStatus status, RunMessage (*message)(int id)) 
   if (QPushButton* save = SaveButton()) save->setEnabled(designed);
   if (QPushButton* redraw = RedrawButton()) redraw->setEnabled(designed);
   if (!designed) {
-    hasDesign_ = false;
     ClearResults();
     UpdateDrawing();
   }
@@ -571,16 +570,14 @@ DrawingFrame CMemberPage::Frame() const {
 }
 
 QPoint CMemberPage::DrawingOffset() const {
-  QPoint topLeft = drawingFrame_ ? drawingFrame_->geometry().topLeft() : QPoint(0, 0);
-  if (drawingFrame_ && drawingFrame_->parentWidget() != this)
-    topLeft = drawingFrame_->parentWidget()->mapTo(this, topLeft);
-  return topLeft - QPoint(placement_.origin.x, placement_.origin.y);
+  return DrawingArea().topLeft() - QPoint(placement_.origin.x, placement_.origin.y);
 }
 
 QRect CMemberPage::DrawingArea() const {
   if (!drawingFrame_) return rect();
   QRect area = drawingFrame_->geometry();
-  if (drawingFrame_->parentWidget() != this) area.moveTopLeft(drawingFrame_->parentWidget()->mapTo(this, area.topLeft()));
+  if (QWidget* parent = drawingFrame_->parentWidget(); parent != this)
+    area.moveTopLeft(parent->mapTo(this, area.topLeft()));
   return area;
 }
 
