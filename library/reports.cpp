@@ -387,15 +387,18 @@ int slab_st_results(FILE* file, const char* project, const char* designer, const
   out.Print(" %3.0f ", s.Thickness);
   out.Print(" %5.0f ", s.Fck);
   out.Print(" %6.0f  ", s.Fy);
+  // Each bar set as laid: its diameter, the area its bars provide and their
+  // spacing (rounded down to the spacing step), as the page and drawing show
+  // them.
   out.Print("%4.0f ", s.ShortBarDia);
-  out.Print("%7.0f ", s.AstRequired[1]);
+  out.Print("%7.0f ", s.AstProvided[1]);
   out.Print("%5.0f ", s.BarSpacing[1]);
-  out.Print("%6.0f ", s.AstRequired[0]);
+  out.Print("%6.0f ", s.AstProvided[0]);
   out.Print("%5.0f   ", s.BarSpacing[0]);
   out.Print("%4.0f ", s.LongBarDia);
-  out.Print("%7.0f ", s.AstRequired[3]);
+  out.Print("%7.0f ", s.AstProvided[3]);
   out.Print("%5.0f ", s.BarSpacing[3]);
-  out.Print("%6.0f ", s.AstRequired[2]);
+  out.Print("%6.0f ", s.AstProvided[2]);
   out.Print("%5.0f\n", s.BarSpacing[2]);
   // Below the row: the torsion steel at the corners (IS 456 D-1.8, D-1.9)
   // where a two-way panel has discontinuous edges, and the shear at d from

@@ -77,29 +77,37 @@ float RequiredDepth(float M, const SlabDataRecord& s) {
   return std::sqrt(M / (LimitingMomentShare(s.Fy) * s.Fck * 1000)) + 1;
 }
 
-// A spacing that the page would round down to 0 at its spacing step.
-bool SpacingVanishes(float s, int step) { return !(s >= static_cast<float>(step > 0 ? step : 1)); }
+// Relative error of single-precision unit conversions that a spacing passes
+// over when it is rounded down: 3d of a thickness typed in metres (377.99997
+// mm) is 378 mm.
+constexpr double kSpacingTolerance = 1e-5;
+
+// The spacing the bars are laid at: rounded down to a multiple of the step,
+// or cut to whole millimetres when the step is 0. 0 when nothing is left.
+float BuiltSpacing(float s, int step) {
+  if (!(s > 0) || !std::isfinite(s)) return 0;
+  const double v = static_cast<double>(s) * (1 + kSpacingTolerance);
+  if (step < 1) return static_cast<float>(std::floor(v));
+  return static_cast<float>(step * std::floor(v / step));
+}
 
 // Area of bars of diameter dia at 1 mm spacing, mm2 per metre.
 float BarsPerMetre(float dia) { return 1000 * (kPi / 4) * dia * dia; }
 
-// Bars of one diameter laid for an area per metre: the spacing, cut to the
-// first and then the second limit, and the area the bars give at the
-// spacing laid (where a limit cut the spacing, the integer part of the bars'
-// area at that spacing plus 1).
+// Bars of one diameter laid for an area per metre: the spacing the area
+// needs, cut to the first and then the second limit and rounded down to the
+// spacing step, and the area the bars give at that spacing (0 and 0 when
+// the spacing rounds down to nothing).
 struct Laid {
   float spacing;
   float provided;
 };
-Laid LayBars(float dia, float area, float firstLimit, float secondLimit) {
+Laid LayBars(float dia, float area, float firstLimit, float secondLimit, int step) {
   const float bar = BarsPerMetre(dia);
-  Laid l{bar / area, area};
-  for (float limit : {firstLimit, secondLimit})
-    if (l.spacing > limit) {
-      l.spacing = limit;
-      l.provided = std::floor(bar / l.spacing) + 1;
-    }
-  return l;
+  float s = bar / area;
+  for (float limit : {firstLimit, secondLimit}) s = std::min(s, limit);
+  const float built = BuiltSpacing(s, step);
+  return built > 0 ? Laid{built, bar / built} : Laid{0, 0};
 }
 
 // Factor k of IS 456 40.2.1.1 for a solid slab of overall depth D: 1.30 at
@@ -201,7 +209,9 @@ SlabCornerSteel SlabCornerSteelOf(const SlabDataRecord& s) {
   c.extent = s.Lx / 5;
   const float dx = s.Thickness - s.Cover - s.ShortBarDia / 2;
   const float required = std::isfinite(s.AstRequired[1]) ? std::max(s.AstRequired[1], 0.0f) : 0.0f;
-  auto spacing = [&](float area) { return area > 0 ? LayBars(s.ShortBarDia, area, 3 * dx, 300).spacing : 0.0f; };
+  auto spacing = [&](float area) {
+    return area > 0 ? LayBars(s.ShortBarDia, area, 3 * dx, 300, s.SpacingRound).spacing : 0.0f;
+  };
   if (c.fullCorners > 0) {
     c.fullArea = 0.75f * required;
     c.fullSpacing = spacing(c.fullArea);
@@ -246,6 +256,11 @@ int TwoWaySlab(SlabDataRecord* slab, int* err) {
   const float dy = D - s.Cover - s.ShortBarDia - s.LongBarDia / 2;
   if (s.ShortBarDia > D / 8 || s.LongBarDia > D / 8) return Fail(SLAB_ERR_BAR_DIA, err);
   if (s.PanelType < 1 || s.PanelType > 9) return Fail(SLAB_ERR_PANEL_TYPE, err);
+  const engine::SlabEdges edges = engine::SlabContinuousEdges(s.PanelType);
+  // No bar thicker than D/8 (IS 456 26.5.2.2): nor the distribution bars
+  // under the top bars over the continuous edges.
+  if (edges.longEdges + edges.shortEdges > 0 && s.DistributionBarDia > D / 8)
+    return Fail(SLAB_ERR_TOP_DISTRIBUTION_DIA, err);
 
   // The ratio selects an interval of Table 26; a ratio outside 1.0..2.0
   // (or an undefined one) takes the nearest end of the table.
@@ -285,24 +300,24 @@ int TwoWaySlab(SlabDataRecord* slab, int* err) {
     return Fail(SLAB_ERR_DEPTH, err);
 
   // Required: the steel of the moment (at least the minimum); provided: the
-  // bars laid at a spacing within 3d and 300 mm (IS 456 26.3.3 b 1).
+  // bars laid at a spacing within 3d and 300 mm (IS 456 26.3.3 b 1), rounded
+  // down to the spacing step.
   float area[4], provided[4], spacing[4], pt;
   for (int i = 0; i < 4; ++i)
     if (SlabReinf(moment[i], 1000, &area[i], &pt, depth[i], D, err) == 0) return *err;
 
   for (int i = 0; i < 4; ++i) {
-    const Laid l = LayBars(i < 2 ? s.ShortBarDia : s.LongBarDia, area[i], 3 * depth[i], 300);
+    const Laid l = LayBars(i < 2 ? s.ShortBarDia : s.LongBarDia, area[i], 3 * depth[i], 300, s.SpacingRound);
     spacing[i] = l.spacing;
     provided[i] = l.provided;
   }
-  const engine::SlabEdges edges = engine::SlabContinuousEdges(s.PanelType);
   if (edges.longEdges == 0) area[0] = provided[0] = spacing[0] = 0;
   if (edges.shortEdges == 0) area[2] = provided[2] = spacing[2] = 0;
-  const float distribution = std::min(5 * dx, 450.0f);
+  const float distribution = BuiltSpacing(std::min(5 * dx, 450.0f), s.SpacingRound);
 
   for (int i = 0; i < 4; ++i)
-    if (area[i] > 0 && SpacingVanishes(spacing[i], s.SpacingRound)) return Fail(SLAB_ERR_SPACING, err);
-  if (SpacingVanishes(distribution, s.SpacingRound)) return Fail(SLAB_ERR_SPACING, err);
+    if (area[i] > 0 && !(spacing[i] > 0)) return Fail(SLAB_ERR_SPACING, err);
+  if (!(distribution > 0)) return Fail(SLAB_ERR_SPACING, err);
   if (!ShearAtSupports(s, provided).passes) return Fail(SLAB_ERR_SHEAR, err);
 
   for (int i = 0; i < 4; ++i) {
@@ -336,7 +351,12 @@ int OneWaySlab(SlabDataRecord* slab, int* err) {
     support = w.dead * L2 / 10 + w.imposed * L2 / 9;
   }
   if (RequiredDepth(std::max(span, support), s) > d) return Fail(SLAB_ERR_DEPTH, err);
+  // No bar thicker than D/8 (IS 456 26.5.2.2): the main bars, the long-span
+  // bars that serve as distribution bars, and the distribution bars under
+  // the top bars over continuous edges.
   if (s.ShortBarDia > D / 8) return Fail(SLAB_ERR_BAR_DIA, err);
+  if (s.LongBarDia > D / 8) return Fail(SLAB_ERR_DISTRIBUTION_DIA, err);
+  if (continuous > 0 && s.DistributionBarDia > D / 8) return Fail(SLAB_ERR_TOP_DISTRIBUTION_DIA, err);
 
   float main = 0, top = 0, pt;
   if (SlabReinf(span, 1000, &main, &pt, d, D, err) == 0) return *err;
@@ -345,14 +365,14 @@ int OneWaySlab(SlabDataRecord* slab, int* err) {
   main += 1;
   dist += 1;
   if (top > 0) top += 1;
-  const Laid mainBars = LayBars(s.ShortBarDia, main, 3 * d, 300);
-  const Laid topBars = top > 0 ? LayBars(s.ShortBarDia, top, 3 * d, 300) : Laid{0, 0};
-  const Laid distBars = LayBars(s.LongBarDia, dist, 3 * d, 450);
-  const float distribution = std::min(5 * d, 450.0f);
+  const int step = s.SpacingRound;
+  const Laid mainBars = LayBars(s.ShortBarDia, main, 3 * d, 300, step);
+  const Laid topBars = top > 0 ? LayBars(s.ShortBarDia, top, 3 * d, 300, step) : Laid{0, 0};
+  const Laid distBars = LayBars(s.LongBarDia, dist, 3 * d, 450, step);
+  const float distribution = BuiltSpacing(std::min(5 * d, 450.0f), step);
   const float provided[4] = {topBars.provided, mainBars.provided, 0, distBars.provided};
-  if (SpacingVanishes(mainBars.spacing, s.SpacingRound) || SpacingVanishes(distBars.spacing, s.SpacingRound) ||
-      (top > 0 && SpacingVanishes(topBars.spacing, s.SpacingRound)) ||
-      SpacingVanishes(distribution, s.SpacingRound))
+  if (!(mainBars.spacing > 0) || !(distBars.spacing > 0) || (top > 0 && !(topBars.spacing > 0)) ||
+      !(distribution > 0))
     return Fail(SLAB_ERR_SPACING, err);
   if (!ShearAtSupports(s, provided).passes) return Fail(SLAB_ERR_SHEAR, err);
 

@@ -10,14 +10,16 @@
 
 // Error codes of the slab routines.
 enum {
-  SLAB_ERR_DEPTH = 1,         // effective depth too small for the moment
-  SLAB_ERR_NO_ROOT = 2,       // no real root for the steel area
-  SLAB_ERR_MAX_STEEL = 3,     // steel above 4 % of the section
-  SLAB_ERR_DEFLECTION = 4,    // span to depth ratio above the allowed value
-  SLAB_ERR_BAR_DIA = 5,       // a bar diameter above one eighth of the thickness
-  SLAB_ERR_SPACING = 6,       // a bar spacing that rounds down to 0 at the spacing step
-  SLAB_ERR_PANEL_TYPE = 7,    // panel type outside 1 to 9
-  SLAB_ERR_SHEAR = 8,         // shear stress at d from a support above k.tau_c
+  SLAB_ERR_DEPTH = 1,                  // effective depth too small for the moment
+  SLAB_ERR_NO_ROOT = 2,                // no real root for the steel area
+  SLAB_ERR_MAX_STEEL = 3,              // steel above 4 % of the section
+  SLAB_ERR_DEFLECTION = 4,             // span to depth ratio above the allowed value
+  SLAB_ERR_BAR_DIA = 5,                // a bar diameter above one eighth of the thickness
+  SLAB_ERR_SPACING = 6,                // a bar spacing that rounds down to 0 at the spacing step
+  SLAB_ERR_PANEL_TYPE = 7,             // panel type outside 1 to 9
+  SLAB_ERR_SHEAR = 8,                  // shear stress at d from a support above k.tau_c
+  SLAB_ERR_DISTRIBUTION_DIA = 9,       // one-way: the long-span (distribution) bars above D/8
+  SLAB_ERR_TOP_DISTRIBUTION_DIA = 10,  // the distribution bars under the top bars above D/8
 };
 
 #ifdef __cplusplus
@@ -38,9 +40,12 @@ extern const float SlabMomentCoefficients[9][2][10];
 // else 0 with err 2 or 3.
 VAREK_API int SlabReinf(float Mu, float b, float* Ast, float* pt, float d, float D, int* err);
 // 1 on success; else the error code (also written to err). The required
-// areas are those of the moments (at least the minimum), the provided ones
-// those of the bars at the spacings laid; a slab that fails in shear is
-// refused (SLAB_ERR_SHEAR).
+// areas are those of the moments (at least the minimum); the spacings
+// (BarSpacing, DistributionSpacing) are those the bars are laid at, within
+// their limits and rounded down to the record's SpacingRound step, and the
+// provided areas those of the bars at these spacings. A slab that fails in
+// shear is refused (SLAB_ERR_SHEAR), and so is a bar thicker than D/8 (IS
+// 456 26.5.2.2) among those laid.
 VAREK_API int TwoWaySlab(SlabDataRecord* slab, int* err);
 VAREK_API int OneWaySlab(SlabDataRecord* slab, int* err);
 // 1 when the span to effective depth check passes; 0 with err 4 when not.

@@ -32,7 +32,7 @@ struct SlabDataRecord {
   float BarSpacing[4];        // same order
   float DistributionSpacing;
   float CurtailRatio;         // top-bar curtailment length to span (a setting)
-  int SpacingRound;           // step the shown spacings are rounded down to, 0 = none (a setting)
+  int SpacingRound;           // step the bar spacings are rounded down to, 0 = whole mm (a setting)
 };
 
 // Settings of the slab member type.

@@ -124,6 +124,14 @@ RunMessage SlabRunMessage(int id) {
               MB_OK};
     case kSlabBarDia:
       return {"Main bar dia used in greater than 1/8 overall slab depth\nDecrease the bar dia and try again.", MB_OK};
+    case kSlabDistributionDia:
+      return {"Long span bar dia (the distribution bars of a one-way slab) is greater than 1/8 overall slab "
+              "depth.\nDecrease the long span bar dia and try again.",
+              MB_OK};
+    case kSlabTopDistributionDia:
+      return {"Distribution bar dia of the slab settings is greater than 1/8 overall slab depth.\n"
+              "Decrease the distribution bar dia in the slab settings and try again.",
+              MB_OK};
     case kSlabSpacing:
       return {"Slab bar spacing is smaller than the spacing round-off step.\n\n"
               "Increase the bar dia or reduce the spacing round-off and try again.",
@@ -153,6 +161,10 @@ int SlabMessageOfCode(int code) {
       return kSlabDeflection;
     case SLAB_ERR_BAR_DIA:
       return kSlabBarDia;
+    case SLAB_ERR_DISTRIBUTION_DIA:
+      return kSlabDistributionDia;
+    case SLAB_ERR_TOP_DISTRIBUTION_DIA:
+      return kSlabTopDistributionDia;
     case SLAB_ERR_SPACING:
       return kSlabSpacing;
     case SLAB_ERR_PANEL_TYPE:

@@ -2,9 +2,10 @@
 // slab's unit system) and the slab settings in, the outcome out. The run
 // fills the process-wide slab record and identifier, designs the panel
 // one-way (Ly/Lx at least 2) or two-way by IS 456 Table 26, checks the span
-// to effective depth ratio on request, and rounds the shown spacings down to
-// the round-off step. It shows no message: a stopped run names the message
-// that the page shows.
+// to effective depth ratio on request. The bars are laid at spacings rounded
+// down to the round-off step, and the page, the drawing and the report give
+// these spacings and the areas the bars provide at them. It shows no message:
+// a stopped run names the message that the page shows.
 #pragma once
 
 #include <string>
@@ -90,6 +91,8 @@ enum SlabMessageId {
   kSlabSpacing,        // 6
   kSlabPanelType,      // 7
   kSlabShear,          // 8
+  kSlabDistributionDia,     // 9
+  kSlabTopDistributionDia,  // 10
   kSlabUnknownError,   // any other code
 };
 RunMessage SlabRunMessage(int id);
@@ -123,7 +126,8 @@ struct SlabOutcome {
   SlabDataRecord slab{};
   std::string id;
   // Results in mm2 per metre and mm, order: short negative, short positive,
-  // long negative, long positive.
+  // long negative, long positive: the steel the moments need, the area of
+  // the bars laid and their spacing.
   float astRequired[4] = {0, 0, 0, 0};
   float astProvided[4] = {0, 0, 0, 0};
   int shownSpacing[4] = {0, 0, 0, 0};

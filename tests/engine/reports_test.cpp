@@ -180,9 +180,14 @@ TEST(Reports, SlabRow) {
   s.Fy = 415;
   s.ShortBarDia = 10;
   s.LongBarDia = 8;
+  // The steel the moments need, and the bars laid: 10 mm at 250 and 300,
+  // 8 mm at 200 and 275. The row gives each bar set's spacing and the area
+  // its bars provide.
   const float ast[4] = {310, 260, 240, 180};
+  const float provided[4] = {314.16f, 261.80f, 251.33f, 182.78f};
   const float spacing[4] = {250, 300, 200, 275};
   std::copy(std::begin(ast), std::end(ast), s.AstRequired);
+  std::copy(std::begin(provided), std::end(provided), s.AstProvided);
   std::copy(std::begin(spacing), std::end(spacing), s.BarSpacing);
   ReportFile f;
   EXPECT_GE(slab_st_results(f.get(), kProject, kDesigner, kDateTime, "S1"), 0);

@@ -124,13 +124,16 @@ TEST(SlabDesign, TwoWayInteriorPanelHandWorked) {
   EXPECT_NEAR(s.AstRequired[0], xneg, 0.005 * xneg);
   EXPECT_NEAR(s.AstRequired[1], xpos, 0.005 * xpos);
   EXPECT_NEAR(s.AstRequired[2], yneg, 0.005 * yneg);
-  EXPECT_NEAR(s.BarSpacing[0], 1000 * kPi / 4 * 100 / xneg, 1.5);
+  // 10 mm bars for 389.8 mm2 at 201.5 mm, laid at 200 (the 25 mm step):
+  // 392.7 mm2 provided.
+  EXPECT_EQ(s.BarSpacing[0], 200);
+  EXPECT_NEAR(s.AstProvided[0], 1000 * kPi / 4 * 100 / 200, 0.01);
   // Long-span positive: 220 mm2 required would be at 357 mm, above 3d = 345
-  // and 300: laid at 300 mm, where 10 mm bars give int(261.8) + 1 = 262
-  // provided; the required area stays that of the moment.
+  // and 300: laid at 300 mm, where 10 mm bars give 261.8 mm2 provided; the
+  // required area stays that of the moment.
   EXPECT_EQ(s.BarSpacing[3], 300);
   EXPECT_NEAR(s.AstRequired[3], ClauseSteel(0.024 * wl2, 115, 20, 415), 1.5);
-  EXPECT_EQ(s.AstProvided[3], 262);
+  EXPECT_NEAR(s.AstProvided[3], 261.8, 0.01);
   EXPECT_EQ(s.DistributionSpacing, 450);  // min(5 x 125, 450)
 }
 
@@ -147,10 +150,13 @@ TEST(SlabDesign, OneWaySlabHandWorked) {
   ASSERT_EQ(OneWaySlab(&s, &err), 1);
   const double main = ClauseSteel(1.5 * 0.00825 * 3000.0 * 3000.0 / 8 * 1000, 105, 20, 415) + 1;
   EXPECT_NEAR(s.AstRequired[1], main, 0.005 * main);
-  EXPECT_NEAR(s.BarSpacing[1], 1000 * kPi / 4 * 100 / main, 1.5);
+  // Laid at the spacing the area needs rounded down to the 25 mm step.
+  const double spacing = 1000 * kPi / 4 * 100 / main;
+  EXPECT_EQ(s.BarSpacing[1], 25 * std::floor(spacing / 25));
+  EXPECT_NEAR(s.AstProvided[1], 1000 * kPi / 4 * 100 / s.BarSpacing[1], 0.01);
   EXPECT_FLOAT_EQ(s.AstRequired[3], 1.2f * 130 + 1);  // 0.12 % of b.D
-  EXPECT_FLOAT_EQ(s.BarSpacing[3], 315);              // 320 cut to 3d
-  EXPECT_FLOAT_EQ(s.AstProvided[3], 160);             // 8 mm at 315: int(159.6) + 1
+  EXPECT_FLOAT_EQ(s.BarSpacing[3], 300);              // 320 cut to 3d = 315, laid at 300
+  EXPECT_NEAR(s.AstProvided[3], 167.55, 0.01);        // 8 mm at 300
   EXPECT_EQ(s.AstRequired[0], 0);
   EXPECT_EQ(s.BarSpacing[2], 0);
   // Mild steel: 0.15 % distribution steel.
@@ -212,8 +218,8 @@ TEST(SlabDesign, EdgeCases) {
   EXPECT_EQ(s.BarSpacing[2], 0);
   EXPECT_GT(s.AstRequired[1], 0);
   // 8 mm bars at the minimum steel of a 125 mm slab (150 mm2) would be at
-  // 335 mm: cut to 3d = 303, then to 300, where they give int(167.55) + 1 =
-  // 168 mm2. The minimum stays the area required.
+  // 335 mm: cut to 3d = 303, then to 300, where they give 167.55 mm2. The
+  // minimum stays the area required.
   Panel(3000, 3000, 1);
   s.Thickness = 125;
   s.ShortBarDia = s.LongBarDia = 8;
@@ -221,7 +227,7 @@ TEST(SlabDesign, EdgeCases) {
   ASSERT_EQ(TwoWaySlab(&s, &err), 1);
   EXPECT_EQ(s.BarSpacing[1], 300);
   EXPECT_FLOAT_EQ(s.AstRequired[1], 150);
-  EXPECT_EQ(s.AstProvided[1], 168);
+  EXPECT_NEAR(s.AstProvided[1], 167.55, 0.01);
   // A ratio of exactly 1.5 uses the tabulated 1.5 coefficient (slot 6).
   Panel(4000, 6000, 9);
   ASSERT_EQ(TwoWaySlab(&s, &err), 1);

@@ -208,8 +208,10 @@ TEST(SlabOneWayContinuous, Table12ByTheContinuityOfTheLongEdges) {
     } else {
       const double top = slab_test::StripSteel(support * 1e6, 135, 160, 25, 415) + 1;
       EXPECT_NEAR(s.AstRequired[0], top, 0.003 * top) << p.type;
-      EXPECT_NEAR(s.BarSpacing[0], 1000 * 3.14159265 / 4 * 100 / top, 0.5) << p.type;
-      EXPECT_EQ(s.AstProvided[0], s.AstRequired[0]) << p.type;
+      // 10 mm bars for 445 mm2 at 176.5 mm, laid at 175 (the 25 mm step):
+      // 448.8 mm2.
+      EXPECT_EQ(s.BarSpacing[0], 175) << p.type;
+      EXPECT_NEAR(s.AstProvided[0], 1000 * 3.14159265 / 4 * 100 / 175, 0.01) << p.type;
     }
     EXPECT_EQ(s.AstRequired[2], 0) << p.type;  // no long-span moment
   }
@@ -222,10 +224,13 @@ TEST(SlabOneWayContinuous, Table12ByTheContinuityOfTheLongEdges) {
 
 // The same panels checked for deflection as they are designed (IS 456
 // 23.2.1): continuous (basic 26) where a long edge is continuous, simply
-// supported (basic 20) where neither is. L/d = 3800 / 135 = 28.1. The
-// interior panel: 299 mm2, pt 0.221, Fig. 4 gives 1.69, allowed 44.0. Both
-// long edges discontinuous: wL2/8 = 24.37 kNm/m needs 536 mm2, pt 0.397,
-// Fig. 4 gives 1.334, allowed 26.7: refused.
+// supported (basic 20) where neither is, with the bars laid (Fig. 4: fs =
+// 0.58 fy x area required / area provided). L/d = 3800 / 135 = 28.1. The
+// interior panel: 299 mm2 laid as 10 mm bars at 250 (314.2 mm2), pt 0.233,
+// fs 229.1, Fig. 4 gives 1.764, allowed 45.9. Both long edges
+// discontinuous: wL2/8 = 24.37 kNm/m needs 536 mm2, laid at 125 (628.3
+// mm2), pt 0.465, fs 205.5, Fig. 4 gives 1.473, allowed 29.5: it passes,
+// where 536 mm2 as required (pt 0.397, fs 240.7) would allow only 26.7.
 TEST(SlabOneWayContinuous, DeflectionAsDesigned) {
   for (const PanelEdges& p : kPanels) {
     SlabDataRecord& s = OneWayPanel(p.type);
@@ -233,14 +238,16 @@ TEST(SlabOneWayContinuous, DeflectionAsDesigned) {
     ASSERT_EQ(OneWaySlab(&s, &err), 1) << p.type;
     const bool continuous = p.long1 || p.long2;
     const double pt = 100.0 * s.AstProvided[1] / (1000 * 135);
-    const double allowed = (continuous ? 26 : 20) * Fig4(0.58 * 415, pt);
+    const double fs = 0.58 * 415 * s.AstRequired[1] / s.AstProvided[1];
+    const double allowed = (continuous ? 26 : 20) * Fig4(fs, pt);
     EXPECT_EQ(SlabDeflection(s, &err), 3800 / 135.0 <= allowed ? 1 : 0) << p.type << " allowed " << allowed;
     if (p.type == 1) {
-      EXPECT_NEAR(allowed, 44.0, 0.1);
+      EXPECT_NEAR(allowed, 45.9, 0.05);
     }
     if (p.type == 9) {
-      EXPECT_NEAR(allowed, 26.7, 0.1);
-      EXPECT_EQ(err, SLAB_ERR_DEFLECTION);
+      EXPECT_NEAR(s.AstProvided[1], 628.3, 0.05);
+      EXPECT_NEAR(allowed, 29.5, 0.05);
+      EXPECT_EQ(err, 0);
     }
   }
 }
@@ -248,8 +255,8 @@ TEST(SlabOneWayContinuous, DeflectionAsDesigned) {
 // IS 456 Fig. 4 with fs = 0.58 fy x area required / area provided. A
 // two-adjacent-edges panel 3.5 x 3.5 m, 150 mm, M20, Fe500, 10 mm bars,
 // live 2 and finish 1 kN/m2: Mx+ = 0.035 x 10.125 x 3.5^2 = 4.34 kNm/m needs
-// the minimum 180 mm2, laid at 300 mm: 262 mm2 provided, pt 0.210.
-//   fs = 290 x 180 / 262 = 199: Fig. 4 gives 2.0, allowed 40 >= 3500 / 125
+// the minimum 180 mm2, laid at 300 mm: 261.8 mm2 provided, pt 0.209.
+//   fs = 290 x 180 / 261.8 = 199: Fig. 4 gives 2.0, allowed 40 >= 3500 / 125
 //   = 28 (with fs = 290: 1.36 and 27.2, refused).
 // At 5.2 m the panel needs 41.6 where no steel gives more than 40: refused.
 TEST(SlabDeflectionCheck, ServiceStressOfTheSteelRequired) {
@@ -264,9 +271,9 @@ TEST(SlabDeflectionCheck, ServiceStressOfTheSteelRequired) {
     const double pt = 100.0 * s.AstProvided[1] / (1000 * 125);
     if (lx == 3500) {
       EXPECT_FLOAT_EQ(s.AstRequired[1], 180);
-      EXPECT_EQ(s.AstProvided[1], 262);
+      EXPECT_NEAR(s.AstProvided[1], 261.8, 0.01);
       EXPECT_NEAR(20 * Fig4(290, pt), 27.2, 0.05);
-      EXPECT_NEAR(20 * Fig4(290.0 * 180 / 262, pt), 40, 1e-9);
+      EXPECT_NEAR(20 * Fig4(290.0 * 180 / 261.8, pt), 40, 1e-9);
       EXPECT_EQ(SlabDeflection(s, &err), 1);
       EXPECT_EQ(err, 0);
     } else {

@@ -44,6 +44,7 @@ inline pages::SlabSettingsSet Settings(int u = 1) {
   s.units = u;
   s.record.ConcreteIndex = 1;  // M20
   s.record.SteelIndex = 1;     // Fe415
+  s.spacingRound = 25;         // the start step, whatever an earlier run stored
   return s;
 }
 

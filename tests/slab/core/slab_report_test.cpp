@@ -2,10 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "project_record.h"
+#include "recording_dc.h"
 #include "reports.h"
 #include "slab_fixture.h"
+#include "slab/slab_drawing.h"
 #include "slab/slab_report.h"
 #include "test_support.h"
 #include "textfile.h"
@@ -67,8 +73,9 @@ TEST(SlabReport, SupportSteelCornerSteelAndShear) {
   ASSERT_TRUE(RunSlabDesign(corner, Settings()).designed);
   EXPECT_EQ(WriteSlabReport(), ReportSave::Saved);
   const std::string text = testing_support::ReadFile(dir / "SlabOutput.txt");
-  // Short span: positive 299 mm2 at 263, negative 445 at 176.
-  EXPECT_NE(text.find("  10     299   263    445   176      8"), std::string::npos) << text;
+  // Short span as laid: positive 10 mm bars at 250 (314 mm2 for the 299
+  // needed), negative at 175 (449 mm2 for 445).
+  EXPECT_NE(text.find("  10     314   250    449   175      8"), std::string::npos) << text;
   EXPECT_NE(text.find("       Shear at d from the supports: tv = 0.204 N/mm2 <= k.tc = "), std::string::npos);
   EXPECT_EQ(Occurrences(text, "Shear at d from the supports"), 2);
   EXPECT_EQ(Occurrences(text, "Corner steel"), 1);  // the one-way panel has none
@@ -76,6 +83,97 @@ TEST(SlabReport, SupportSteelCornerSteelAndShear) {
                       "discontinuous 159 mm2 @ 300 mm, 2 corners with one edge continuous 79 mm2 @ 300 mm\r\n"),
             std::string::npos)
       << text;
+}
+
+// What the engineer signs is what is laid: for a panel of each family typed
+// in each unit system, the page's spacings and "Actual" areas, the report's
+// row and the drawing's labels give the same bars, each set at the spacing
+// its area needs rounded down to the 25 mm step and the area those bars
+// provide at it (mm2 per metre, pi/4 dia^2 x 1000 / spacing).
+//   Two-way, 4 x 5 m with two adjacent edges discontinuous, 150 mm, M25,
+//   Fe500, 10 mm short-span and 8 mm long-span bars, live 4 and finish 1.5
+//   kN/m2 (w = 13.875 kN/m2, ly/lx 1.25): short span 266.6 mm2 over the
+//   support at 294.6 -> 275 (285.6), 198.2 at mid span at 396 -> 3d = 375
+//   -> 300 (261.8); long span 214.8 over the support at 234.0 -> 225
+//   (223.4), the minimum 180 at mid span at 279.3 -> 275 (182.8).
+//   One-way, the interior panel 3.8 x 8 m of 160 mm (M25, Fe415): support
+//   445 mm2 at 176.5 -> 175 (448.8), span 299 at 262.7 -> 250 (314.2),
+//   distribution 193 at 260.4 -> 250 (201.1).
+TEST(SlabReport, PageDrawingAndReportGiveTheBarsLaid) {
+  struct Case {
+    const char* what;
+    float lx, ly, thickness, live, finish;
+    int panelIndex, concrete, steel;
+    float shortBar;
+    int spacing[4];  // short negative, short positive, long negative, long positive
+  } const cases[] = {
+      {"two-way", 4.0f, 5.0f, 0.15f, 4, 1.5f, 3, 2, 2, 10, {275, 300, 225, 275}},
+      {"one-way continuous", 3.8f, 8.0f, 0.16f, 4, 1, 0, 2, 1, 10, {175, 250, 0, 250}},
+  };
+  const float length[3] = {1, 1000, 100}, load[3] = {1, 0.001f, 0.01f};
+  for (const Case& c : cases) {
+    for (int u : {UNITS_KN_M, UNITS_N_MM, UNITS_KG_CM}) {
+      const std::string what = std::string(c.what) + " in unit system " + std::to_string(u);
+      testing_support::TempDir dir;
+      theProject.ProjectDirectory = dir.str();
+      SlabInputs in = Panel(c.lx, c.ly, u);
+      in.thickness = c.thickness * length[u];
+      in.live = c.live * load[u];
+      in.floorFinish = c.finish * load[u];
+      in.partition = 0;
+      in.panelIndex = c.panelIndex;
+      in.shortBarDia = c.shortBar;
+      SlabSettingsSet set = Settings(u);
+      set.record.ConcreteIndex = c.concrete;
+      set.record.SteelIndex = c.steel;
+      const SlabOutcome o = RunSlabDesign(in, set);
+      ASSERT_TRUE(o.designed) << what << ": " << SlabRunMessage(o.status.stopId).text;
+
+      // The page: the spacing laid and the area of its bars.
+      const float dia[4] = {c.shortBar, c.shortBar, 8, 8};
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(o.shownSpacing[i], c.spacing[i]) << what << " " << i;
+        const double area = c.spacing[i] > 0 ? 3.14159265 / 4 * dia[i] * dia[i] * 1000 / c.spacing[i] : 0;
+        EXPECT_NEAR(o.astProvided[i], area, 0.01) << what << " " << i;
+        EXPECT_GE(o.astProvided[i], o.astRequired[i] * (1 - 1e-5)) << what << " " << i;
+      }
+
+      // The report: the row's last ten columns, short span positive then
+      // negative, long span likewise, each diameter, area and spacing.
+      ASSERT_EQ(WriteSlabReport(), ReportSave::Saved);
+      const std::string text = testing_support::ReadFile(dir / "SlabOutput.txt");
+      const std::size_t at = text.find("\n    S1 ");
+      ASSERT_NE(at, std::string::npos) << text;
+      std::istringstream row(text.substr(at + 1, text.find('\r', at + 1) - at - 1));
+      std::vector<double> columns;
+      for (std::string token; row >> token;) columns.push_back(std::atof(token.c_str()));
+      ASSERT_GE(columns.size(), 10u);
+      const double* tail = columns.data() + columns.size() - 10;
+      const int order[4] = {1, 0, 3, 2};  // the row's order: positive before negative
+      for (int k = 0; k < 4; ++k) {
+        const int i = order[k];
+        EXPECT_EQ(tail[k / 2 * 5 + 1 + k % 2 * 2], std::round(o.astProvided[i])) << what << " " << i;
+        EXPECT_EQ(tail[k / 2 * 5 + 2 + k % 2 * 2], o.shownSpacing[i]) << what << " " << i;
+      }
+
+      // The drawing: every bar label is one of the sets laid.
+      RecordingDC dc;
+      SetDrawColours(1, 0);
+      DrawingFrame frame;
+      frame.width = 640;
+      frame.height = 560;
+      frame.rect = RECT{0, 0, 640, 560};
+      DrawSlab(dc, frame, o);
+      std::set<std::string> laid, drawn;
+      for (int i = 0; i < 4; ++i)
+        if (c.spacing[i] > 0)
+          laid.insert(std::to_string(static_cast<int>(dia[i])) + "# @ " + std::to_string(c.spacing[i]) + " c/c");
+      laid.insert("8# @ 450 c/c");  // distribution bars under the top bars: 5d above 450
+      for (const auto& call : dc.Of(DrawCall::Text))
+        if (call.text.find("# @ ") != std::string::npos) drawn.insert(call.text);
+      EXPECT_EQ(drawn, laid) << what;
+    }
+  }
 }
 
 TEST(SlabReport, FailuresAreTold) {

@@ -39,10 +39,12 @@ SlabInputs DeflectionFailure() {
 // 0.004 x 0.857 = 0.0464 (negative) and 0.032 + 0.004 x 0.857 = 0.0354
 // (positive); alpha_y = 0.032 and 0.024. w lx2 = 16.875 x 3.5^2 = 206.7 kNm/m.
 // dx = 150 - 20 - 4 = 126, dy = 126 - 8 = 118.
-//   Mx- = 9.60 kNm: Ast = 219 mm2, 8 mm bars at 229.6 -> shown 225
-//   Mx+ = 7.32 kNm: 166 mm2, raised to 0.12 % = 180 mm2 at 279.3 -> 275
+//   Mx- = 9.60 kNm: Ast = 219 mm2, 8 mm bars at 229.6 -> laid at 225,
+//     223.4 mm2
+//   Mx+ = 7.32 kNm: 166 mm2, raised to 0.12 % = 180 mm2 at 279.3 -> 275,
+//     182.8 mm2
 //   My- = 6.62, My+ = 4.96 kNm: both at the minimum 180 mm2 -> 275
-// Distribution bars at min(5 x 126, 450) = 450. Deflection: p = 0.143 %,
+// Distribution bars at min(5 x 126, 450) = 450. Deflection: p = 0.145 %,
 // Fig. 4 gives 2.0, allowed 26 x 2 = 52 > 3500 / 126 = 27.8: passes.
 TEST(SlabRun, TwoWayInteriorPanelWorkedByHand) {
   const SlabOutcome o = RunSlabDesign(Panel(3.5f, 4.5f), Settings());
@@ -58,9 +60,9 @@ TEST(SlabRun, TwoWayInteriorPanelWorkedByHand) {
   const int shown[4] = {225, 275, 275, 275};
   for (int i = 0; i < 4; ++i) {
     EXPECT_NEAR(o.astRequired[i], expected[i], 0.005 * expected[i]) << i;
-    EXPECT_EQ(o.astProvided[i], o.astRequired[i]) << i;
-    EXPECT_NEAR(o.slab.BarSpacing[i], kBar8 / expected[i], 1.0) << i;
     EXPECT_EQ(o.shownSpacing[i], shown[i]) << i;
+    EXPECT_EQ(o.slab.BarSpacing[i], shown[i]) << i;
+    EXPECT_NEAR(o.astProvided[i], kBar8 / shown[i], 0.01) << i;
   }
   EXPECT_EQ(o.slab.DistributionSpacing, 450);
   // The record and identifier hold the design for the report and drawing.
@@ -101,7 +103,8 @@ TEST(SlabRun, OneWayPanelWorkedByHand) {
 //     10 mm bars at 176.5 -> 175;
 //   span (7.5/16 + 6/12) x 3.8^2 = 13.99 kNm/m: 298 + 1 mm2 at 262.7 -> 250;
 //   distribution 0.12 % of 160 x 1000 + 1 = 193 mm2, 8 mm bars at 260.4 -> 250.
-// Checked as continuous: L/d = 28.1 within 26 x 1.69 = 44.0.
+// Checked as continuous with the bars laid (IS 456 Fig. 4, fs = 0.58 fy x
+// 299 / 314.2): L/d = 28.1 within 26 x 1.76 = 45.9.
 TEST(SlabRun, ContinuousOneWayPanelWorkedByHand) {
   SlabInputs in = Panel(3.8f, 8.0f, UNITS_KN_M);
   in.thickness = 0.16f;
@@ -126,13 +129,15 @@ TEST(SlabRun, ContinuousOneWayPanelWorkedByHand) {
   EXPECT_EQ(SlabCornerText(o, false), "none");
   EXPECT_EQ(SlabShearText(o).rfind("\u03c4v = 0.204 \u2264 k\u00b7\u03c4c = ", 0), 0u) << SlabShearText(o);
   // Both long edges discontinuous: simply supported, 536 mm2 at mid span,
-  // and refused where 20 x 1.334 = 26.7 allows less than 28.1.
+  // 10 mm bars at 146.4 laid at 125 (628.3 mm2). Deflection with the bars
+  // laid: pt 0.465, fs = 240.7 x 536 / 628.3 = 205.5, Fig. 4 gives 1.473,
+  // 20 x 1.473 = 29.5 allows 28.1 (536 mm2 as laid would allow only 26.7).
   in.panelIndex = 5;
-  EXPECT_EQ(RunSlabDesign(in, set).status.stopId, kSlabDeflection);
-  in.checkDeflection = 0;
   const SlabOutcome simple = RunSlabDesign(in, set);
-  ASSERT_TRUE(simple.designed);
+  ASSERT_TRUE(simple.designed) << SlabRunMessage(simple.status.stopId).text;
   EXPECT_NEAR(simple.astRequired[1], StripSteel(13.5 * 3.8 * 3.8 / 8 * 1e6, 135, 160, 25, 415) + 1, 1.5);
+  EXPECT_EQ(simple.shownSpacing[1], 125);
+  EXPECT_NEAR(simple.astProvided[1], 628.3, 0.05);
   EXPECT_EQ(simple.shownSpacing[0], 0);
 }
 
@@ -218,6 +223,47 @@ TEST(SlabRun, ShownSpacingsRoundDownToTheStep) {
   EXPECT_EQ(SlabData.SpacingRound, 0);
 }
 
+// IS 456 26.5.2.2: no bar of a slab thicker than D/8, 10 mm in an 80 mm
+// panel 1.5 m across: nor the long-span bars of a one-way panel, which are
+// its distribution bars, nor the settings' distribution bars under the top
+// bars where the panel has top bars. A panel without top bars has no such
+// distribution bars.
+TEST(SlabRun, NoBarThickerThanAnEighthOfTheDepth) {
+  struct Case {
+    const char* what;
+    float ly;
+    int panelIndex;
+    float longBar, distributionBar;
+    int message;  // 0: designed
+  } const cases[] = {
+      {"one-way, 12 mm distribution bars", 3.5f, 8, 12, 8, kSlabDistributionDia},
+      {"one-way, 10 mm distribution bars", 3.5f, 8, 10, 8, 0},
+      {"one-way continuous, 12 mm under the top bars", 3.5f, 0, 8, 12, kSlabTopDistributionDia},
+      {"one-way simply supported, 12 mm setting", 3.5f, 8, 8, 12, 0},
+      {"two-way, 12 mm under the top bars", 2.0f, 0, 8, 12, kSlabTopDistributionDia},
+      {"two-way without top bars, 12 mm setting", 2.0f, 8, 8, 12, 0},
+  };
+  for (const Case& c : cases) {
+    SlabInputs in = Panel(1.5f, c.ly);
+    in.thickness = 80;
+    in.live = 0.002f;
+    in.floorFinish = in.partition = 0;
+    in.panelIndex = c.panelIndex;
+    in.longBarDia = c.longBar;
+    SlabSettingsSet set = Settings();
+    set.distributionBarDia = c.distributionBar;
+    const SlabOutcome o = RunSlabDesign(in, set);
+    EXPECT_EQ(o.status.stopId, c.message) << c.what;
+    EXPECT_EQ(o.designed, c.message == 0) << c.what;
+  }
+  EXPECT_STREQ(SlabRunMessage(kSlabDistributionDia).text,
+               "Long span bar dia (the distribution bars of a one-way slab) is greater than 1/8 overall slab "
+               "depth.\nDecrease the long span bar dia and try again.");
+  EXPECT_STREQ(SlabRunMessage(kSlabTopDistributionDia).text,
+               "Distribution bar dia of the slab settings is greater than 1/8 overall slab depth.\n"
+               "Decrease the distribution bar dia in the slab settings and try again.");
+}
+
 // Each way a Design stops names its message; checks of the typed values come
 // first and leave the record and identifier as they were, and a stop in the
 // routines leaves no results of an earlier design in the record.
@@ -298,7 +344,7 @@ TEST(SlabRun, EveryStopHasItsMessage) {
   EXPECT_EQ(SlabMessageOfCode(2), kSlabThin);
   EXPECT_EQ(SlabMessageOfCode(3), kSlabMaxSteel);
   EXPECT_EQ(SlabMessageOfCode(99), kSlabUnknownError);
-  for (int code = 1; code <= 8; ++code) EXPECT_NE(SlabRunMessage(SlabMessageOfCode(code)).text, nullptr) << code;
+  for (int code = 1; code <= 10; ++code) EXPECT_NE(SlabRunMessage(SlabMessageOfCode(code)).text, nullptr) << code;
   EXPECT_EQ(SlabMessageOfCode(0), 0);
 }
 

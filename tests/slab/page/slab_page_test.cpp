@@ -146,7 +146,8 @@ TEST_F(SlabPageTest, DesignOfTheWorkedPanelInThreeUnitSystems) {
     ASSERT_TRUE(Messages().empty()) << Messages()[0];
     EXPECT_NEAR(Value(IDC_SLAB_SELF_WEIGHT), selfWeight[u], 1e-6 * selfWeight[u]) << u;
     EXPECT_NEAR(Value(IDC_SLAB_SHORT_NEG_AST), 219, 1.5) << u;
-    EXPECT_NEAR(Value(IDC_SLAB_SHORT_POS_ACTUAL), 180, 0.01) << u;
+    // 180 mm2 needed, 8 mm bars laid at 275: 50.27 x 1000 / 275 = 182.8.
+    EXPECT_NEAR(Value(IDC_SLAB_SHORT_POS_ACTUAL), 182.78, 0.01) << u;
     EXPECT_EQ(Text(IDC_SLAB_SHORT_NEG_SPACING), "225") << u;
     EXPECT_EQ(Text(IDC_SLAB_SHORT_POS_SPACING), "275") << u;
     EXPECT_EQ(Text(IDC_SLAB_LONG_NEG_SPACING), "275") << u;
