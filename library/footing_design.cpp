@@ -36,6 +36,28 @@ float MinOverallDepth(const FootDataRecord* f) {
   return f->Tapered ? std::max(kMinEdgeThickness, f->EdgeThickness) : kMinEdgeThickness;
 }
 
+// How far along the slope a section at a from the column face lies on a
+// projection u: 0 on the level ring, 1 at the footing's edge.
+float SlopeShare(const FootDataRecord* f, float a, float u) {
+  const float level = static_cast<float>(f->TaperOffset);
+  const float run = u - level;
+  return run > 0 ? std::clamp((a - level) / run, 0.0f, 1.0f) : 0.0f;
+}
+
+// Effective depth at the edge of a sloped footing: the edge thickness less
+// the cover and the bars.
+float EdgeEffectiveDepth(const FootDataRecord* f) {
+  return std::max(f->EdgeThickness - BelowEffectiveDepth(f), 0.0f);
+}
+
+// Effective depth of a sloped footing at a from the column face on a
+// projection u, for the effective depth d at the column: d over the level
+// ring, falling along the slope to the edge's effective depth.
+float SlopedEffectiveDepth(const FootDataRecord* f, float d, float a, float u) {
+  const float edge = EdgeEffectiveDepth(f);
+  return d - (d - edge) * SlopeShare(f, a, u);
+}
+
 // The effective section of a sloped footing (the concrete above the level of
 // the steel) across the whole width `width`, at the distance a from the
 // column face on a projection u, for the effective depth d at the column.
@@ -48,11 +70,9 @@ float MinOverallDepth(const FootDataRecord* f) {
 // falling to the edge depth at both sides. ring: the ring's width across the
 // section (the column's other side plus twice the taper offset).
 float SlopedEffectiveArea(const FootDataRecord* f, float d, float a, float u, float width, float ring) {
-  const float edge = std::max(f->EdgeThickness - BelowEffectiveDepth(f), 0.0f);
-  const float level = static_cast<float>(f->TaperOffset);
-  const float run = u - level;
-  const float t = run > 0 ? std::clamp((a - level) / run, 0.0f, 1.0f) : 0.0f;
-  const float depth = d - (d - edge) * t;
+  const float edge = EdgeEffectiveDepth(f);
+  const float t = SlopeShare(f, a, u);
+  const float depth = SlopedEffectiveDepth(f, d, a, u);
   ring = std::clamp(ring, 0.0f, width);
   const float top = ring + (width - ring) * t;
   return width * edge + (depth - edge) * (width + top) / 2;
@@ -104,38 +124,54 @@ OneWayShear ShearOfDirection(FootDataRecord* f, const footing::PressureStrip& s,
 void SteelOfDirection(FootDataRecord* f, float M, float b, float d, float D, char direction, float* Ast,
                       float* pt, int* err);
 
-// Punching-shear search; false when it does not converge.
-bool PunchingSearch(FootDataRecord* f, float d0) {
+// The least effective depth at the column: 1 mm, and a sloped footing is
+// at least as thick at the column as at its edge.
+float LeastEffectiveDepth(const FootDataRecord* f) {
+  return f->Tapered ? std::ceil(MinOverallDepth(f) - BelowEffectiveDepth(f)) : 1.0f;
+}
+
+// Punching shear (IS 456 clause 31.6) at the effective depth d at the
+// column: the load outside the critical section at d/2 from the column
+// faces over that section, perimeter times effective depth, against
+// ks 0.25 sqrt(fck) (31.6.3.1). A sloped footing's section is as deep as
+// the footing is there: d over the level ring, less along the slope; the
+// shallowest of the four sides is taken.
+struct Punching {
+  float tv = 0, tc = 0;
+  bool ok = true;
+};
+Punching PunchingAt(const FootDataRecord* f, float d) {
   const float cz = f->ColumnZ, cy = f->ColumnY;
   // ks = 0.5 + short side / long side of the column, at most 1.
   const float longSide = std::max(cz, cy);
   const float beta = longSide > 0 ? std::min(cz, cy) / longSide : 1.0f;
   const float ks = std::min(0.5f + beta, 1.0f);
-  const float tc = 0.25f * std::sqrt(f->Fck) * ks;
-  f->ShearStrength = tc;
-  const float T = f->EdgeThickness;
-  float d = std::max(d0, 1.0f);
+  Punching p;
+  p.tc = 0.25f * std::sqrt(f->Fck) * ks;
+  const float V = (f->Ly * f->Lz - (d + cz) * (d + cy)) * f->DesignPressure[2];
+  const float b0 = 2 * (cz + cy + 2 * d);
+  if (V > 0) {
+    float depth = d;
+    if (f->Tapered) {
+      const float pz = f->Lz - f->ProjectionZ - cz, py = f->Ly - f->ProjectionY - cy;
+      for (float u : {f->ProjectionZ, pz, f->ProjectionY, py})
+        depth = std::min(depth, SlopedEffectiveDepth(f, d, d / 2, u));
+    }
+    p.tv = depth > 0 ? V / (b0 * depth) : std::numeric_limits<float>::infinity();
+  }
+  p.ok = p.tc > p.tv;
+  return p;
+}
+
+// Punching-shear search from d0 in 1 mm passes: PunchingDepth is the first
+// depth at which the section holds; false when none does.
+bool PunchingSearch(FootDataRecord* f, float d0) {
+  float d = std::max(d0, LeastEffectiveDepth(f));
   bool done = false;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
-    if (f->Tapered && d < T) d = T + 5;
-    const float V = (f->Ly * f->Lz - (d + cz) * (d + cy)) * f->DesignPressure[2];
-    const float b0 = 2 * (cz + cy + 2 * d);
-    float tv = 0;
-    if (V > 0) {
-      if (!f->Tapered) {
-        tv = V / (b0 * d);
-      } else {
-        // Depths at d/2 from the faces; never below the edge thickness.
-        auto depthAt = [&](float e) {
-          const float h = e > 0 ? T + (d - T) * (e - d / 2) / e : d;
-          return std::max(h, T);
-        };
-        const float e = (f->Ly - cy) / 2;
-        const float e2 = (f->Lz - cz) / 2;
-        tv = std::max(V / (b0 * depthAt(e)), V / (b0 * depthAt(e2)));
-      }
-    }
-    if (tc > tv) {
+    const Punching p = PunchingAt(f, d);
+    f->ShearStrength = p.tc;
+    if (p.ok) {
       done = true;
       break;
     }
@@ -349,12 +385,30 @@ bool DesignDepthAndSteel(FootDataRecord* f, int* err, bool refuseLostContact) {
   Ftg_MomentDpth(f);
   Ftg_BmShrDpth(f, f->MomentDepth, err);
   if (*err > 0) return false;
-  if (!PunchingSearch(f, f->OneWayShearDepth)) {
+  // The depth punching needs, searched from the least depth: it may be less
+  // than the one-way shear depth.
+  if (!PunchingSearch(f, 0)) {
     *err = FTG_ERR_NO_CONVERGENCE;
     return false;
   }
   f->GoverningDepth = Biggest(f->MomentDepth, f->OneWayShearDepth, f->PunchingDepth);
   Ftg_GetEff_depth(f, f->GoverningDepth);
+  // On a sloped footing the critical section moves down the slope as the
+  // depth grows, so a greater depth than the one found may fail: punching
+  // is checked again at the depth designed and at the depth built, and the
+  // footing deepened to the next depth at which it holds.
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    float failing = 0;
+    for (float d : {f->EffDepthRequired, f->EffDepthProvided})
+      if (failing == 0 && !PunchingAt(f, d).ok) failing = d;
+    if (failing == 0) break;
+    if (!PunchingSearch(f, failing + 1)) {
+      *err = FTG_ERR_NO_CONVERGENCE;
+      return false;
+    }
+    f->GoverningDepth = f->PunchingDepth;
+    Ftg_GetEff_depth(f, f->GoverningDepth);
+  }
   // The steel for the design depth; its minimum on the section as built.
   float ast, pt;
   SteelOfDirection(f, f->MomentZ, f->Ly, f->EffDepthRequired, f->DepthProvided, 'X', &ast, &pt, err);

@@ -22,7 +22,11 @@ VAREK_API void Ftg_MomentDpth(FootDataRecord* f);
 VAREK_API void Ftg_BmShrDpth(FootDataRecord* f, float d0, int* err);
 // Concrete shear strength for the steel ratio pt (IS 456 Table 19, SP 16 form).
 VAREK_API void Ftg_shear(FootDataRecord* f, float pt);
-// Effective depth for punching shear, searched from d0.
+// Effective depth for punching shear (IS 456 31.6), searched from d0 (at
+// least 1 mm; a sloped footing at least as thick at the column as at its
+// edge) on the critical section at d/2 from the column faces, a sloped
+// footing's as deep as its real section is there. The drivers search from
+// the least depth, so that PunchingDepth is what punching needs.
 VAREK_API void Ftg_PsShrDpth(FootDataRecord* f, float d0);
 // Overall and effective depths for the governing depth d; returns the number
 // of round-off steps, or RoundOffStep when that is not above 0.

@@ -78,7 +78,10 @@ TEST(FootingDesign, ShearStrengthFollowsIs456Table19) {
 // 1072.5; M = 2545 x 1072.5^2/2 x 0.23159 = 338.98 kNm; R = 0.36.20.0.48.
 // (1 - 0.416.0.48) = 2.7659, d = sqrt(M/(R.L)) = 219.4. One-way shear at d
 // from the face: q (1072.5 - d)/d < tau_c(pt) first holds at d = 452.8
-// (pt 0.187, tau_c 0.317). Punching at d: tau_c = 0.25 sqrt(20) = 1.118 holds.
+// (pt 0.187, tau_c 0.317). Punching on the section at d/2 from the faces,
+// q (L^2 - (d + 400)^2) / (4 (400 + d) d) < 0.25 sqrt(20) = 1.118, first holds
+// at d = 387 (1.1135; 1.1181 at 386): the readout shows that, not the
+// deeper one-way shear depth.
 TEST(FootingDesign, ConcentricSquareFootingHandWorked) {
   FootDataRecord f = Footing();
   int err = -1;
@@ -95,7 +98,7 @@ TEST(FootingDesign, ConcentricSquareFootingHandWorked) {
   EXPECT_LE(f.OneWayShearDepth, 455);
   EXPECT_LT(f.ShearStressZ, f.ShearStrengthZ);
   EXPECT_NEAR(f.ShearStrengthZ, 0.317f, 0.002);
-  EXPECT_EQ(f.PunchingDepth, f.OneWayShearDepth);
+  EXPECT_EQ(f.PunchingDepth, 387);
   EXPECT_NEAR(f.ShearStrength, 1.118f, 0.001);
   EXPECT_EQ(f.EffDepthRequired, f.OneWayShearDepth);
   EXPECT_EQ(f.DepthRequired, f.EffDepthRequired + 50 + 12 + 6);

@@ -245,6 +245,56 @@ TEST(FootingSlopedShear, RealSectionAtDFromTheFace) {
   }
 }
 
+// Punching of a sloped footing (IS 456 31.6) on its real section at d/2 from
+// the column faces: 4154 kN on a 300 x 600 column, SBC 1000 kN/m2 at 1.5 m
+// (net 970), M25, Fe415, 16 mm bars, cover 50, edge 150, the slope starting
+// 50 mm from the column: 2175 x 2175, q = 1.5 x 4154 / 2.175^2 = 1317.2
+// kN/m2; tau_c = 0.25 sqrt(25) x 1 = 1.25 N/mm2 (ks = 0.5 + 300/600). The
+// section is as deep as the footing: d over the level ring, falling along
+// the slope to the edge's 150 - 74 = 76 mm; the 600 faces, with the shorter
+// projection 787.5 (737.5 of slope), give the shallowest.
+//   d = 1033 (taken before as 150 + 883 x 271 / 787.5 = 453.9 deep at d/2,
+//   tau_v 1.249): 427.7 deep, V = 1317.2e-3 x (2175^2 - 1333 x 1633) =
+//   3363.8 kN over 5932 x 427.7: tau_v 1.326 > 1.25, punching fails.
+//   d = 1086: 410.8 deep, V = 3153.1 kN over 6144 x 410.8: tau_v 1.249,
+//   it holds (1085: 1.2505).
+TEST(FootingSlopedPunching, RealSectionAtHalfDFromTheFace) {
+  struct ByHand {
+    double q = 1.5 * 4154e3 / (2175.0 * 2175.0);
+    double TauV(double d) const {
+      const double deep = d - (d - 76) * (d / 2 - 50) / 737.5;
+      const double V = q * (2175.0 * 2175.0 - (d + 300) * (d + 600));
+      return V / (2 * (300 + 600 + 2 * d) * deep);
+    }
+  } hand;
+  EXPECT_NEAR(hand.TauV(1033), 1.326, 0.001);
+  EXPECT_GT(hand.TauV(1085), 1.25);
+  EXPECT_NEAR(hand.TauV(1086), 1.249, 0.001);
+
+  FootDataRecord f = FootData;
+  f.P = 4154e3f;
+  f.ColumnZ = 300;
+  f.ColumnY = 600;
+  f.Sbc = 1.0f;
+  f.Fck = 25;
+  f.Fy = 415;
+  f.TopBarDia = f.BottomBarDia = 16;
+  f.Tapered = 1;
+  f.TaperOffset = 50;
+  ASSERT_EQ(f.EdgeThickness, 150);
+  ASSERT_EQ(f.Cover, 50);
+  int err = -1;
+  Ftg_dsn_new(&f, &err);
+  ASSERT_EQ(err, 0);
+  ASSERT_EQ(f.Lz, 2175);
+  ASSERT_EQ(f.Ly, 2175);
+  EXPECT_NEAR(f.ShearStrength, 1.25, 1e-5);
+  EXPECT_EQ(f.PunchingDepth, 1086);
+  EXPECT_GT(f.PunchingDepth, f.OneWayShearDepth);  // punching governs
+  EXPECT_EQ(f.EffDepthRequired, 1086);
+  EXPECT_EQ(f.DepthProvided, 1086 + 74);
+}
+
 // Each side of an offset column holds the bars' development length from the
 // face (IS 456 34.2.4.3, 26.2.1): a 310 x 430 column offset 101 / 143 mm,
 // 585 kN, SBC 290 kN/m2 at 1.7 m, M25, Fe500, 20 mm bars. Ld = 0.87 x 500 x

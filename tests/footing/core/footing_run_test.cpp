@@ -88,8 +88,9 @@ struct LinearPressure {
 // 1500 / 2.35^2 = 271.62 kN/m2; projection 975 mm; M = 2.35 x 0.975^2 / 2 x
 // 271.62 = 303.39 kNm; bending depth sqrt(M / (2.7659 x 2350)) = 216.05 mm.
 // One-way shear first holds at d = 454 mm (pt 0.180 %, tau_c 0.3117 >
-// tau_v 271.62e-3 x (975 - 454) / 454 = 0.3117); punching at d = 454: tau_v =
-// 0.839 < 1.118. Ast = 1923 mm2 (Annex G), 17 or 18 bars of 12 mm (17.0 at d = 454); overall depth
+// tau_v 271.62e-3 x (975 - 454) / 454 = 0.3117); punching on the section at
+// d/2 from the faces first holds at d = 382: tau_v = 0.27162 (2350^2 - 782^2)
+// / (4 x 782 x 382) = 1.116 < 1.118 (1.121 at 381). Ast = 1923 mm2 (Annex G), 17 or 18 bars of 12 mm (17.0 at d = 454); overall depth
 // d + 50 + 12 + 6. Service corner pressure 1.1 x 1000 / 2.35^2 = 199.19 kN/m2.
 TEST(FootingRun, ConcentricSquareFootingByHandInEveryUnitSystem) {
   FootingResults first;
@@ -108,7 +109,7 @@ TEST(FootingRun, ConcentricSquareFootingByHandInEveryUnitSystem) {
     EXPECT_NEAR(r.momentDepth, 216.05f, 0.1);
     EXPECT_GE(r.shearDepth, 454);
     EXPECT_LE(r.shearDepth, 456);  // the search climbs 2 mm a pass when both directions fail
-    EXPECT_EQ(r.punchingDepth, r.shearDepth);
+    EXPECT_EQ(r.punchingDepth, 382) << u;
     EXPECT_EQ(r.effDepthRequired, r.shearDepth);
     EXPECT_EQ(r.depthRequired, r.effDepthRequired + 50 + 12 + 6);
     EXPECT_EQ(r.depthProvided, r.depthRequired);  // no round-off step
