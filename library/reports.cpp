@@ -433,19 +433,19 @@ int foot_st_results(FILE* file, const char* project, const char* designer, const
     out.Print(
         "Footing    Size       Load        Column      Column      Thckns                        "
         "                                                                                    Area "
-        "of steel   no bars  Cover Volume Weight   Type\n");
+        "of steel  no bars Volume Weight Cover     Type\n");
     out.Print(
         "  Id.                 Eccenty       size      offset   @edge   @col                     "
         "                                                                                    <- "
-        "Bottom -->     dir           of     of          \n");
+        "Bottom -->     dir    of     of                 \n");
     out.Print(
         "          Lz    Ly     ez    ey    Cz    Cy    z     y                Fy    Fck     P    "
         "    Mz        My      PSF   Pressure Distribution [KN/M2]     SBC    Dia(B) Dia(T)  "
-        "z-dir  y-dir    z    y        Conc.  steel        \n");
+        "z-dir  y-dir    z    y Conc.  steel               \n");
     out.Print(
         "          mm    mm     mm    mm    mm    mm   mm    mm   mm     mm  N/mm2  N/mm2   KN   "
         "    KN-M      KN-M           edge1   edge2   edge3   edge4    KN/M2     mm     mm    "
-        "sq.cm  sq.cm             mm   Cu.m   KN           \n");
+        "sq.cm  sq.cm            Cu.m     KN    mm         \n");
     out.Rule('-', 223, "\n");
     out.HeadWritten(FootReportHead);
   }

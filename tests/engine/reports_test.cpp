@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "beam_records.h"
 #include "column_records.h"
@@ -230,7 +231,38 @@ TEST(Reports, FootingRows) {
   d.Tapered = 1;
   d.EdgeThickness = d.DepthProvided;
   EXPECT_GE(foot_st_results(f.get(), kProject, kDesigner, kDateTime, ""), 0);
-  testing_support::ExpectGolden("engine/golden/footing_rows.txt", f.Text());
+  const std::string text = f.Text();
+  testing_support::ExpectGolden("engine/golden/footing_rows.txt", text);
+
+  // Each head word and its unit stand over their own value: 2.40 m3 of
+  // concrete (2.4 x 2.0 x 0.5), 0.38 kN of steel, 50 mm of cover.
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(text.substr(at, end - at));
+  auto line = [&](const std::string& start) {
+    for (const std::string& l : lines)
+      if (l.rfind(start, 0) == 0) return l;
+    return std::string();
+  };
+  const std::string head = line("Footing"), units = line("          mm    mm"), row = line("    F1");
+  // The value under the last character of a head word.
+  auto valueUnder = [&](const std::string& over, const std::string& word) {
+    const std::size_t at = over.rfind(word);
+    if (at == std::string::npos) return std::string("(no " + word + ")");
+    const std::size_t col = at + word.size() - 1;
+    if (col >= row.size() || row[col] == ' ') return std::string();
+    const std::size_t first = row.find_last_of(' ', col) + 1, last = row.find(' ', col);
+    return row.substr(first, last - first);
+  };
+  const struct {
+    const char* word;
+    const char* unit;
+    const char* value;
+  } columns[] = {{"Volume", "Cu.m", "2.40"}, {"Weight", "KN", "0.38"}, {"Cover", "mm", "50"}};
+  for (const auto& c : columns) {
+    EXPECT_EQ(valueUnder(head, c.word), c.value) << c.word;
+    EXPECT_EQ(valueUnder(units, c.unit), c.value) << c.unit;
+  }
 }
 
 // A report that cannot be written is reported as a failure by every writer,
