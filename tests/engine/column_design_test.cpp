@@ -66,7 +66,7 @@ TEST(ColumnRecords, StartValues) {
   EXPECT_EQ(ColumnData.Ast, 0);
   EXPECT_STREQ(ColumnSettings.OutputFile, "ColumnOutput.txt");
   EXPECT_EQ(ColumnSettings.ConcreteIndex, 1);
-  EXPECT_EQ(ColumnSettings.RoundOffIndex, 1);
+  EXPECT_EQ(ColumnSettings.RoundOffIndex, 0);  // "20", the percentage in force
   EXPECT_EQ(ColumnSettings.RoundOffPercent, 20.0f);
   EXPECT_EQ(ColumnSettings.LinkRound, 25);
   EXPECT_EQ(ColumnSettings.MinSpacing, 25);
