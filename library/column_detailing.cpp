@@ -640,7 +640,7 @@ int CColumnStirrupTable::ReadDefinitions(std::istream& in) {
         const int kind = header[2];
         // A pattern whose legs or kind has no table, or that names bars the
         // face does not have, is a definition error.
-        if (legs < 2 || legs > 8 || kind < 1 || kind > 2 || key < 1 || key > 0xFFFF)
+        if (legs < 2 || legs > kColumnMaxTieLegs || kind < 1 || kind > 2 || key < 1 || key > 0xFFFF)
           return int(STIRRUP_FILE_FAULTY);
         if (engine::CheckStirrupEntries(definition, key) != 0) return int(STIRRUP_FILE_FAULTY);
         tables_[Slot(legs, kind)][static_cast<std::uint16_t>(key)] =
@@ -652,7 +652,8 @@ int CColumnStirrupTable::ReadDefinitions(std::istream& in) {
 
 const StirrupDefinition* CColumnStirrupTable::Find(int legs, int key, int kind, int* code) const {
   if (code) *code = STIRRUP_NOT_DEFINED;
-  if (legs < 2 || legs > 8 || kind < 1 || kind > 2 || key < 1 || key > ColumnStirrupLargestKey) return nullptr;
+  if (legs < 2 || legs > kColumnMaxTieLegs || kind < 1 || kind > 2 || key < 1 || key > ColumnStirrupLargestKey)
+    return nullptr;
   const Table& table = tables_[Slot(legs, kind)];
   auto it = table.find(static_cast<std::uint16_t>(key));
   if (it == table.end()) return nullptr;
@@ -668,7 +669,17 @@ void CColumnStirrupTable::Clear() {
 void CColumnStirrupTable::GetLinkDiaAndSpacing(int largestMain, int smallestMain, int chosenLink, int b, int D,
                                                int step, int* spacing, int* diameter) {
   int dia = 6;
-  if (largestMain / 4 > dia) dia = largestMain / 4;
+  // A quarter of the largest bar, rounded up to a bar that exists: 11.25 mm
+  // for a 45 mm bar is a 12 mm tie.
+  const double quarter = largestMain / 4.0;
+  if (quarter > dia) {
+    dia = static_cast<int>(std::ceil(quarter));
+    for (int d : BarDiameters)
+      if (d >= quarter) {
+        dia = d;
+        break;
+      }
+  }
   if (chosenLink > dia) dia = chosenLink;
   long long pitch = 300;
   if (b < pitch) pitch = b;

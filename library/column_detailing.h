@@ -145,7 +145,10 @@ class CColumnSteelDetail {
 // Largest bars-along-a-face key read by any column stirrup table (only grows).
 extern int ColumnStirrupLargestKey;
 
-// The column's tie patterns, one table per pair of legs 2..8 and kind 1..2.
+// The most tie legs a pattern holds across a face: ten entries of two legs.
+inline constexpr int kColumnMaxTieLegs = 20;
+
+// The column's tie patterns, one table per pair of legs 2..20 and kind 1..2.
 class CColumnStirrupTable {
  public:
   CColumnStirrupTable() = default;
@@ -164,10 +167,11 @@ class CColumnStirrupTable {
   void Clear();
 
   // Tie diameter and pitch (IS 456 clause 26.5.3.2 (c)), in mm: the diameter
-  // is the largest of 6 mm, a quarter of the largest main bar and the chosen
-  // link bar; the pitch the least of 300 mm, b, D and 16 smallest main bars,
-  // rounded down to a multiple of step (unrounded when the step is not
-  // positive or larger than the pitch).
+  // is the largest of 6 mm, a quarter of the largest main bar (rounded up to
+  // a diameter of the bar table) and the chosen link bar; the pitch the
+  // least of 300 mm, b, D and 16 smallest main bars, rounded down to a
+  // multiple of step (unrounded when the step is not positive or larger than
+  // the pitch).
   static void GetLinkDiaAndSpacing(int largestMain, int smallestMain, int chosenLink, int b, int D,
                                    int step, int* spacing, int* diameter);
 
@@ -175,7 +179,7 @@ class CColumnStirrupTable {
 
  private:
   using Table = std::unordered_map<std::uint16_t, std::unique_ptr<StirrupDefinition>>;
-  static int Slot(int legs, int kind) { return kind + 2 * legs - 5; }  // 0..13
+  static int Slot(int legs, int kind) { return kind + 2 * legs - 5; }  // 0..2 * kColumnMaxTieLegs - 3
   int loaded_ = 0;
-  Table tables_[14];
+  Table tables_[2 * kColumnMaxTieLegs - 2];
 };
