@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -79,6 +80,21 @@ class CColumnSteelDetail {
   // diameter are added where the bars that provide the area leave such gaps;
   // the whole never passes the largest area allowed.
   int LayoutMainBars();
+  // Lays out, of the layouts below whose area lies between least and the
+  // largest area allowed, the one of least area (then of fewest bars, then
+  // with the larger corner bar) that accept() takes; accept reads the bars
+  // laid (Bars()). The layouts: one layer, a bar at the corners (on two
+  // faces, at the ends of each face) and one bar between them, as many bars
+  // along each face as the 300 mm rule asks (26.5.3.1 (g)) up to as many as
+  // its clear spacing holds (26.3.2), bars of the smallest diameter on the
+  // side faces of a two-face layout where the rule asks for them. 0 with
+  // the layout kept; otherwise COLUMN_DETAIL_OVER_MAXIMUM (DETAIL_NO_BARS,
+  // DETAIL_NOT_USABLE) with no bars laid.
+  int LayoutLeastAccepted(long long least, const std::function<bool()>& accept);
+  // Whether accept() takes any of the strongest layouts the section holds,
+  // whatever their area: each diameter on as many positions as the faces
+  // hold. Leaves no bars laid.
+  bool StrongestAccepted(const std::function<bool()>& accept);
   // The message of a layout code, or nullptr for 0.
   static const char* LayoutMessage(int code);
 
@@ -117,8 +133,14 @@ class CColumnSteelDetail {
 
   // A composition of bars before it is placed (see the layout).
   struct Plan;
+  struct Option;
 
  private:
+  std::vector<int> UsableMainBars(int* start) const;
+  // The layouts of LayoutLeastAccepted with area from least to most, in the
+  // order tried.
+  std::vector<Option> Options(const std::vector<int>& usable, long long least, long long most) const;
+  Plan PlanOf(const Option& option, int smallest) const;
   int Compose(const std::vector<int>& usable, int start, Plan* plan) const;
   bool Search(const std::vector<int>& usable, Plan* plan) const;
   long long Place(const Plan& plan, std::vector<ColumnBarPlace>* bars) const;

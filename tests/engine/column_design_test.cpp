@@ -342,14 +342,14 @@ TEST(ColumnDesign, SteelWithoutDesignCurveIsRefused) {
 // moments: a section that cannot carry them at the largest percentage is
 // inadequate, never designed above that percentage.
 TEST(ColumnDesign, BiaxialNeverExceedsMaximumSteel) {
-  for (double pu : {1300e3, 1450e3, 1600e3, 1800e3}) {
+  for (double pu : {1300e3, 1450e3, 1600e3, 1700e3, 1800e3}) {
     ShortColumn(300, 300);
     ColumnData.L = 3000;
     ColumnData.LeffB = ColumnData.LeffD = 3000;
     Design(pu, 5e6, 0);
     EXPECT_EQ(ColumnData.Faces, 4);
     EXPECT_LE(ColumnData.SteelPercent, 4.0 + 0.01) << pu;
-    if (pu >= 1600e3) {
+    if (pu >= 1700e3) {
       EXPECT_EQ(ColumnData.Ast, 0) << pu;
     }
   }
