@@ -351,7 +351,9 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
     cd.Faces = faces;
     cd.DesignCase = designCase;
     cd.BarRows = faces == 2 ? 2 : 6;
-    if (!engine::ColumnDesignedAxially()) {
+    // (The axial formula's steel does not depend on where the bars stand:
+    // its 0.005 % steps stand where the model found them.)
+    if (!modelCarries || !engine::ColumnDesignedAxially()) {
       const std::vector<engine::PlacedBar> bars = placed();
       const double need = std::max(engine::LeastShareCarried(bars, faces) * provided(), minimumArea);
       cd.Ast = std::min(need, static_cast<double>(provided()));
