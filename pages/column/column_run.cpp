@@ -280,7 +280,8 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
           lo = mid;
         }
       }
-      if (layout(best) != 0 || !carried()) built = false;  // (the same layout as before: never)
+      // The least of them laid out again (one that was carried).
+      if (layout(best) != 0 || !carried()) built = false;
     }
   }
   if (!built && out.detailCode != DETAIL_NO_BARS) {

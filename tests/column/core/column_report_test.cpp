@@ -110,6 +110,15 @@ TEST_F(ColumnReportTest, RowOnOneBasisAndTheBarsAndTiesAsDrawn) {
                                                 "along the breadth 3 bars, 2 held (ties)\r\n",
                                                 ties.diameter, ties.spacing);
   EXPECT_NE(under.find(tiesLine), std::string::npos) << under;
+
+  // The proof-check row has the same lines under it.
+  ColumnSettings.OutputKind = 1;
+  std::snprintf(ColumnSettings.OutputFile, sizeof ColumnSettings.OutputFile, "Proof.txt");
+  ASSERT_EQ(WriteColumnReport(&drawing), ReportSave::Saved);
+  const std::string proof = testing_support::ReadFile(dir / "Proof.txt");
+  EXPECT_NE(proof.find("  Biaxial\r\n        Main bars:  8-12#, 904 mm2 provided (1.79 %)\r\n" + tiesLine),
+            std::string::npos)
+      << proof;
 }
 
 TEST_F(ColumnReportTest, FailuresAreReported) {
