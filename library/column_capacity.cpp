@@ -617,29 +617,44 @@ int uniaxial(double b, double D, double Pu, double M, double cover, double* p, d
 }
 
 namespace engine {
+
+double BiaxialOneAxisAtATime(double Mz, double My, double meZ, double meY, double addZ, double addY, double mux1,
+                             double muy1, double alpha) {
+  // IS 456 25.4: the minimum eccentricity about one axis at a time, each
+  // with the other axis's applied and additional moments.
+  auto sum = [&](double mz, double my) {
+    return std::pow(std::fabs(mz / mux1), alpha) + std::pow(std::fabs(my / muy1), alpha);
+  };
+  const double aboutZ = sum(std::max(Mz, meZ) + addZ, My + addY);
+  const double aboutY = sum(Mz + addZ, std::max(My, meY) + addY);
+  if (std::isnan(aboutZ) || std::isnan(aboutY)) return HUGE_VAL;
+  return std::max(aboutZ, aboutY);
+}
+
 namespace {
 struct BiaxialState {
   double mux1 = 0, muy1 = 0, puz = 0, alpha = 1, mzd = 0, myd = 0, redZ = 0, redY = 0, axial = 0;
 };
 
-// Capacities and design moments of a four-face design at steel percentage p.
+// Capacities and design moments of a four-face design at steel percentage p
+// (each axis's moment with its own minimum eccentricity, as the check about
+// that axis takes it), and whether the section carries both checks of 25.4.
 bool BiaxialStep(double Pu, double Mz, double My, double meZ, double meY, double maddZ, double maddY, double p,
                  BiaxialState* s) {
   const AxisSection z = AxisOf(kAxisZ), y = AxisOf(kAxisY);
   SectionRows rows;
   ModelRows(BarModel::FourFaces, z.D, z.cover, p, &rows);
-  ModelCapacity(z.b, z.D, Pu, rows.rows, rows.shares, rows.positions, &s->mux1, &s->axial);
+  const int okZ = ModelCapacity(z.b, z.D, Pu, rows.rows, rows.shares, rows.positions, &s->mux1, &s->axial);
   ModelRows(BarModel::FourFaces, y.D, y.cover, p, &rows);
-  ModelCapacity(y.b, y.D, Pu, rows.rows, rows.shares, rows.positions, &s->muy1, nullptr);
+  const int okY = ModelCapacity(y.b, y.D, Pu, rows.rows, rows.shares, rows.positions, &s->muy1, nullptr);
   s->puz = ColumnPuz(p);
   get_alpha(Pu, s->puz, &s->alpha);
   s->mzd = AxisDemand(z, BarModel::FourFaces, p, Pu, Mz, meZ, maddZ, &s->redZ);
   s->myd = AxisDemand(y, BarModel::FourFaces, p, Pu, My, meY, maddY, &s->redY);
-  return chk_biaxial(s->mzd, s->mux1, s->myd, s->muy1, s->alpha) == 1;
+  return okZ && okY &&
+         BiaxialOneAxisAtATime(Mz, My, meZ, meY, s->redZ, s->redY, s->mux1, s->muy1, s->alpha) <= 1;
 }
-}  // namespace
 
-namespace {
 // The figures of a four-face design into the record.
 void KeepBiaxialFigures(const BiaxialState& s, double Pu) {
   double* pr = ColumnData.ProofResults;

@@ -35,7 +35,8 @@ VAREK_API void GetPb(double p, double* Pbz, double* Pby);
 // is inadequate (also when Pu reaches Puz at pmax). The minimum steel of IS
 // 456 26.5.3.1 is the caller's.
 VAREK_API int uniaxial(double b, double D, double Pu, double M, double cover, double* p, double pmax);
-// The same for biaxial bending (IS 456 39.6), both design moments at once.
+// The same for biaxial bending (IS 456 39.6): both design moments together,
+// the minimum eccentricity about one axis at a time (25.4).
 VAREK_API int biaxial(double B, double D, double Pu, double Mz, double My, double CoverD, double* p,
                       double CoverB, double pmax);
 
@@ -93,9 +94,18 @@ double DesignAxis(int axis, BarModel model, double Pu, double M, double meAxis, 
 bool AxisCarries(int axis, BarModel model, double p, double Pu, double M, double me, double madd, double* demand,
                  double* capacity, double* reduced, double* axial = nullptr);
 
-// The least percentage up to pmax at which the four-face model carries both
-// design moments at once (IS 456 39.6: max(M, me) plus the reduced
-// additional moment about each axis); 0 when it cannot.
+// The biaxial check of IS 456 39.6 with the minimum eccentricity of 25.4
+// about one axis at a time: (max(Mz, meZ) + addZ, My + addY) and
+// (Mz + addZ, max(My, meY) + addY) against the capacities mux1, muy1 with
+// exponent alpha. The larger of the two interaction sums: the section
+// carries both when it is at most 1.
+double BiaxialOneAxisAtATime(double Mz, double My, double meZ, double meY, double addZ, double addY, double mux1,
+                             double muy1, double alpha);
+
+// The least percentage up to pmax at which the four-face model carries its
+// design moments by the interaction of IS 456 39.6, the minimum
+// eccentricity about one axis at a time (BiaxialOneAxisAtATime), each axis's
+// additional moment reduced by its k; 0 when it cannot.
 // keepFigures: the figures at the percentage found go to the record as
 // BiaxialFigures would put them.
 double DesignBiaxial(double Pu, double Mz, double My, double meZ, double meY, double maddZ, double maddY,

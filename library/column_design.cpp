@@ -266,15 +266,19 @@ bool ColumnDesignedAxially() {
   return c.Muz == 0 && c.Muy == 0 && c.MaddZ == 0 && c.MaddY == 0 && AxialShort(c);
 }
 
-bool ColumnCarriedByBars(const std::vector<PlacedBar>& bars) {
+bool ColumnCarriedByBars(const std::vector<PlacedBar>& bars, int faces, BuiltFigures* figures) {
   ColumnDataRecord& c = ColumnData;
+  BuiltFigures f;
+  if (figures) *figures = f;
   if (!HasSteelCurve()) return false;
   double as = 0;
   for (const PlacedBar& b : bars) as += b.area;
   const double gross = c.B * c.D;
   const double pu = c.Pu;
-  const double puz = 0.45 * c.Fck * (gross - as) + 0.75 * c.Fy * as;
-  if (!(pu < puz)) return false;
+  f.puz = 0.45 * c.Fck * (gross - as) + 0.75 * c.Fy * as;
+  f.axial = c.Fck > 0 && gross > 0 ? pu / (c.Fck * gross) : 0;
+  if (figures) *figures = f;
+  if (!(pu < f.puz)) return false;
   // The record's eccentricities and moments as the design took them
   // (factored, additional moments not yet reduced).
   const double ex = c.Ex, ey = c.Ey;
@@ -284,18 +288,61 @@ bool ColumnCarriedByBars(const std::vector<PlacedBar>& bars) {
   c.Ex = ex;
   c.Ey = ey;
   const double muz = std::fabs(c.Muz), muy = std::fabs(c.Muy);
-  if (muz == 0 && muy == 0 && maddZ == 0 && maddY == 0 && AxialShort(c))
-    return pu < 0.4 * c.Fck * (gross - as) + 0.67 * c.Fy * as;
-  const double kz = maddZ > 0 ? SlenderReduction(puz, pu, BuiltBalancedLoad(kAxisZ, bars)) : 0;
-  const double ky = maddY > 0 ? SlenderReduction(puz, pu, BuiltBalancedLoad(kAxisY, bars)) : 0;
-  const double mdz = std::max(muz, meZ) + kz * maddZ;
-  const double mdy = std::max(muy, meY) + ky * maddY;
-  double mcz = 0, mcy = 0;
-  if (!BuiltCapacity(kAxisZ, bars, pu, &mcz) || !BuiltCapacity(kAxisY, bars, pu, &mcy)) return false;
-  if (c.Faces == 2) return mdz <= mcz && mdy <= mcy;
-  double alpha = 1;
-  get_alpha(pu, puz, &alpha);
-  return chk_biaxial(mdz, mcz, mdy, mcy, alpha) == 1;
+  if (muz == 0 && muy == 0 && maddZ == 0 && maddY == 0 && AxialShort(c)) {
+    f.interaction = pu / (0.4 * c.Fck * (gross - as) + 0.67 * c.Fy * as);
+    if (figures) *figures = f;
+    return f.interaction < 1;
+  }
+  f.redZ = maddZ > 0 ? SlenderReduction(f.puz, pu, BuiltBalancedLoad(kAxisZ, bars)) * maddZ : 0;
+  f.redY = maddY > 0 ? SlenderReduction(f.puz, pu, BuiltBalancedLoad(kAxisY, bars)) * maddY : 0;
+  f.mdz = std::max(muz, meZ) + f.redZ;
+  f.mdy = std::max(muy, meY) + f.redY;
+  get_alpha(pu, f.puz, &f.alpha);
+  const bool capacities = BuiltCapacity(kAxisZ, bars, pu, &f.mux1) && BuiltCapacity(kAxisY, bars, pu, &f.muy1);
+  if (!capacities) {
+    if (figures) *figures = f;
+    return false;
+  }
+  if (faces == 2) {
+    // Each axis alone for its own moment.
+    f.alpha = 1;
+    f.interaction = std::max(f.mdz / f.mux1, f.mdy / f.muy1);
+  } else {
+    f.interaction = BiaxialOneAxisAtATime(muz, muy, meZ, meY, f.redZ, f.redY, f.mux1, f.muy1, f.alpha);
+  }
+  if (figures) *figures = f;
+  return f.interaction <= 1;
+}
+
+bool ColumnCarriedByBars(const std::vector<PlacedBar>& bars) { return ColumnCarriedByBars(bars, ColumnData.Faces); }
+
+double LeastShareCarried(const std::vector<PlacedBar>& bars, int faces) {
+  std::vector<PlacedBar> scaled = bars;
+  auto carries = [&](double share) {
+    for (std::size_t i = 0; i < bars.size(); ++i) scaled[i].area = bars[i].area * share;
+    return ColumnCarriedByBars(scaled, faces);
+  };
+  if (!carries(1)) return 0;
+  double lo = 0, hi = 1;
+  while (hi - lo > 0.001) {
+    const double mid = (lo + hi) / 2;
+    (carries(mid) ? hi : lo) = mid;
+  }
+  return hi;
+}
+
+bool ColumnTwoFacesAllowed() {
+  const ColumnDataRecord& c = ColumnData;
+  double maddZ = 0, maddY = 0;
+  AddMoments(c.B, c.D, c.CoverB, c.CoverD, c.LeffB, c.LeffD, &maddZ, &maddY, c.Pu);
+  const bool bendsZ = maddZ + std::fabs(c.Muz) > 0, bendsY = maddY + std::fabs(c.Muy) > 0;
+  const double ez = c.L / 500 + c.D / 30, ey = c.L / 500 + c.B / 30;
+  return !(bendsZ && bendsY) && !(ez / c.D > kAxialShare && ey / c.B > kAxialShare);
+}
+
+double ColumnMinimumSteelArea() {
+  const ColumnDataRecord& c = ColumnData;
+  return MinimumSteel(c.B, c.D, c.Pu, c.Fck) * c.B * c.D / 100;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "helpers.h"
 #include "numeric.h"
@@ -479,6 +480,145 @@ void CColumnSteelDetail::Keep(const std::vector<ColumnBarPlace>& bars) {
     }
 }
 
+// The usable main bars, ascending; *start: where the composition starts, the
+// main index (or the first main bar after it).
+std::vector<int> CColumnSteelDetail::UsableMainBars(int* start) const {
+  std::vector<int> usable;
+  *start = -1;
+  for (int i = 0; i < count_; ++i) {
+    if (diameters_[i] < kColumnMinMainBar) continue;
+    if (*start < 0 && i >= mainIndex_) *start = static_cast<int>(usable.size());
+    usable.push_back(diameters_[i]);
+  }
+  if (!std::is_sorted(usable.begin(), usable.end())) {
+    std::sort(usable.begin(), usable.end());
+    *start = 0;
+  }
+  if (*start < 0) *start = static_cast<int>(usable.size()) - 1;
+  return usable;
+}
+
+// One layout of the family LayoutLeastAccepted tries.
+struct CColumnSteelDetail::Option {
+  long long area = 0, bars = 0;
+  int corner = 0, between = 0;  // diameters at the corners (ends of a face) and between
+  int nA = 0, nC = 0;           // bars along each face: two faces n, side bars; four faces nB, nD
+};
+
+std::vector<CColumnSteelDetail::Option> CColumnSteelDetail::Options(const std::vector<int>& usable, long long least,
+                                                                     long long most) const {
+  std::vector<Option> options;
+  if (usable.empty()) return options;
+  const bool two = faces_ == 2;
+  const long long amin = BarArea(usable.front());
+  const bool alongBreadth = designCase_ != 1;
+  const long long S = alongBreadth ? breadth_ : depth_, cS = alongBreadth ? breadthCover_ : depthCover_;
+  const long long O = alongBreadth ? depth_ : breadth_, cO = alongBreadth ? depthCover_ : breadthCover_;
+  for (std::size_t i1 = 0; i1 < usable.size(); ++i1) {
+    const int d1 = usable[i1];
+    const long long a1 = BarArea(d1), pitch = Pitch(d1, minSpacing_);
+    for (std::size_t i2 = 0; i2 <= i1; ++i2) {
+      const int d2 = usable[i2];
+      const long long a2 = BarArea(d2);
+      auto add = [&](long long area, long long bars, long long nA, long long nC) {
+        if (area < least || area > most) return;
+        options.push_back(Option{area, bars, d1, d2, static_cast<int>(nA), static_cast<int>(nC)});
+      };
+      if (two) {
+        const long long perLayer = Slots(S - 2 * cS, pitch);
+        if (perLayer < 2 || Slots(O - 2 * cO, pitch) / 2 < 1) continue;
+        const long long side = std::max(0LL, FewestBars(static_cast<double>(O - 2 * cO)) - 2);
+        for (long long n = std::max(2LL, FewestBars(static_cast<double>(S - 2 * cS))); n <= perLayer; ++n) {
+          if (n == 2 && i2 != i1) continue;  // no bars between the ends
+          add(2 * (2 * a1 + (n - 2) * a2) + 2 * side * amin, 2 * n + 2 * side, n, side);
+        }
+      } else {
+        const long long sB = Slots(breadth_ - 2LL * breadthCover_, pitch);
+        const long long sD = Slots(depth_ - 2LL * depthCover_, pitch);
+        const long long nB0 = std::max(2LL, FewestBars(breadth_ - 2.0 * breadthCover_));
+        const long long nD0 = std::max(2LL, FewestBars(depth_ - 2.0 * depthCover_));
+        for (long long nB = nB0; nB <= sB; ++nB)
+          for (long long nD = nD0; nD <= sD; ++nD) {
+            const long long inner = 2 * (nB - 2) + 2 * (nD - 2);
+            if (inner == 0 && i2 != i1) continue;
+            add(4 * a1 + inner * a2, 4 + inner, nB, nD);
+          }
+      }
+    }
+  }
+  std::sort(options.begin(), options.end(), [](const Option& a, const Option& b) {
+    if (a.area != b.area) return a.area < b.area;
+    if (a.bars != b.bars) return a.bars < b.bars;
+    return a.corner > b.corner;
+  });
+  return options;
+}
+
+CColumnSteelDetail::Plan CColumnSteelDetail::PlanOf(const Option& o, int smallest) const {
+  Plan plan;
+  plan.spacing = smallest;
+  if (faces_ == 2) {
+    plan.perLayer = o.nA;
+    plan.perFace.assign(2, o.corner);
+    plan.perFace.insert(plan.perFace.end(), static_cast<std::size_t>(o.nA - 2), o.between);
+  } else {
+    plan.corner = o.corner;
+    plan.innerB.assign(static_cast<std::size_t>(o.nA - 2), o.between);
+    plan.innerD.assign(static_cast<std::size_t>(o.nC - 2), o.between);
+  }
+  return plan;
+}
+
+int CColumnSteelDetail::LayoutLeastAccepted(long long least, const std::function<bool()>& accept) {
+  provided_ = 0;
+  detailed_ = 0;
+  groups_.clear();
+  bars_.clear();
+  if (!valid_) return DETAIL_NOT_USABLE;
+  int start = 0;
+  const std::vector<int> usable = UsableMainBars(&start);
+  if (usable.empty()) return DETAIL_NO_BARS;
+  const long long most = maximum_ < 0 ? LLONG_MAX : maximum_;
+  std::vector<ColumnBarPlace> bars;
+  for (const Option& o : Options(usable, least, most)) {
+    if (Place(PlanOf(o, usable.front()), &bars) > most) continue;
+    Keep(bars);
+    detailed_ = 1;
+    if (accept()) return 0;
+  }
+  provided_ = 0;
+  detailed_ = 0;
+  groups_.clear();
+  bars_.clear();
+  return COLUMN_DETAIL_OVER_MAXIMUM;
+}
+
+bool CColumnSteelDetail::StrongestAccepted(const std::function<bool()>& accept) {
+  int start = 0;
+  const std::vector<int> usable = UsableMainBars(&start);
+  std::vector<ColumnBarPlace> bars;
+  bool taken = false;
+  // Each diameter on every position the faces hold.
+  for (int d : usable) {
+    std::vector<Option> options;
+    for (const Option& o : Options(std::vector<int>{d}, 0, LLONG_MAX))
+      if (options.empty() || o.area > options.front().area) options.assign(1, o);
+    if (options.empty()) continue;
+    Place(PlanOf(options.front(), d), &bars);
+    Keep(bars);
+    detailed_ = 1;
+    if (accept()) {
+      taken = true;
+      break;
+    }
+  }
+  provided_ = 0;
+  detailed_ = 0;
+  groups_.clear();
+  bars_.clear();
+  return taken;
+}
+
 int CColumnSteelDetail::LayoutMainBars() {
   if (!valid_) return 0;
   provided_ = 0;
@@ -489,21 +629,9 @@ int CColumnSteelDetail::LayoutMainBars() {
     detailed_ = 0;
     return code;
   };
-  // The usable main bars, ascending; the search starts at the main index (or
-  // the first main bar after it).
-  std::vector<int> usable;
-  int start = -1;
-  for (int i = 0; i < count_; ++i) {
-    if (diameters_[i] < kColumnMinMainBar) continue;
-    if (start < 0 && i >= mainIndex_) start = static_cast<int>(usable.size());
-    usable.push_back(diameters_[i]);
-  }
+  int start = 0;
+  const std::vector<int> usable = UsableMainBars(&start);
   if (usable.empty()) return stop(DETAIL_NO_BARS);
-  if (!std::is_sorted(usable.begin(), usable.end())) {
-    std::sort(usable.begin(), usable.end());
-    start = 0;
-  }
-  if (start < 0) start = static_cast<int>(usable.size()) - 1;
 
   Plan plan;
   std::vector<ColumnBarPlace> bars;
@@ -640,7 +768,7 @@ int CColumnStirrupTable::ReadDefinitions(std::istream& in) {
         const int kind = header[2];
         // A pattern whose legs or kind has no table, or that names bars the
         // face does not have, is a definition error.
-        if (legs < 2 || legs > 8 || kind < 1 || kind > 2 || key < 1 || key > 0xFFFF)
+        if (legs < 2 || legs > kColumnMaxTieLegs || kind < 1 || kind > 2 || key < 1 || key > 0xFFFF)
           return int(STIRRUP_FILE_FAULTY);
         if (engine::CheckStirrupEntries(definition, key) != 0) return int(STIRRUP_FILE_FAULTY);
         tables_[Slot(legs, kind)][static_cast<std::uint16_t>(key)] =
@@ -652,7 +780,8 @@ int CColumnStirrupTable::ReadDefinitions(std::istream& in) {
 
 const StirrupDefinition* CColumnStirrupTable::Find(int legs, int key, int kind, int* code) const {
   if (code) *code = STIRRUP_NOT_DEFINED;
-  if (legs < 2 || legs > 8 || kind < 1 || kind > 2 || key < 1 || key > ColumnStirrupLargestKey) return nullptr;
+  if (legs < 2 || legs > kColumnMaxTieLegs || kind < 1 || kind > 2 || key < 1 || key > ColumnStirrupLargestKey)
+    return nullptr;
   const Table& table = tables_[Slot(legs, kind)];
   auto it = table.find(static_cast<std::uint16_t>(key));
   if (it == table.end()) return nullptr;
@@ -668,7 +797,17 @@ void CColumnStirrupTable::Clear() {
 void CColumnStirrupTable::GetLinkDiaAndSpacing(int largestMain, int smallestMain, int chosenLink, int b, int D,
                                                int step, int* spacing, int* diameter) {
   int dia = 6;
-  if (largestMain / 4 > dia) dia = largestMain / 4;
+  // A quarter of the largest bar, rounded up to a bar that exists: 11.25 mm
+  // for a 45 mm bar is a 12 mm tie.
+  const double quarter = largestMain / 4.0;
+  if (quarter > dia) {
+    dia = static_cast<int>(std::ceil(quarter));
+    for (int d : BarDiameters)
+      if (d >= quarter) {
+        dia = d;
+        break;
+      }
+  }
   if (chosenLink > dia) dia = chosenLink;
   long long pitch = 300;
   if (b < pitch) pitch = b;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -79,6 +80,21 @@ class CColumnSteelDetail {
   // diameter are added where the bars that provide the area leave such gaps;
   // the whole never passes the largest area allowed.
   int LayoutMainBars();
+  // Lays out, of the layouts below whose area lies between least and the
+  // largest area allowed, the one of least area (then of fewest bars, then
+  // with the larger corner bar) that accept() takes; accept reads the bars
+  // laid (Bars()). The layouts: one layer, a bar at the corners (on two
+  // faces, at the ends of each face) and one bar between them, as many bars
+  // along each face as the 300 mm rule asks (26.5.3.1 (g)) up to as many as
+  // its clear spacing holds (26.3.2), bars of the smallest diameter on the
+  // side faces of a two-face layout where the rule asks for them. 0 with
+  // the layout kept; otherwise COLUMN_DETAIL_OVER_MAXIMUM (DETAIL_NO_BARS,
+  // DETAIL_NOT_USABLE) with no bars laid.
+  int LayoutLeastAccepted(long long least, const std::function<bool()>& accept);
+  // Whether accept() takes any of the strongest layouts the section holds,
+  // whatever their area: each diameter on as many positions as the faces
+  // hold. Leaves no bars laid.
+  bool StrongestAccepted(const std::function<bool()>& accept);
   // The message of a layout code, or nullptr for 0.
   static const char* LayoutMessage(int code);
 
@@ -117,8 +133,14 @@ class CColumnSteelDetail {
 
   // A composition of bars before it is placed (see the layout).
   struct Plan;
+  struct Option;
 
  private:
+  std::vector<int> UsableMainBars(int* start) const;
+  // The layouts of LayoutLeastAccepted with area from least to most, in the
+  // order tried.
+  std::vector<Option> Options(const std::vector<int>& usable, long long least, long long most) const;
+  Plan PlanOf(const Option& option, int smallest) const;
   int Compose(const std::vector<int>& usable, int start, Plan* plan) const;
   bool Search(const std::vector<int>& usable, Plan* plan) const;
   long long Place(const Plan& plan, std::vector<ColumnBarPlace>* bars) const;
@@ -145,7 +167,10 @@ class CColumnSteelDetail {
 // Largest bars-along-a-face key read by any column stirrup table (only grows).
 extern int ColumnStirrupLargestKey;
 
-// The column's tie patterns, one table per pair of legs 2..8 and kind 1..2.
+// The most tie legs a pattern holds across a face: ten entries of two legs.
+inline constexpr int kColumnMaxTieLegs = 20;
+
+// The column's tie patterns, one table per pair of legs 2..20 and kind 1..2.
 class CColumnStirrupTable {
  public:
   CColumnStirrupTable() = default;
@@ -164,10 +189,11 @@ class CColumnStirrupTable {
   void Clear();
 
   // Tie diameter and pitch (IS 456 clause 26.5.3.2 (c)), in mm: the diameter
-  // is the largest of 6 mm, a quarter of the largest main bar and the chosen
-  // link bar; the pitch the least of 300 mm, b, D and 16 smallest main bars,
-  // rounded down to a multiple of step (unrounded when the step is not
-  // positive or larger than the pitch).
+  // is the largest of 6 mm, a quarter of the largest main bar (rounded up to
+  // a diameter of the bar table) and the chosen link bar; the pitch the
+  // least of 300 mm, b, D and 16 smallest main bars, rounded down to a
+  // multiple of step (unrounded when the step is not positive or larger than
+  // the pitch).
   static void GetLinkDiaAndSpacing(int largestMain, int smallestMain, int chosenLink, int b, int D,
                                    int step, int* spacing, int* diameter);
 
@@ -175,7 +201,7 @@ class CColumnStirrupTable {
 
  private:
   using Table = std::unordered_map<std::uint16_t, std::unique_ptr<StirrupDefinition>>;
-  static int Slot(int legs, int kind) { return kind + 2 * legs - 5; }  // 0..13
+  static int Slot(int legs, int kind) { return kind + 2 * legs - 5; }  // 0..2 * kColumnMaxTieLegs - 3
   int loaded_ = 0;
-  Table tables_[14];
+  Table tables_[2 * kColumnMaxTieLegs - 2];
 };

@@ -46,7 +46,7 @@ constexpr ColumnSettingsRecord kColumnSettingsStart = {
     0,   // LinkDiaIndex
     0,   // MainDiaCount
     0,   // LinkDiaCount
-    1,   // RoundOffIndex: "30"
+    0,   // RoundOffIndex: "20", the percentage in force
     20,  // RoundOffPercent
     1,   // LinkRoundIndex: "25"
     25,  // LinkRound

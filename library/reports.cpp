@@ -226,12 +226,33 @@ int engine::BeamResults(FILE* file, double b, double D, double Df, double flange
 
 int column_st_results(FILE* file, const char* project, const char* designer, const char* dateTime,
                       const char* id) {
+  return engine::ColumnResults(file, project, designer, dateTime, id, nullptr);
+}
+
+int column_proof_check(FILE* file, const char* project, const char* designer, const char* dateTime,
+                       const char* id) {
+  return engine::ColumnProofCheck(file, project, designer, dateTime, id, nullptr);
+}
+
+namespace {
+// The bars and ties of the column under its row.
+void ColumnBarLines(ReportOut& out, const engine::ColumnReportBars* bars) {
+  if (!bars) return;
+  for (const char* line : {bars->bars, bars->ties})
+    if (line && *line) out.Print("        %s\n", line);
+}
+}  // namespace
+
+int engine::ColumnResults(FILE* file, const char* project, const char* designer, const char* dateTime,
+                          const char* id, const ColumnReportBars* bars) {
   if (!file) return -1;
   const ColumnDataRecord& c = ColumnData;
   const char* type = ColumnTypeText();
   ReportOut out(file);
   if (ColumnReportHead == 0) {
     HeadOpening(out, 69, "columns", designer, dateTime, project);
+    out.Print("All loads and moments factored (PSF applied); additional moments reduced by k of IS 456 "
+              "39.7.1.1; Ast the design steel\n");
     out.Print(
         "COL-ID        LOADS (Factored)      Additional Moments   PSF  Effective Length  Breadth  "
         "Depth  Effective Cover Fck Fy     Ast  Column\n");
@@ -244,18 +265,22 @@ int column_st_results(FILE* file, const char* project, const char* designer, con
     out.Rule('-', 135, "\n");
     out.HeadWritten(ColumnReportHead);
   }
+  // The record holds the additional moments unfactored after a design; the
+  // row prints them factored, beside the factored loads.
+  const double psf = c.Psf > 0 ? c.Psf : 1.0;
   out.Print("%-6s ", IdOrUnknown(id));
   out.Print("%+9.2lf %+8.2lf %+8.2lf  %+8.2lf %+8.2lf", c.Pu / 1000, c.Muz / 1e6, c.Muy / 1e6,
-            c.MaddZ / 1e6, c.MaddY / 1e6);
+            c.MaddZ * psf / 1e6, c.MaddY * psf / 1e6);
   out.Print(" %+6.2lf %5.2lf   %5.2lf", c.Psf, c.LeffD / 1000, c.LeffB / 1000);
   out.Print("   %5.0lf  %5.0lf      %4.0lf    %4.0lf", c.B, c.D, c.CoverD, c.CoverB);
   out.Print("   %3.0lf %4.0lf", c.Fck, c.Fy);
   out.Print("  %6.2lf %s\n", c.Ast / 100, type);
+  ColumnBarLines(out, bars);
   return out.Result();
 }
 
-int column_proof_check(FILE* file, const char* project, const char* designer, const char* dateTime,
-                       const char* id) {
+int engine::ColumnProofCheck(FILE* file, const char* project, const char* designer, const char* dateTime,
+                             const char* id, const ColumnReportBars* bars) {
   if (!file) return -1;
   const ColumnDataRecord& c = ColumnData;
   const char* type = ColumnTypeText();
@@ -331,6 +356,7 @@ int column_proof_check(FILE* file, const char* project, const char* designer, co
   out.Print("%5.3lf ", c.SteelPercent);
   out.Print("%6.2lf ", c.Ast / 100);
   out.Print(" %s\n", type);
+  ColumnBarLines(out, bars);
   return out.Result();
 }
 

@@ -75,6 +75,22 @@ VAREK_API int column_st_results(FILE* file, const char* project, const char* des
                                 const char* dateTime, const char* id);
 VAREK_API int column_proof_check(FILE* file, const char* project, const char* designer,
                                  const char* dateTime, const char* id);
+#ifdef __cplusplus
+namespace engine {
+// The bars and ties of a column as drawn, one line of text each (empty or
+// null: no line), printed under its row.
+struct ColumnReportBars {
+  const char* bars = nullptr;
+  const char* ties = nullptr;
+};
+// column_st_results and column_proof_check, with the bars and ties under the
+// row when bars is given.
+int ColumnResults(FILE* file, const char* project, const char* designer, const char* dateTime,
+                  const char* id, const ColumnReportBars* bars);
+int ColumnProofCheck(FILE* file, const char* project, const char* designer, const char* dateTime,
+                     const char* id, const ColumnReportBars* bars);
+}  // namespace engine
+#endif
 VAREK_API int slab_st_results(FILE* file, const char* project, const char* designer,
                               const char* dateTime, const char* id);
 VAREK_API int foot_st_results(FILE* file, const char* project, const char* designer,

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "column_settings_core.h"
 #include "tables.h"
 
 namespace pages {
@@ -129,7 +130,11 @@ bool ReadColumnBlock(shell::SessionReader& in, bool settingsOnly, ColumnInputs& 
       st.MainDiaIndex = mainIndex;
       st.LinkDiaIndex = linkIndex;
       st.RoundOffPercent = static_cast<float>(v[3]);
+      // The list shows the percentage the designs use: a block that saved
+      // one of the list's entries with another selection selects that entry.
       st.RoundOffIndex = roundIndex;
+      for (int k = 0; k < 8; ++k)
+        if (static_cast<double>(kColumnRoundOffPercents[k]) == v[3]) st.RoundOffIndex = k;
       st.MainDiaCount = mainCount;
       st.LinkDiaCount = linkCount;
       st.LinkRoundIndex = stepIndex;

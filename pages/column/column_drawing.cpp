@@ -40,7 +40,6 @@ class ColumnPainter {
   void Ties();
   void DrawSection(const StirrupDefinition& def, int kind, bool label, int* flag);
   void DrawApart(const StirrupDefinition& def, int kind, int* flag);
-  const StirrupDefinition* Lookup(int face);
   int FaceCount(int kind) const { return kind == STIRRUP_CLOSED_TIES ? depthBars_ : breadthBars_; }
 
   DeviceContext& dc_;
@@ -163,23 +162,12 @@ void ColumnPainter::Bars() {
                  PS_SOLID, &dc_, 1, text.c_str(), DrawColours[8], kLabelText, 0, 1, TA_LEFT);
 }
 
-const StirrupDefinition* ColumnPainter::Lookup(int face) {
-  int legs = 0, kind = 0, code = 0;
-  const StirrupDefinition* def = nullptr;
-  const int bars = face == COLUMN_FACE_DEPTH ? depthBars_ : breadthBars_;
-  if (in_.detail->GetTieLegs(in_.arrangement, face, 0, bars, &legs, &kind))
-    def = in_.table->Find(legs, bars, kind, &code);
-  if (!def) missing_ = true;
-  return def;
-}
-
 void ColumnPainter::Ties() {
   const CColumnSteelDetail& detail = *in_.detail;
-  int spacing = 0, diameter = 0;
-  CColumnStirrupTable::GetLinkDiaAndSpacing(detail.GetMaxDia(), detail.GetMinDia(), detail.GetLinkDia(),
-                                            detail.Breadth(), detail.Depth(), in_.linkRound, &spacing, &diameter);
-  label_ = platform::Format("%d#  @ %d", diameter, spacing);
-  diameter_ = diameter;
+  const ColumnTies ties = ColumnTiesOf(in_);
+  label_ = platform::Format("%d#  @ %d", ties.diameter, ties.spacing);
+  diameter_ = ties.diameter;
+  missing_ = ties.Missing();
   const double eB = detail.Breadth() / 2.0 - detail.BreadthCover();
   const double eD = detail.Depth() / 2.0 - detail.DepthCover();
   corners_[0] = At(-eB, eD);
@@ -190,13 +178,9 @@ void ColumnPainter::Ties() {
   // The covered flag carries from the closed ties to the links drawn after
   // them, so that a link does not repeat the outer tie.
   int F = 0, G = 0;
-  // A face is tied by its pattern when it carries the design's bars or has
-  // bars between its corners.
-  const int designCase = detail.DesignCase();
-  const bool depthFace = designCase != 2 || depthBars_ > 2;
-  const bool breadthFace = designCase != 1 || breadthBars_ > 2;
-  const StirrupDefinition* depth = depthFace ? Lookup(COLUMN_FACE_DEPTH) : nullptr;
-  const StirrupDefinition* breadth = breadthFace ? Lookup(COLUMN_FACE_BREADTH) : nullptr;
+  const bool depthFace = ties.depth.tied, breadthFace = ties.breadth.tied;
+  const StirrupDefinition* depth = ties.depth.pattern;
+  const StirrupDefinition* breadth = ties.breadth.pattern;
   for (const StirrupDefinition* def : {depth, breadth})
     if (def) shapeCount_ += std::clamp(def->Count, 0, static_cast<int>(STIRRUP_MAX_ENTRIES));
   if (depthFace != breadthFace) {
@@ -299,6 +283,44 @@ void ColumnPainter::DrawApart(const StirrupDefinition& def, int kind, int* flag)
 void DrawColumn(DeviceContext& dc, const DrawingFrame& frame, const ColumnDrawing& in) {
   if (!in.section) return;
   ColumnPainter(dc, frame, in).Paint();
+}
+
+ColumnTies ColumnTiesOf(const ColumnDrawing& in) {
+  ColumnTies t;
+  const CColumnSteelDetail* detail = in.detail;
+  if (!detail || !detail->IsDetailed() || !in.table || !in.table->IsLoaded()) return t;
+  t.drawn = true;
+  CColumnStirrupTable::GetLinkDiaAndSpacing(detail->GetMaxDia(), detail->GetMinDia(), detail->GetLinkDia(),
+                                            detail->Breadth(), detail->Depth(), in.linkRound, &t.spacing,
+                                            &t.diameter);
+  // A face is tied by its pattern when it carries the design's bars or has
+  // bars between its corners.
+  const int designCase = detail->DesignCase();
+  for (int face : {COLUMN_FACE_DEPTH, COLUMN_FACE_BREADTH}) {
+    ColumnTieFace& f = face == COLUMN_FACE_DEPTH ? t.depth : t.breadth;
+    f.bars = detail->FaceBarCount(face);
+    f.tied = face == COLUMN_FACE_DEPTH ? designCase != 2 || f.bars > 2 : designCase != 1 || f.bars > 2;
+    if (!f.tied) continue;
+    int code = 0;
+    if (detail->GetTieLegs(in.arrangement, face, t.diameter, f.bars, &f.legs, &f.kind))
+      f.pattern = in.table->Find(f.legs, f.bars, f.kind, &code);
+  }
+  return t;
+}
+
+std::string ColumnTiesText(const ColumnTies& ties) {
+  if (!ties.drawn) return "Ties: none drawn";
+  std::string text = platform::Format("Ties: %d# @ %d", ties.diameter, ties.spacing);
+  for (const ColumnTieFace* f : {&ties.depth, &ties.breadth}) {
+    if (!f->tied) continue;
+    text += platform::Format("; along the %s %d bars, %d held", f == &ties.depth ? "depth" : "breadth", f->bars,
+                             f->legs);
+    if (!f->pattern)
+      text += " (no tie pattern)";
+    else
+      text += f->kind == TIES_WITH_LINKS ? " (tie + links)" : " (ties)";
+  }
+  return text;
 }
 
 }  // namespace pages

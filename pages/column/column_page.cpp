@@ -94,7 +94,6 @@ CColumnPage::CColumnPage(QWidget* parent)
                    .kind = shell::SessionBlockKind::Column,
                    .units = &UnitsIndex[MEMBER_COLUMN],
                    .colour = &ColumnSettings.Colour,
-                   .writeReport = WriteColumnReport,
                    .openReport = OpenColumnReport,
                    .settings = &CMemberPage::RunDialog<CColumnSetting>,
                    .nomenclature = &CMemberPage::ShowNomenclature<CColumnNomemDlg>},
@@ -312,10 +311,16 @@ void CColumnPage::OnDesign() {
   ShowDesign(outcome_.status, ColumnRunMessage);
 }
 
-void CColumnPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
-  ColumnDrawing drawing{HasDesign() ? &outcome_.section : nullptr, &detail_, &stirrups_,
-                        ColumnSettings.Arrangement, ColumnSettings.LinkRound};
-  DrawColumn(dc, frame, drawing);
+ColumnDrawing CColumnPage::Drawing() const {
+  return ColumnDrawing{HasDesign() ? &outcome_.section : nullptr, &detail_, &stirrups_, ColumnSettings.Arrangement,
+                       ColumnSettings.LinkRound};
+}
+
+void CColumnPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) { DrawColumn(dc, frame, Drawing()); }
+
+ReportSave CColumnPage::WriteReport() {
+  const ColumnDrawing drawing = Drawing();
+  return WriteColumnReport(&drawing);
 }
 
 // ---- the session block ------------------------------------------------------------

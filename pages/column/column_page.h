@@ -11,6 +11,7 @@
 #include <string>
 
 #include "column_detailing.h"
+#include "column_drawing.h"
 #include "column_records.h"
 #include "column_run.h"
 #include "member_page.h"
@@ -81,6 +82,8 @@ class CColumnPage : public CMemberPage {
   void CommitControls();
   void ShowControls() override;
   void DrawMember(DeviceContext& dc, const DrawingFrame& frame) override;
+  // What the drawing shows: the section of the last Design, its bars, its ties.
+  ColumnDrawing Drawing() const;
 
   void OnSetActive() override;
   void SettingsApplied() override;
@@ -91,6 +94,8 @@ class CColumnPage : public CMemberPage {
  protected:
   void ClearResults() override;
   void ShowResults() override;
+  // Save's writer: the row and, under it, the bars and ties as drawn.
+  ReportSave WriteReport() override;
   void OnInitDialog() override;
 
  private:

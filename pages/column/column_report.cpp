@@ -12,7 +12,23 @@
 
 namespace pages {
 
-ReportSave WriteColumnReport() {
+std::string ColumnBarsText(const CColumnSteelDetail& detail) {
+  if (!detail.IsDetailed() || detail.Groups().empty()) return "Main bars: none laid";
+  int area = 0;
+  float percent = 0;
+  detail.GetProvided(&area, &percent);
+  return detail.GetMainBarText() + platform::Format(", %d mm2 provided (%.2f %%)", area, static_cast<double>(percent));
+}
+
+ReportSave WriteColumnReport(const ColumnDrawing* drawn) {
+  std::string barsText, tiesText;
+  engine::ColumnReportBars bars;
+  if (drawn && drawn->detail) {
+    barsText = ColumnBarsText(*drawn->detail);
+    tiesText = ColumnTiesText(ColumnTiesOf(*drawn));
+    bars = {barsText.c_str(), tiesText.c_str()};
+  }
+  const engine::ColumnReportBars* under = drawn && drawn->detail ? &bars : nullptr;
   char date[20], time[20];
   date_time(date, time);
   const std::string when = platform::Format("%s - %s", date, time);
@@ -24,8 +40,9 @@ ReportSave WriteColumnReport() {
       [&](std::FILE* f) {
         const char* project = theProject.ProjectName.c_str();
         const char* designer = theProject.ProjectDesignerName.c_str();
-        const int r = ColumnSettings.OutputKind == 1 ? column_proof_check(f, project, designer, when.c_str(), id)
-                                                     : column_st_results(f, project, designer, when.c_str(), id);
+        const int r = ColumnSettings.OutputKind == 1
+                          ? engine::ColumnProofCheck(f, project, designer, when.c_str(), id, under)
+                          : engine::ColumnResults(f, project, designer, when.c_str(), id, under);
         return r >= 0;
       });
 }

@@ -1,6 +1,7 @@
 #include "column_run.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -92,6 +93,11 @@ RunMessage ColumnRunMessage(int id) {
               MB_OK};
     case kColumnOverMaximum:
       return {CColumnSteelDetail::LayoutMessage(COLUMN_DETAIL_OVER_MAXIMUM), MB_OK};
+    case kColumnNoLayoutCarries:
+      return {"Column section is inadequate.\nNo layout of the usable bars that the section holds carries the load,\n"
+              "whatever the percentage of steel: bars on two or four faces at most 300 mm apart,\n"
+              "clear of each other and at their covers (IS 456 26.3.2, 26.5.3.1).\n\nRevise section and try again.",
+              MB_OK};
     default:
       break;
   }
@@ -188,32 +194,24 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
   }
 
   const int designed = DesignColumn(cd.Pu, cd.Muz, cd.Muy);
-  if (cd.Ast == 0) {
-    detail.SetValid(0);
-    out.status.Stop(kColumnInadequate);
-    return out;
-  }
-  if (designed == 0) {
+  // The section model found no steel within the maximum: the layouts the
+  // rules allow are tried with their bars where they stand before refusing.
+  const bool modelCarries = cd.Ast > 0;
+  if (modelCarries && designed == 0) {
     detail.SetValid(0);
     out.status.Stop(0);
     return out;
   }
 
   const double back = static_cast<double>(ForceFactor[1][u]) * LengthFactor[1][u];
-  const double results[] = {cd.Ast, cd.SteelPercent, cd.MaddZ * back, cd.MaddY * back, cd.MeZ * back, cd.MeY * back};
-  bool finite = Countable(cd.Ast);
-  for (double v : results) finite = finite && std::isfinite(v) && std::fabs(v) <= kLargestTyped;
+  const double moments[] = {cd.MaddZ * back, cd.MaddY * back, cd.MeZ * back, cd.MeY * back};
+  bool finite = Countable(cd.Ast) && std::isfinite(cd.SteelPercent);
+  for (double v : moments) finite = finite && std::isfinite(v) && std::fabs(v) <= kLargestTyped;
   if (!finite) {
     detail.SetValid(0);
     out.status.Stop(kColumnOutOfRange);
     return out;
   }
-  out.designArea = static_cast<float>(cd.Ast);
-  out.designPercent = static_cast<float>(cd.SteelPercent);
-  out.slenderMz = static_cast<float>(cd.MaddZ * back);
-  out.slenderMy = static_cast<float>(cd.MaddY * back);
-  out.eccentricMz = static_cast<float>(cd.MeZ * back);
-  out.eccentricMy = static_cast<float>(cd.MeY * back);
 
   // The usable diameters follow the bar flags as they are now, so a project
   // designs before its settings dialog has ever been confirmed.
@@ -229,27 +227,104 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
   const double largest = std::min(cd.MaxSteelPercent, 100.0);
   const long long maximum = static_cast<long long>(
       std::floor(static_cast<double>(detail.Breadth()) * detail.Depth() * largest / 100 + 1e-9));
-  auto layout = [&](int required) {
-    detail.SetRequiredArea(required, cd.Faces, cd.DesignCase);
-    detail.SetMaximumArea(maximum);
-    return detail.LayoutMainBars();
-  };
-  out.detailCode = layout(roundoffF(out.designArea));
-  // The section as laid out carries the load and moments with its bars where
-  // they stand (a second layer inside the first, the bars along the faces of
-  // the other axis, the bars added for the 300 mm rule); where it does not,
-  // more steel is laid out, within the maximum.
-  for (int more = 0; out.detailCode == 0; ++more) {
+  const double minimumArea = engine::ColumnMinimumSteelArea();
+  auto placed = [&] {
     std::vector<engine::PlacedBar> bars;
     for (const ColumnBarPlace& b : detail.Bars())
       bars.push_back({b.x, b.y, static_cast<double>(CColumnSteelDetail::BarArea(b.diameter))});
-    if (engine::ColumnCarriedByBars(bars)) break;
-    int provided = 0;
-    detail.GetProvided(&provided, nullptr);
-    if (more == 400 || layout(provided + 1) != 0) {
+    return bars;
+  };
+  int faces = cd.Faces, designCase = cd.DesignCase;
+  auto layout = [&](int required) {
+    detail.SetRequiredArea(required, faces, designCase);
+    detail.SetMaximumArea(maximum);
+    return detail.LayoutMainBars();
+  };
+  auto carried = [&] { return engine::ColumnCarriedByBars(placed(), faces); };
+  auto provided = [&] {
+    int area = 0;
+    detail.GetProvided(&area, nullptr);
+    return area;
+  };
+
+  bool built = false;
+  int required = 0;
+  if (modelCarries) {
+    required = roundoffF(static_cast<float>(cd.Ast));
+    out.detailCode = layout(required);
+    // The section as laid out carries the load and moments with its bars
+    // where they stand (a second layer inside the first, the bars along the
+    // faces of the other axis, the bars added for the 300 mm rule); where it
+    // does not, more steel is laid out, within the maximum.
+    for (int more = 0; out.detailCode == 0 && more <= 400; ++more) {
+      if (carried()) {
+        built = true;
+        break;
+      }
+      required = provided() + 1;
+      if (layout(required) != 0) break;
+    }
+    // The model's steel is that of bars spread along the faces; bars laid at
+    // the corners carry more: the least steel the rules' layout needs, found
+    // with the bars where they stand.
+    if (built && !engine::ColumnDesignedAxially()) {
+      int best = required;
+      const double share = engine::LeastShareCarried(placed(), faces);
+      int lo = std::max(roundoffF(static_cast<float>(share * provided())), roundoffF(static_cast<float>(minimumArea)));
+      int hi = required;
+      while (hi - lo > std::max(1, hi / 200)) {
+        const int mid = lo + (hi - lo) / 2;
+        if (layout(mid) == 0 && carried()) {
+          hi = best = mid;
+        } else {
+          lo = mid;
+        }
+      }
+      // The least of them laid out again (one that was carried).
+      if (layout(best) != 0 || !carried()) built = false;
+    }
+  }
+  if (!built && out.detailCode != DETAIL_NO_BARS) {
+    // Every layout the rules allow, on four faces and, where the design
+    // takes them, on two, from the least steel up to the maximum.
+    struct Try {
+      int faces, designCase;
+    };
+    std::vector<Try> tries = {{4, 3}};
+    if (engine::ColumnTwoFacesAllowed()) tries.insert(tries.end(), {{2, 2}, {2, 1}});
+    int bestArea = INT_MAX;
+    Try best{0, 0};
+    for (const Try& t : tries) {
+      faces = t.faces;
+      designCase = t.designCase;
+      detail.SetRequiredArea(0, faces, designCase);
+      detail.SetMaximumArea(std::min<long long>(maximum, bestArea - 1LL));
+      if (detail.LayoutLeastAccepted(static_cast<long long>(std::ceil(minimumArea)), carried) == 0 &&
+          provided() < bestArea) {
+        bestArea = provided();
+        best = t;
+      }
+    }
+    if (best.faces != 0) {
+      faces = best.faces;
+      designCase = best.designCase;
+      detail.SetRequiredArea(0, faces, designCase);
+      detail.SetMaximumArea(bestArea);
+      built = detail.LayoutLeastAccepted(static_cast<long long>(std::ceil(minimumArea)), carried) == 0;
+      out.detailCode = 0;
+    } else if (!modelCarries || out.detailCode == 0) {
+      // Which rule stops the design: the maximum percentage, when bars the
+      // section holds would carry the load above it; otherwise the section.
+      bool aboveMaximum = false;
+      for (const Try& t : tries) {
+        faces = t.faces;
+        designCase = t.designCase;
+        detail.SetRequiredArea(0, faces, designCase);
+        aboveMaximum = aboveMaximum || detail.StrongestAccepted(carried);
+      }
       detail.SetValid(0);
       detail.SetDetailed(0);
-      out.status.Stop(kColumnInadequate);
+      out.status.Stop(aboveMaximum ? kColumnInadequate : kColumnNoLayoutCarries);
       return out;
     }
   }
@@ -270,10 +345,46 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
     default:
       break;
   }
-  int provided = 0;
+
+  if (built) {
+    // The design as built: the faces laid, the steel their arrangement needs
+    // (never below the minimum), the figures of the bars where they stand.
+    cd.Faces = faces;
+    cd.DesignCase = designCase;
+    cd.BarRows = faces == 2 ? 2 : 6;
+    // (The axial formula's steel does not depend on where the bars stand:
+    // its 0.005 % steps stand where the model found them.)
+    if (!modelCarries || !engine::ColumnDesignedAxially()) {
+      const std::vector<engine::PlacedBar> bars = placed();
+      const double need = std::max(engine::LeastShareCarried(bars, faces) * provided(), minimumArea);
+      cd.Ast = std::min(need, static_cast<double>(provided()));
+      cd.SteelPercent = cd.Ast * 100 / (cd.B * cd.D);
+      engine::BuiltFigures f;
+      engine::ColumnCarriedByBars(bars, faces, &f);
+      double* pr = cd.ProofResults;
+      pr[0] = f.puz / 1000;
+      pr[1] = f.muy1;
+      pr[2] = f.mux1;
+      pr[3] = f.axial;
+      pr[4] = faces == 2 ? 0 : f.alpha;
+      pr[5] = f.muy1 > 0 ? f.mdy / f.muy1 : 0;
+      pr[6] = f.mux1 > 0 ? f.mdz / f.mux1 : 0;
+      pr[7] = f.puz > 0 ? cd.Pu / f.puz : 0;
+      cd.MaddZ = f.redZ / psf;
+      cd.MaddY = f.redY / psf;
+    }
+  }
+  out.designArea = static_cast<float>(cd.Ast);
+  out.designPercent = static_cast<float>(cd.SteelPercent);
+  out.slenderMz = static_cast<float>(cd.MaddZ * back);
+  out.slenderMy = static_cast<float>(cd.MaddY * back);
+  out.eccentricMz = static_cast<float>(cd.MeZ * back);
+  out.eccentricMy = static_cast<float>(cd.MeY * back);
+
+  int area = 0;
   float percent = 0;
-  detail.GetProvided(&provided, &percent);
-  out.providedArea = static_cast<float>(provided);
+  detail.GetProvided(&area, &percent);
+  out.providedArea = static_cast<float>(area);
   out.providedPercent = percent;
   // A layout that placed every bar and still falls short has met a count it
   // cannot hold: no design.

@@ -53,6 +53,7 @@ enum ColumnMessageId {
   kColumnLeffBRefused,         // the effective length for the breadth is no effective length
   kColumnSteelWithoutCurve,    // a steel grade without a design stress-strain curve
   kColumnOverMaximum,          // bar layout: the bars that fit pass the maximum percentage
+  kColumnNoLayoutCarries,      // no layout of bars that the section holds carries the load
   // kInputRefused and above: a typed value the page's edits or lists refuse
 };
 RunMessage ColumnRunMessage(int id);

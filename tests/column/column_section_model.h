@@ -163,4 +163,71 @@ inline double Alpha(double pu, double puz) {
   return 1 + (r - 0.2) / 0.6;
 }
 
+// A whole column for the checks of a design as built: its section, grades,
+// factored load and moments (N, N.mm) and lengths (mm).
+struct Column {
+  double b, D, fck, fy, pu, mz, my, L, leffB, leffD;
+};
+// A bar where it stands: x along the breadth, y along the depth, from the
+// centre (mm), and its area (mm2).
+struct PlacedBar {
+  double x, y, area;
+};
+
+// How much of the column the bars take, as IS 456 asks (at most 1 when they
+// carry it), each bar's area taken `share` times: the axially loaded short
+// column (no moment, both minimum eccentricities at most 0.05 of their
+// dimensions) by Pu against 0.4 fck Ac + 0.67 fy Asc (39.3); otherwise each
+// axis's design moment max(M, Pu e) with e = L/500 + dimension/30, at least
+// 20 mm (25.4), plus its additional moment Pu D (leff/D)^2/2000 from a ratio
+// of 12 (25.1.2, 39.7.1) reduced by k = (Puz - Pu)/(Puz - Pb) between 0 and 1
+// (39.7.1.1), against the capacity under Pu of the bars with the compressed
+// face on either side: on two faces the larger ratio of moment to capacity,
+// each axis alone; on four faces the interaction of 39.6 with the minimum
+// eccentricity about one axis at a time, the other axis's applied and
+// additional moments beside it.
+inline double Utilisation(const Column& c, const std::vector<PlacedBar>& bars, int faces, double share = 1) {
+  double as = 0;
+  for (const PlacedBar& bar : bars) as += bar.area * share;
+  const double gross = c.b * c.D, puz = Puz(c.fck, c.fy, gross, as);
+  if (!(c.pu < puz)) return HUGE_VAL;
+  const double ez = c.L / 500 + c.D / 30, ey = c.L / 500 + c.b / 30;
+  const double rz = c.leffD / c.D, ry = c.leffB / c.b;
+  if (c.mz == 0 && c.my == 0 && rz < 12 && ry < 12 && ez / c.D <= 0.05 && ey / c.b <= 0.05)
+    return c.pu / (0.4 * c.fck * (gross - as) + 0.67 * c.fy * as);
+  struct Axis {
+    double m, me, add, capacity;
+  };
+  auto axis = [&](bool y) {
+    const double depth = y ? c.b : c.D, ratio = y ? ry : rz;
+    Section s{y ? c.D : c.b, depth, c.fck, c.fy, {}};
+    for (const PlacedBar& bar : bars) s.bars.push_back({y ? bar.x : bar.y, bar.area * share});
+    const double capacity = CapacityEitherWay(s, c.pu);
+    double pb = BalancedLoad(s);
+    for (Bar& bar : s.bars) bar.y = -bar.y;
+    pb = std::max(pb, BalancedLoad(s));
+    const double madd = ratio >= 12 ? c.pu * depth * ratio * ratio / 2000 : 0;
+    const double k = std::clamp((puz - c.pu) / (puz - pb), 0.0, 1.0);
+    return Axis{std::fabs(y ? c.my : c.mz), c.pu * std::max(c.L / 500 + depth / 30, 20.0), k * madd, capacity};
+  };
+  const Axis z = axis(false), y = axis(true);
+  if (!(z.capacity > 0) || !(y.capacity > 0)) return HUGE_VAL;
+  if (faces == 2) return std::max((std::max(z.m, z.me) + z.add) / z.capacity, (std::max(y.m, y.me) + y.add) / y.capacity);
+  const double alpha = Alpha(c.pu, puz);
+  auto sum = [&](double mz, double my) { return std::pow(mz / z.capacity, alpha) + std::pow(my / y.capacity, alpha); };
+  return std::max(sum(std::max(z.m, z.me) + z.add, y.m + y.add), sum(z.m + z.add, std::max(y.m, y.me) + y.add));
+}
+
+// The least share of the bars' areas (within 0.001) at which they carry the
+// column; -1 when the bars themselves do not.
+inline double LeastShare(const Column& c, const std::vector<PlacedBar>& bars, int faces) {
+  if (Utilisation(c, bars, faces) > 1) return -1;
+  double lo = 0, hi = 1;
+  while (hi - lo > 0.001) {
+    const double mid = (lo + hi) / 2;
+    (Utilisation(c, bars, faces, mid) <= 1 ? hi : lo) = mid;
+  }
+  return hi;
+}
+
 }  // namespace section_model

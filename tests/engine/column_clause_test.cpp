@@ -156,6 +156,51 @@ TEST(ColumnClauses, MinimumEccentricityAboutEachAxis) {
   EXPECT_GE(p, need - 0.01);
 }
 
+// 25.4 on four faces, the minimum eccentricity about one axis at a time: the
+// short 300 x 300 column (L 3 m: e = 20 mm = 0.067 b both ways), M25, Fe415,
+// covers 40, under 1500 kN, worked with the six-row bar model of the design
+// by the independent model. With no moment each check is one axis alone
+// (Pu x 20 = 30 kN.m about z, then about y): 2.61 % where both minimums at
+// once would ask 3.01 %. With Mz = 20 kN.m, less than Pu x 20, the check that
+// governs is Mz with 30 kN.m about y by the interaction of 39.6: 2.81 %.
+TEST(ColumnClauses, FourFacesTakeTheMinimumEccentricityOneAxisAtATime) {
+  const Column c{300, 300, 40, 3000, 3000, 3000, 25, 415};
+  const double pu = 1500e3, me = pu * 20;
+  ASSERT_EQ(Eccentricity(c.L, 300), 20);
+  // The larger interaction sum of the two checks (one = true) or the sum
+  // with both minimums at once, with the six rows at percentage p.
+  auto interaction = [&](double p, double mz, bool one) {
+    const double gross = c.b * c.d, as = p * gross / 100, puz = sm::Puz(c.fck, c.fy, gross, as);
+    const sm::Section s{c.b, c.d, c.fck, c.fy, sm::SixRows(c.d, c.cover, as)};
+    const double mu1 = sm::Capacity(s, pu), alpha = sm::Alpha(pu, puz);
+    auto sum = [&](double z, double y) { return std::pow(z / mu1, alpha) + std::pow(y / mu1, alpha); };
+    if (!one) return sum(std::max(mz, me), me);
+    return std::max(sum(std::max(mz, me), 0), sum(mz, me));
+  };
+  auto need = [&](double mz, bool one) {
+    double lo = 0, hi = 6;
+    while (hi - lo > 0.001) {
+      const double mid = (lo + hi) / 2;
+      (interaction(mid, mz, one) <= 1 ? hi : lo) = mid;
+    }
+    return hi;
+  };
+  struct Case {
+    double mz, one, both;  // the need by hand, one axis at a time and both at once (%)
+  } cases[] = {{0, 2.61, 3.01}, {20e6, 2.81, 3.01}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.mz);
+    const double one = need(k.mz, true);
+    EXPECT_NEAR(one, k.one, 0.01);
+    EXPECT_NEAR(need(k.mz, false), k.both, 0.01);
+    const double p = Design(c, pu, k.mz, 0);
+    ASSERT_GT(ColumnData.Ast, 0);
+    EXPECT_EQ(ColumnData.Faces, 4);
+    EXPECT_GE(p, one - 0.005);
+    EXPECT_LE(p, one + 0.015);
+  }
+}
+
 // 25.1.2: short only below 12. The 300 x 600 column with ley = 3600 mm
 // (ley/b = 12) gets the additional moment Pu b 12^2/2000 about y and the
 // steel of ley = 3601 mm, not that of a short column.
@@ -212,7 +257,9 @@ TEST(ColumnClauses, SlenderReductionNeverBelowZeroAndPuzRefused) {
   EXPECT_GT(puz, pu);
   EXPECT_GE(ColumnData.MaddZ, 0);
   EXPECT_GE(ColumnData.MaddY, 0);
-  // By the model: k from its own Pb and Puz, then the interaction.
+  // By the model: k from its own Pb and Puz, then the interaction with the
+  // minimum eccentricity about one axis at a time (25.4), both additional
+  // moments in each check.
   const double madd = pu * 350 * std::pow(4500.0 / 350, 2) / 2000;
   const sm::Section s{c.b, c.d, c.fck, c.fy, sm::SixRows(c.d, c.cover, as)};
   const double k = std::clamp((puz - pu) / (puz - sm::BalancedLoad(s)), 0.0, 1.0);
@@ -220,7 +267,7 @@ TEST(ColumnClauses, SlenderReductionNeverBelowZeroAndPuzRefused) {
   const double mu1 = sm::Capacity(s, pu);
   ASSERT_GT(mu1, 0);
   const double alpha = sm::Alpha(pu, puz);
-  EXPECT_LE(2 * std::pow(md / mu1, alpha), 1.03);
+  EXPECT_LE(std::pow(md / mu1, alpha) + std::pow(k * madd / mu1, alpha), 1.03);
 
   // Pu above 0.45 fck Ac + 0.75 fy Asc at 6 %: no design.
   EXPECT_GT(pu * 1.6, sm::Puz(c.fck, c.fy, gross, 0.06 * gross));

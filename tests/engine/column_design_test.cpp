@@ -66,7 +66,7 @@ TEST(ColumnRecords, StartValues) {
   EXPECT_EQ(ColumnData.Ast, 0);
   EXPECT_STREQ(ColumnSettings.OutputFile, "ColumnOutput.txt");
   EXPECT_EQ(ColumnSettings.ConcreteIndex, 1);
-  EXPECT_EQ(ColumnSettings.RoundOffIndex, 1);
+  EXPECT_EQ(ColumnSettings.RoundOffIndex, 0);  // "20", the percentage in force
   EXPECT_EQ(ColumnSettings.RoundOffPercent, 20.0f);
   EXPECT_EQ(ColumnSettings.LinkRound, 25);
   EXPECT_EQ(ColumnSettings.MinSpacing, 25);
@@ -342,14 +342,14 @@ TEST(ColumnDesign, SteelWithoutDesignCurveIsRefused) {
 // moments: a section that cannot carry them at the largest percentage is
 // inadequate, never designed above that percentage.
 TEST(ColumnDesign, BiaxialNeverExceedsMaximumSteel) {
-  for (double pu : {1300e3, 1450e3, 1600e3, 1800e3}) {
+  for (double pu : {1300e3, 1450e3, 1600e3, 1700e3, 1800e3}) {
     ShortColumn(300, 300);
     ColumnData.L = 3000;
     ColumnData.LeffB = ColumnData.LeffD = 3000;
     Design(pu, 5e6, 0);
     EXPECT_EQ(ColumnData.Faces, 4);
     EXPECT_LE(ColumnData.SteelPercent, 4.0 + 0.01) << pu;
-    if (pu >= 1600e3) {
+    if (pu >= 1700e3) {
       EXPECT_EQ(ColumnData.Ast, 0) << pu;
     }
   }

@@ -113,13 +113,18 @@ void SetColumn() {
   c.DesignCase = 2;
 }
 
-// Two-face rows name the moment their faces are designed for, after the
-// head; an axially loaded short column (IS 456 39.3) is "Axial"; an
-// identifier of blanks prints the blanks, an empty one "Unknown".
+// One basis on a row, said in the head: the loads and moments factored,
+// the additional moment too (12.5 kN.m unfactored in the record prints
+// 18.75); the bars and ties under the row when given. Two-face rows name the
+// moment their faces are designed for; an axially loaded short column
+// (IS 456 39.3) is "Axial"; an identifier of blanks prints the blanks, an
+// empty one "Unknown".
 TEST(Reports, ColumnRows) {
   SetColumn();
   ReportFile f;
-  EXPECT_GE(column_st_results(f.get(), kProject, kDesigner, kDateTime, "C1"), 0);
+  const engine::ColumnReportBars bars{"Main bars:  4-20# + 2-16#, 1658 mm2 provided (1.23 %)",
+                                      "Ties: 8# @ 250; along the breadth 4 bars, 4 held (tie + links)"};
+  EXPECT_GE(engine::ColumnResults(f.get(), kProject, kDesigner, kDateTime, "C1", &bars), 0);
   ColumnData.DesignCase = 1;
   ColumnData.Muy = ColumnData.Muz;
   ColumnData.Muz = 0;

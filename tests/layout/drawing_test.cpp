@@ -160,7 +160,8 @@ TEST_F(Drawings, BeamsOfTwoLayers) {
 
 // The worked column (300 x 450, P = 1200 kN, Mz = 120 kN.m) on two faces;
 // a column bent both ways on four faces; a deep column whose two faces take
-// a second layer.
+// a second layer; a wide column whose long faces need more than eight tie
+// legs.
 TEST_F(Drawings, Column) {
   struct Case {
     const char* name;
@@ -169,6 +170,7 @@ TEST_F(Drawings, Column) {
       {"column", 300, 450, 1200e3, 120e6, 0, 6},
       {"column-four-faces", 450, 600, 1500e3, 100e6, 80e6, 4},
       {"column-two-layers", 300, 600, 1000e3, 380e6, 0, 6},
+      {"column-wide", 450, 1400, 5000e3, 900e6, 100e6, 4},
   };
   for (const Case& c : cases) {
     UnitsIndex[MEMBER_COLUMN] = UNITS_N_MM;

@@ -44,6 +44,28 @@ TEST(ColumnBlock, DefaultBlockIsGolden) {
   testing_support::ExpectGolden("column/golden/default_block.txt", Write(ColumnInputs{}, UnitsIndex[MEMBER_COLUMN]));
 }
 
+// The round-off list selects the percentage the designs use: a block saved
+// while a new project used 20 % with "30" selected reads with "20"; a
+// percentage that is no entry of the list keeps the selection saved.
+TEST(ColumnBlock, RoundOffSelectionFollowsThePercentageInForce) {
+  struct Case {
+    const char* set;
+    float percent;
+    int index;
+  } cases[] = {{"25 0 0 20.000000 1 0 0 1 0", 20, 0}, {"25 0 0 50 5 0 0 1 0", 50, 3}, {"25 0 0 35 5 0 0 1 0", 35, 5}};
+  const std::string golden = Write(ColumnInputs{}, UNITS_N_MM);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set);
+    VarekResetState();
+    std::string block = golden;
+    const std::string saved = "25 0 0 20.000000 0 0 0 1 0";
+    block.replace(block.find(saved), saved.size(), c.set);
+    ASSERT_TRUE(ReadText(block, 1).ok);
+    EXPECT_EQ(ColumnSettings.RoundOffPercent, c.percent);
+    EXPECT_EQ(ColumnSettings.RoundOffIndex, c.index);
+  }
+}
+
 TEST(ColumnBlock, WriteReadWriteIsIdentical) {
   ColumnInputs in = column_test::WorkedColumn(UNITS_KN_M);
   in.My = -42.5f;
@@ -149,15 +171,15 @@ TEST(ColumnBlock, HostileBlocks) {
       {"infinite depth", replace("230.000000 450.000000", "230 1e39")},
       {"breadth not a number", replace("230.000000 450.000000", "wide 450")},
       {"one load missing", replace("0.000000 0.000000 0.000000 4.000000 1.500000", "0 0 0 4")},
-      {"spacing 24", replace("25 0 0 20.000000 1 0 0 1 0", "24 0 0 20 1 0 0 1 0")},
-      {"main index 13", replace("25 0 0 20.000000 1 0 0 1 0", "25 13 0 20 1 0 0 1 0")},
-      {"main index past its list", replace("25 0 0 20.000000 1 0 0 1 0", "25 5 0 20 1 5 9 1 0")},
-      {"diameter count 14", replace("25 0 0 20.000000 1 0 0 1 0", "25 0 0 20 1 14 0 1 0")},
-      {"round-off 95 %", replace("25 0 0 20.000000 1 0 0 1 0", "25 0 0 95 1 0 0 1 0")},
-      {"round-off index 8", replace("25 0 0 20.000000 1 0 0 1 0", "25 0 0 20 8 0 0 1 0")},
-      {"link step index 5", replace("25 0 0 20.000000 1 0 0 1 0", "25 0 0 20 1 0 0 5 0")},
-      {"arrangement 3", replace("25 0 0 20.000000 1 0 0 1 0", "25 0 0 20 1 0 0 1 3")},
-      {"index not whole", replace("25 0 0 20.000000 1 0 0 1 0", "25 0.5 0 20 1 0 0 1 0")},
+      {"spacing 24", replace("25 0 0 20.000000 0 0 0 1 0", "24 0 0 20 1 0 0 1 0")},
+      {"main index 13", replace("25 0 0 20.000000 0 0 0 1 0", "25 13 0 20 1 0 0 1 0")},
+      {"main index past its list", replace("25 0 0 20.000000 0 0 0 1 0", "25 5 0 20 1 5 9 1 0")},
+      {"diameter count 14", replace("25 0 0 20.000000 0 0 0 1 0", "25 0 0 20 1 14 0 1 0")},
+      {"round-off 95 %", replace("25 0 0 20.000000 0 0 0 1 0", "25 0 0 95 1 0 0 1 0")},
+      {"round-off index 8", replace("25 0 0 20.000000 0 0 0 1 0", "25 0 0 20 8 0 0 1 0")},
+      {"link step index 5", replace("25 0 0 20.000000 0 0 0 1 0", "25 0 0 20 1 0 0 5 0")},
+      {"arrangement 3", replace("25 0 0 20.000000 0 0 0 1 0", "25 0 0 20 1 0 0 1 3")},
+      {"index not whole", replace("25 0 0 20.000000 0 0 0 1 0", "25 0.5 0 20 1 0 0 1 0")},
       {"report name with a folder", replace("ColumnOutput.txt", "../ColumnOutput.txt")},
       {"identifier of 50 characters", replace("ColumnId\r\nC1", "ColumnId\r\n" + std::string(50, 'C'))},
       {"no diameter in use", replace("    1\r\n    1\r\n    1\r\n    1\r\n    1\r\n    1\r\n    1\r\n    1\r\n    1",

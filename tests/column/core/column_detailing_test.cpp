@@ -212,6 +212,10 @@ TEST(ColumnTies, LinkDiameterAndPitchTable) {
       {"negative step rounds nothing", 16, 12, 8, 230, 450, -10, 192, 8},
       {"pitch smaller than the step", 16, 12, 8, 60, 450, 75, 60, 8},
       {"no bars laid (smallest 99)", 0, 99, 0, 230, 450, 25, 225, 6},
+      // A quarter of the largest bar rounded up to a bar of the table.
+      {"45 mm bar: 11.25 is a 12 mm tie", 45, 45, 8, 900, 900, 25, 300, 12},
+      {"36 mm bar: 9 is a 10 mm tie", 36, 25, 0, 900, 900, 25, 300, 10},
+      {"28 mm bar: 7 is an 8 mm tie", 28, 28, 0, 900, 900, 25, 300, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -259,7 +263,7 @@ TEST(ColumnTies, DefinitionErrors) {
       {"two-number header", "BeginStirrup\n4 4\n1\n1 4\nEndStirrup\nEndGroup\n", STIRRUP_FILE_FAULTY},
       {"kind 0", "BeginStirrup\n2 4 0\n1\n1 4\nEndStirrup\nEndGroup\n", STIRRUP_FILE_FAULTY},
       {"kind 3", "BeginStirrup\n2 4 3\n1\n1 4\nEndStirrup\nEndGroup\n", STIRRUP_FILE_FAULTY},
-      {"legs 9", "BeginStirrup\n9 12 1\n1\n1 12\nEndStirrup\nEndGroup\n", STIRRUP_FILE_FAULTY},
+      {"legs 21", "BeginStirrup\n21 22 1\n1\n1 22\nEndStirrup\nEndGroup\n", STIRRUP_FILE_FAULTY},
       {"bar beyond the face", "BeginStirrup\n2 4 1\n1\n1 5\nEndStirrup\nEndGroup\n", STIRRUP_FILE_FAULTY},
       {"ends inside a stirrup", "BeginStirrup\n2 4 1\n1\n", STIRRUP_FILE_FAULTY},
       // Ends cleanly after its group without "EndDefinition".
@@ -298,17 +302,17 @@ TEST(ColumnTies, LoadSearchesProjectThenProgramFolder) {
 }
 
 // The supplied file holds a pattern for every face that the layout and the
-// tie rule produce, over a grid of sections, areas, face counts and
-// arrangements, whenever the rule asks for at most eight legs.
+// tie rule produce, over a grid of sections up to 1.5 m wide, areas, face
+// counts and arrangements, faces of more than eight legs among them.
 TEST(ColumnTies, SuppliedFileCoversEveryLayout) {
   CColumnStirrupTable table;
   std::ifstream in(testing_support::SourceDir() + "/resources/data/ColumnStirrup2Face.stp", std::ios::binary);
   ASSERT_TRUE(in);
   ASSERT_EQ(table.ReadDefinitions(in), 0);
   const std::vector<int> bars = {8, 10, 12, 16, 20, 25, 28, 32};
-  int layouts = 0, lookups = 0;
-  for (int b = 200; b <= 1000; b += 100)
-    for (int D = 200; D <= 1200; D += 125)
+  int layouts = 0, lookups = 0, wide = 0;
+  for (int b = 200; b <= 1500; b += 100)
+    for (int D = 200; D <= 1500; D += 125)
       for (int designCase = 1; designCase <= 3; ++designCase)
         for (int faces : {2, 4})
           for (double percent : {0.8, 1.5, 2.5, 4.0})
@@ -325,9 +329,9 @@ TEST(ColumnTies, SuppliedFileCoversEveryLayout) {
                 for (int arrangement = 0; arrangement <= 2; ++arrangement) {
                   int legs = 0, kind = 0;
                   ASSERT_EQ(e.GetTieLegs(arrangement, face, 8, n, &legs, &kind), 1);
-                  if (legs > 8) continue;
                   int code = -1;
                   ++lookups;
+                  wide += legs > 8;
                   EXPECT_NE(table.Find(legs, n, kind, &code), nullptr)
                       << "b " << b << " D " << D << " case " << designCase << " legs " << legs << " bars " << n
                       << " kind " << kind;
@@ -336,6 +340,7 @@ TEST(ColumnTies, SuppliedFileCoversEveryLayout) {
             }
   EXPECT_GT(layouts, 500);
   EXPECT_GT(lookups, 1000);
+  EXPECT_GT(wide, 100);
 }
 
 }  // namespace

@@ -149,6 +149,58 @@ TEST(ColumnDrawing, BiaxialLayoutDrawsFourFacesWithCornersOnce) {
   EXPECT_TRUE(HasText(dc, kColumnTiesNotDefined));
 }
 
+// A wide column whose faces need more than eight tie legs is tied by
+// IS 456 26.5.3.2 (b) and drawn: 450 x 1400 with 32 bars of 20 mm, nine to a
+// face. Along the depth they stand 165 mm apart: every bar is held (nine
+// legs); along the breadth 46 mm apart: the corners and every alternate bar
+// (five legs), no bar more than 75 mm from a held one. Every face of the tie
+// patterns drawn, on the section and apart, with their legs and diameter.
+TEST(ColumnDrawing, WideFacesTiedByTheRuleAndDrawn) {
+  Drawn d;
+  ASSERT_EQ(column_test::LoadSuppliedTies(d.table), 0);
+  d.Lay("C5", 450, 1400, 40, {20}, 32 * 314, 4, 3);
+  ASSERT_EQ(Bars(d.detail), 32);
+  struct Face {
+    int face, legs;
+  } faces[] = {{COLUMN_FACE_DEPTH, 9}, {COLUMN_FACE_BREADTH, 5}};
+  int entries = 0;
+  for (const Face& f : faces) {
+    SCOPED_TRACE(f.face);
+    const std::vector<ColumnBarPlace> along = d.detail.FaceBars(f.face);
+    const int n = static_cast<int>(along.size());
+    ASSERT_EQ(n, 9);
+    int legs = 0, kind = 0, code = 0;
+    ASSERT_EQ(d.detail.GetTieLegs(TIES_AUTOMATIC, f.face, 8, n, &legs, &kind), 1);
+    EXPECT_EQ(legs, f.legs);
+    const StirrupDefinition* def = d.table.Find(legs, n, kind, &code);
+    ASSERT_NE(def, nullptr);
+    entries += def->Count;
+    // The bars the pattern holds: the corners, and every other bar within
+    // 75 mm of a held one.
+    std::vector<bool> held(n, false);
+    for (int i = 0; i < def->Count; ++i) {
+      held[def->First[i] - 1] = true;
+      if (def->Type[i] != 0) held[def->Second[i] - 1] = true;
+    }
+    EXPECT_EQ(std::count(held.begin(), held.end(), true), legs);
+    EXPECT_TRUE(held.front() && held.back());
+    for (int k = 0; k < n; ++k) {
+      if (held[k]) continue;
+      const auto gap = [&](int j) { return std::hypot(along[k].x - along[j].x, along[k].y - along[j].y); };
+      EXPECT_TRUE((k > 0 && held[k - 1] && gap(k - 1) <= 75) || (k + 1 < n && held[k + 1] && gap(k + 1) <= 75)) << k;
+    }
+  }
+  d.Draw();
+  EXPECT_FALSE(HasText(d.dc, kColumnTiesNotDefined));
+  EXPECT_TRUE(HasText(d.dc, "20#  @ 300"));  // the only usable bar is the link bar
+  // Each entry apart with its legs, but the face ties that the outer tie
+  // already shows.
+  int apart = 0;
+  for (const auto& c : d.dc.Of(DrawCall::Text)) apart += c.text == "2Lg-20#" || c.text == "1Lg-20#";
+  EXPECT_GE(apart, entries - 1);
+  EXPECT_LE(apart, entries);
+}
+
 TEST(ColumnDrawing, NothingToDrawAndDegenerateCases) {
   Drawn d;
   ASSERT_EQ(column_test::LoadSuppliedTies(d.table), 0);

@@ -21,6 +21,39 @@ using namespace pages;
 namespace {
 
 using column_test::WorkedColumn;
+namespace sm = section_model;
+
+// The column of the last Design (factored, N and mm) and its bars where the
+// layout put them, for the independent model.
+sm::Column LastColumn() {
+  const ColumnDataRecord& c = ColumnData;
+  return {c.B, c.D, c.Fck, c.Fy, c.Pu, c.Muz, c.Muy, c.L, c.LeffB, c.LeffD};
+}
+std::vector<sm::PlacedBar> BarsOf(const CColumnSteelDetail& detail) {
+  std::vector<sm::PlacedBar> bars;
+  for (const ColumnBarPlace& b : detail.Bars())
+    bars.push_back({b.x, b.y, static_cast<double>(CColumnSteelDetail::BarArea(b.diameter))});
+  return bars;
+}
+
+// By the independent model the bars as laid out carry the column, and the
+// design steel is what their arrangement needs: the bars with their areas cut
+// to the design area carry it, with 3 % less they do not (unless the design
+// area is the minimum steel of 26.5.3.1).
+void ExpectDesignIsTheBarsNeed(const ColumnOutcome& out, const CColumnSteelDetail& detail) {
+  const sm::Column c = LastColumn();
+  const std::vector<sm::PlacedBar> bars = BarsOf(detail);
+  const int faces = ColumnData.Faces;
+  ASSERT_GT(out.providedArea, 0);
+  EXPECT_LE(sm::Utilisation(c, bars, faces), 1.005);
+  const double share = out.designArea / out.providedArea;
+  EXPECT_LE(share, 1.0);
+  EXPECT_LE(sm::Utilisation(c, bars, faces, share), 1.01);
+  const double minimum = 0.8 * std::min(c.pu / (0.4 * c.fck), c.b * c.D) / 100;
+  if (out.designArea > 1.01 * minimum) {
+    EXPECT_GT(sm::Utilisation(c, bars, faces, 0.97 * share), 1.0);
+  }
+}
 
 TEST(ColumnRun, WorkedColumnAgreesWithTheDesignRoutineInEveryUnitSystem) {
   // The design routine called directly with the factored load in N and N.mm.
@@ -48,6 +81,10 @@ TEST(ColumnRun, WorkedColumnAgreesWithTheDesignRoutineInEveryUnitSystem) {
   EXPECT_GE(percent, need - 0.01);
   EXPECT_LE(percent, need + 0.03);
 
+  // The page's design steel is what the bars as laid out need: 5948 mm2
+  // take ten 25 mm bars and a second layer, whose bars stand 50 mm further
+  // in and carry less, so their arrangement needs more than the two faces at
+  // the covers the section model assumes.
   ColumnOutcome first;
   for (int u : {UNITS_N_MM, UNITS_KN_M, UNITS_KG_CM}) {
     SCOPED_TRACE(u);
@@ -56,8 +93,10 @@ TEST(ColumnRun, WorkedColumnAgreesWithTheDesignRoutineInEveryUnitSystem) {
     ColumnOutcome out = RunColumnDesign(WorkedColumn(u), ColumnSettings, detail);
     ASSERT_TRUE(out.Designed());
     EXPECT_TRUE(out.status.noteIds.empty());
-    EXPECT_NEAR(out.designArea, ast, ast * 1e-4);
-    EXPECT_NEAR(out.designPercent, percent, percent * 1e-4);
+    EXPECT_EQ(detail.GetLayerCount(), 2);
+    EXPECT_GT(out.designArea, ast);
+    EXPECT_NEAR(out.designPercent, out.designArea * 100 / (300 * 450), 1e-3);
+    ExpectDesignIsTheBarsNeed(out, detail);
     // The eccentric moment shows in the typed units, unfactored.
     const double back = ForceFactor[1][u] * LengthFactor[1][u];
     EXPECT_NEAR(out.eccentricMz, meZ * back, meZ * back * 1e-4);
@@ -118,6 +157,8 @@ TEST(ColumnRun, StopsAndTheirMessages) {
       {"covers meet", UNITS_N_MM, 80, 450, 40, 6, kColumnSectionTooSmall},
       {"covers overlap in kg-cm", UNITS_KG_CM, 6, 45, 4, 6, kColumnSectionTooSmall},
       {"inadequate at 4 %", UNITS_N_MM, 300, 450, 40, 4, kColumnInadequate},
+      // Eight 28 mm bars fill 230 x 230 (9.3 %) and do not carry 300 kN.m.
+      {"no layout the section holds", UNITS_N_MM, 230, 230, 40, 4, kColumnNoLayoutCarries},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -327,15 +368,10 @@ TEST(ColumnRun, TwoFaceColumnCarriesTheOtherAxisWithItsBarsWhereTheyStand) {
 }
 
 // The bars as laid out, not the design's bar rows, carry the column by the
-// independent model: each axis's moment max(M, Pu e) (25.4, e at least
-// 20 mm) plus its additional moment (39.7.1) reduced by k = (Puz - Pu)/(Puz
-// - Pb), Puz and Pb those of the laid bars (39.6, 39.7.1.1); two faces each
-// axis alone, four faces by the interaction of 39.6. A second layer inside
-// the first, or bars between the corners of a four-face section, carry less
-// than the rows the steel was designed with: there the run must lay more.
-// The third is slender about z with d'/D = 0.275, beyond SP 16 Table 60.
+// independent model, and the design steel is what they need: a second layer
+// inside the first, bars between the corners of a four-face section, a
+// column slender about z with d'/D = 0.275, beyond SP 16 Table 60.
 TEST(ColumnRun, BarsAsLaidOutCarryTheColumn) {
-  namespace sm = section_model;
   struct Case {
     const char* what;
     float b, D, cover, pu, mz, my, L, leffB, leffD;
@@ -356,40 +392,56 @@ TEST(ColumnRun, BarsAsLaidOutCarryTheColumn) {
         ColumnSettings, detail);
     ASSERT_TRUE(out.Designed()) << ColumnRunMessage(out.status.stopId).text;
     ASSERT_EQ(ColumnData.Faces, c.faces);
-    const double fck = ConcreteFck[c.concrete], fy = MainSteelFy[c.steel];
-    const double gross = static_cast<double>(c.b) * c.D;
-    double as = 0;
-    for (const ColumnBarPlace& bar : detail.Bars()) as += CColumnSteelDetail::BarArea(bar.diameter);
-    const double puz = sm::Puz(fck, fy, gross, as);
-    ASSERT_LT(c.pu, puz);
-    // About z the depth of bending is D (bars by y), about y it is b (by x).
-    auto axis = [&](bool y, double m, double leff, double* capacity) {
-      const double depth = y ? c.b : c.D;
-      sm::Section s{y ? c.D : c.b, depth, fck, fy, {}};
-      for (const ColumnBarPlace& bar : detail.Bars())
-        s.bars.push_back({y ? bar.x : bar.y, static_cast<double>(CColumnSteelDetail::BarArea(bar.diameter))});
-      *capacity = sm::CapacityEitherWay(s, c.pu);
-      double pb = sm::BalancedLoad(s);
-      for (sm::Bar& bar : s.bars) bar.y = -bar.y;
-      pb = std::max(pb, sm::BalancedLoad(s));
-      const double ratio = leff / depth;
-      const double madd = ratio >= 12 ? c.pu * depth * ratio * ratio / 2000 : 0;
-      const double k = std::clamp((puz - c.pu) / (puz - pb), 0.0, 1.0);
-      return std::max(m, c.pu * std::max(c.L / 500 + depth / 30, 20.0)) + k * madd;
-    };
-    double muz1 = 0, muy1 = 0;
-    const double mdz = axis(false, c.mz, c.leffD, &muz1), mdy = axis(true, c.my, c.leffB, &muy1);
-    ASSERT_GT(muz1, 0);
-    ASSERT_GT(muy1, 0);
-    if (c.faces == 2) {
-      EXPECT_LE(mdz, 1.005 * muz1);
-      EXPECT_LE(mdy, 1.005 * muy1);
-    } else {
-      const double alpha = sm::Alpha(c.pu, puz);
-      EXPECT_LE(std::pow(mdz / muz1, alpha) + std::pow(mdy / muy1, alpha), 1.005);
-    }
+    ExpectDesignIsTheBarsNeed(out, detail);
     EXPECT_GE(out.providedArea, out.designArea);
   }
+}
+
+// The slender 225 x 225 column (M20, Fe415, covers 40, L 4.5 m, effective
+// lengths 3.825 m: 17 times its side) under 440 kN with no applied moment:
+// its minimum eccentricities (20 mm) one at a time, with both additional
+// moments in each check, and the steel its eight bars need where they stand,
+// not the 2.8 % that both minimums at once on six rows of bars asked.
+TEST(ColumnRun, SlenderColumnGetsTheSteelItsBarsNeedOneAxisAtATime) {
+  CColumnSteelDetail detail;
+  const ColumnOutcome out =
+      RunColumnDesign(Factored(225, 225, 40, 440e3f, 0, 0, 4500, 3825, 3825, 1, 0), ColumnSettings, detail);
+  ASSERT_TRUE(out.Designed()) << ColumnRunMessage(out.status.stopId).text;
+  EXPECT_EQ(ColumnData.Faces, 4);
+  EXPECT_EQ(detail.GetMainBarText(), "Main bars:  8-12#");
+  EXPECT_NEAR(out.designPercent, 1.55, 0.03);
+  ExpectDesignIsTheBarsNeed(out, detail);
+}
+
+// A column that the six-row section model refuses at 4 % is designed with a
+// layout the rules allow: the 325 x 525 column (M20, Fe500, covers 50,
+// L 6.5 m, effective lengths 5.85 and 6.175 m) under 2310 kN factored
+// (1540 kN typed), Mz 110 and My 95 kN.m, with ten 28 mm bars on four faces
+// (3.60 %), which carry it by the independent model.
+TEST(ColumnRun, ColumnTheModelRefusesIsDesignedWithALayoutTheRulesAllow) {
+  const ColumnInputs in = Factored(325, 525, 50, 2310e3f, 110e6f, 95e6f, 6500, 5850, 6175, 1, 1);
+  ColumnData.B = 325;
+  ColumnData.D = 525;
+  ColumnData.CoverB = ColumnData.CoverD = 50;
+  ColumnData.L = 6500;
+  ColumnData.LeffB = 5850;
+  ColumnData.LeffD = 6175;
+  ColumnData.Fck = 20;
+  ColumnData.Fy = 500;
+  ColumnData.MaxSteelPercent = 4;
+  ColumnData.Pu = 2310e3;
+  DesignColumn(2310e3, 110e6, 95e6);
+  EXPECT_EQ(ColumnData.Ast, 0);  // the model alone finds no steel within 4 %
+
+  VarekResetState();
+  CColumnSteelDetail detail;
+  const ColumnOutcome out = RunColumnDesign(in, ColumnSettings, detail);
+  ASSERT_TRUE(out.Designed()) << ColumnRunMessage(out.status.stopId).text;
+  EXPECT_EQ(ColumnData.Faces, 4);
+  EXPECT_EQ(detail.GetMainBarText(), "Main bars:  10-28#");
+  EXPECT_NEAR(out.providedPercent, 3.60, 0.01);
+  ExpectSpacing(detail, ColumnSettings.MinSpacing);
+  ExpectDesignIsTheBarsNeed(out, detail);
 }
 
 // IS 456 26.5.3.1 (g) and 26.3.2 on three sections: the 525 x 1000 column

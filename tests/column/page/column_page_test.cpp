@@ -20,6 +20,7 @@
 #include "reports.h"
 #include "string_table.h"
 #include "tables.h"
+#include "textfile.h"
 #include "validated_edits.h"
 
 using namespace pages;
@@ -50,6 +51,8 @@ class ColumnPageTest : public PageTest<CColumnPage> {
   }
   double Value(int id) { return Edit(id)->text().toDouble(); }
 };
+
+class ColumnPageSettingTest : public ColumnPageTest, public DialogScript {};
 
 class ColumnSettingTest : public DialogTest {
  public:
@@ -404,6 +407,46 @@ TEST_F(ColumnPageTest, NomenclatureOpensOneDialog) {
 
 // ---- settings dialog -----------------------------------------------------------
 
+// A new project designs with the round-off percentage its settings list
+// shows: the 300 x 600 column of M20 and Fe415, covers 35, P 1200 kN, Mz 150
+// and My 40 kN.m, lengths 3.84 m, in kN-m, gets the same bars before the
+// settings are confirmed with OK, after, and after its session block is read
+// again.
+TEST_F(ColumnPageSettingTest, NewProjectDesignsWithTheRoundOffItsSettingsShow) {
+  auto design = [&] {
+    UnitsIndex[MEMBER_COLUMN] = UNITS_KN_M;
+    page->OnSetActive();
+    Type(IDC_COLUMN_BREADTH, 0.3);
+    Type(IDC_COLUMN_DEPTH, 0.6);
+    Type(IDC_COLUMN_COVER_B, 0.035);
+    Type(IDC_COLUMN_COVER_D, 0.035);
+    Type(IDC_COLUMN_P, 1200);
+    Type(IDC_COLUMN_MZ, 150);
+    Type(IDC_COLUMN_MY, 40);
+    Type(IDC_COLUMN_LENGTH, 3.84);
+    Type(IDC_COLUMN_LEFF_B, 3.84);
+    Type(IDC_COLUMN_LEFF_D, 3.84);
+    page->OnDesign();
+    EXPECT_TRUE(page->Outcome().Designed());
+    return page->Detail().GetMainBarText() + platform::Format(" %.0f", Value(IDC_COLUMN_ACTUAL_AREA));
+  };
+  const std::string before = design();
+  EXPECT_EQ(before, "Main bars:  16-20# + 4-12# 5476");
+  Answer<CColumnSetting>([&](CColumnSetting& d) {
+    EXPECT_EQ(platform::FindControlAs<QComboBox>(&d, IDC_CS_ROUND_OFF)->currentText().toStdString(), "20");
+    return Ok(d);
+  });
+  page->OnSettings();
+  EXPECT_EQ(Runs(), 1);
+  EXPECT_EQ(ColumnSettings.RoundOffPercent, 20.0f);
+  EXPECT_EQ(design(), before);
+  const std::string block = WriteBlock();
+  VarekResetState();
+  NewPage();
+  ASSERT_TRUE(ReadBlock(block));
+  EXPECT_EQ(design(), before);
+}
+
 TEST_F(ColumnSettingTest, OkStoresTheRulesAndAddingADiameterRestartsTheLists) {
   Answer<CColumnSetting>([&](CColumnSetting& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "Column Settings");
@@ -411,8 +454,8 @@ TEST_F(ColumnSettingTest, OkStoresTheRulesAndAddingADiameterRestartsTheLists) {
     EXPECT_EQ(In<QComboBox>(d, IDC_CS_ARRANGEMENT)->itemText(2).toStdString(), "Tie + Links");
     EXPECT_EQ(In<QComboBox>(d, IDC_CS_LINK_STEP)->count(), 5);
     EXPECT_EQ(d.HintLabel()->text().toStdString(), "Modify settings and click OK.");
-    // Start: units N-mm, round-off "30" while 20 % is in force, first diameters.
-    EXPECT_EQ(In<QComboBox>(d, IDC_CS_ROUND_OFF)->currentText().toStdString(), "30");
+    // Start: units N-mm, round-off "20" as in force, first diameters.
+    EXPECT_EQ(In<QComboBox>(d, IDC_CS_ROUND_OFF)->currentText().toStdString(), "20");
     EXPECT_EQ(In<QComboBox>(d, IDC_CS_MAIN_BAR)->count(), 9);
     TypeInto(d, IDC_CS_SPACING, QStringLiteral("40"));
     In<QComboBox>(d, IDC_CS_ARRANGEMENT)->setCurrentIndex(2);
