@@ -73,7 +73,7 @@ class CfViewsTest : public cf_test::CombinedFootingTest {
     cf_test::TwoColumns(footings[0]);
     footings[0].Depth = 450;
     footings[0].BeamBreadth = 400;
-    footings[0].BeamDepth = 900;
+    footings[0].BeamDepth = 1200;
   }
   cfoot::CCombinedFootingResult store;
   CBeamSteelDetail detail;
@@ -283,15 +283,16 @@ TEST_F(CfViewsTest, DetailOfABeamAndSlabFootingShowsTheBeamsLayersAndStirrup) {
   ASSERT_TRUE(Design()) << ::testing::PrintToString(Messages());
   ASSERT_EQ(detail.IsDetailed(), 1);
   Drawn dc = Paint(CF_VIEW_DETAIL);
-  const std::string stirrup = platform::Format("%1dLg-%d# @ %d", CFootSettings.Legs, CFootSettings.BeamShearDia,
+  const std::string stirrup = platform::Format("%1dLg-%d# @ %d", store.Bars().stirrupLegs, store.Bars().stirrupDia,
                                                store.RoundStirrupSpacing(CFootSettings.ShearRound));
+  EXPECT_EQ(stirrup, CfStirrupText(store));
   EXPECT_TRUE(HasText(dc, stirrup));
   const char* bottom = detail.GetLayerText(FACE_BOTTOM, SECTION_LEFT, 1);
   const char* top = detail.GetLayerText(FACE_TOP, SECTION_LEFT, 1);
   ASSERT_TRUE(bottom && top);
   EXPECT_TRUE(HasText(dc, bottom));
   EXPECT_TRUE(HasText(dc, top));
-  EXPECT_TRUE(HasText(dc, "900"));  // beam depth dimensioned
+  EXPECT_TRUE(HasText(dc, "1200"));  // beam depth dimensioned
   // The slab's longitudinal sets carry the distribution bars.
   EXPECT_EQ(store.Bars().longBottomDia, store.Bars().distributionDia);
   EXPECT_TRUE(AllInside(dc, 100000));
@@ -361,15 +362,16 @@ TEST_F(CfViewsTest, SmallFramesAndFlatQuantitiesDivideByNothing) {
   EXPECT_EQ(Messages().size(), shown);  // no message from any paint
 }
 
-// With only 8 mm bars in use the top steel of a 250 mm beam needs more layers
-// than the beam holds; the top face is told and left bare, and the
-// cross-section is still drawn with the bottom face's bars and their text.
+// With only 8 mm bars in use at a clear spacing of 65 mm the top steel of the
+// beam needs more layers than the beam holds; the top face is told and left
+// bare, and the cross-section is still drawn with the bottom face's bars and
+// their text.
 TEST_F(CfViewsTest, ABeamWhoseTopFaceCannotBeDetailedIsDrawnWithItsBottomBars) {
   BeamAndSlab();
-  footings[0].BeamBreadth = 250;
   for (int i = 0; i < BAR_COUNT; ++i) CFootSettings.BarInUse[i] = i == 0;
+  CFootSettings.MinSpacing = 65;
   ASSERT_TRUE(Design());
-  ASSERT_EQ(detail.IsDetailed(), 1);
+  ASSERT_EQ(detail.IsDetailed(), 1) << ::testing::PrintToString(Messages());
   ASSERT_EQ(detail.GetLayerCount(FACE_TOP, SECTION_LEFT), 0);
   ASSERT_GE(detail.GetLayerCount(FACE_BOTTOM, SECTION_LEFT), 1);
   const std::vector<std::string> told = Messages();
