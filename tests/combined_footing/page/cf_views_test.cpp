@@ -296,6 +296,47 @@ TEST_F(CfViewsTest, DetailOfABeamAndSlabFootingShowsTheBeamsLayersAndStirrup) {
   // The slab's longitudinal sets carry the distribution bars.
   EXPECT_EQ(store.Bars().longBottomDia, store.Bars().distributionDia);
   EXPECT_TRUE(AllInside(dc, 100000));
+
+  // In the cross-section (right of the plan and section) the bars stand
+  // where they are built: the beam's bottom bars over the slab's bars
+  // across and the stirrup, each drawn at its own diameter, a beam bar of 20
+  // mm larger than the slab's 8 mm bars.
+  const int right = kFrame.right * 9 / 20;
+  RECT slab{}, web{};
+  for (const DrawCall& c : dc.Of(DrawCall::Rectangle)) {
+    const RECT r{c.points[0].x, c.points[0].y, c.points[1].x, c.points[1].y};
+    if (r.left < right) continue;
+    if (r.right - r.left > slab.right - slab.left) slab = r;
+  }
+  for (const DrawCall& c : dc.Of(DrawCall::Rectangle))
+    if (c.points[0].x > slab.left && c.points[1].x < slab.right && c.points[0].y < slab.top)
+      web = RECT{c.points[0].x, c.points[0].y, c.points[1].x, c.points[1].y};
+  ASSERT_GT(web.right, web.left);
+  const double s = footings[0].Width / (slab.right - slab.left);  // mm a pixel
+  int across = 0;  // the slab's bars across: the lowest bar line through the web
+  for (const DrawCall& c : dc.Of(DrawCall::Line))
+    if (c.state.pen.color == DrawColours[1] && c.points[0].y == c.points[1].y &&
+        std::min(c.points[0].x, c.points[1].x) < web.left && std::max(c.points[0].x, c.points[1].x) > web.right)
+      across = std::max(across, static_cast<int>(c.points[0].y));
+  ASSERT_GT(across, 0);
+  const cfoot::FootingBars& b = store.Bars();
+  const double under = 60 + b.transverseDia + b.stirrupDia;  // soffit to the beam's bars, mm
+  int beamDot = 0, slabDot = 1000, beamBars = 0;
+  for (const DrawCall& c : dc.Of(DrawCall::Ellipse)) {
+    const int cx = (c.points[0].x + c.points[1].x) / 2, cy = (c.points[0].y + c.points[1].y) / 2;
+    const int size = c.points[1].x - c.points[0].x;
+    if (c.state.brush.color != DrawColours[1] || cx < slab.left || cy < (slab.top + slab.bottom) / 2) continue;
+    if (cx > web.left && cx < web.right) {
+      ++beamBars;
+      beamDot = std::max(beamDot, size);
+      EXPECT_LT(c.points[1].y, across) << cx;
+      EXPECT_GE((slab.bottom - cy) * s, under) << cx;
+    } else {
+      slabDot = std::min(slabDot, size);
+    }
+  }
+  EXPECT_GE(beamBars, 2);
+  EXPECT_GT(beamDot, slabDot);
   // Plan and elevation of the Drawing view show the beam too.
   EXPECT_EQ(Paint(CF_VIEW_DRAWING).Of(DrawCall::Rectangle).size(), 4u);
 }
