@@ -46,6 +46,14 @@ double LittleEndianDouble(const unsigned char* p) {
   return std::bit_cast<double>(u);
 }
 
+// A spacing as the drawing gives it: rounded down to a multiple of the step,
+// unless that leaves nothing.
+int RoundedSpacing(int spacing, int step) {
+  if (step <= 0) return spacing;
+  const int rounded = spacing / step * step;
+  return rounded > 0 ? rounded : spacing;
+}
+
 // A station's steel is signed by the moment its section is designed for.
 bool Hogging(double moment, double ast) { return ast < 0 || (ast == 0 && moment < 0); }
 
@@ -186,12 +194,7 @@ float CCombinedFootingResult::GetTopSteelArea() const {
   return static_cast<float>(most);
 }
 
-int CCombinedFootingResult::RoundStirrupSpacing(int step) const {
-  const int s = bars_.stirrupSpacing;
-  if (step <= 0) return s;
-  const int rounded = s / step * step;
-  return rounded > 0 ? rounded : s;
-}
+int CCombinedFootingResult::RoundStirrupSpacing(int step) const { return RoundedSpacing(bars_.stirrupSpacing, step); }
 
 void CCombinedFootingResult::ResetExtremes() { std::memset(extremes_, 0, sizeof extremes_); }
 
@@ -346,14 +349,7 @@ Anchored AnchorBar(double Ld, int phi, double room, double rise) {
   return Anchored::kNo;
 }
 
-// A spacing as the drawing gives it: rounded down to a multiple of the step,
-// unless that leaves nothing.
-int RoundedSpacing(int spacing, int step) {
-  if (step <= 0) return spacing;
-  const int rounded = spacing / step * step;
-  return rounded > 0 ? rounded : spacing;
-}
-
+// A length in millimetres up to the next 5 mm (0 when it is not finite).
 int UpToFive(double mm) {
   const double v = std::ceil(mm / 5.0 - 1e-9) * 5.0;
   return std::isfinite(v) ? platform::SaturatingInt(std::min(v, 1e9)) : 0;
