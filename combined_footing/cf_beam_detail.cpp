@@ -9,10 +9,9 @@ namespace cfoot {
 namespace {
 
 // A face's bars as laid out (the left section: the three are alike): the
-// distance from the face to their centroid and their area. Layer 1 lies at
-// the cover; each next layer its largest bar's half, the clear gap between
-// layers and the next layer's half further in: IS 456 26.3.2 (b) asks for at
-// least 15 mm and the larger bar, the settings for the minimum clear spacing.
+// distance from the inner face of the stirrup to their centroid, and their
+// area. The engine stands layer 1 against the stirrup and each next layer
+// the clear gap of IS 456 26.3.2 (b) beyond the one before.
 struct FaceBars {
   double centroid = 0, area = 0;
 };
@@ -20,25 +19,14 @@ struct FaceBars {
 constexpr int kMaxGroups = 64;
 constexpr int kMaxLayers = 10;  // the most the engine lays
 
-FaceBars LaidOut(const CBeamSteelDetail& detail, int face, int minSpacing) {
+FaceBars LaidOut(const CBeamSteelDetail& detail, int face, int cover, int stirrup) {
   FaceBars f;
-  double moment = 0, centre = 0;
-  int previous = 0;
-  // The layers as laid (their texts are built only at the end).
   for (int l = 1; l <= kMaxLayers; ++l) {
     int total = 0, groups = 0, dias[kMaxGroups], counts[kMaxGroups], largest = 0;
-    if (!detail.GetLayerBars(face, SECTION_LEFT, l, &total, &groups, dias, counts, kMaxGroups, &largest) ||
-        groups == 0)
-      continue;
-    centre = previous == 0 ? largest / 2.0
-                           : centre + previous / 2.0 + std::max({15, minSpacing, previous, largest}) + largest / 2.0;
-    previous = largest;
-    double area = 0;
-    for (int g = 0; g < groups; ++g) area += counts[g] * 3.14159265358979 / 4 * dias[g] * dias[g];
-    f.area += area;
-    moment += area * centre;
+    if (!detail.GetLayerBars(face, SECTION_LEFT, l, &total, &groups, dias, counts, kMaxGroups, &largest)) continue;
+    for (int g = 0; g < groups; ++g) f.area += counts[g] * 3.14159265358979 / 4 * dias[g] * dias[g];
   }
-  if (f.area > 0) f.centroid = moment / f.area;
+  if (f.area > 0) f.centroid = detail.BarDepth(face, SECTION_LEFT) - cover - stirrup;
   return f;
 }
 
@@ -47,10 +35,18 @@ FaceBars LaidOut(const CBeamSteelDetail& detail, int face, int minSpacing) {
 int DetailConnectingBeam(CBeamSteelDetail& detail, CBeamStirrupTable& stirrups, CCombinedFootingResult& store,
                          int breadth, int depth) {
   const CFootSettingsRecord& st = CFootSettings;
+  const int cover = static_cast<int>(st.TopCover);
   detail.ClearBarDetails();
   detail.ClearLayerTexts();
-  detail.SetSection(breadth, depth, static_cast<int>(st.TopCover));
-  detail.SetAvailableBars(st.UsableCount, st.UsableDiameters, st.BeamMainIndex, 3, st.MatchBars, st.Legs);
+  detail.SetSection(breadth, depth, cover);
+  // The bars lie inside the stirrups the store chose for the beam's width
+  // and shear, the first layer holding one bar at each leg.
+  const auto setStirrups = [&] {
+    detail.SetAvailableBars(st.UsableCount, st.UsableDiameters, st.BeamMainIndex, 3, st.MatchBars,
+                            store.Bars().stirrupLegs);
+    detail.SetStirrup(store.Bars().stirrupDia);
+  };
+  setStirrups();
   detail.SetDetailingRules(static_cast<int>(st.MinSpacing), st.MinDia, st.RoundOffPercent, st.ShearRound);
   detail.SetSideFaceBars(st.SideFaceBars, depth, 0, 0, 0);
 
@@ -72,13 +68,25 @@ int DetailConnectingBeam(CBeamSteelDetail& detail, CBeamStirrupTable& stirrups, 
   };
   // The areas were designed with the bars in one layer; laid out, the bars'
   // centroids fix the effective depths, and a face that then needs more than
-  // it was given is designed and laid out again (the bars only grow, so the
-  // rounds end).
-  const int minSpacing = std::isfinite(st.MinSpacing) ? static_cast<int>(st.MinSpacing) : 0;
+  // it was given, or a beam whose stirrups must grow, is designed and laid
+  // out again (the bars and the stirrups only grow, so the rounds end).
   bool laid = layBoth();
   for (int round = 0; laid && round < 8; ++round) {
-    const FaceBars bottom = LaidOut(detail, FACE_BOTTOM, minSpacing), top = LaidOut(detail, FACE_TOP, minSpacing);
-    if (!store.DesignConnectingBeam(st, bottom.centroid, top.centroid, bottom.area, top.area)) break;
+    const int stirrup = store.Bars().stirrupDia, legs = store.Bars().stirrupLegs;
+    const FaceBars bottom = LaidOut(detail, FACE_BOTTOM, cover, stirrup);
+    const FaceBars top = LaidOut(detail, FACE_TOP, cover, stirrup);
+    const CCombinedFootingResult::BeamVerdict verdict =
+        store.DesignConnectingBeam(st, bottom.centroid, top.centroid, bottom.area, top.area);
+    if (verdict == CCombinedFootingResult::kRefused) {
+      // Told by the store: the beam is not detailed.
+      detail.ClearBarDetails();
+      detail.ClearLayerTexts();
+      detail.SetDetailed(0);
+      return 0;
+    }
+    const bool stirrupsGrew = store.Bars().stirrupDia != stirrup || store.Bars().stirrupLegs != legs;
+    if (verdict == CCombinedFootingResult::kCarries && !stirrupsGrew) break;
+    if (stirrupsGrew) setStirrups();
     laid = layBoth();
   }
   int result = 1;

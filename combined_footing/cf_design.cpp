@@ -73,7 +73,8 @@ int ReportShear(const CCombinedFootingResult& store) {
     platform::ShowMessage(text, MB_OK | MB_ICONWARNING);
     ++shown;
   }
-  if (s.exceedsTauCMax) {
+  // A connecting beam's tau_c,max is judged by its design, which refuses it.
+  if (s.exceedsTauCMax && store.Model().type != 1) {
     platform::ShowMessage(platform::Format("Nominal shear stress %.2f N/mm2 exceeds the maximum shear stress %.2f "
                                            "N/mm2 of the concrete grade.\n\nIncrease the section and redesign.",
                                            s.tauV, s.tauCMax),
@@ -146,6 +147,10 @@ DesignOutcome DesignCombinedFooting(const CCombinedFootings& footings, int index
   // The flat slab's shear is judged with the bars it is given.
   ReportShear(store);
   if (!barsChosen) {
+    // No bars of an earlier design stay to be drawn.
+    detail.ClearBarDetails();
+    detail.ClearLayerTexts();
+    detail.SetDetailed(0);
     out.detailCode = 0;
     return out;
   }

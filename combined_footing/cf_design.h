@@ -56,7 +56,8 @@ std::string SolverRunText(const platform::ProcessResult& run, int timeoutMs = kS
 // Shows the shear messages of loaded results: a flat slab whose one-way
 // shear fails at a critical section beside a column is too thin for shear
 // (each failing section named with its column, side, tau_v and tau_c); a
-// shear stress above tau_c,max needs a larger section. Returns the number of
+// flat slab's shear stress above tau_c,max needs a larger section (a
+// connecting beam's is refused by its design). Returns the number of
 // messages shown.
 int ReportShear(const CCombinedFootingResult& store);
 

@@ -46,6 +46,14 @@ double LittleEndianDouble(const unsigned char* p) {
   return std::bit_cast<double>(u);
 }
 
+// A spacing as the drawing gives it: rounded down to a multiple of the step,
+// unless that leaves nothing.
+int RoundedSpacing(int spacing, int step) {
+  if (step <= 0) return spacing;
+  const int rounded = spacing / step * step;
+  return rounded > 0 ? rounded : spacing;
+}
+
 // A station's steel is signed by the moment its section is designed for.
 bool Hogging(double moment, double ast) { return ast < 0 || (ast == 0 && moment < 0); }
 
@@ -186,12 +194,7 @@ float CCombinedFootingResult::GetTopSteelArea() const {
   return static_cast<float>(most);
 }
 
-int CCombinedFootingResult::RoundStirrupSpacing(int step) const {
-  const int s = bars_.stirrupSpacing;
-  if (step <= 0) return s;
-  const int rounded = s / step * step;
-  return rounded > 0 ? rounded : s;
-}
+int CCombinedFootingResult::RoundStirrupSpacing(int step) const { return RoundedSpacing(bars_.stirrupSpacing, step); }
 
 void CCombinedFootingResult::ResetExtremes() { std::memset(extremes_, 0, sizeof extremes_); }
 
@@ -298,7 +301,272 @@ double Mm(float metres) { return std::round(static_cast<double>(metres) * 1e5) /
 // set can only grow to a larger bar, so the rounds end within the list.
 constexpr int kDesignRounds = BAR_COUNT + 1;
 
+// The most steel per metre a bar of diameter phi gives in a slab strip: at
+// the closest spacing its clear gap allows (the larger of the bar and the
+// least clear distance, IS 456 26.3.2), a whole number of spacing steps.
+// The spacing is written to *spacing.
+double MostPerMetre(int phi, int minClear, int step, int* spacing) {
+  int s = phi + std::max(phi, minClear);
+  if (step > 0) s = (s + step - 1) / step * step;
+  *spacing = s;
+  return PerMetre(phi, s);
+}
+
+// IS 456 26.2.1.1: design bond stress of deformed bars in tension, the plain
+// bars' value of the grade raised by 60 per cent (M15 takes 1.0).
+double BondStress(double fck) {
+  static constexpr double kGrade[] = {15, 20, 25, 30, 35, 40};
+  static constexpr double kTauBd[] = {1.0, 1.2, 1.4, 1.5, 1.7, 1.9};
+  double t = kTauBd[0];
+  for (std::size_t i = 0; i < std::size(kGrade); ++i)
+    if (fck >= kGrade[i]) t = kTauBd[i];
+  return 1.6 * t;
+}
+
+// IS 456 26.2.1: the development length phi sigma_s / (4 tau_bd) of a bar in
+// tension, mm, sigma_s the stress it carries at the section under the
+// design loads: 0.87 fy over the share of the bars provided that the moment
+// needs.
+double DevelopmentLength(int phi, double fy, double fck, double needed, double provided) {
+  const double share = provided > 0 ? std::clamp(needed / provided, 0.0, 1.0) : 1.0;
+  return phi * 0.87 * fy * share / (4.0 * BondStress(fck));
+}
+
+// A standard 90-degree bend of a deformed bar: internal radius 4 phi, a
+// straight end 4 phi beyond it, and an anchorage value of 8 phi (IS 456
+// 26.2.2.1 (b): 4 phi for each 45 degrees) counted from where the bend
+// starts, which stands (4 + 1) phi inside the bar's end.
+constexpr double kBendRadius = 4, kBendTail = 4, kBendValue = 8;
+enum class Anchored { kNo, kStraight, kBent };
+// How a bar whose straight length from the critical section to its end is
+// `room` develops Ld: straight, or with the bend turned up at its end where
+// the bend and its straight end rise no higher than `rise` (mm).
+Anchored AnchorBar(double Ld, int phi, double room, double rise) {
+  if (Ld <= room) return Anchored::kStraight;
+  const double toBend = room - (kBendRadius + 1) * phi;
+  if (toBend >= 0 && (kBendRadius + 1 + kBendTail) * phi <= rise && Ld <= toBend + kBendValue * phi)
+    return Anchored::kBent;
+  return Anchored::kNo;
+}
+
+// A length in millimetres up to the next 5 mm (0 when it is not finite).
+int UpToFive(double mm) {
+  const double v = std::ceil(mm / 5.0 - 1e-9) * 5.0;
+  return std::isfinite(v) ? platform::SaturatingInt(std::min(v, 1e9)) : 0;
+}
+
 }  // namespace
+
+StirrupChoice BeamStirrups(const CFootSettingsRecord& st, double Vus, double bw, double d, int fy, int leastDia) {
+  StirrupChoice best;
+  if (!(bw > 0) || !(d > 0) || st.UsableCount < 1) return best;
+  const double cover = std::isfinite(st.TopCover) ? st.TopCover : 0.0;
+  const int minClear = std::isfinite(st.MinSpacing) ? platform::SaturatingInt(st.MinSpacing) : 0;
+  const int main = std::max(st.BeamMainDia, 0);
+  const int count = std::min(st.UsableCount, static_cast<int>(BAR_COUNT));
+  // The legs stand at bars inside the stirrup: across the web no farther
+  // apart than the effective depth nor 600 mm (IS 456 leaves the legs'
+  // spacing across open), at most as many as the bars of the main diameter
+  // its first layer holds and as the stirrup table defines.
+  const auto legsFor = [&](int dia, int* least, int* most) {
+    const double across = bw - 2.0 * cover - dia, apart = std::min(d, 600.0);
+    *least = std::max({2, st.Legs, across > apart ? static_cast<int>(std::ceil(across / apart - 1e-9)) + 1 : 2});
+    const double pitch = std::max(minClear, main) + main, inside = bw - 2.0 * (cover + dia) - main;
+    *most = std::min(kMostStirrupLegs, pitch > 0 && inside >= 0 ? static_cast<int>(inside / pitch) + 1 : 0);
+  };
+  for (int legs = 2; legs <= kMostStirrupLegs; ++legs)
+    for (int k = 0; k < count; ++k) {
+      const int dia = st.UsableDiameters[k];
+      int least = 0, most = 0;
+      legsFor(dia, &least, &most);
+      if (dia < leastDia || dia > std::max(kThickestStirrup, leastDia) || legs < least || legs > most) continue;
+      const int s = GetShearSpacingFromVsu(static_cast<float>(Vus), dia, legs, fy, platform::SaturatingInt(d),
+                                           platform::SaturatingInt(bw));
+      if (RoundedSpacing(s, st.ShearRound) >= kLeastStirrupSpacing) return StirrupChoice{legs, dia, s, true};
+      if (best.legs == 0 || s > best.spacing) best = StirrupChoice{legs, dia, s, false};
+    }
+  return best;
+}
+
+struct CCombinedFootingResult::SlabTrial {
+  FootingBars bars;
+  double dTransverse = 0, transverseMuLim = 0, dBottom = 0, dTop = 0;
+  double transverseLd = 0, transverseRoom = 0, transverseRise = 0;
+  bool slabShearChecked = false;
+  double slabTauV = 0, slabTauC = 0, slabPt = 0;
+  FootingDesign::Refusal refusal = FootingDesign::kNone;
+  // A set no usable bar gives its steel: its name, the steel it needs per
+  // metre and the most the thickest bar that the slab takes gives (0 when
+  // none is thin enough for it), mm2/m.
+  const char* set = nullptr;
+  int setArea = 0, setMostDia = 0, setMostSpacing = 0;
+  double setMost = 0;
+};
+
+CCombinedFootingResult::SlabTrial CCombinedFootingResult::TrySlab(const CFootSettingsRecord& st, double D) const {
+  const SolverModel& m = model_;
+  const DesignForces F = ExtremeForces();
+  const int fy = platform::SaturatingInt(m.fy);
+  const double fck = m.fck, psf = m.psf;
+  const double B = Mm(m.b);
+  const double cb = m.bottomCover, ct = m.topCover;
+  const int slabDepth = platform::SaturatingInt(D + 0.5);
+  const int cover = platform::SaturatingInt(m.bottomCover);
+  const int minClear = std::isfinite(st.MinSpacing) ? platform::SaturatingInt(st.MinSpacing) : 0;
+  const int smallest = st.UsableCount > 0 ? st.UsableDiameters[0] : 0;
+  SlabTrial t;
+  FootingBars& b = t.bars;
+  // One set of the slab's bars; false (the set named in t) when no usable
+  // bar gives it.
+  const auto strip = [&](int count, const int* usable, int start, int area, int* diameter, int* spacing,
+                         const char* name) {
+    const StripBarRequest r{count, usable, start, area, slabDepth, cover, fy, st.SpacingRound, minClear};
+    if (ChooseStripBars(r, diameter, spacing)) return true;
+    t.set = name;
+    t.setArea = std::max(area, WholeArea(SlabMinimum(1000.0, slabDepth, m.fy)));
+    for (int i = 0; i < st.UsableCount; ++i)
+      if (st.UsableDiameters[i] <= slabDepth / 8) t.setMostDia = st.UsableDiameters[i];
+    t.setMost = t.setMostDia > 0 ? MostPerMetre(t.setMostDia, minClear, st.SpacingRound, &t.setMostSpacing) : 0;
+    return false;
+  };
+  const auto refused = [&](FootingDesign::Refusal why) {
+    t.refusal = why;
+    return t;
+  };
+
+  // Transverse slab: a cantilever from the face of the connecting beam (IS
+  // 456 34.2.3.1); a flat slab's columns carry no size, so from the column
+  // line. Its bars lie outermost in the bottom face.
+  const double beamB = m.type == 1 ? Mm(m.beamB) : 0.0;
+  const double cantilever = std::max(0.0, (B - beamB) / 2.0);  // mm
+  const double q = B > 0 ? F.pressure / (B / 1000.0) : 0;       // kN/m2 under the slab
+  const double MuT = psf * q * cantilever * cantilever / 2.0;   // N mm per metre (kN/m2 x mm2 = N mm / m)
+  const auto transverseSteel = [&](double d) {
+    return WholeArea(std::max(DesignFlexure(MuT, 1000.0, d, 0, fck, m.fy).Ast, SlabMinimum(1000.0, D, m.fy)));
+  };
+  for (int round = 0, phi = smallest; round < kDesignRounds; ++round) {
+    const double d = D - cb - phi / 2.0;
+    t.dTransverse = d;
+    t.transverseMuLim = LimitingMoment(1000.0, d, fck, m.fy) / 1e6;
+    if (!(MuT <= LimitingMoment(1000.0, d, fck, m.fy))) return refused(FootingDesign::kTransverseMoment);
+    b.transverseArea = transverseSteel(d);
+    if (!strip(st.UsableCount, st.UsableDiameters, st.TransverseBarIndex, b.transverseArea, &b.transverseDia,
+               &b.transverseSpacing, "bars across"))
+      return refused(FootingDesign::kNoSlabBars);
+    if (b.transverseDia <= phi) break;
+    phi = b.transverseDia;
+  }
+  t.dTransverse = D - cb - b.transverseDia / 2.0;
+
+  // Beam and slab: the bars across develop their length from the face of
+  // the beam (IS 456 26.2.1) to their end at the slab's edge, the bottom
+  // cover inside it: straight, with a bend turned up there, or as smaller
+  // bars (the largest that does), each at the depth it has.
+  if (m.type == 1) {
+    t.transverseRoom = cantilever - cb;
+    t.transverseRise = D - cb - ct;
+    const auto Ld = [&](int phi, int spacing) {
+      const double needed = DesignFlexure(MuT, 1000.0, D - cb - phi / 2.0, 0, fck, m.fy).Ast;
+      return DevelopmentLength(phi, m.fy, fck, needed, PerMetre(phi, spacing));
+    };
+    const auto anchored = [&](int phi, int spacing) {
+      return AnchorBar(Ld(phi, spacing), phi, t.transverseRoom, t.transverseRise);
+    };
+    t.transverseLd = Ld(b.transverseDia, b.transverseSpacing);
+    Anchored how = anchored(b.transverseDia, b.transverseSpacing);
+    if (how == Anchored::kNo) {
+      int at = st.UsableCount;
+      while (at > 0 && st.UsableDiameters[at - 1] >= b.transverseDia) --at;
+      for (int i = at - 1; i >= 0 && how == Anchored::kNo; --i) {
+        const int phi = st.UsableDiameters[i];
+        const int area = transverseSteel(D - cb - phi / 2.0);
+        int dia = 0, spacing = 0;
+        const StripBarRequest r{1, &st.UsableDiameters[i], 0, area, slabDepth, cover, fy, st.SpacingRound, minClear};
+        if (!ChooseStripBars(r, &dia, &spacing)) continue;
+        how = anchored(dia, spacing);
+        if (how == Anchored::kNo) continue;
+        b.transverseDia = dia;
+        b.transverseSpacing = spacing;
+        b.transverseArea = area;
+        t.dTransverse = D - cb - dia / 2.0;
+        t.transverseLd = Ld(dia, spacing);
+      }
+      if (how == Anchored::kNo) return refused(FootingDesign::kAnchorage);
+    }
+    b.transverseBent = how == Anchored::kBent;
+  }
+
+  // Beam and slab: the slab's one-way shear at d from the face of the beam
+  // (IS 456 34.2.4.1 (a)), against tau_c of the transverse steel provided.
+  if (m.type == 1 && cantilever > t.dTransverse) {
+    const double d = t.dTransverse;
+    t.slabShearChecked = true;
+    t.slabPt = 100.0 * PerMetre(b.transverseDia, b.transverseSpacing) / (1000.0 * d);
+    // kN/m2 x mm over mm: a thousandth of N/mm2.
+    t.slabTauV = psf * q * (cantilever - d) / (1000.0 * d);
+    t.slabTauC = TableTauC(fck, t.slabPt);
+    if (t.slabTauV > t.slabTauC) return refused(FootingDesign::kSlabShear);
+  }
+
+  // Distribution bars: the top face across (outermost there), and a beam and
+  // slab footing's slab along.
+  if (!strip(st.UsableCount, st.UsableDiameters, st.DistributionBarIndex, 0, &b.distributionDia,
+             &b.distributionSpacing, "distribution bars"))
+    return refused(FootingDesign::kNoSlabBars);
+
+  if (m.type == 1) {
+    b.longTopDia = b.longBottomDia = b.distributionDia;
+    b.longTopSpacing = b.longBottomSpacing = b.distributionSpacing;
+    return t;
+  }
+  // The slab along the footing, over its whole width: each face's bars lie
+  // inside the bars across. Its required areas are totals over the width;
+  // the strip helper wants them per metre.
+  const double width = B > 0 ? B / 1000.0 : 1.0;
+  const double sag = psf * F.sagging * 1e6, hog = psf * F.hogging * 1e6;
+  const double minimum = SlabMinimum(B, D, m.fy);
+  int phiB = smallest, phiT = smallest;
+  for (int round = 0; round < kDesignRounds; ++round) {
+    const double dB = D - cb - b.transverseDia - phiB / 2.0, dT = D - ct - b.distributionDia - phiT / 2.0;
+    const double dcB = cb + b.transverseDia + phiB / 2.0, dcT = ct + b.distributionDia + phiT / 2.0;
+    const FlexureSteel s = DesignFlexure(sag, B, dB, dcT, fck, m.fy), h = DesignFlexure(hog, B, dT, dcB, fck, m.fy);
+    if (!s.designed || !h.designed) return refused(FootingDesign::kSectionNotDesigned);
+    t.dBottom = dB;
+    t.dTop = dT;
+    const double bottom = std::max({s.Ast, h.Asc, minimum});
+    double top = std::max(h.Ast, s.Asc);
+    if (top > 0) top = std::max(top, minimum);
+    b.slabBottomArea = WholeArea(bottom / width);
+    b.slabTopArea = WholeArea(top / width);
+    if (!strip(st.UsableCount, st.UsableDiameters, st.LongBarIndex, b.slabBottomArea, &b.longBottomDia,
+               &b.longBottomSpacing, "bottom bars along"))
+      return refused(FootingDesign::kNoSlabBars);
+    if (b.slabTopArea > 0) {
+      if (!strip(st.UsableCount, st.UsableDiameters, st.LongBarIndex, b.slabTopArea, &b.longTopDia,
+                 &b.longTopSpacing, "top bars along"))
+        return refused(FootingDesign::kNoSlabBars);
+    } else {
+      b.longTopDia = b.distributionDia;
+      b.longTopSpacing = b.distributionSpacing;
+    }
+    if (b.longBottomDia <= phiB && (b.slabTopArea == 0 || b.longTopDia <= phiT)) break;
+    phiB = std::max(phiB, b.longBottomDia);
+    phiT = std::max(phiT, b.longTopDia);
+  }
+  // The depths of the bars as chosen.
+  t.dBottom = D - cb - b.transverseDia - b.longBottomDia / 2.0;
+  t.dTop = D - ct - b.distributionDia - b.longTopDia / 2.0;
+  return t;
+}
+
+int CCombinedFootingResult::Refuse(FootingDesign::Refusal why, const std::string& text) {
+  design_.refusal = why;
+  design_.refusalText = text;
+  refusalTold_ = true;
+  detailed_ = false;
+  platform::ShowMessage(text, MB_OK | MB_ICONWARNING);
+  return 0;
+}
 
 int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
   if (!loaded_) return 0;
@@ -308,204 +576,207 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
   design_ = FootingDesign{};
   FootingDesign& dz = design_;
   dz.forces = ExtremeForces();
-  const DesignForces& F = dz.forces;
-  const int fy = platform::SaturatingInt(m.fy);
-  const double fck = m.fck, psf = m.psf;
   const double B = Mm(m.b), D = Mm(m.D);
-  const double cb = m.bottomCover, ct = m.topCover;
-  const int slabDepth = platform::SaturatingInt(D + 0.5);
-  const int cover = platform::SaturatingInt(m.bottomCover);
-  const int minClear = std::isfinite(st.MinSpacing) ? platform::SaturatingInt(st.MinSpacing) : 0;
-  const int smallest = st.UsableCount > 0 ? st.UsableDiameters[0] : 0;
-  FootingBars b;
-  bool allFit = true;
-  const auto strip = [&](int start, int area, int* diameter, int* spacing) {
-    const StripBarRequest r{st.UsableCount, st.UsableDiameters, start, area, slabDepth, cover, fy, st.SpacingRound,
-                            minClear};
-    if (!ChooseStripBars(r, diameter, spacing)) allFit = false;
-  };
-  const auto refuse = [&](const std::string& text) {
-    bars_ = b;
-    refusalTold_ = true;
-    platform::ShowMessage(text, MB_OK | MB_ICONWARNING);
-    return 0;
-  };
-
-  // Transverse slab: a cantilever from the face of the connecting beam (IS
-  // 456 34.2.3.1); a flat slab's columns carry no size, so from the column
-  // line. Its bars lie outermost in the bottom face.
   const double beamB = m.type == 1 ? Mm(m.beamB) : 0.0;
-  const double cantilever = std::max(0.0, (B - beamB) / 2.0);  // mm
-  const double q = B > 0 ? F.pressure / (B / 1000.0) : 0;  // kN/m2 under the slab
-  const double MuT = psf * q * cantilever * cantilever / 2.0;  // N mm per metre (kN/m2 x mm2 = N mm / m)
-  dz.cantilever = cantilever / 1000.0;
-  dz.transverseMu = MuT / 1e6;
-  for (int round = 0, phi = smallest; round < kDesignRounds; ++round) {
-    const double d = D - cb - phi / 2.0;
-    dz.dTransverse = d;
-    dz.transverseMuLim = LimitingMoment(1000.0, d, fck, m.fy) / 1e6;
-    if (!(MuT <= LimitingMoment(1000.0, d, fck, m.fy))) {
-      dz.refusal = FootingDesign::kTransverseMoment;
-      dz.depthNeeded = DepthForLimitingMoment(MuT, cb + phi / 2.0, fck, m.fy);
-      return refuse(platform::Format(
-          "The footing slab is too thin for its transverse moment: its cantilever of %.2f m from %s carries %.1f "
-          "kN.m per metre (factored), more than the %.1f kN.m its depth carries without compression steel (IS 456 "
-          "G-1.1).\n\nMake the footing about %d mm deep and redesign.",
-          dz.cantilever, m.type == 1 ? "the face of the connecting beam" : "the column line", dz.transverseMu,
-          dz.transverseMuLim, dz.depthNeeded));
-    }
-    const double need = std::max(DesignFlexure(MuT, 1000.0, d, 0, fck, m.fy).Ast, SlabMinimum(1000.0, D, m.fy));
-    b.transverseArea = WholeArea(need);
-    strip(st.TransverseBarIndex, b.transverseArea, &b.transverseDia, &b.transverseSpacing);
-    if (b.transverseDia <= phi) break;
-    phi = b.transverseDia;
-  }
-  if (b.transverseDia > 0) dz.dTransverse = D - cb - b.transverseDia / 2.0;
+  dz.cantilever = std::max(0.0, (B - beamB) / 2.0) / 1000.0;
+  const double q = B > 0 ? dz.forces.pressure / (B / 1000.0) : 0;
+  dz.transverseMu = m.psf * q * dz.cantilever * dz.cantilever / 2.0;
 
-  // Beam and slab: the slab's one-way shear at d from the face of the beam
-  // (IS 456 34.2.4.1 (a)), against tau_c of the transverse steel provided.
-  if (m.type == 1 && b.transverseDia > 0 && cantilever > dz.dTransverse) {
-    const double d = dz.dTransverse;
-    // kN/m2 x mm over mm: a thousandth of N/mm2.
-    const auto tauV = [&](double depth) { return psf * q * (cantilever - depth) / (1000.0 * depth); };
-    dz.slabShearChecked = true;
-    dz.slabPt = 100.0 * PerMetre(b.transverseDia, b.transverseSpacing) / (1000.0 * d);
-    dz.slabTauV = tauV(d);
-    dz.slabTauC = TableTauC(fck, dz.slabPt);
-    if (dz.slabTauV > dz.slabTauC) {
-      // The depth at which the steel that depth needs lets tau_c carry the
-      // shear (the pressure taken as it is now).
-      dz.refusal = FootingDesign::kSlabShear;
-      for (int depth = slabDepth + 5; depth <= 20 * slabDepth + 5000; depth += 5) {
-        const double dd = depth - cb - b.transverseDia / 2.0;
-        if (!(dd > 0)) continue;
-        const double steel = std::max(DesignFlexure(MuT, 1000.0, dd, 0, fck, m.fy).Ast, SlabMinimum(1000.0, depth, m.fy));
-        if (!(cantilever > dd) || tauV(dd) <= TableTauC(fck, 100.0 * steel / (1000.0 * dd))) {
-          dz.depthNeeded = depth;
-          break;
-        }
-      }
-      return refuse(platform::Format(
-          "The footing slab is too thin for one-way shear at its effective depth (%.0f mm) from the face of the "
-          "connecting beam (IS 456 34.2.4.1): tau_v %.2f N/mm2 exceeds tau_c %.2f N/mm2 of its transverse steel "
-          "(%.2f %%).\n\n%s",
-          d, dz.slabTauV, dz.slabTauC, dz.slabPt,
-          dz.depthNeeded > 0
-              ? platform::Format("Make the footing about %d mm deep or more and redesign.", dz.depthNeeded).c_str()
-              : "Increase footing depth and redesign."));
+  const SlabTrial t = TrySlab(st, D);
+  dz.dTransverse = t.dTransverse;
+  dz.transverseMuLim = t.transverseMuLim;
+  dz.transverseLd = t.transverseLd;
+  dz.transverseRoom = t.transverseRoom;
+  dz.slabShearChecked = t.slabShearChecked;
+  dz.slabTauV = t.slabTauV;
+  dz.slabTauC = t.slabTauC;
+  dz.slabPt = t.slabPt;
+  dz.dBottom = t.dBottom;
+  dz.dTop = t.dTop;
+  bars_ = t.bars;
+  if (t.refusal != FootingDesign::kNone) {
+    // The depth at which the slab's design, with the bars it then takes,
+    // passes under the same forces.
+    dz.depthNeeded = 0;
+    const int first = UpToFive(D + 1.0), last = platform::SaturatingInt(std::max(3.0 * D, D + 3000.0));
+    for (int depth = first; depth <= last && dz.depthNeeded == 0; depth += 5)
+      if (TrySlab(st, depth).refusal == FootingDesign::kNone) dz.depthNeeded = depth;
+    std::string advice =
+        dz.depthNeeded > 0 ? platform::Format("Make the footing about %d mm deep", dz.depthNeeded) : std::string();
+    if (dz.depthNeeded > 0 && m.type == 1 && dz.depthNeeded >= Mm(m.beamD))
+      advice += " (the connecting beam deeper still)";
+    const std::string deeper = dz.depthNeeded > 0 ? advice + " and redesign." : "Increase footing depth and redesign.";
+    std::string text;
+    switch (t.refusal) {
+      case FootingDesign::kTransverseMoment:
+        text = platform::Format(
+            "The footing slab is too thin for its transverse moment: its cantilever of %.2f m from %s carries %.1f "
+            "kN.m per metre (factored), more than the %.1f kN.m its depth carries without compression steel (IS 456 "
+            "G-1.1).\n\n%s",
+            dz.cantilever, m.type == 1 ? "the face of the connecting beam" : "the column line", dz.transverseMu,
+            dz.transverseMuLim, deeper.c_str());
+        break;
+      case FootingDesign::kSlabShear:
+        text = platform::Format(
+            "The footing slab is too thin for one-way shear at its effective depth (%.0f mm) from the face of the "
+            "connecting beam (IS 456 34.2.4.1): tau_v %.2f N/mm2 exceeds tau_c %.2f N/mm2 of its transverse steel "
+            "(%.2f %%).\n\n%s",
+            dz.dTransverse, dz.slabTauV, dz.slabTauC, dz.slabPt, deeper.c_str());
+        break;
+      case FootingDesign::kSectionNotDesigned:
+        text = "The footing slab cannot be designed for its longitudinal moment: its compression steel would lie at "
+               "or beyond the neutral axis.\n\n" + deeper;
+        break;
+      case FootingDesign::kNoSlabBars:
+        text = platform::Format("No usable bar gives the footing slab's %s their steel: they need %d mm2 per metre, ",
+                                t.set, t.setArea);
+        text += t.setMostDia > 0
+                    ? platform::Format("and the most the available bars give is %.0f mm2 (%d mm bars at %d mm, the "
+                                       "closest their clear gap of IS 456 26.3.2 lets them stand).",
+                                       t.setMost, t.setMostDia, t.setMostSpacing)
+                    : platform::Format("and no available bar is thin enough for a slab %.0f mm deep (at most an "
+                                       "eighth of its depth).",
+                                       D);
+        text += "\n\n" + (dz.depthNeeded > 0 ? advice + ", or wider, " : std::string("Make the footing deeper or wider, ")) +
+                "or add larger bars to the available list, and redesign.";
+        break;
+      case FootingDesign::kAnchorage:
+        text = platform::Format(
+            "The footing slab's bars across cannot develop their length from the face of the connecting beam: %d mm "
+            "bars need %.0f mm (IS 456 26.2.1) where %.0f mm reach the slab's edge (%.0f mm with a 90-degree bend "
+            "there, IS 456 26.2.2.1), and no smaller available bar that gives the slab its steel is developed.\n\n"
+            "Add smaller bars to the available list or widen the footing%s, and redesign.",
+            t.bars.transverseDia, t.transverseLd, t.transverseRoom,
+            t.transverseRoom + (kBendValue - kBendRadius - 1) * t.bars.transverseDia,
+            dz.depthNeeded > 0 ? platform::Format(", or make it about %d mm deep", dz.depthNeeded).c_str() : "");
+        break;
+      default:
+        text = deeper;
+        break;
     }
+    return Refuse(t.refusal, text);
   }
-
-  // Distribution bars: the top face across (outermost there), and a beam and
-  // slab footing's slab along.
-  strip(st.DistributionBarIndex, 0, &b.distributionDia, &b.distributionSpacing);
 
   if (m.type == 0) {
-    // The slab along the footing, over its whole width: each face's bars lie
-    // inside the bars across. Its required areas are totals over the width;
-    // the strip helper wants them per metre.
-    const double width = B > 0 ? B / 1000.0 : 1.0;
-    const double sag = psf * F.sagging * 1e6, hog = psf * F.hogging * 1e6;
-    const double minimum = SlabMinimum(B, D, m.fy);
-    int phiB = smallest, phiT = smallest;
-    for (int round = 0; round < kDesignRounds; ++round) {
-      const double dB = D - cb - b.transverseDia - phiB / 2.0, dT = D - ct - b.distributionDia - phiT / 2.0;
-      const double dcB = cb + b.transverseDia + phiB / 2.0, dcT = ct + b.distributionDia + phiT / 2.0;
-      const FlexureSteel s = DesignFlexure(sag, B, dB, dcT, fck, m.fy), h = DesignFlexure(hog, B, dT, dcB, fck, m.fy);
-      if (!s.designed || !h.designed) {
-        dz.refusal = FootingDesign::kSectionNotDesigned;
-        return refuse(
-            "The footing slab cannot be designed for its longitudinal moment: its compression steel would lie at or "
-            "beyond the neutral axis.\n\nIncrease footing depth and redesign.");
-      }
-      dz.dBottom = dB;
-      dz.dTop = dT;
-      const double bottom = std::max({s.Ast, h.Asc, minimum});
-      double top = std::max(h.Ast, s.Asc);
-      if (top > 0) top = std::max(top, minimum);
-      b.slabBottomArea = WholeArea(bottom / width);
-      b.slabTopArea = WholeArea(top / width);
-      strip(st.LongBarIndex, b.slabBottomArea, &b.longBottomDia, &b.longBottomSpacing);
-      if (b.slabTopArea > 0) {
-        strip(st.LongBarIndex, b.slabTopArea, &b.longTopDia, &b.longTopSpacing);
-      } else {
-        b.longTopDia = b.distributionDia;
-        b.longTopSpacing = b.distributionSpacing;
-      }
-      if (b.longBottomDia <= phiB && (b.slabTopArea == 0 || b.longTopDia <= phiT)) break;
-      phiB = std::max(phiB, b.longBottomDia);
-      phiT = std::max(phiT, b.longTopDia);
-    }
-    // The depths of the bars as chosen.
-    if (b.longBottomDia > 0) dz.dBottom = D - cb - b.transverseDia - b.longBottomDia / 2.0;
-    if (b.longTopDia > 0) dz.dTop = D - ct - b.distributionDia - b.longTopDia / 2.0;
     dz.dShear = dz.dBottom;
-  } else {
-    b.longTopDia = b.longBottomDia = b.distributionDia;
-    b.longTopSpacing = b.longBottomSpacing = b.distributionSpacing;
-    bars_ = b;
-    // The beam's bars in one layer of the settings' main bar until they are laid out.
-    const double bar = std::max(st.BeamMainDia, 0) / 2.0;
-    if (!(m.SectionDepthMm() - cb - bar > 0) || !(m.SectionDepthMm() - ct - bar > 0)) {
-      platform::ShowMessage(kNoEffectiveDepth, MB_OK);
-      return 0;
-    }
-    DesignConnectingBeam(st, bar, bar, 0, 0);
-    if (dz.refusal != FootingDesign::kNone) {
-      return refuse(
-          "The connecting beam cannot be designed for its moment: its compression steel would lie at or beyond the "
-          "neutral axis.\n\nIncrease the beam depth and redesign.");
-    }
-    b = bars_;
+    detailed_ = true;
+    return 1;
   }
-  // A set no usable bar fits is left out of the drawing (diameter and
-  // spacing 0); the user is told once.
-  if (!allFit) platform::ShowMessage(kNoSlabBars, MB_OK);
-  bars_ = b;
+  // The beam's bars in one layer of the settings' main bar, inside stirrups
+  // of the settings' legs and diameter, until they are laid out.
+  bars_.stirrupLegs = st.Legs;
+  bars_.stirrupDia = std::max(st.BeamShearDia, 0);
+  const double bar = std::max(st.BeamMainDia, 0) / 2.0;
+  if (!(m.SectionDepthMm() - BeamStirrupInset(false) - bar > 0) ||
+      !(m.SectionDepthMm() - BeamStirrupInset(true) - bar > 0)) {
+    platform::ShowMessage(kNoEffectiveDepth, MB_OK);
+    return 0;
+  }
+  if (DesignConnectingBeam(st, bar, bar, 0, 0) == kRefused) return 0;
   detailed_ = true;
   return 1;
 }
 
-bool CCombinedFootingResult::DesignConnectingBeam(const CFootSettingsRecord& st, double bottomCentroid,
-                                                  double topCentroid, double bottomProvided, double topProvided) {
+double CCombinedFootingResult::BeamStirrupInset(bool top) const {
+  const double stirrup = std::max(bars_.stirrupDia, 0);
+  return top ? model_.topCover + stirrup : model_.bottomCover + std::max(bars_.transverseDia, 0) + stirrup;
+}
+
+double CCombinedFootingResult::PeakSoilPressure(double* at) const {
+  const DesignForces f = ExtremeForces();
+  const double B = static_cast<double>(model_.b);
+  if (at) *at = f.pressureX;
+  return loaded_ && B > 0 ? f.pressure / B : 0.0;
+}
+
+CCombinedFootingResult::BeamVerdict CCombinedFootingResult::DesignConnectingBeam(const CFootSettingsRecord& st,
+                                                                                 double bottomCentroid,
+                                                                                 double topCentroid,
+                                                                                 double bottomProvided,
+                                                                                 double topProvided) {
   const SolverModel& m = model_;
   FootingDesign& dz = design_;
   const DesignForces& F = dz.forces;
   const double bw = Mm(m.beamB), Db = Mm(m.beamD);
-  const double cb = m.bottomCover, ct = m.topCover, fck = m.fck, psf = m.psf;
-  const double dB = Db - cb - bottomCentroid, dT = Db - ct - topCentroid;
-  if (!(dB > 0) || !(dT > 0)) return false;
-  // Each face's tension steel at its bars' centroid, the compression steel of
-  // the other face at its own (IS 456 G-1.1); the tension face at least 0.85
-  // b d / fy (IS 456 26.5.1.1).
-  const FlexureSteel s = DesignFlexure(psf * F.sagging * 1e6, bw, dB, ct + topCentroid, fck, m.fy);
-  const FlexureSteel h = DesignFlexure(psf * F.hogging * 1e6, bw, dT, cb + bottomCentroid, fck, m.fy);
-  if (!s.designed || !h.designed) {
-    dz.refusal = FootingDesign::kSectionNotDesigned;
-    return false;
-  }
-  const double bottom = std::max(F.sagging > 0 ? std::max(s.Ast, 0.85 * bw * dB / m.fy) : 0.0, h.Asc);
-  const double top = std::max(F.hogging > 0 ? std::max(h.Ast, 0.85 * bw * dT / m.fy) : 0.0, s.Asc);
-  bars_.beamBottomArea = WholeArea(bottom);
-  bars_.beamTopArea = WholeArea(top);
-  dz.dBottom = dB;
-  dz.dTop = dT;
+  const double fck = m.fck, psf = m.psf;
+  const int fy = platform::SaturatingInt(m.fy);
+  bool needsMore = false;
+  // A thicker stirrup moves the bars in: the beam is designed again for it
+  // (the stirrup only grows, so the rounds end within the list).
+  for (int round = 0; round < kDesignRounds; ++round) {
+    const double insetB = BeamStirrupInset(false), insetT = BeamStirrupInset(true);
+    const double dB = Db - insetB - bottomCentroid, dT = Db - insetT - topCentroid;
+    if (!(dB > 0) || !(dT > 0)) {
+      Refuse(FootingDesign::kSectionNotDesigned, kNoEffectiveDepth);
+      return kRefused;
+    }
+    // Each face's tension steel at its bars' centroid, the compression steel
+    // of the other face at its own (IS 456 G-1.1); the tension face at least
+    // 0.85 b d / fy (IS 456 26.5.1.1).
+    const FlexureSteel s = DesignFlexure(psf * F.sagging * 1e6, bw, dB, insetT + topCentroid, fck, m.fy);
+    const FlexureSteel h = DesignFlexure(psf * F.hogging * 1e6, bw, dT, insetB + bottomCentroid, fck, m.fy);
+    if (!s.designed || !h.designed) {
+      Refuse(FootingDesign::kSectionNotDesigned,
+             "The connecting beam cannot be designed for its moment: its compression steel would lie at or beyond "
+             "the neutral axis.\n\nIncrease the beam depth and redesign.");
+      return kRefused;
+    }
+    const double bottom = std::max(F.sagging > 0 ? std::max(s.Ast, 0.85 * bw * dB / m.fy) : 0.0, h.Asc);
+    const double top = std::max(F.hogging > 0 ? std::max(h.Ast, 0.85 * bw * dT / m.fy) : 0.0, s.Asc);
+    bars_.beamBottomArea = WholeArea(bottom);
+    bars_.beamTopArea = WholeArea(top);
+    dz.dBottom = dB;
+    dz.dTop = dT;
+    needsMore = (bottomProvided > 0 && bottom > bottomProvided) || (topProvided > 0 && top > topProvided);
 
-  // Stirrups for the largest shear, on the face in tension where it acts
-  // (IS 456 40.1, 40.4), with tau_c of that face's steel.
-  const bool bottomFace = F.shearMoment >= 0;
-  const double d = bottomFace ? dB : dT;
-  const double provided = bottomFace ? (bottomProvided > 0 ? bottomProvided : bottom)
-                                     : (topProvided > 0 ? topProvided : top);
-  dz.dShear = d;
-  dz.beamTauV = psf * F.shear * 1000.0 / (bw * d);
-  dz.beamTauC = TableTauC(fck, 100.0 * provided / (bw * d));
-  dz.beamVus = std::max(0.0, dz.beamTauV - dz.beamTauC) * bw * d;
-  bars_.beamShear = static_cast<float>(dz.beamVus);
-  bars_.stirrupSpacing = GetShearSpacingFromVsu(bars_.beamShear, st.BeamShearDia, st.Legs,
-                                                platform::SaturatingInt(m.fy), platform::SaturatingInt(d),
-                                                platform::SaturatingInt(bw));
-  return (bottomProvided > 0 && bottom > bottomProvided) || (topProvided > 0 && top > topProvided);
+    // Stirrups for the largest shear, on the face in tension where it acts
+    // (IS 456 40.1, 40.4), with tau_c of that face's steel; a section whose
+    // tau_v passes tau_c,max (IS 456 40.2.3, Table 20) is too small for it.
+    const bool bottomFace = F.shearMoment >= 0;
+    const double d = bottomFace ? dB : dT;
+    const double provided = bottomFace ? (bottomProvided > 0 ? bottomProvided : bottom)
+                                       : (topProvided > 0 ? topProvided : top);
+    const double Vu = psf * F.shear * 1000.0;  // N
+    dz.dShear = d;
+    dz.beamTauV = Vu / (bw * d);
+    dz.beamTauC = TableTauC(fck, 100.0 * provided / (bw * d));
+    dz.beamVus = std::max(0.0, dz.beamTauV - dz.beamTauC) * bw * d;
+    bars_.beamShear = static_cast<float>(dz.beamVus);
+    const double tauCMax = engine::TauCMax(fck);
+    if (dz.beamTauV > tauCMax) {
+      // The sizes told hold with the thickest stirrup the beam may then take.
+      const double lower = std::max(0, kThickestStirrup - bars_.stirrupDia);
+      Refuse(FootingDesign::kBeamShear,
+             platform::Format("The connecting beam is too small for its shear: tau_v %.2f N/mm2 (a factored shear of "
+                              "%.0f kN on %.0f x %.0f mm) exceeds tau_c,max %.1f N/mm2 of the concrete grade (IS 456 "
+                              "40.2.3).\n\nMake the beam about %d mm wide, or about %d mm deep, and redesign.",
+                              dz.beamTauV, Vu / 1000.0, bw, d, tauCMax, UpToFive(Vu / (tauCMax * (d - lower))),
+                              UpToFive(Vu / (tauCMax * bw) + (Db - d) + lower)));
+      return kRefused;
+    }
+    const StirrupChoice c = BeamStirrups(st, dz.beamVus, bw, d, fy, bars_.stirrupDia);
+    if (!c.found) {
+      const double fyv = std::min(fy, 415);
+      Refuse(FootingDesign::kStirrups,
+             platform::Format(
+                 "The connecting beam's shear needs its stirrups closer than %d mm: Vus %.0f kN on d = %.0f mm needs "
+                 "Asv / sv = %.2f mm2 per mm (IS 456 40.4), and %s.\n\nMake the beam wider or deeper, or add "
+                 "thicker bars (up to %d mm) to the available list, and redesign.",
+                 kLeastStirrupSpacing, dz.beamVus / 1000.0, d, dz.beamVus / (0.87 * fyv * d),
+                 c.legs > 0 ? platform::Format("the most its breadth holds, %d legs of %d mm, would stand %d mm apart",
+                                               c.legs, c.dia, c.spacing)
+                                  .c_str()
+                            : "its breadth holds no stirrup legs at its bars",
+                 kThickestStirrup));
+      return kRefused;
+    }
+    const bool thicker = c.dia != bars_.stirrupDia;
+    bars_.stirrupLegs = c.legs;
+    bars_.stirrupDia = c.dia;
+    bars_.stirrupSpacing = c.spacing;
+    if (!thicker) break;
+  }
+  return needsMore ? kNeedsMore : kCarries;
 }
 
 double TableTauC(double fck, double pt) {

@@ -74,7 +74,13 @@ struct FootingBars {
   int longBottomDia = 0, longBottomSpacing = 0;
   int transverseDia = 0, transverseSpacing = 0;
   int distributionDia = 0, distributionSpacing = 0;
-  int stirrupSpacing = 0;                   // connecting beam, mm, not rounded
+  // The transverse bars end in a 90-degree bend turned up at the slab's
+  // edges (their straight length alone does not develop them).
+  bool transverseBent = false;
+  // Connecting beam: its stirrups' legs and diameter (mm), and their spacing
+  // (mm, not rounded).
+  int stirrupLegs = 0, stirrupDia = 0;
+  int stirrupSpacing = 0;
 };
 
 // The extremes of the analysis that the sections are designed for, over the
@@ -94,12 +100,17 @@ struct FootingDesign {
   DesignForces forces;
   // Longitudinal faces: effective depth of each face's bars, mm (a flat
   // slab's under the transverse bars, which lie outermost; the connecting
-  // beam's to the centroid of its layers).
+  // beam's to the centroid of its layers inside its stirrups, the bottom
+  // layers over the slab's transverse bars).
   double dBottom = 0, dTop = 0;
   // Transverse slab: the cantilever from the face of the connecting beam
   // (a flat slab's from the column line), m; the factored moment per metre
   // and the limiting moment at the transverse bars' depth, kN.m/m.
   double cantilever = 0, transverseMu = 0, transverseMuLim = 0, dTransverse = 0;
+  // Beam and slab: the transverse bars' development length (IS 456 26.2.1)
+  // and the straight length from the beam's face to their end at the
+  // slab's edge, mm.
+  double transverseLd = 0, transverseRoom = 0;
   // Beam and slab: the slab's one-way shear at the effective depth from the
   // face of the beam (IS 456 34.2.4.1 (a)), N/mm2; checked when there is
   // slab beyond that section.
@@ -108,15 +119,47 @@ struct FootingDesign {
   // Connecting beam: the stirrups' section (its tension face at the largest
   // shear), N/mm2 and N.
   double dShear = 0, beamTauV = 0, beamTauC = 0, beamVus = 0;
-  // Why no bars were given (0 none), and the overall slab depth it needs, mm.
-  enum Refusal { kNone = 0, kTransverseMoment, kSlabShear, kSectionNotDesigned } refusal = kNone;
+  // Why no bars were given (0 none), what the user was told, and the overall
+  // slab depth at which the slab's design passes (0 when none is known), mm.
+  enum Refusal {
+    kNone = 0,
+    kTransverseMoment,   // the slab across needs compression steel
+    kSlabShear,          // the slab fails one-way shear at d from the beam's face
+    kSectionNotDesigned, // compression steel at or beyond the neutral axis
+    kNoSlabBars,         // no usable bar gives a face of the slab its steel
+    kAnchorage,          // no usable bar develops its length across the slab
+    kBeamShear,          // the beam's tau_v passes tau_c,max
+    kStirrups            // the beam's stirrups would stand closer than 75 mm
+  } refusal = kNone;
+  std::string refusalText;
   int depthNeeded = 0;
 };
 
-// Told once by the bar choice when some set of slab bars finds no usable bar
-// that leaves the clear gap between bars; that set is left out (0, 0).
-inline constexpr const char* kNoSlabBars =
-    "Bars cannot be provided due to available bar restriction.\nPlease add more bars to available list and redesign.";
+// The closest stirrups a connecting beam is given, centre to centre, mm.
+inline constexpr int kLeastStirrupSpacing = 75;
+// The thickest bar bent into a stirrup, mm.
+inline constexpr int kThickestStirrup = 16;
+
+// Stirrups of a connecting beam: legs, diameter (mm) and spacing (mm, not
+// rounded); found when the spacing, rounded down to the settings' step,
+// stands at least kLeastStirrupSpacing apart.
+struct StirrupChoice {
+  int legs = 0, dia = 0, spacing = 0;
+  bool found = false;
+};
+inline constexpr int kMostStirrupLegs = 8;  // the stirrup table's most
+
+// The stirrups a beam bw wide with effective depth d (mm) needs for the shear
+// Vus (N) they carry (IS 456 40.4, within 26.5.1.5 and 26.5.1.6): the fewest
+// legs, from the settings' legs and what the width needs (legs no farther
+// apart across the web than d nor 600 mm) up to the bars of the settings'
+// main diameter its first layer holds, and with them the thinnest usable bar
+// from leastDia up to kThickestStirrup (or leastDia, when the settings name a
+// thicker one), whose spacing, rounded down to the
+// settings' step, is not below kLeastStirrupSpacing. Not found: of those
+// tried, the one that stands widest apart (0 legs when the breadth holds
+// none).
+StirrupChoice BeamStirrups(const CFootSettingsRecord& settings, double Vus, double bw, double d, int fy, int leastDia);
 
 // One-way shear of a flat slab at a critical section of IS 456 34.2.4.1: at
 // the effective depth from a column on one side of it. The columns carry no
@@ -213,31 +256,45 @@ class CCombinedFootingResult {
   // Designs the footing's sections for the loaded results' design forces
   // (ExtremeForces, factored by the load factor; IS 456 Annex G) at the
   // effective depths of the bars chosen, and chooses the slab bars (and the
-  // beam's areas and stirrup spacing), choosing again where a bar chosen
-  // lies deeper than the design took it. The slab across cantilevers from
-  // the connecting beam's face (a flat slab's from the column line), its
-  // bars outermost in the bottom face, the distribution bars outermost in
-  // the top; a beam-and-slab footing's slab is checked in one-way shear at
-  // d from the beam's face. Each slab set takes the bar the settings name
-  // unless its bars would crowd closer than the clear gap of IS 456 clause
-  // 26.3.2 (the larger of the bar diameter and MinSpacing) or fall short of
-  // their area; then the next larger usable bar that leaves it. A set no bar
-  // fits keeps diameter and spacing 0 and kNoSlabBars is told. The beam is
-  // designed with its bars in one layer of the settings' main bar until
-  // they are laid out (DesignConnectingBeam). A slab too thin for its
-  // transverse moment or its shear, or a section whose compression steel
-  // cannot work, refuses the bars (Design().refusal, with the depth it
-  // needs) after its message, told once for the loaded results until they
-  // are read or detailed again. Does nothing and returns 0 while nothing is
-  // loaded, or after its message when the beam's effective depth is not
-  // above 0; else the detailed flag (1).
+  // beam's areas and stirrups), choosing again where a bar chosen lies
+  // deeper than the design took it. The slab across cantilevers from the
+  // connecting beam's face (a flat slab's from the column line), its bars
+  // outermost in the bottom face, the distribution bars outermost in the
+  // top; a beam-and-slab footing's slab is checked in one-way shear at d
+  // from the beam's face, and its bars across develop their length from that
+  // face (IS 456 26.2.1) straight, with a bend at the slab's edge (26.2.2.1),
+  // or as smaller bars. Each slab set takes the bar the settings name unless
+  // its bars would crowd closer than the clear gap of IS 456 clause 26.3.2
+  // (the larger of the bar diameter and MinSpacing) or fall short of their
+  // area; then the next larger usable bar that leaves it. The beam is
+  // designed with its bars in one layer of the settings' main bar, inside
+  // its stirrups and over the slab's bars across, until they are laid out
+  // (DesignConnectingBeam). A slab too thin for its transverse moment or its
+  // shear, a face no usable bar reinforces, bars across that cannot be
+  // developed, a section whose compression steel cannot work, or a beam too
+  // small for its shear or its stirrups refuses the bars (Design().refusal)
+  // after its message, which names what to change (for the slab, the depth
+  // at which the design with the bars it then takes passes), told once for
+  // the loaded results until they are read or detailed again. Does nothing
+  // and returns 0 while nothing is loaded, or after its message when the
+  // beam's effective depth is not above 0; else the detailed flag (1).
   int SelectFootingBars(const CFootSettingsRecord& settings);
   // The connecting beam's areas and stirrups again, for its bars as laid
-  // out: each face's centroid (mm from its face) and the area provided
-  // (mm2; 0 while not yet laid out: the required area counts). True when a
-  // face now needs more than it is given.
-  bool DesignConnectingBeam(const CFootSettingsRecord& settings, double bottomCentroid, double topCentroid,
-                            double bottomProvided, double topProvided);
+  // out: each face's centroid measured from the inner face of its stirrups
+  // (mm) and the area provided (mm2; 0 while not yet laid out: the required
+  // area counts). Its stirrups are chosen for its shear (BeamStirrups).
+  // kNeedsMore when a face now needs more than it is given; kRefused after
+  // the refusal's message (the detailed flag then 0).
+  enum BeamVerdict { kCarries, kNeedsMore, kRefused };
+  BeamVerdict DesignConnectingBeam(const CFootSettingsRecord& settings, double bottomCentroid, double topCentroid,
+                                   double bottomProvided, double topProvided);
+  // Distance from a face of the connecting beam to the inner face of its
+  // stirrup there, mm: the cover and the stirrup, and at the bottom the
+  // slab's bars across, which lie outermost.
+  double BeamStirrupInset(bool top) const;
+  // The peak soil pressure under the service loads over the footing's width,
+  // kN/m2, and where it acts (m from the left end); 0 while nothing is loaded.
+  double PeakSoilPressure(double* at = nullptr) const;
 
   const FootingBars& Bars() const { return bars_; }
   const FootingDesign& Design() const { return design_; }
@@ -258,6 +315,13 @@ class CCombinedFootingResult {
   StationCurve CurveOf(int element, int k) const;
   double ValueAt(int element, double t, int derivative) const;
   std::vector<SlabShearSection> SlabShearSections() const;
+  struct SlabTrial;
+  // The footing slab designed at overall depth D (mm) for the loaded design
+  // forces: its bars and depths, or why it is refused. Shows nothing.
+  SlabTrial TrySlab(const CFootSettingsRecord& settings, double D) const;
+  // Shows the text, keeps the bars as they stand and leaves the footing not
+  // detailed; 0.
+  int Refuse(FootingDesign::Refusal why, const std::string& text);
   double values_[CF_MAX_ELEMENTS][CF_STATIONS][RQ_COUNT] = {};
   double extremes_[RQ_COUNT][2] = {};
   bool loaded_ = false;

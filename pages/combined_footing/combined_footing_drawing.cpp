@@ -439,10 +439,10 @@ void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootin
 constexpr int kLineSlot[4] = {9, 11, 13, 15};
 // Text of the diagrams' titles, value labels and distance axis.
 constexpr int kGraphText = 14;
-// Rows of the Forces and Steel views: the note over the Forces diagrams, the
-// title under each box, the distance axis (ticks, figures, caption) under
-// the last one.
-constexpr int kNoteRoom = 20, kGraphTitleRoom = 19, kAxisRoom = 40;
+// Rows of the Forces and Steel views: the two lines of notes over the Forces
+// diagrams, the title under each box, the distance axis (ticks, figures,
+// caption) under the last one.
+constexpr int kNoteLine = 16, kNoteRoom = 2 * kNoteLine + 4, kGraphTitleRoom = 19, kAxisRoom = 40;
 
 // A chain of lines through the points in one stroke of one pen.
 void PolylineOf(DeviceContext& dc, const std::vector<POINT>& points, COLORREF colour, int width) {
@@ -502,10 +502,20 @@ void DrawResultGraphs(DeviceContext& dc, const RECT& r, const CombinedFootingDra
   auto X = [&](int e, int k) { return x1 + Px(st.StationX(e, k) * 1000.0 / s); };
 
   // The moments and shears are those of the service loads; the design steel
-  // and stirrups come from them multiplied by the footing's load factor.
-  if (forces)
+  // and stirrups come from them multiplied by the footing's load factor. The
+  // peak soil pressure under them (between the stations as well) is what a
+  // safe bearing capacity would be compared with; nothing compares it.
+  if (forces) {
     Text(dc, kGraphText, Black, x1, r.top + 2,
          Fmt("Service values (unfactored loads); the design multiplies them by the load factor %.2f", v.footing.Psf), TA_LEFT);
+    double at = 0;
+    const double peak = st.PeakSoilPressure(&at);
+    Text(dc, kGraphText, Black, x1, r.top + 2 + kNoteLine,
+         platform::Format("Peak soil pressure %.2f kN/m2 at %.2f m from the left end (not checked against a bearing "
+                          "capacity)",
+                          peak, at),
+         TA_LEFT);
+  }
 
   std::vector<POINT> curve;
   curve.reserve(static_cast<std::size_t>(std::max(elements, 0)) * 11 + 3);
@@ -671,67 +681,83 @@ void LabelBand(DeviceContext& dc, const Label& left, const Label& right, int y, 
   BandLabel(dc, right, y, false);
 }
 
+// The dot of a bar of diameter dia (mm) cut by a section at s mm a pixel, in
+// pixels across: to scale, and where that is too small to see, still larger
+// for a thicker bar.
+int BarDot(int dia, double s) { return std::max(Px(dia / s), 2 + std::max(dia, 0) / 6); }
+
 // Dots of a bar set cut by a section between a and b (pixels) at height y:
 // as many as the length over the spacing plus one, never more than fit
 // side by side. The dot nearest to the given share of the way from a to b
 // is returned for its label.
 POINT Dots(DeviceContext& dc, int a, int b, int y, const BarSet& set, double s, double share) {
   if (!set.Chosen() || b <= a) return POINT{a, y};
-  const int radius = std::max(2, Px(set.dia / 2.0 / s));
+  const int e = BarDot(set.dia, s);
   const double lengthMm = (b - a) * s;
   long long count = static_cast<long long>(lengthMm / set.spacing) + 1;
-  count = std::min<long long>(count, std::max(1, (b - a) / (2 * radius + 1)) + 1);
+  count = std::min<long long>(count, std::max(1, (b - a) / (e + 1)) + 1);
   const double step = count > 1 ? static_cast<double>(b - a) / static_cast<double>(count - 1) : 0;
   for (long long i = 0; i < count; ++i) {
     const int x = a + Px(i * step);
-    DrawEllipse(x - radius, y - radius, x + radius, y + radius, &dc, PS_SOLID, DrawColours[1], DrawColours[1]);
+    DrawEllipse(x - e / 2, y - e / 2, x - e / 2 + e, y - e / 2 + e, &dc, PS_SOLID, DrawColours[1], DrawColours[1]);
   }
   const long long k = std::clamp<long long>(std::llround(share * static_cast<double>(count - 1)), 0, count - 1);
   return POINT{a + Px(static_cast<double>(k) * step), y};
 }
 
 // The connecting beam's bars, side-face bars and stirrup in the cross-section
-// whose web spans xa .. xb and yTop (top of the web) .. yBot (soffit); their
-// labels are added to labels.
+// whose web spans xa .. xb and yTop (top of the web) .. yBot (soffit), each
+// bar of its own diameter where it is built: inside the stirrup, the bottom
+// layers over the slab's bars across; their labels are added to labels.
 void DrawBeamBars(DeviceContext& dc, const CombinedFootingDrawing& v, double s, int xa, int xb, int yTop, int yBot,
                   std::vector<Label>& labels) {
   const CFootSettingsRecord& st = CFootSettings;
   const CBeamSteelDetail& det = v.detail;
+  const cfoot::FootingBars& bars = v.store.Bars();
   if (!det.IsDetailed() || !CfBeamLayersDrawable(det)) return;
-  const int e = std::max(5, Px(st.BeamMainDia / s));
-  const int ct = std::max(3, Px(st.TopCover / s));
-  const int cb = std::max(3, Px(st.BottomCover / s));
+  const auto size = [&](int dia) { return BarDot(dia, s); };
+  const double side = st.TopCover + std::max(bars.stirrupDia, 0);  // web side to the stirrup's inner face, mm
   const int gap = Px(st.MinSpacing / s);
-  // Centres of the bars of a layer of n bars.
-  auto centres = [&](int n, int y) {
-    std::vector<POINT> pts;
-    const int a = xa + ct + e / 2, b = xb - ct - e / 2;
-    if (n <= 0) return pts;
-    if (n == 1 || b <= a) {
-      for (int i = 0; i < n; ++i) pts.push_back(POINT{(xa + xb) / 2, y});
-      return pts;
-    }
-    const int q = roundoffF(static_cast<float>(b - a) / static_cast<float>(n - 1));
-    for (int i = 0; i < n; ++i) pts.push_back(POINT{i == n - 1 ? b : a + i * q, y});
-    return pts;
-  };
   std::vector<POINT> topRow, bottomRow;
+  int cornerSize = 2;
   for (int face : {FACE_BOTTOM, FACE_TOP}) {
-    int offset = 0;
+    const double inset = v.store.BeamStirrupInset(face == FACE_TOP);
     const int layers = det.GetLayerCount(face, SECTION_LEFT);
     for (int l = 1; l <= layers; ++l) {
       int total = 0, groups = 0, dias[kCfMaxLayerGroups], counts[kCfMaxLayerGroups], maxDia = 0;
       if (!det.GetLayerBars(face, SECTION_LEFT, l, &total, &groups, dias, counts, kCfMaxLayerGroups, &maxDia)) return;
-      if (groups == 0) continue;
-      const int y = face == FACE_BOTTOM ? yBot - cb - e / 2 - offset : yTop + ct + e / 2 + offset;
-      const std::vector<POINT> row = centres(std::min(total, 200), y);
-      for (const POINT& p : row)
-        DrawEllipse(p.x - e / 2, p.y - e / 2, p.x + e / 2, p.y + e / 2, &dc, PS_SOLID, DrawColours[1],
+      if (groups == 0 || total <= 0) continue;
+      // Each bar's diameter: the first group's bars at the corners and in
+      // from both ends, the next group's after them.
+      const int n = std::min(total, 200);
+      std::vector<int> dia(static_cast<std::size_t>(n), 0);
+      for (int g = 0, k = 0; g < groups; ++g)
+        for (int c = 0; c < counts[g] && k < n; ++c, ++k) {
+          const int at = k % 2 == 0 ? k / 2 : n - 1 - k / 2;
+          dia[static_cast<std::size_t>(at)] = dias[g];
+        }
+      // Centres evenly between the corner bars, which touch the stirrup.
+      const int a = xa + Px((side + dia.front() / 2.0) / s), b = xb - Px((side + dia.back() / 2.0) / s);
+      const int edge = det.LayerEdge(face, SECTION_LEFT, l);
+      // Each bar as its dot, clear of its neighbours.
+      const int pitch = n > 1 && b > a ? (b - a) / (n - 1) : b - a;
+      const auto dot = [&](int d) { return std::clamp(size(d), 2, std::max(2, pitch - 1)); };
+      std::vector<POINT> row;
+      for (int i = 0; i < n; ++i) {
+        const int x = n == 1 || b <= a ? (xa + xb) / 2 : a + Px(static_cast<double>(b - a) * i / (n - 1));
+        const double fromFace = inset + edge + dia[static_cast<std::size_t>(i)] / 2.0;
+        const int y = face == FACE_BOTTOM ? yBot - Px(fromFace / s) : yTop + Px(fromFace / s);
+        const int e = dot(dia[static_cast<std::size_t>(i)]);
+        DrawEllipse(x - e / 2, y - e / 2, x - e / 2 + e, y - e / 2 + e, &dc, PS_SOLID, DrawColours[1],
                     DrawColours[1]);
-      if (l == 1) (face == FACE_TOP ? topRow : bottomRow) = row;
+        row.push_back(POINT{x, y});
+      }
+      if (l == 1) {
+        (face == FACE_TOP ? topRow : bottomRow) = row;
+        cornerSize = std::max(cornerSize, dot(dia.front()));
+      }
       const char* text = det.GetLayerText(face, SECTION_LEFT, l);
-      if (!row.empty() && text) labels.push_back(Label{row.back(), text});
-      offset += e + std::max(gap, 1);
+      if (text) labels.push_back(Label{row.back(), text});
     }
   }
   if (topRow.empty() || bottomRow.empty()) return;
@@ -739,27 +765,26 @@ void DrawBeamBars(DeviceContext& dc, const CombinedFootingDrawing& v, double s, 
 
   int sideDia = 0, sideCount = 0;
   if (st.SideFaceBars && det.GetSideFaceBars(st.MinDiaIndex, &sideDia, &sideCount) && sideCount > 0) {
-    SideFaceBarDrawing side{&dc, corners, std::max(2, Px(sideDia / s)), sideDia, sideCount,
-                            det.GetMaxLayerCount(FACE_TOP), det.GetMaxLayerCount(FACE_BOTTOM), std::max(gap, 1),
-                            PS_SOLID, 1, DrawColours[3], DrawColours[7], DrawColours[8], 14, 0};
+    SideFaceBarDrawing sideBars{&dc, corners, std::max(2, Px(sideDia / s)), sideDia, sideCount,
+                                det.GetMaxLayerCount(FACE_TOP), det.GetMaxLayerCount(FACE_BOTTOM), std::max(gap, 1),
+                                PS_SOLID, 1, DrawColours[3], DrawColours[7], DrawColours[8], 14, 0};
     // One label for the pairs, from the right bar of the middle pair.
     POINT at{corners[1].x, (corners[1].y + corners[3].y) / 2};
-    side.labelledPair = (sideCount + 1) / 2;
-    side.labelAt = &at;
-    DrawSideFaceBars(side);
+    sideBars.labelledPair = (sideCount + 1) / 2;
+    sideBars.labelAt = &at;
+    DrawSideFaceBars(sideBars);
     labels.push_back(Label{at, platform::Format("2-%d# Side-face", sideDia)});
   }
   if (!v.stirrups.IsLoaded()) return;
   int err = 0;
   const int m = static_cast<int>(topRow.size());
-  const StirrupDefinition* def = v.stirrups.Find(st.Legs, m, &err);
+  const StirrupDefinition* def = v.stirrups.Find(bars.stirrupLegs, m, &err);
   if (!def) return;
-  const std::string label = platform::Format("%1dLg-%d# @ %d", st.Legs, st.BeamShearDia,
-                                             v.store.RoundStirrupSpacing(st.ShearRound));
-  DrawStirrup(&dc, corners, topRow.data(), nullptr, e, m, def->Count, def->Type, def->First, def->Second,
+  const std::string label = CfStirrupText(v.store);
+  DrawStirrup(&dc, corners, topRow.data(), nullptr, cornerSize, m, def->Count, def->Type, def->First, def->Second,
               STIRRUP_BEAM_LINKS, PS_SOLID, 2, DrawColours[2], 0, 0, 0, label.c_str(), 14, 0, nullptr, 0);
   // The stirrup's label from its right leg, a quarter of the way down.
-  const POINT leg{corners[1].x + e / 2 + 2, corners[1].y + (corners[3].y - corners[1].y) / 4};
+  const POINT leg{corners[1].x + cornerSize / 2 + 2, corners[1].y + (corners[3].y - corners[1].y) / 4};
   labels.push_back(Label{leg, label});
 }
 
@@ -791,7 +816,7 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
         if (const char* t = v.detail.GetLayerText(face, SECTION_LEFT, l))
           labelWidth = std::max(labelWidth, LabelWidth(dc, t));
     labelWidth = std::max(labelWidth, LabelWidth(dc, "2-32# Side-face"));
-    labelWidth = std::max(labelWidth, LabelWidth(dc, "4Lg-12# @ 300"));
+    labelWidth = std::max(labelWidth, LabelWidth(dc, CfStirrupText(v.store)));
   }
   const int leftWidth = W * 9 / 20;
   const int crossWidth = W - leftWidth - dimRoom - 30 - labelWidth - 24;  // 24: the firm line
@@ -895,19 +920,33 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
   Dimension(dc, xa, yb + 22, xb, yb + 22, z.B);
   Dimension(dc, xa - 20, yd, xa - 20, yb, z.D, 1);
   std::vector<Label> labels;
-  BentBar(dc, transverse, xa + cb2, xb - cb2, yb - cb2, leg2);
-  labels.push_back(Label{POINT{xa + (xb - xa) * 3 / 4, yb - cb2}, BarText(transverse, " (Bot)")});
-  BentBar(dc, distribution, xa + ct2, xb - ct2, yd + ct2, -leg2);
-  labels.push_back(Label{POINT{xa + (xb - xa) * 3 / 4, yd + ct2}, BarText(distribution, " (Top)")});
-  const int rLB = std::max(2, Px(longBottom.dia / 2.0 / s2));
-  const int rLT = std::max(2, Px(longTop.dia / 2.0 / s2));
-  const POINT bottomDot = Dots(dc, xa + cb2, xb - cb2, yb - cb2 - rLB - 2, longBottom, s2, 0.9);
-  const POINT topDot = Dots(dc, xa + ct2, xb - ct2, yd + ct2 + rLT + 2, longTop, s2, 0.9);
+  // Each set where it is built, to scale: the bars across outermost at the
+  // bottom cover (under a connecting beam ending straight, or in the bend
+  // up at the slab's edges that develops them), the distribution bars
+  // outermost at the top, the bars along inside them; a connecting beam's
+  // bars take the web, where the slab's bars along stop.
+  const auto depthPx = [&](double mm) { return Px(mm / s2); };
+  const int transverseLeg =
+      v.type != 1 ? leg2 : bars.transverseBent ? depthPx((4.0 + 1.0 + 4.0) * transverse.dia - transverse.dia / 2.0) : 0;
+  const int yTransverse = yb - depthPx(st.BottomCover + transverse.dia / 2.0);
+  const int yDistribution = yd + depthPx(st.TopCover + distribution.dia / 2.0);
+  BentBar(dc, transverse, xa + cb2, xb - cb2, yTransverse, transverseLeg);
+  labels.push_back(Label{POINT{xa + (xb - xa) * 3 / 4, yTransverse}, BarText(transverse, " (Bot)")});
+  BentBar(dc, distribution, xa + ct2, xb - ct2, yDistribution, -leg2);
+  labels.push_back(Label{POINT{xa + (xb - xa) * 3 / 4, yDistribution}, BarText(distribution, " (Top)")});
+  const int yCrossBottom = yb - depthPx(st.BottomCover + transverse.dia + longBottom.dia / 2.0) - 1;
+  const int yCrossTop = yd + depthPx(st.TopCover + distribution.dia + longTop.dia / 2.0) + 1;
   if (v.type != 1) {
+    const POINT bottomDot = Dots(dc, xa + cb2, xb - cb2, yCrossBottom, longBottom, s2, 0.9);
+    const POINT topDot = Dots(dc, xa + ct2, xb - ct2, yCrossTop, longTop, s2, 0.9);
     labels.push_back(Label{bottomDot, BarText(longBottom, "")});
     labels.push_back(Label{topDot, BarText(longTop, "")});
   } else {
     const int wa = xa + (xb - xa) / 2 - Px(z.b / 2.0 / s2), wb = wa + Px(z.b / s2), wt = yb - Px(z.d / s2);
+    for (const auto& [a, b] : {std::pair{xa + cb2, wa - ct2}, std::pair{wb + ct2, xb - cb2}}) {
+      Dots(dc, a, b, yCrossBottom, longBottom, s2, 0.5);
+      Dots(dc, a, b, yCrossTop, longTop, s2, 0.5);
+    }
     DrawRectangle(wa, wt, wb, yb, 0, &dc, DrawColours[0], DrawColours[0], 2);
     Dimension(dc, xa - 44, wt, xa - 44, yb, z.d, 1);
     DrawBeamBars(dc, v, s2, wa, wb, wt, yb, labels);
@@ -916,6 +955,11 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
 }
 
 }  // namespace
+
+std::string CfStirrupText(const cfoot::CCombinedFootingResult& store) {
+  return platform::Format("%1dLg-%d# @ %d", store.Bars().stirrupLegs, store.Bars().stirrupDia,
+                          store.RoundStirrupSpacing(CFootSettings.ShearRound));
+}
 
 int CfMillimetres(double typed, int units) {
   const int u = std::clamp(units, 0, 2);

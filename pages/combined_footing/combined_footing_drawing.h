@@ -22,6 +22,8 @@
 // footing (never designed, switched to, or an input changed since Design).
 #pragma once
 
+#include <string>
+
 #include "beam_detailing.h"
 #include "cf_footings.h"
 #include "cf_result.h"
@@ -34,8 +36,9 @@ namespace pages {
 enum CfView { CF_VIEW_DRAWING = 1, CF_VIEW_FORCES = 2, CF_VIEW_STEEL = 3, CF_VIEW_DETAIL = 4 };
 
 inline constexpr const char* kCfNoResults = "No results: design this footing to see this view.";
-// The Detail view of a footing whose design refused the bars (a section too thin).
-inline constexpr const char* kCfBarsRefused = "No bars: a section of this footing is too thin; revise it and redesign.";
+// The Detail view of a footing whose design refused the bars.
+inline constexpr const char* kCfBarsRefused =
+    "No bars: this footing cannot be built as it stands; revise it as told at Design and redesign.";
 inline constexpr const char* kCfTooManyBarTypes =
     "Too many bar types in a layer.\nPlease revise bar diameter and redesign.";
 // Bar groups of one connecting-beam layer the Detail view can draw.
@@ -64,6 +67,10 @@ void DrawCombinedFooting(DeviceContext& dc, const DrawingFrame& frame, const Com
 // False when a layer of the connecting beam holds more bar groups than the
 // Detail view draws; the page then tells kCfTooManyBarTypes from its handler.
 bool CfBeamLayersDrawable(const CBeamSteelDetail& detail);
+
+// The connecting beam's stirrup as the Detail view labels it: legs,
+// diameter and the spacing rounded down to the settings' step.
+std::string CfStirrupText(const cfoot::CCombinedFootingResult& store);
 
 // Whole millimetres of a length typed in unit system u (half away from zero).
 int CfMillimetres(double typed, int units);

@@ -204,7 +204,12 @@ bool PrepareResults(const cfoot::CCombinedFootings& footings, int index, cfoot::
   if (!store.IsLoaded() && !cfoot::LoadFootingResults(footings, index, store)) return false;
   if (!store.IsDetailed()) {
     CFootRebuildBarList();
-    if (!store.SelectFootingBars(CFootSettings)) return false;
+    if (!store.SelectFootingBars(CFootSettings)) {
+      detail.ClearBarDetails();
+      detail.ClearLayerTexts();
+      detail.SetDetailed(0);
+      return false;
+    }
     const cfoot::SolverModel& m = store.Model();
     if (m.type == 1)
       cfoot::DetailConnectingBeam(detail, stirrups, store, platform::SaturatingInt(m.SectionBreadthMm() + 0.5),

@@ -274,8 +274,9 @@ TEST_F(Drawings, IsolatedFooting) {
 // four views: flat slabs and beam-and-slab footings on three columns, short
 // projections of 0.5 m at the ends of a two- and a three-column footing (a
 // span whose figure barely fits between its ticks) and ten columns 1.2 m
-// apart (the most a page holds), and two pairs of columns 600 mm apart (a
-// middle span whose figure cannot stand between its ticks).
+// apart (the most a page holds), two pairs of columns 600 mm apart (a
+// middle span whose figure cannot stand between its ticks), and a beam 1100
+// mm deep on a slab of 500 (the two depths dimensioned side by side).
 TEST_F(Drawings, CombinedFootingViews) {
   struct Column {
     const char* id;
@@ -295,11 +296,12 @@ TEST_F(Drawings, CombinedFootingViews) {
     double width, depth, beamBreadth, beamDepth, right;
     const std::vector<Column>& columns;
   } const footings[] = {{"flat-slab", 0, 2000, 700, 0, 0, 1300, three},
-                        {"beam-and-slab", 1, 2200, 650, 450, 900, 1300, three},
+                        {"beam-and-slab", 1, 2200, 650, 450, 1200, 1300, three},
                         {"two-columns", 0, 1500, 600, 0, 0, 500, two},
-                        {"beam-and-slab-short-ends", 1, 2000, 650, 450, 900, 500, shortEnds},
+                        {"beam-and-slab-short-ends", 1, 2000, 650, 450, 1300, 500, shortEnds},
                         {"ten-columns", 0, 2000, 800, 0, 0, 600, ten},
-                        {"column-pairs", 0, 1800, 700, 0, 0, 400, pairs}};
+                        {"column-pairs", 0, 1800, 700, 0, 0, 400, pairs},
+                        {"deep-beam", 1, 2000, 500, 500, 1100, 1300, three}};
   for (const Footing& f : footings) {
     UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_N_MM;
     CCombinedFootingPage page;
@@ -349,3 +351,4 @@ TEST_F(Drawings, NomenclaturePictures) {
                    [&](DeviceContext& dc) { dialog->PaintPicture(dc); });
   }
 }
+

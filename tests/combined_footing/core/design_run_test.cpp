@@ -148,7 +148,7 @@ TEST_F(DesignRunTest, BeamAndSlabFootingIsDesignedAndItsBeamDetailed) {
   TwoColumns(f);
   f.Depth = 450;
   f.BeamBreadth = 400;
-  f.BeamDepth = 900;
+  f.BeamDepth = 1200;
   const cfoot::DesignOutcome r = Design();
   ASSERT_TRUE(r.succeeded) << r.consoleText;
   EXPECT_EQ(r.detailCode, 1) << ::testing::PrintToString(Messages());
@@ -175,11 +175,13 @@ TEST_F(DesignRunTest, BeamAndSlabFootingIsDesignedAndItsBeamDetailed) {
 //    gives 37 bars, 25 mm (15 clear), 12 mm 26 bars, 25 mm (13 clear), 16 mm
 //    15 bars, 66 -> 50 (34 clear). Sagging 63.3 kN.m under the columns needs
 //    less than 0.12 % of 1500 x 600 = 1080 mm2, 720 mm2/m: 10 mm, 10 bars, 100.
-//  beam and slab, slab 450 under a 400 mm beam: 505.2 kN/m, 336.8 kN/m2; the
-//    slab cantilevers 0.55 m from the beam's face: Mu = 76.4 kN.m/m at d =
-//    386: 565.7 -> 566 mm2/m, 8 mm 12 bars, 83 -> 75 (50 at step 50, 75 at
-//    step 75). Distribution 540 mm2/m: 8 mm, 11 bars, 90 -> 75 (50, 75),
-//    also the slab's longitudinal bars.
+//  beam and slab, slab 450 under a 400 x 1200 mm beam: 502.2 kN/m, 334.8
+//    kN/m2; the slab cantilevers 0.55 m from the beam's face: Mu = 76.0
+//    kN.m/m at d = 386: 562.3 -> 563 mm2/m, 8 mm 12 bars, 83 -> 75 (50 at
+//    step 50, 75 at step 75), developed straight (Ld = 8 x 0.87 x 415 / (4 x
+//    1.6 x 1.2) = 376 mm of the 550 - 60 = 490 to the slab's edge).
+//    Distribution 540 mm2/m: 8 mm, 11 bars, 90 -> 75 (50, 75), also the
+//    slab's longitudinal bars.
 TEST_F(DesignRunTest, ExampleFootingsGetTheHandWorkedBars) {
   struct Bars {
     int dia, spacing;
@@ -192,9 +194,9 @@ TEST_F(DesignRunTest, ExampleFootingsGetTheHandWorkedBars) {
   };
   const Case cases[] = {
       {"flat slab", 0, 25, 762, 2828, 720, {16, 50}, {10, 100}, {8, 50}, {8, 50}},
-      {"beam and slab", 1, 25, 566, 0, 0, {8, 75}, {8, 75}, {8, 75}, {8, 75}},
-      {"beam and slab, step 50", 1, 50, 566, 0, 0, {8, 50}, {8, 50}, {8, 50}, {8, 50}},
-      {"beam and slab, step 75", 1, 75, 566, 0, 0, {8, 75}, {8, 75}, {8, 75}, {8, 75}},
+      {"beam and slab", 1, 25, 563, 0, 0, {8, 75}, {8, 75}, {8, 75}, {8, 75}},
+      {"beam and slab, step 50", 1, 50, 563, 0, 0, {8, 50}, {8, 50}, {8, 50}, {8, 50}},
+      {"beam and slab, step 75", 1, 75, 563, 0, 0, {8, 75}, {8, 75}, {8, 75}, {8, 75}},
   };
   // The hand work starts the longitudinal bars at 10 mm, the others at 8 mm.
   CFootSettings.LongBarIndex = 1;
@@ -208,7 +210,7 @@ TEST_F(DesignRunTest, ExampleFootingsGetTheHandWorkedBars) {
     if (c.type == 1) {
       f.Depth = 450;
       f.BeamBreadth = 400;
-      f.BeamDepth = 900;
+      f.BeamDepth = 1200;
     }
     ASSERT_TRUE(Design().succeeded);
     const cfoot::FootingBars& b = store.Bars();
@@ -223,7 +225,7 @@ TEST_F(DesignRunTest, ExampleFootingsGetTheHandWorkedBars) {
       EXPECT_EQ(got.dia, want.dia);
       EXPECT_EQ(got.spacing, want.spacing);
     }
-    for (const std::string& m : Messages()) EXPECT_NE(m, cfoot::kNoSlabBars);
+    EXPECT_EQ(store.Design().refusal, cfoot::FootingDesign::kNone) << ::testing::PrintToString(Messages());
     testing_support::TestServices().messages.shown.clear();
   }
 }

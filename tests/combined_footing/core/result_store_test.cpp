@@ -210,31 +210,31 @@ TEST_F(CombinedFootingTest, FlatSlabBarsAreChosenPerMetreOfWidth) {
   }
 }
 
-// Where no usable bar leaves the clear gap between bars, that set is left
-// out (never a spacing of 0) and the user is told once; the other sets keep
-// their bars. 8 mm bars only, columns of 1500 kN: across 1.5 x 1256 x 0.4^2
-// / 2 = 150.7 kN.m/m at d = 436 needs 1007 mm2/m, 21 bars, 47 -> 25 (17 mm
-// clear); along 1621 and 5343 mm2/m, fewer still fit. The distribution bars
-// (0.12 % of 500 000 = 600) take 13 bars, 76 -> 75.
-TEST_F(CombinedFootingTest, ASetNoUsableBarFitsIsToldAndLeftOut) {
+// A flat footing no bar in the list can reinforce is not a design: 8 mm
+// bars only, columns of 1500 kN. Across 1.5 x 1256 x 0.4^2 / 2 = 150.7
+// kN.m/m at d = 436 needs 1007 mm2/m; 8 mm bars stand at least 8 + 25 = 33
+// mm apart, 50 mm on the 25 mm step: 1005 mm2/m. The bars are refused (not
+// detailed, none kept to be drawn) with the figures and what to change: no
+// depth up to three times the slab's carries the top bars along (5343
+// mm2/m) in 8 mm bars.
+TEST_F(CombinedFootingTest, AFlatFootingNoUsableBarReinforcesIsRefused) {
   for (int i = 0; i < BAR_COUNT; ++i) CFootSettings.BarInUse[i] = i == 0;
   CFootSettings.LongBarIndex = 0;
   cfoot::CCombinedFootingResult store;
   const cfoot::SolverModel m = Model(0);
-  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {1500, 1500}), m));
-  const cfoot::FootingBars& b = store.Bars();
-  EXPECT_EQ(b.transverseArea, 1007);
-  EXPECT_EQ(b.slabBottomArea, 1621);
-  EXPECT_EQ(b.slabTopArea, 5343);
-  for (const auto& [dia, spacing] : {std::pair{b.longBottomDia, b.longBottomSpacing},
-                                     std::pair{b.longTopDia, b.longTopSpacing},
-                                     std::pair{b.transverseDia, b.transverseSpacing}}) {
-    EXPECT_EQ(dia, 0);
-    EXPECT_EQ(spacing, 0);
-  }
-  EXPECT_EQ(b.distributionDia, 8);
-  EXPECT_EQ(b.distributionSpacing, 75);
-  EXPECT_EQ(Messages(), std::vector<std::string>{cfoot::kNoSlabBars});
+  EXPECT_FALSE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {1500, 1500}), m));
+  EXPECT_EQ(store.IsDetailed(), 0);
+  EXPECT_EQ(store.Design().refusal, cfoot::FootingDesign::kNoSlabBars);
+  EXPECT_EQ(store.Design().depthNeeded, 0);
+  ASSERT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
+  const std::string told = Messages()[0];
+  EXPECT_EQ(told, store.Design().refusalText);
+  for (const char* part : {"bars across", "need 1007 mm2 per metre", "is 1005 mm2 (8 mm bars at 50 mm",
+                           "Make the footing deeper or wider, or add larger bars"})
+    EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
+  // Asked again (a view), it is not told again.
+  EXPECT_EQ(store.SelectFootingBars(CFootSettings), 0);
+  EXPECT_EQ(Messages().size(), 1u);
 }
 
 // A bar is never thicker than an eighth of the slab: a 150 mm slab under
@@ -304,28 +304,74 @@ TEST_F(CombinedFootingTest, MissingAndIncompleteFilesAreToldAndLeaveTheStoreEmpt
   EXPECT_EQ(texts[2].rfind("Combined Footing result is incomplete.", 0), 0u);
 }
 
-// The beam's stirrups on its effective depth to the bars' centre, d = 700 -
-// 60 - 20 / 2 = 630 mm until the bars are laid out, for the largest shear,
+// The beam's stirrups, on its effective depth to the bars' centre inside
+// the stirrup, over the slab's 12 mm bars across, until the bars are laid
+// out: d = 700 - 60 - 12 - 10 - 20 / 2 = 608 mm, for the largest shear,
 // right of a column where the beam sags: columns of 500 kN give 333.0 kN,
-// tau_v = 1.5 x 333 035 / (300 x 630) = 2.643 N/mm2; the bottom face's steel
-// (at least 0.85 x 300 x 630 / 415 = 387.1 mm2, 0.205 %) gives tau_c = 0.28 +
-// 0.08 x 0.548 = 0.324 (IS 456 Table 19): Vus = (2.643 - 0.324) x 300 x 630 =
-// 438.3 kN; two legs of 8 mm (Asv 100 mm2) at 100 x 0.87 x 415 x 630 / 438 343
-// = 51.9 -> 51 mm.
-TEST_F(CombinedFootingTest, TheBeamsStirrupsAreSpacedOnTheDepthToTheBarsCentre) {
+// tau_v = 1.5 x 333 035 / (300 x 608) = 2.739 N/mm2; the bottom face's steel
+// (at least 0.85 x 300 x 608 / 415 = 373.6 mm2, 0.205 %) gives tau_c = 0.28 +
+// 0.08 x 0.548 = 0.324 (IS 456 Table 19): Vus = (2.739 - 0.324) x 300 x 608
+// = 440.5 kN. Two legs of 8 mm (Asv 100 mm2) would stand 100 x 0.87 x 415 x
+// 608 / 440 481 = 49.8 mm apart, closer than 75: two legs of 10 mm (157) at
+// 78.2 -> 78 mm, 75 on the 25 mm step (with 8 mm stirrups d was 610 and
+// Vus 440.3 kN: 78.5).
+TEST_F(CombinedFootingTest, TheBeamsStirrupsAreNeverCloserThan75mm) {
   CFootSettings.BeamMainIndex = 5;   // 20 mm among 8 .. 28 mm
   CFootSettings.BeamShearIndex = 0;  // 8 mm
   CFootSettings.Legs = 2;
   const cfoot::SolverModel m = Model(1);
   cfoot::CCombinedFootingResult store;
-  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {500, 500}), m));
-  EXPECT_NEAR(store.Design().dShear, 630.0, 1e-9);
-  EXPECT_NEAR(store.Design().beamTauV, 2.643, 0.001);
+  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {500, 500}), m))
+      << ::testing::PrintToString(Messages());
+  EXPECT_NEAR(store.Design().dShear, 608.0, 1e-9);
+  EXPECT_NEAR(store.Design().beamTauV, 2.739, 0.001);
   EXPECT_NEAR(store.Design().beamTauC, 0.324, 0.001);
-  EXPECT_EQ(store.Bars().stirrupSpacing, 51);
-  for (int step : {0, 25, 75}) {
-    const int rounded = store.RoundStirrupSpacing(step);
-    EXPECT_EQ(rounded, step == 0 || 51 < step ? 51 : 51 / step * step) << step;
+  EXPECT_NEAR(store.Design().beamVus, 440481, 50);
+  EXPECT_EQ(store.Bars().stirrupLegs, 2);
+  EXPECT_EQ(store.Bars().stirrupDia, 10);
+  EXPECT_EQ(store.Bars().stirrupSpacing, 78);
+  for (const auto& [step, rounded] : {std::pair{0, 78}, std::pair{25, 75}, std::pair{75, 75}})
+    EXPECT_EQ(store.RoundStirrupSpacing(step), rounded) << step;
+}
+
+// The stirrups' legs and bar for a beam's width and shear: the fewest legs
+// its width allows (no farther apart across than d nor 600 mm), then the
+// thinnest bar from the one named, then more legs, never closer than 75 mm
+// on the settings' 25 mm step; none where the bars the breadth holds cannot
+// carry it. Fe 415 (0.87 fy = 361.05), covers 40, main bars 20 mm.
+TEST_F(CombinedFootingTest, StirrupLegsAndBarFollowTheWidthAndTheShear) {
+  CFootSettings.BeamMainIndex = 5;  // 20 mm
+  CFootSettings.Legs = 2;
+  CFootRebuildBarList();
+  struct Case {
+    const char* what;
+    double Vus, bw, d;
+    int leastDia;
+    cfoot::StirrupChoice want;
+  };
+  const Case cases[] = {
+      // Two legs of 8 mm (Asv 100 mm2) at 100 x 361.05 x 600 / 400 000 = 54;
+      // of 10 mm (157) at 85 -> 75.
+      {"narrow, the bar grows", 400000, 300, 600, 8, {2, 10, 85, true}},
+      // 1000 - 80 - 8 = 912 across, more than 600: three legs of 8 mm (150)
+      // at 150 x 361.05 x 900 / 300 000 = 162, held by the least shear
+      // steel of IS 456 26.5.1.6 at 0.87 x 415 x 150 / (0.4 x 1000) = 135.
+      {"wide, three legs", 300000, 1000, 900, 8, {3, 8, 135, true}},
+      // The bar named is the thinnest taken: two legs of 12 mm (226) at
+      // 0.75 d = 300 (Vus 0).
+      {"the named bar", 0, 300, 400, 12, {2, 12, 300, true}},
+      // 300 wide holds (300 - 2 x 56 - 20) / 45 + 1 = 4 bars of 20 mm under
+      // 16 mm legs: four legs of 16 mm (804), the widest apart of all that
+      // fit, stand 804 x 361.05 x 600 / 3 000 000 = 58 mm apart.
+      {"too much shear", 3000000, 300, 600, 8, {4, 16, 58, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const cfoot::StirrupChoice got = cfoot::BeamStirrups(CFootSettings, c.Vus, c.bw, c.d, 415, c.leastDia);
+    EXPECT_EQ(got.found, c.want.found);
+    EXPECT_EQ(got.legs, c.want.legs);
+    EXPECT_EQ(got.dia, c.want.dia);
+    EXPECT_EQ(got.spacing, c.want.spacing);
   }
 }
 
@@ -340,16 +386,18 @@ TEST_F(CombinedFootingTest, ABeamWithoutEffectiveDepthStopsTheBarChoice) {
 }
 
 // The beam of columns of 500 kN: it sags 41.75 kN.m under the columns and
-// hogs 124.68 kN.m between them. Bottom: 1.5 x 41.75 kN.m on 300 x 630 needs
-// less than 0.85 b d / fy = 387.1 mm2 -> 388; top: 187.0 kN.m at d = 700 -
-// 40 - 10 = 650: 879.7 mm2 -> 880 (IS 456 G-1.1 (b)). Laid out, each face
-// carries at least its area at the depth of its bars' centre.
+// hogs 124.68 kN.m between them; its bars of 20 mm inside 10 mm stirrups,
+// the bottom ones over the slab's 12 mm bars across. Bottom: 1.5 x 41.75
+// kN.m on 300 x 608 (700 - 60 - 12 - 10 - 10) needs less than 0.85 b d / fy
+// = 373.6 mm2 -> 374; top: 187.0 kN.m at d = 700 - 40 - 10 - 10 = 640: 896.7
+// mm2 -> 897 (IS 456 G-1.1 (b)). Laid out, each face carries at least its
+// area at the depth of its bars' centre.
 TEST_F(CombinedFootingTest, ConnectingBeamIsDetailedFromTheStoresAreas) {
   cfoot::CCombinedFootingResult store;
   const cfoot::SolverModel m = Model(1);
   ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {500, 500}), m));
-  EXPECT_EQ(store.Bars().beamTopArea, 880);
-  EXPECT_EQ(store.Bars().beamBottomArea, 388);
+  EXPECT_EQ(store.Bars().beamTopArea, 897);
+  EXPECT_EQ(store.Bars().beamBottomArea, 374);
   CBeamSteelDetail detail;
   CBeamStirrupTable stirrups;
   EXPECT_EQ(cfoot::DetailConnectingBeam(detail, stirrups, store, 300, 700), 1) << ::testing::PrintToString(Messages());
@@ -363,27 +411,94 @@ TEST_F(CombinedFootingTest, ConnectingBeamIsDetailedFromTheStoresAreas) {
   EXPECT_GE(mid, store.Bars().beamBottomArea);  // the last face laid out is the bottom
   EXPECT_TRUE(stirrups.IsLoaded());
 
-  // A beam too narrow for its legs is reported as the Beam page reports it.
-  CFootSettings.Legs = 8;
+  // A beam too narrow for its legs is reported as the Beam page reports it:
+  // 120 - 2 x (40 + 10) leaves room for one bar of 20 mm, not two.
   EXPECT_EQ(cfoot::DetailConnectingBeam(detail, stirrups, store, 120, 700), DETAIL_LEGS_DO_NOT_FIT);
   ASSERT_FALSE(Messages().empty());
   EXPECT_EQ(Messages().back().rfind("Beam cannot be detailed.", 0), 0u);
 }
 
+// The slab's bars across develop their length from the face of the beam to
+// the slab's edge (IS 456 26.2.1): a slab 1.8 m wide and 0.5 m deep under a
+// 0.4 m beam, Fe 500, M20 (tau_bd 1.6 x 1.2 = 1.92), columns of 800 kN: 296.9
+// kN/m2 over the cantilever of 0.7 m, Mu = 1.5 x 296.9 x 0.7^2 / 2 = 109.1
+// kN.m/m; 640 mm reach from the beam's face to the bars' end at the bottom
+// cover. Each bar carries 0.87 fy over the share of the bars provided its
+// moment needs: Ld = phi 435 (Ast / Ast,prov) / (4 x 1.92).
+//  20 mm named: d = 430, 604.9 mm2/m, 20 at 300 (1047): Ld = 654.3, beyond
+//    640 but within 640 - 5 x 20 + 8 x 20 = 700 with a 90-degree bend turned
+//    up at the edge (IS 456 26.2.2.1; its 9 x 20 rise fits the 400 between
+//    the covers).
+//  18 mm named: 18 at 300 (848) needs 725.2, 694 with the bend; 16 mm at 300
+//    (670) 814: the 12 mm bars take the slab, 600 mm2/m, at 150 (754): Ld =
+//    539.9, straight.
+//  18 mm and thicker only: no bar is developed; the bars are refused, and
+//    the user told the figures of the bar named.
+TEST_F(CombinedFootingTest, BarsAcrossAreDevelopedFromTheBeamsFace) {
+  cfoot::SolverModel m = Model(1);
+  m.b = 1.8f;
+  m.beamB = 0.4f;
+  m.beamD = 0.9f;
+  m.fy = 500;
+  cfoot::InvertedTee(m.b, m.D, m.beamB, m.beamD, &m.I, &m.A);
+  struct Case {
+    const char* what;
+    int named, thinnest;  // the bar named, the thinnest in use (mm)
+    int dia, spacing;
+    bool bent;
+    double Ld;
+  };
+  const Case cases[] = {{"bent", 20, 8, 20, 300, true, 654.3},
+                        {"smaller bars", 18, 8, 12, 150, false, 539.9},
+                        {"none", 18, 18, 0, 0, false, 725.2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TestServices().messages.shown.clear();
+    for (int i = 0; i < BAR_COUNT; ++i) CFootSettings.BarInUse[i] = BarDiameters[i] >= c.thinnest && BarDiameters[i] <= 28;
+    CFootRebuildBarList();
+    for (int i = 0; i < CFootSettings.UsableCount; ++i)
+      if (CFootSettings.UsableDiameters[i] == c.named) CFootSettings.TransverseBarIndex = i;
+    cfoot::CCombinedFootingResult store;
+    const bool designed = LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {800, 800}), m);
+    const cfoot::FootingDesign& dz = store.Design();
+    const cfoot::FootingBars& b = store.Bars();
+    EXPECT_NEAR(dz.transverseMu, 109.1, 0.05);
+    EXPECT_NEAR(dz.transverseRoom, 640.0, 1e-9);
+    EXPECT_NEAR(dz.transverseLd, c.Ld, 0.5);
+    if (c.dia == 0) {
+      EXPECT_FALSE(designed);
+      EXPECT_EQ(dz.refusal, cfoot::FootingDesign::kAnchorage);
+      ASSERT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
+      for (const char* part : {"18 mm bars need 725 mm (IS 456 26.2.1) where 640 mm reach the slab's edge (694 mm with "
+                               "a 90-degree bend", "Add smaller bars to the available list or widen the footing"})
+        EXPECT_NE(Messages()[0].find(part), std::string::npos) << part << "\n" << Messages()[0];
+      continue;
+    }
+    ASSERT_TRUE(designed) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(b.transverseDia, c.dia);
+    EXPECT_EQ(b.transverseSpacing, c.spacing);
+    EXPECT_EQ(b.transverseBent, c.bent);
+    EXPECT_NEAR(dz.dTransverse, 500 - 60 - c.dia / 2.0, 1e-9);
+  }
+}
+
 // A top face that cannot be detailed is told and left bare; the bottom face
-// is still laid out and the detail is drawable. Columns of 2000 kN on the
-// beam with 8 mm bars only: the top face needs about 3700 mm2, more than the
-// ten layers of seven bars (3520 mm2) the engine lays in 300 mm; the bottom
-// face, the compression steel of the hogging, about 1900.
+// is still laid out and the detail is drawable. Columns of 500 kN on the
+// beam with 8 mm bars only at a clear spacing of 60 mm: a layer inside the
+// stirrups holds (300 - 2 x 48 - 8) / 68 + 1 = 3 bars, the depth four
+// layers (12 bars, 603 mm2); the top face needs about 880 mm2, the bottom
+// face 380 (8 bars).
 TEST_F(CombinedFootingTest, AFailedTopFaceStillDetailsTheBottomFace) {
   for (int i = 0; i < BAR_COUNT; ++i) CFootSettings.BarInUse[i] = BarDiameters[i] <= 8;
   CFootSettings.BeamMainIndex = 0;
   CFootSettings.MinDia = 8;
+  CFootSettings.MinSpacing = 60;
   cfoot::CCombinedFootingResult heavy;
   const cfoot::SolverModel m = Model(1);
-  ASSERT_TRUE(LoadAndChooseBars(heavy, dir / "h.cff", RecordsOf(m, {2000, 2000}), m));
-  EXPECT_GT(heavy.Bars().beamTopArea, 3520);
-  EXPECT_LT(heavy.Bars().beamBottomArea, 3520);
+  ASSERT_TRUE(LoadAndChooseBars(heavy, dir / "h.cff", RecordsOf(m, {500, 500}), m))
+      << ::testing::PrintToString(Messages());
+  EXPECT_GT(heavy.Bars().beamTopArea, 603);
+  EXPECT_LT(heavy.Bars().beamBottomArea, 603);
   CBeamSteelDetail detail;
   CBeamStirrupTable stirrups;
   EXPECT_EQ(cfoot::DetailConnectingBeam(detail, stirrups, heavy, 300, 700), DETAIL_TOO_MANY_LAYERS);

@@ -35,6 +35,7 @@ bool SameBars(const cfoot::FootingBars& a, const cfoot::FootingBars& b) {
          a.longBottomDia == b.longBottomDia && a.longBottomSpacing == b.longBottomSpacing &&
          a.transverseDia == b.transverseDia && a.transverseSpacing == b.transverseSpacing &&
          a.distributionDia == b.distributionDia && a.distributionSpacing == b.distributionSpacing &&
+         a.transverseBent == b.transverseBent && a.stirrupLegs == b.stirrupLegs && a.stirrupDia == b.stirrupDia &&
          a.stirrupSpacing == b.stirrupSpacing;
 }
 

@@ -73,7 +73,7 @@ class CfViewsTest : public cf_test::CombinedFootingTest {
     cf_test::TwoColumns(footings[0]);
     footings[0].Depth = 450;
     footings[0].BeamBreadth = 400;
-    footings[0].BeamDepth = 900;
+    footings[0].BeamDepth = 1200;
   }
   cfoot::CCombinedFootingResult store;
   CBeamSteelDetail detail;
@@ -283,18 +283,60 @@ TEST_F(CfViewsTest, DetailOfABeamAndSlabFootingShowsTheBeamsLayersAndStirrup) {
   ASSERT_TRUE(Design()) << ::testing::PrintToString(Messages());
   ASSERT_EQ(detail.IsDetailed(), 1);
   Drawn dc = Paint(CF_VIEW_DETAIL);
-  const std::string stirrup = platform::Format("%1dLg-%d# @ %d", CFootSettings.Legs, CFootSettings.BeamShearDia,
+  const std::string stirrup = platform::Format("%1dLg-%d# @ %d", store.Bars().stirrupLegs, store.Bars().stirrupDia,
                                                store.RoundStirrupSpacing(CFootSettings.ShearRound));
+  EXPECT_EQ(stirrup, CfStirrupText(store));
   EXPECT_TRUE(HasText(dc, stirrup));
   const char* bottom = detail.GetLayerText(FACE_BOTTOM, SECTION_LEFT, 1);
   const char* top = detail.GetLayerText(FACE_TOP, SECTION_LEFT, 1);
   ASSERT_TRUE(bottom && top);
   EXPECT_TRUE(HasText(dc, bottom));
   EXPECT_TRUE(HasText(dc, top));
-  EXPECT_TRUE(HasText(dc, "900"));  // beam depth dimensioned
+  EXPECT_TRUE(HasText(dc, "1200"));  // beam depth dimensioned
   // The slab's longitudinal sets carry the distribution bars.
   EXPECT_EQ(store.Bars().longBottomDia, store.Bars().distributionDia);
   EXPECT_TRUE(AllInside(dc, 100000));
+
+  // In the cross-section (right of the plan and section) the bars stand
+  // where they are built: the beam's bottom bars over the slab's bars
+  // across and the stirrup, each drawn at its own diameter, a beam bar of 20
+  // mm larger than the slab's 8 mm bars.
+  const int right = kFrame.right * 9 / 20;
+  RECT slab{}, web{};
+  for (const DrawCall& c : dc.Of(DrawCall::Rectangle)) {
+    const RECT r{c.points[0].x, c.points[0].y, c.points[1].x, c.points[1].y};
+    if (r.left < right) continue;
+    if (r.right - r.left > slab.right - slab.left) slab = r;
+  }
+  for (const DrawCall& c : dc.Of(DrawCall::Rectangle))
+    if (c.points[0].x > slab.left && c.points[1].x < slab.right && c.points[0].y < slab.top)
+      web = RECT{c.points[0].x, c.points[0].y, c.points[1].x, c.points[1].y};
+  ASSERT_GT(web.right, web.left);
+  const double s = footings[0].Width / (slab.right - slab.left);  // mm a pixel
+  int across = 0;  // the slab's bars across: the lowest bar line through the web
+  for (const DrawCall& c : dc.Of(DrawCall::Line))
+    if (c.state.pen.color == DrawColours[1] && c.points[0].y == c.points[1].y &&
+        std::min(c.points[0].x, c.points[1].x) < web.left && std::max(c.points[0].x, c.points[1].x) > web.right)
+      across = std::max(across, static_cast<int>(c.points[0].y));
+  ASSERT_GT(across, 0);
+  const cfoot::FootingBars& b = store.Bars();
+  const double under = 60 + b.transverseDia + b.stirrupDia;  // soffit to the beam's bars, mm
+  int beamDot = 0, slabDot = 1000, beamBars = 0;
+  for (const DrawCall& c : dc.Of(DrawCall::Ellipse)) {
+    const int cx = (c.points[0].x + c.points[1].x) / 2, cy = (c.points[0].y + c.points[1].y) / 2;
+    const int size = c.points[1].x - c.points[0].x;
+    if (c.state.brush.color != DrawColours[1] || cx < slab.left || cy < (slab.top + slab.bottom) / 2) continue;
+    if (cx > web.left && cx < web.right) {
+      ++beamBars;
+      beamDot = std::max(beamDot, size);
+      EXPECT_LT(c.points[1].y, across) << cx;
+      EXPECT_GE((slab.bottom - cy) * s, under) << cx;
+    } else {
+      slabDot = std::min(slabDot, size);
+    }
+  }
+  EXPECT_GE(beamBars, 2);
+  EXPECT_GT(beamDot, slabDot);
   // Plan and elevation of the Drawing view show the beam too.
   EXPECT_EQ(Paint(CF_VIEW_DRAWING).Of(DrawCall::Rectangle).size(), 4u);
 }
@@ -361,15 +403,16 @@ TEST_F(CfViewsTest, SmallFramesAndFlatQuantitiesDivideByNothing) {
   EXPECT_EQ(Messages().size(), shown);  // no message from any paint
 }
 
-// With only 8 mm bars in use the top steel of a 250 mm beam needs more layers
-// than the beam holds; the top face is told and left bare, and the
-// cross-section is still drawn with the bottom face's bars and their text.
+// With only 8 mm bars in use at a clear spacing of 65 mm the top steel of the
+// beam needs more layers than the beam holds; the top face is told and left
+// bare, and the cross-section is still drawn with the bottom face's bars and
+// their text.
 TEST_F(CfViewsTest, ABeamWhoseTopFaceCannotBeDetailedIsDrawnWithItsBottomBars) {
   BeamAndSlab();
-  footings[0].BeamBreadth = 250;
   for (int i = 0; i < BAR_COUNT; ++i) CFootSettings.BarInUse[i] = i == 0;
+  CFootSettings.MinSpacing = 65;
   ASSERT_TRUE(Design());
-  ASSERT_EQ(detail.IsDetailed(), 1);
+  ASSERT_EQ(detail.IsDetailed(), 1) << ::testing::PrintToString(Messages());
   ASSERT_EQ(detail.GetLayerCount(FACE_TOP, SECTION_LEFT), 0);
   ASSERT_GE(detail.GetLayerCount(FACE_BOTTOM, SECTION_LEFT), 1);
   const std::vector<std::string> told = Messages();
