@@ -60,7 +60,9 @@ TEST_F(BeamPageTest, ElevationOfTheWorkedBeam) {
   EXPECT_TRUE(HasText(dc, "1050"));  // the zone at each support
   const std::string label = "2Lg-8# @ " + std::to_string(page->DrawnSpacing(BEAM_LEFT));
   EXPECT_TRUE(HasText(dc, label)) << label;
-  EXPECT_TRUE(HasText(dc, "3-16#"));
+  // The bars as laid along the span: 2-16# through and 1-16# more at the
+  // left support on top, 2-12# through at the bottom.
+  for (const char* bars : {"2-16#", "1-16#", "2-12#"}) EXPECT_TRUE(HasText(dc, bars)) << bars;
   EXPECT_TRUE(HasText(dc, "Calvor Durivovuzu"));
   // Four stirrup lines of width 2 from the top cover to the bottom cover.
   const int c = static_cast<int>(25 / s);
