@@ -28,6 +28,9 @@ constexpr int kMaxDetailingPasses = 10;
 // deeper than designed with designs again; the depths only grow, so the
 // passes end, and a beam that needs more of them is refused.
 constexpr int kMaxDepthPasses = 20;
+// Layouts whose bars pass a section beyond its own bars are laid again with
+// those bars in the section; each round adds bars, so few are needed.
+constexpr int kMaxLayoutRounds = 6;
 
 int Whole(double v) { return platform::SaturatingInt(v); }
 
@@ -679,8 +682,14 @@ namespace {
 
 // One Design with the bottom bars searched from bottomStart of the Main Bars
 // list.
+// The steel a section's faces must hold at least: the bars laid along the
+// span that pass it (N.mm2 per section and face, kTop and kBottom).
+using SectionFloors = double[3][2];
+
+// One Design with the bottom bars searched from bottomStart of the Main Bars
+// list and each section's faces holding at least their floors.
 BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeamSteelDetail& detail,
-                       int bottomStart) {
+                       int bottomStart, const SectionFloors& floors) {
   BeamOutcome out;
   if (int refused = FirstRefusedInput(in, kBeamReals, kBeamWholes)) {
     out.status.Stop(refused);
@@ -732,6 +741,10 @@ BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeam
           return out;
         }
     DesignFlexure(bd, st, a, out);
+    for (int s = 0; s < 3; ++s) {
+      Raise(out.top[s], floors[s][kTop]);
+      Raise(out.bottom[s], floors[s][kBottom]);
+    }
     for (int s = 0; s < 3; ++s)
       if (!(out.top[s] <= fourPercent) || !(out.bottom[s] <= fourPercent)) {
         out.status.Stop(kBeamFourPercent);
@@ -825,12 +838,39 @@ BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeam
 
 }  // namespace
 
+// A bar laid along the span that passes a section beyond that section's own
+// bars (it runs on to be developed, or into a support) is one of the
+// section's bars: its floor takes it in. True when a floor rose.
+bool RaiseFloorsToTheBarsLaid(const BeamOutcome& out, SectionFloors& floors) {
+  bool raised = false;
+  const double at[3] = {0, BeamData.Span / 2, BeamData.Span};
+  for (int s = 0; s < 3; ++s)
+    for (int f : {kTop, kBottom}) {
+      double area = 0;
+      for (const engine::BarRun& r : out.layout.runs)
+        if (r.face == EngineFace(f) && r.from <= at[s] && r.to >= at[s])
+          area += static_cast<double>(r.count) * CBeamSteelDetail::WholeArea(r.dia);
+      // A whole mm2 below the bars' area, so that the layout takes no bar
+      // beyond them.
+      if (area > out.provided[s][f] + 0.5 && area - 1 > floors[s][f]) {
+        floors[s][f] = area - 1;
+        raised = true;
+      }
+    }
+  return raised;
+}
+
 BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CBeamSteelDetail& detail) {
   // Bottom bars that cannot be anchored (IS 456 26.2.3.3 (c)) are chosen
   // smaller, down the Main Bars list; when none will do, the Design stops and
   // says what to change.
   for (int start = in.mainBar;; --start) {
-    BeamOutcome out = DesignWith(in, st, detail, start);
+    SectionFloors floors = {};
+    BeamOutcome out;
+    for (int round = 0; round < kMaxLayoutRounds; ++round) {
+      out = DesignWith(in, st, detail, start, floors);
+      if (out.status.stopped || !out.layout.laid || !RaiseFloorsToTheBarsLaid(out, floors)) break;
+    }
     if (out.status.stopped || out.layout.shorts.empty()) {
       if (start != in.mainBar && !out.status.stopped) {
         out.smallerBottomBars = true;
