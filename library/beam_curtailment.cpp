@@ -213,17 +213,24 @@ void Layout::Needed(double x, int count[2]) const {
     // The bars alone, as a singly reinforced section (as curtailment is
     // worked by hand); else with the other face's outer bars in compression;
     // else with the bars of its nearest section, which must then be there.
-    int found = -1;
-    for (int k = f.chain; k <= n && found < 0; ++k)
-      if (Carries(face, k, x, FaceSteel{})) found = k;
-    const FaceSteel outer = other.Steel(other.chain);
-    for (int k = f.chain; k <= n && found < 0; ++k)
-      if (Carries(face, k, x, outer)) found = k;
+    // More bars carry more: the fewest that do are found by halving.
+    auto fewest = [&](const FaceSteel& compression) {
+      if (!Carries(face, n, x, compression)) return -1;
+      int lo = f.chain, hi = n;
+      while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (Carries(face, mid, x, compression))
+          hi = mid;
+        else
+          lo = mid + 1;
+      }
+      return lo;
+    };
+    int found = fewest(FaceSteel{});
+    if (found < 0) found = fewest(other.Steel(other.chain));
     if (found < 0) {
       const int held = other.prefix[NearestSection(x)];
-      const FaceSteel nearest = other.Steel(held);
-      for (int k = f.chain; k <= n && found < 0; ++k)
-        if (Carries(face, k, x, nearest)) found = k;
+      found = fewest(other.Steel(held));
       if (found >= 0) compression[1 - face] = held;
     }
     count[face] = found < 0 ? n : found;
