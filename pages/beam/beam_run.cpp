@@ -237,12 +237,12 @@ int MaxTensionClearSpacing(double fy) {
 // The bar layout of both faces, repeated while IS 13920 raises areas. False
 // when a face has no usable layout (the engine has said why). roundOff is
 // the round-off percent of the last bar.
-// IS 456 26.2.3.3 (a): a third of the positive steel (a quarter over a
-// continuous support) continues into each support. A support whose bottom
-// bars fall short takes that share as its required area; true when one did.
+// IS 456 26.2.3.3 (a): a third of the positive steel, the span's bottom
+// steel (a quarter over a continuous support), continues into each support.
+// A support whose bottom bars fall short takes that share as its required
+// area; true when one did.
 bool RaisePositiveSteelAtSupports(const BeamDataRecord& bd, BeamOutcome& out) {
-  float most = 0;
-  for (int s = 0; s < 3; ++s) most = std::max(most, out.provided[s][kBottom]);
+  const float most = out.provided[BEAM_MID][kBottom];
   bool raised = false;
   for (int s : {BEAM_LEFT, BEAM_RIGHT}) {
     const double share = most * (bd.Actions[s][ACTION_HOGGING] != 0 ? 0.25 : 1.0 / 3);
