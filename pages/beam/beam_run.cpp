@@ -448,8 +448,8 @@ engine::BeamSpan SpanOf(const BeamDataRecord& bd, const BeamSettingsRecord& st, 
 // loaded through the typed moments, with the torsion's equivalent moment):
 // where it passes what the three sections take, the mid span is designed
 // for it.
-void NoteSpanPeaks(const BeamDataRecord& bd, BeamOutcome& out) {
-  const engine::BeamSpan span = SpanOf(bd, BeamSettings, BeamSettings.Legs);
+void NoteSpanPeaks(const BeamDataRecord& bd, const BeamSettingsRecord& st, BeamOutcome& out) {
+  const engine::BeamSpan span = SpanOf(bd, st, st.Legs);
   for (int f : {kTop, kBottom}) {
     const int face = EngineFace(f);
     double at = 0;
@@ -680,10 +680,8 @@ int RoundedSpacing(double spacing, int step) {
 
 namespace {
 
-// One Design with the bottom bars searched from bottomStart of the Main Bars
-// list.
 // The steel a section's faces must hold at least: the bars laid along the
-// span that pass it (N.mm2 per section and face, kTop and kBottom).
+// span that pass it (mm2 per section and face, kTop and kBottom).
 using SectionFloors = double[3][2];
 
 // One Design with the bottom bars searched from bottomStart of the Main Bars
@@ -722,7 +720,7 @@ BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeam
   else if (bd.Breadth - 2 * (st.ClearCover + bd.ShearDia) < phi) out.status.Stop(kBeamNoRoomForABar);
   else if (!(bd.Span > 0)) out.status.Stop(st.Ductile ? kBeamDuctileWithoutSpan : kBeamNoSpan);
   if (out.status.stopped) return out;
-  NoteSpanPeaks(bd, out);
+  NoteSpanPeaks(bd, st, out);
   BarDepths a;
   for (auto& section : a) section[kTop] = section[kBottom] = a0;
 
@@ -836,8 +834,6 @@ BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeam
   return out;
 }
 
-}  // namespace
-
 // A bar laid along the span that passes a section beyond that section's own
 // bars (it runs on to be developed, or into a support) is one of the
 // section's bars: its floor takes it in. True when a floor rose.
@@ -859,6 +855,8 @@ bool RaiseFloorsToTheBarsLaid(const BeamOutcome& out, SectionFloors& floors) {
     }
   return raised;
 }
+
+}  // namespace
 
 BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CBeamSteelDetail& detail) {
   // Bottom bars that cannot be anchored (IS 456 26.2.3.3 (c)) are chosen

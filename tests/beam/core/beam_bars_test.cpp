@@ -116,7 +116,7 @@ TEST(BeamBars, MomentBetweenTheSectionsIsAUniformlyLoadedSpan) {
   EXPECT_EQ(o.spanPeak[0], 0);
 }
 
-// IS 456 26.2.1 with the 60 % for deformed bars: the 12 mm bars of
+// IS 456 26.2.1 with the 60 % for deformed bars: 12 mm bars of
 // M25/Fe500 develop in 583 mm.
 TEST(BeamBars, DevelopmentLength) {
   EXPECT_NEAR(engine::DevelopmentLength(12, 25, 500), 582.6, 0.05);
@@ -141,7 +141,7 @@ TEST(BeamBars, FourMetreSimplySupportedBeamByHand) {
   ASSERT_TRUE(o.layout.laid);
   const double L = 4000, b = 250, fck = 25, fy = 500, inside = 25 + 8, Mu = 130.05e6;
   auto moment = [&](double x) { return 4 * Mu * (x / L) * (1 - x / L); };
-  // The figure: 114.6 kN.m at 1310 mm.
+  // 114.6 kN.m at 1310 mm.
   EXPECT_NEAR(moment(1310), 114.57e6, 0.01e6);
 
   for (double x = 0; x <= L; x += 10) {
@@ -278,7 +278,7 @@ TEST(BeamBars, SimpleSupportAnchorageTakesSmallerBarsOrIsTold) {
   }
 }
 
-// IS 13920: the 4 m beam designed ductile and a beam hogging at both
+// IS 13920: the 4 m beam above designed ductile and a beam hogging at both
 // ends. Every bar reaching a joint is anchored beyond its face by Ld + 10
 // diameters, the 90-degree bend counted as 26.2.2.1 counts it; no bar is
 // lapped (at no point does a face hold more bars than its fullest section,
