@@ -161,6 +161,7 @@ int CBeamSteelDetail::DetailBars(int face) {
     for (int j = i + 1; j < 3; ++j)
       if (required_[order[j]] > required_[order[i]]) std::swap(order[i], order[j]);
   bool done[3] = {false, false, false};
+  int governing = -1;  // the first section laid out, with the most steel
   long long firstLayerCapacity = 999;
   const long long inset = static_cast<long long>(cover_) + stirrup_;
   const long long clearWidth = ClearWidth();
@@ -190,7 +191,19 @@ int CBeamSteelDetail::DetailBars(int face) {
     };
     std::vector<Restart> restarts;
 
-    if (match_) {
+    if (runThrough_ && governing >= 0) {
+      // The bars continue from the governing section's: a prefix of them,
+      // and more of the section's own only when those are used up.
+      int barsInLayer = 0;
+      // All of them meeting the area exactly also covers it.
+      if (MatchNeighbourBars(governing, section, face, &R, &layer, &group, &barsInLayer) == 1 || R <= 0) {
+        done[section] = true;
+        continue;
+      }
+      first = false;
+      m = 1;
+      committed = barsInLayer;
+    } else if (match_) {
       int neighbour = -1;
       if (section - 1 >= 0 && done[section - 1])
         neighbour = section - 1;
@@ -342,6 +355,7 @@ int CBeamSteelDetail::DetailBars(int face) {
       step = Step::Diameter;
     }
     done[section] = true;
+    if (governing < 0) governing = section;
   }
   // The outer layers' bars within the most clear distance of a tension face.
   for (int section = 0; section < 3; ++section) {

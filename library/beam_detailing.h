@@ -61,6 +61,13 @@ class CBeamSteelDetail {
   // The most clear distance between the bars of the outer layer of a face in
   // tension at a section (IS 456 Table 15, clause 26.3.3(a)); 0: no limit.
   void SetMaxClearSpacing(int face, int section, int clear);
+  // 1: the bars run through the span. Each face is laid out first at the
+  // section that needs the most steel; every other section then takes its
+  // bars from that section's, outer layer first (at least the stirrup legs'
+  // bars and enough for its own most clear distance), so that each bar of a
+  // section continues from one of the governing section's bars. 0 (the
+  // start): each section is laid out on its own (or matched to a neighbour).
+  void SetRunThrough(int on) { runThrough_ = on; }
 
   // Lays out one face; 1 when done, else one of the DETAIL_* codes.
   int DetailBars(int face);
@@ -142,6 +149,7 @@ class CBeamSteelDetail {
   Groups bars_[6];
   int sideFace_ = 0;
   int stirrup_ = 0;
+  int runThrough_ = 0;
   int maxClear_[6] = {};
   bool spacingShort_[6] = {};
 };

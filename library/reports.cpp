@@ -1,11 +1,14 @@
 #include "reports.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "beam_curtailment.h"
+#include "beam_detailing.h"
 #include "beam_records.h"
 #include "column_design.h"
 #include "column_records.h"
@@ -153,6 +156,67 @@ int beam_st_results(FILE* file, double b, double D, double Df, double flangeWidt
                              nullptr);
 }
 
+namespace {
+
+// How a bar's end is made, for the report.
+std::string BeamBarEndText(const engine::BarRun& r, int end) {
+  const engine::BarEnd& e = r.ends[end];
+  const char* turn = r.face == FACE_TOP ? "down" : "up";
+  switch (e.rule) {
+    case engine::kEndPastInflection:
+      return platform::Format("stops at %.f, past the point of inflection at %.f (26.2.3.4)", end ? r.to : r.from,
+                              e.neededTo);
+    case engine::kEndSupportLine:
+      return "at the support line";
+    case engine::kEndContinuous:
+      return platform::Format("%.f straight past the support, into the next span or the support: %.f >= %.f",
+                              e.straight, e.provided, std::ceil(e.needed));
+    case engine::kEndSimpleSupport:
+      return platform::Format("%.f straight past the support line, 90 deg bend %s, leg %.f: %.f >= %.f (26.2.3.3)",
+                              e.straight, turn, e.leg, std::floor(e.provided), std::ceil(e.needed));
+    case engine::kEndDuctileJoint:
+      return platform::Format("%.f straight past the joint face, 90 deg bend %s, leg %.f: %.f >= Ld + 10 dia = %.f",
+                              e.straight, turn, e.leg, std::floor(e.provided), std::ceil(e.needed));
+    default:
+      return platform::Format("stops at %.f, needed to %.f (26.2.3.1)", end ? r.to : r.from, e.neededTo);
+  }
+}
+
+// The stirrups' zones, a ductile beam's design shears and hinge zones, and
+// every bar along the span: where it starts and stops and how its ends are
+// anchored, so that the bars can be cut and bent from the report.
+void BeamBarsAlongTheSpan(ReportOut& out, const engine::BeamReportBars& bars) {
+  const double z = bars.zone, L = bars.span;
+  out.Print("\n Stirrups %dLg-%d#:  0 to %.f @ %d,  %.f to %.f @ %d,  %.f to %.f @ %d", bars.legs, bars.stirrupDia, z,
+            bars.spacing[0], z, L - z, bars.spacing[1], L - z, L, bars.spacing[2]);
+  if (bars.ductile) {
+    out.Print("\n IS 13920 hinge zones (6.3.5): %.f from each support, stirrups @ %d (left) and @ %d (right)", z,
+              bars.spacing[0], bars.spacing[2]);
+    out.Print("\n IS 13920 design shear (factored, 6.3.3):  Left %+.3f KN   Mid Span %+.3f KN   Right %+.3f KN",
+              bars.designShear[0] / 1000, bars.designShear[1] / 1000, bars.designShear[2] / 1000);
+  }
+  const engine::BeamBarLayout* layout = bars.layout;
+  if (!layout) return;
+  out.Print("\n Bars along the span, no laps, x from the left support; anchorage (a >= b) as IS 456 26.2.2.1 counts it");
+  out.Print("\n Moment between the sections: a uniformly loaded span through the typed moments, both signs where typed");
+  static const char* const kPeaks[2] = {"hogging", "sagging"};
+  for (int f = 0; f < 2; ++f)
+    if (bars.spanPeak[f] > 0)
+      out.Print("\n   largest %s between them %.3f KN - M at x = %.f (factored, with torsion): Mid Span designed for it",
+                kPeaks[f], bars.spanPeak[f] / 1e6, bars.spanPeakAt[f]);
+  for (int face : {FACE_TOP, FACE_BOTTOM})
+    for (const engine::BarRun& r : layout->runs) {
+      if (r.face != face) continue;
+      const std::string group = platform::Format("%d-%d#", r.count, r.dia);
+      out.Print("\n %-7s %-7s layer %d  x = %5.f to %5.f%s", face == FACE_TOP ? "Top" : "Bottom", group.c_str(),
+                r.layer, r.from, r.to, r.through ? "  through, holding the stirrups" : "");
+      out.Print("\n          left  end: %s", BeamBarEndText(r, 0).c_str());
+      out.Print("\n          right end: %s", BeamBarEndText(r, 1).c_str());
+    }
+}
+
+}  // namespace
+
 int engine::BeamResults(FILE* file, double b, double D, double Df, double flangeWidth, double span,
                         double beamSpacing, double* top, double* bottom, double* moments,
                         double* torsion, double* shear, double* stirrupSpacing,
@@ -218,6 +282,7 @@ int engine::BeamResults(FILE* file, double b, double D, double Df, double flange
       out.Print("\n%-18s  Top %-24s d=%-5.f Bottom %-24s d=%.f", kSections[i + 1],
                 text(bars->top[i]), bars->dTop[i], text(bars->bottom[i]), bars->dBottom[i]);
     if (bars->side && *bars->side) out.Print("\n Side Face Bars     %s on each face", bars->side);
+    BeamBarsAlongTheSpan(out, *bars);
   }
   out.Print("\n          Nominal Shear Spacing =  %.f mm \n", d.NominalSpacing);
   out.Rule('-', 88, "\n");

@@ -55,13 +55,30 @@ namespace engine {
 // support, 1 mid span, 2 right support) the top and bottom bars, outer layer
 // first, with the effective depth each face was designed with in tension,
 // and the side-face bars on each face (empty or null: none).
+struct BeamBarLayout;
 struct BeamReportBars {
   const char* top[3] = {};
   const char* bottom[3] = {};
   double dTop[3] = {}, dBottom[3] = {};
   const char* side = nullptr;
+  // The stirrups as drawn: legs and diameter, the closely spaced zone at
+  // each support (mm) and the spacing of the left zone, the middle and the
+  // right zone.
+  int legs = 0, stirrupDia = 0;
+  double span = 0, zone = 0;
+  int spacing[3] = {};
+  // A ductile beam's IS 13920 design shears (factored, N) per section.
+  bool ductile = false;
+  double designShear[3] = {};
+  // Per face (0 top, 1 bottom): the largest moment between the sections
+  // (factored, N.mm) and where, when the mid span was designed for it; else 0.
+  double spanPeak[2] = {}, spanPeakAt[2] = {};
+  // The bars along the span (null: none laid).
+  const BeamBarLayout* layout = nullptr;
 };
-// beam_st_results, naming the bars after the rows when bars is given.
+// beam_st_results, naming the bars after the rows when bars is given: per
+// section, then along the span with where each starts and stops and how its
+// ends are anchored, the stirrups' zones and a ductile beam's design shears.
 int BeamResults(FILE* file, double b, double D, double Df, double flangeWidth, double span,
                 double beamSpacing, double* top, double* bottom, double* moments, double* torsion,
                 double* shear, double* stirrupSpacing, const char* project, const char* designer,

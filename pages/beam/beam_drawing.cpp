@@ -33,8 +33,10 @@ void DrawCredit(DeviceContext& dc, const DrawingFrame& f) {
                  TA_LEFT);
 }
 
+// The outline with its title and dimensions; the depth is dimensioned at xd
+// (the outline's left edge, or left of what is drawn beyond it).
 void DrawOutline(DeviceContext& dc, int x0, int y0, int x1, int y1, const std::string& title, int width,
-                 int depth) {
+                 int depth, int xd) {
   DrawRectangle(x0, y0, x1, y1, 0, &dc, DrawColours[0], DrawColours[0], 2);
   // The title under the breadth's dimension, clear of its ticks.
   DrawWindowText(&dc, kTitleText, DrawColours[6], (x0 + x1) / 2, y0 + kTitleBelow, 0, title.c_str(), 1, TA_CENTER);
@@ -42,7 +44,7 @@ void DrawOutline(DeviceContext& dc, int x0, int y0, int x1, int y1, const std::s
   std::string d = platform::Format("%d", depth);
   DrawDimension(x0, y0, x1, y0, DrawColours[4], PS_SOLID, &dc, 1, w.c_str(), DrawColours[5], kDimensionText, 0, 1,
                 0);
-  DrawDimension(x0, y0, x0, y1, DrawColours[4], PS_SOLID, &dc, 1, d.c_str(), DrawColours[5], kDimensionText, 1, 1,
+  DrawDimension(xd, y0, xd, y1, DrawColours[4], PS_SOLID, &dc, 1, d.c_str(), DrawColours[5], kDimensionText, 1, 1,
                 0);
 }
 
@@ -50,35 +52,70 @@ int DrawnSpacing(const BeamDrawing& beam, int section) {
   return RoundedSpacing(beam.outcome.spacing[section], BeamSettings.ShearRound);
 }
 
-// One bar layer of the elevation: its section, face and layer, the height of
-// its bars' centre line in frame pixels and its text.
-struct ElevationLayer {
-  int section, face, layer, y;
-  const char* text;
-};
-
 // A text's box in frame pixels.
 struct TextBox {
   int left, top, right, bottom;
+  bool Meets(const TextBox& o, int gap) const {
+    return left < o.right + gap && o.left < right + gap && top < o.bottom + gap && o.top < bottom + gap;
+  }
 };
 
-// A leader from (x, y) to (x + dx, ye) passes through the box.
-bool Crosses(const TextBox& box, int x, int y, int dx, int ye) {
-  const int lo = std::min(y, ye), hi = std::max(y, ye);
-  if (hi < box.top || lo > box.bottom || y == ye) return false;
-  auto at = [&](int h) { return x + static_cast<double>(dx) * (y - h) / (y - ye); };
-  const double a = at(std::clamp(box.top, lo, hi)), b = at(std::clamp(box.bottom, lo, hi));
-  return std::max(a, b) >= box.left && std::min(a, b) <= box.right;
+// The segment from (ax, ay) to (bx, by) passes through the box (shrunk by a
+// pixel, so that a line ending at its edge does not).
+bool Crosses(const TextBox& box, int ax, int ay, int bx, int by) {
+  double t0 = 0, t1 = 1;
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - (box.left + 1.0), (box.right - 1.0) - ax, ay - (box.top + 1.0), (box.bottom - 1.0) - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, r);
+    else
+      t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  return true;
 }
+
+// One run of bars as the elevation draws it: its line's height, its reach
+// (with the straight anchorage beyond the supports), its stretch within the
+// span, and its text.
+struct DrawnRun {
+  const engine::BarRun* run;
+  int y = 0, reach0 = 0, reach1 = 0, start = 0, stop = 0;
+  std::string text;
+};
+
+// A leader with its label placed above the beam.
+struct Label {
+  int x, y, ye;  // from (x, y) on the run to (x + 20, ye), then the shoulder
+  TextBox box;
+};
 
 void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& beam) {
   const BeamSettingsRecord& st = BeamSettings;
   const BeamInputs& in = beam.inputs;
   const CBeamSteelDetail& detail = beam.detail;
   const BeamDrawnBars& drawn = beam.outcome.drawn;
+  const engine::BeamBarLayout& layout = beam.outcome.layout;
   const double ZoneLength = beam.outcome.zone;
   const float Lf = static_cast<float>(LengthToMm(in.units));
   const float S = in.span * Lf, D = in.depth * Lf, B = in.breadth * Lf;
+  const bool laid = detail.IsDetailed() != 0 && layout.laid;
+  // What the bars reach beyond each support, in mm.
+  double beyond[2] = {0, 0};
+  auto atLeft = [](const engine::BarRun& r) { return r.from <= 0; };
+  auto atRight = [&](const engine::BarRun& r) { return r.to >= S - 0.5; };
+  if (laid)
+    for (const engine::BarRun& r : layout.runs) {
+      if (atLeft(r)) beyond[0] = std::max(beyond[0], r.ends[0].straight);
+      if (atRight(r)) beyond[1] = std::max(beyond[1], r.ends[1].straight);
+    }
   const int W = f.width, H = f.height, cx = f.cx(), cy = f.cy();
   const double s = std::max(1.2 * S / W, 1.5 * D / H);
   if (!(s > 0) || !std::isfinite(s)) return;
@@ -87,34 +124,67 @@ void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& 
   const long long mirror = static_cast<long long>(f.rect.top) + f.rect.bottom;
   auto X = [&](double x) { return platform::ClampCoordinate(static_cast<long long>(Trunc(x / s)) + cx + 10); };
   auto Y = [&](double y) { return platform::ClampCoordinate(mirror - Trunc(y / s) - cy + 370); };
+  // x from the left support.
+  auto XL = [&](double x) { return X(x - S / 2.0); };
   const int x0 = X(-S / 2.0), y0 = Y(-D / 2.0), x1 = X(S / 2.0), y1 = Y(D / 2.0);
 
+  // The straight anchorage beyond the supports at scale, into the frame's
+  // margins: left of it the depth's dimension, right of it the credit line.
+  // Longer anchorage is drawn broken off at the margin (the report gives it).
+  // The frame's edges where the elevation draws (its origin at 10, 370).
+  const int frameLeft = f.rect.left + 10, frameRight = f.rect.right + 10, frameTop = f.rect.top + 370;
+  constexpr int kDepthDimensionRoom = 42, kCreditRoom = 24;
+  const int reach[2] = {
+      std::clamp(Trunc(beyond[0] / s), 0, std::max(0, x0 - frameLeft - kDepthDimensionRoom)),
+      std::clamp(Trunc(beyond[1] / s), 0, std::max(0, frameRight - kCreditRoom - x1))};
+  const bool broken[2] = {Trunc(beyond[0] / s) > reach[0], Trunc(beyond[1] / s) > reach[1]};
+  const int leftmost = x0 - reach[0] - (reach[0] > 0 ? 6 : 0);
   DrawOutline(dc, x0, y0, x1, y1, platform::Format("%s (%d X %d)", BeamData.BeamId, Shown(B), Shown(D)), Shown(S),
-              Shown(D));
+              Shown(D), leftmost);
   const int c = Trunc(st.ClearCover / s);
   const int z = Trunc(ZoneLength / s);
-  const int P = (x1 - x0) / 3;
-  const bool detailed = detail.IsDetailed() != 0;
 
-  // The bar layers' centre lines, inside the stirrups as detailed, and the
-  // side-face bars spaced evenly between the innermost layers.
-  std::vector<ElevationLayer> layers;
-  if (detailed)
-    for (int k = 0; k < 3; ++k)
-      for (int face : {FACE_BOTTOM, FACE_TOP})
-        for (int l = 1; l <= detail.GetLayerCount(face, k); ++l) {
-          const int centre = Trunc((st.ClearCover + drawn.stirrup + detail.LayerEdge(face, k, l) +
-                                    detail.LayerDiameter(face, k, l) / 2.0) /
-                                   s);
-          const char* text = detail.GetLayerText(face, k, l);
-          layers.push_back({k, face, l, face == FACE_BOTTOM ? y0 - centre : y1 + centre, text ? text : ""});
+  // Each run's line at its bars' axis; runs of one layer that meet along
+  // the span are drawn a few pixels apart, inwards.
+  std::vector<DrawnRun> runs;
+  if (laid) {
+    runs.reserve(layout.runs.size());
+    for (const engine::BarRun& r : layout.runs) {
+      DrawnRun d;
+      d.run = &r;
+      d.reach0 = atLeft(r) ? x0 - std::min(reach[0], Trunc(r.ends[0].straight / s)) : XL(r.from);
+      d.reach1 = atRight(r) ? x1 + std::min(reach[1], Trunc(r.ends[1].straight / s)) : XL(r.to);
+      d.start = std::max(XL(r.from), x0 + 3);
+      d.stop = std::min(XL(r.to), x1 - 3);
+      d.text = platform::Format("%d-%d#", r.count, r.dia);
+      runs.push_back(d);
+    }
+    std::vector<int> tracks(runs.size(), 0);
+    for (size_t i = 0; i < runs.size(); ++i) {
+      const engine::BarRun& r = *runs[i].run;
+      for (int t = 0;; ++t) {
+        bool clash = false;
+        for (size_t j = 0; j < i && !clash; ++j) {
+          const engine::BarRun& o = *runs[j].run;
+          clash = o.face == r.face && o.layer == r.layer && tracks[j] == t &&
+                  runs[j].reach0 <= runs[i].reach1 + 2 && runs[i].reach0 <= runs[j].reach1 + 2;
         }
+        if (!clash) {
+          tracks[i] = t;
+          break;
+        }
+      }
+      // Towards the face, never onto it.
+      const int inward = std::max(1, Trunc(r.axis / s) - 3 * tracks[i]);
+      runs[i].y = r.face == FACE_TOP ? y1 + inward : y0 - inward;
+    }
+  }
   std::vector<int> sideLines;
-  if (detailed && drawn.sideFlag && drawn.sideCount > 0) {
+  if (laid && drawn.sideFlag && drawn.sideCount > 0) {
     int topInner = y1 + c, bottomInner = y0 - c;
-    for (const ElevationLayer& e : layers)
-      (e.face == FACE_TOP ? topInner : bottomInner) =
-          e.face == FACE_TOP ? std::max(topInner, e.y) : std::min(bottomInner, e.y);
+    for (const DrawnRun& d : runs)
+      (d.run->face == FACE_TOP ? topInner : bottomInner) =
+          d.run->face == FACE_TOP ? std::max(topInner, d.y) : std::min(bottomInner, d.y);
     // No more lines than the web has pixels (only an absurd depth asks more).
     const int n = std::min(drawn.sideCount, std::max(0, bottomInner - topInner));
     for (int i = 1; i <= n; ++i)
@@ -131,7 +201,7 @@ void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& 
   int ym = ((y0 - c) + (y1 + c - 2)) / 2 + (drawn.sideFlag && drawn.sideCount % 2 == 1 ? 12 : 0);
   {
     std::vector<std::pair<int, bool>> lines{{y1 + c - 2, false}, {y0 - c, false}};
-    for (const ElevationLayer& e : layers) lines.push_back({e.y, false});
+    for (const DrawnRun& d : runs) lines.push_back({d.y, false});
     for (int y : sideLines) lines.push_back({y, true});
     std::sort(lines.begin(), lines.end());
     const int middle = (y0 + y1) / 2;
@@ -148,7 +218,7 @@ void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& 
     if (best >= 0) ym = (lines[best].first + lines[best + 1].first) / 2 + textHeight / 2;
   }
   const int stretch[3][2] = {{x0 + 2 * c, x0 + z}, {x0 + z, x1 - z}, {x1 - z, x1 - 2 * c}};
-  std::vector<TextBox> labels;
+  std::vector<TextBox> obstacles;
   for (int k = 0; k < 3; ++k) {
     std::string label =
         platform::Format("%1dLg-%d# @ %d", st.Legs, Shown(BeamData.ShearDia), DrawnSpacing(beam, k));
@@ -156,40 +226,85 @@ void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& 
                   DrawColours[5], 15, 1, 0, 0);
     const SIZE size = WindowTextExtent(&dc, 15, label.c_str());
     const int middle = (stretch[k][0] + stretch[k][1]) / 2;
-    labels.push_back({middle - size.cx / 2 - 2, ym - 15 - 2, middle + size.cx / 2 + 2, ym - 15 + size.cy + 2});
+    obstacles.push_back({middle - size.cx / 2 - 2, ym - 15 - 2, middle + size.cx / 2 + 2, ym - 15 + size.cy + 2});
   }
   std::string zone = platform::Format("%d", Shown(ZoneLength));
   DrawDimension(x0, y0 + 20, x0 + z, y0 + 20, DrawColours[4], PS_SOLID, &dc, 1, zone.c_str(), DrawColours[5], 15,
                 0, 1, 0);
   DrawDimension(x1 - z, y0 + 20, x1, y0 + 20, DrawColours[4], PS_SOLID, &dc, 1, zone.c_str(), DrawColours[5], 15,
                 0, 1, 0);
-  if (!detailed) return;
+  if (!laid) return;
 
-  // Main bar layers of the three sections, each labelled above the beam:
-  // the top layers in the rows nearest the beam (the outer layer highest),
-  // the bottom layers in rows above all of them, so that no leader of a top
-  // layer passes a bottom layer's text. A leader that would pass a stirrup
-  // label is moved beside it.
-  const int reach[3][2] = {{x0 + c, x0 + P + c}, {x0 + P - c, x0 + 2 * P + c}, {x0 + 2 * P - c, x0 + 3 * P - c}};
-  const int topRows = detail.GetMaxLayerCount(FACE_TOP);
-  for (const ElevationLayer& e : layers) {
-    const int a0 = reach[e.section][0], a1 = reach[e.section][1];
-    const int n = detail.GetLayerCount(e.face, e.section);
-    const int row = e.face == FACE_TOP ? n - e.layer + 1 : topRows + e.layer;
-    const int ye = y1 - 2 - 16 * (row - 1);
-    int xa = e.face == FACE_BOTTOM ? a0 + 3 * (a1 - a0) / 4 - (e.layer - 1) * c : a0 + (a1 - a0) / 5 + (e.layer - 1) * c;
-    for (const TextBox& box : labels)
-      if (Crosses(box, xa, e.y, 20, ye)) xa = box.right + 2 <= a1 ? box.right + 2 : box.left - 22;
-    DrawLine(a0, e.y, a1, e.y, DrawColours[1], PS_SOLID, &dc, 2);
-    DrawAnnotation(xa, e.y, xa + 20, ye, DrawColours[7], PS_SOLID, &dc, 1, e.text, DrawColours[8], 16, 0, 2, TA_LEFT);
+  // Each run over its stretch, its straight anchorage beyond the supports
+  // and its bends towards the other face.
+  for (const DrawnRun& d : runs) {
+    const engine::BarRun& r = *d.run;
+    DrawLine(d.reach0, d.y, d.reach1, d.y, DrawColours[1], PS_SOLID, &dc, 2);
+    // A bar broken off at the margin: a short stroke across its end.
+    if (atLeft(r) && broken[0] && d.reach0 == x0 - reach[0])
+      DrawLine(d.reach0 - 2, d.y + 4, d.reach0 + 2, d.y - 4, DrawColours[1], PS_SOLID, &dc, 1);
+    if (atRight(r) && broken[1] && d.reach1 == x1 + reach[1])
+      DrawLine(d.reach1 - 2, d.y + 4, d.reach1 + 2, d.y - 4, DrawColours[1], PS_SOLID, &dc, 1);
+    const int towards = r.face == FACE_TOP ? 1 : -1;
+    const int leftLeg = atLeft(r) ? Trunc(r.ends[0].leg / s) : 0;
+    const int rightLeg = atRight(r) ? Trunc(r.ends[1].leg / s) : 0;
+    if (leftLeg > 0) DrawLine(d.reach0, d.y, d.reach0, d.y + towards * leftLeg, DrawColours[1], PS_SOLID, &dc, 2);
+    if (rightLeg > 0) DrawLine(d.reach1, d.y, d.reach1, d.y + towards * rightLeg, DrawColours[1], PS_SOLID, &dc, 2);
   }
 
-  // Side-face bars along the web.
+  // Side-face bars along the web, their texts just above them.
   const std::string side = platform::Format("2-%d#", drawn.sideDia);
+  const SIZE sideSize = WindowTextExtent(&dc, 16, side.c_str());
   for (int yf : sideLines) {
     DrawLine(x0 + c, yf, x1 - c, yf, DrawColours[3], PS_SOLID, &dc, 2);
     DrawAnnotation(x1 - c - z, yf, x1 - c - z, yf, DrawColours[7], PS_SOLID, &dc, 1, side.c_str(), DrawColours[8], 16,
                    0, 2, TA_LEFT);
+    const int left = x1 - c - z + 16;
+    obstacles.push_back({left, yf - 16, left + sideSize.cx + 2, yf - 16 + sideSize.cy});
+  }
+
+  // The runs' texts above the beam, top runs nearest it: each in the lowest
+  // row where it meets no other text and its leader, from a point of its
+  // run, passes through none.
+  std::vector<Label> placed;
+  auto fits = [&](int xa, int ya, int ye, const TextBox& box) {
+    if (box.top < frameTop + 1 || box.right > frameRight - 1) return false;
+    for (const Label& p : placed) {
+      if (box.Meets(p.box, 2)) return false;
+      if (Crosses(p.box, xa, ya, xa + 20, ye) || Crosses(p.box, xa + 20, ye, xa + 36, ye)) return false;
+      if (Crosses(box, p.x, p.y, p.x + 20, p.ye) || Crosses(box, p.x + 20, p.ye, p.x + 36, p.ye)) return false;
+    }
+    for (const TextBox& o : obstacles)
+      if (box.Meets(o, 1) || Crosses(o, xa, ya, xa + 20, ye)) return false;
+    return true;
+  };
+  std::vector<const DrawnRun*> order;
+  for (int face : {FACE_TOP, FACE_BOTTOM})
+    for (const DrawnRun& d : runs)
+      if (d.run->face == face) order.push_back(&d);
+  for (const DrawnRun* d : order) {
+    const SIZE size = WindowTextExtent(&dc, 16, d->text.c_str());
+    const int span = std::max(0, d->stop - d->start);
+    const int preferred = d->start + (d->run->face == FACE_TOP ? span / 5 : 3 * span / 4);
+    bool done = false;
+    Label chosen{preferred, d->y, y1 - 2, {}};
+    for (int row = 0; row < 12 && !done; ++row) {
+      const int ye = y1 - 2 - 16 * row;
+      for (int step = 0; step <= span / 6 + 1 && !done; ++step)
+        for (int sign : {1, -1}) {
+          const int xa = preferred + sign * step * 6;
+          if (xa < d->start || xa > d->stop || (step == 0 && sign < 0)) continue;
+          const TextBox box{xa + 37, ye - 16, xa + 37 + size.cx, ye - 16 + size.cy};
+          if (!fits(xa, d->y, ye, box)) continue;
+          chosen = {xa, d->y, ye, box};
+          done = true;
+          break;
+        }
+    }
+    if (!done) chosen.box = {chosen.x + 37, chosen.ye - 16, chosen.x + 37 + size.cx, chosen.ye - 16 + size.cy};
+    placed.push_back(chosen);
+    DrawAnnotation(chosen.x, chosen.y, chosen.x + 20, chosen.ye, DrawColours[7], PS_SOLID, &dc, 1, d->text.c_str(),
+                   DrawColours[8], 16, 0, 2, TA_LEFT);
   }
 }
 
@@ -341,7 +456,7 @@ bool DrawSections(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& b
     auto Y = [&](double y) { return platform::ClampCoordinate(mirror - Trunc(y / s) - cy + 370 - lift); };
     SectionLayout at{X(0), Y(-D / 2.0), X(B), Y(D / 2.0), 0, 0, 0, 0};
     DrawOutline(dc, at.x0, at.y0, at.x1, at.y1, platform::Format("%s %s", BeamData.BeamId, kSectionNames[k]),
-                Shown(B), Shown(D));
+                Shown(B), Shown(D), at.x0);
     if (!detail.IsDetailed()) continue;
 
     at.m = detail.GetMaxBarsInLayer(k);

@@ -4,6 +4,7 @@
 
 #include "helpers.h"
 #include "member_core.h"
+#include "numeric.h"
 #include "project_record.h"
 #include "reports.h"
 #include "tables.h"
@@ -28,7 +29,8 @@ ReportSave WriteBeamReport(const BeamInputs& in, const BeamOutcome& out) {
     moments[s + 4] = in.actions[s][ACTION_SAGGING] * moment;
     torsion[s + 1] = in.actions[s][ACTION_TORSION] * moment;
     shear[s + 1] = in.actions[s][ACTION_SHEAR] * force;
-    spacing[s + 1] = out.spacing[s];
+    // As drawn: the required spacing rounded down to the shear round-off.
+    spacing[s + 1] = RoundedSpacing(out.spacing[s], st.ShearRound);
   }
   char date[20], time[20];
   date_time(date, time);
@@ -45,6 +47,20 @@ ReportSave WriteBeamReport(const BeamInputs& in, const BeamOutcome& out) {
     bars.dBottom[s] = bd.Depth - out.barDepth[s][1];
   }
   bars.side = out.sideBars.c_str();
+  bars.legs = st.Legs;
+  bars.stirrupDia = platform::SaturatingInt(bd.ShearDia);
+  bars.span = bd.Span;
+  bars.zone = out.zone;
+  for (int s = 0; s < 3; ++s) {
+    bars.spacing[s] = RoundedSpacing(out.spacing[s], st.ShearRound);
+    bars.designShear[s] = out.designShear[s];
+  }
+  bars.ductile = st.Ductile != 0;
+  for (int f = 0; f < 2; ++f) {
+    bars.spanPeak[f] = out.spanPeak[f];
+    bars.spanPeakAt[f] = out.spanPeakAt[f];
+  }
+  if (out.layout.laid) bars.layout = &out.layout;
 
   return AppendMemberReport(
       BeamSettings.OutputFile, [](std::FILE* f) { return OutputHeader(f, ReportProductField, BeamReportTitle) >= 0; },

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "beam_curtailment.h"
 #include "beam_flexure.h"
 #include "beam_shear.h"
 #include "ductile.h"
@@ -27,6 +28,9 @@ constexpr int kMaxDetailingPasses = 10;
 // deeper than designed with designs again; the depths only grow, so the
 // passes end, and a beam that needs more of them is refused.
 constexpr int kMaxDepthPasses = 20;
+// Layouts whose bars pass a section beyond its own bars are laid again with
+// those bars in the section; each round adds bars, so few are needed.
+constexpr int kMaxLayoutRounds = 6;
 
 int Whole(double v) { return platform::SaturatingInt(v); }
 
@@ -144,8 +148,15 @@ void DesignFlexure(BeamDataRecord& bd, const BeamSettingsRecord& st, const BarDe
     out.top[s] = out.bottom[s] = 0;
     double pt = 0, ast = 0, asc = 0;
     const double tu = std::fabs(bd.Actions[s][ACTION_TORSION]);
-    const double hogging = std::fabs(bd.Actions[s][ACTION_HOGGING]);
-    const double sagging = std::fabs(bd.Actions[s][ACTION_SAGGING]);
+    double hogging = std::fabs(bd.Actions[s][ACTION_HOGGING]);
+    double sagging = std::fabs(bd.Actions[s][ACTION_SAGGING]);
+    if (s == BEAM_MID) {
+      // The largest moment between the sections, where it passes theirs,
+      // less the equivalent moment of the mid span's own torsion.
+      const double mt = tu * (1 + D / b) / 1.7;
+      if (out.spanPeak[kTop] > 0) hogging = std::max(hogging, out.spanPeak[kTop] - mt);
+      if (out.spanPeak[kBottom] > 0) sagging = std::max(sagging, out.spanPeak[kBottom] - mt);
+    }
     const double dTop = D - a[s][kTop], dBottom = D - a[s][kBottom];
     auto hog = [&] {
       engine::RectangularFlexure(hogging, tu, b, D, dTop, a[s][kBottom], &pt, &ast, &asc);
@@ -197,6 +208,21 @@ bool DuctileLimitsHold(const BeamDataRecord& bd, const BarDepths& a, BeamOutcome
     *area[i] = std::ceil(*area[i]);
     *req[i] = *area[i];
   }
+  // Each face requires at least the IS 13920 minimum that the other faces'
+  // steel sets it, also where its bars already provide it.
+  for (int i = 0; i < 6; ++i) {
+    float copy[6];
+    float* copies[6];
+    int ignored[6];
+    int* flags[6];
+    for (int k = 0; k < 6; ++k) {
+      copy[k] = k == i ? 0.0f : *area[k];
+      copies[k] = &copy[k];
+      flags[k] = &ignored[k];
+    }
+    engine::DuctileMainSteel(bd.Breadth, d, bd.Fck, bd.Fy, copies, flags);
+    *req[i] = std::max(*req[i], std::ceil(static_cast<double>(copy[i])));
+  }
   return !anyRaised || (pass > 0 && unchanged);
 }
 
@@ -211,8 +237,31 @@ int MaxTensionClearSpacing(double fy) {
 // The bar layout of both faces, repeated while IS 13920 raises areas. False
 // when a face has no usable layout (the engine has said why). roundOff is
 // the round-off percent of the last bar.
+// IS 456 26.2.3.3 (a): a third of the positive steel, the span's bottom
+// steel (a quarter over a continuous support), continues into each support.
+// A support whose bottom bars fall short takes that share as its required
+// area; true when one did.
+bool RaisePositiveSteelAtSupports(const BeamDataRecord& bd, BeamOutcome& out) {
+  const float most = out.provided[BEAM_MID][kBottom];
+  bool raised = false;
+  for (int s : {BEAM_LEFT, BEAM_RIGHT}) {
+    const double share = most * (bd.Actions[s][ACTION_HOGGING] != 0 ? 0.25 : 1.0 / 3);
+    if (out.provided[s][kBottom] + 1e-3 < share) {
+      out.bottom[s] = std::max(out.bottom[s], std::ceil(share));
+      raised = true;
+    }
+  }
+  return raised;
+}
+
+// The bar layout of both faces, repeated while IS 13920 or the positive
+// steel at the supports raises areas. Each face's bars run through the span:
+// every section takes them from the section that needs the most. False when
+// a face has no usable layout (the engine has said why). roundOff is the
+// round-off percent of the last bar; the bottom face starts its search at
+// bottomStart of the Main Bars list.
 bool DetailSections(const BeamInputs& in, const BeamSettingsRecord& st, const BarDepths& depths, float roundOff,
-                    CBeamSteelDetail& detail, BeamOutcome& out) {
+                    int bottomStart, CBeamSteelDetail& detail, BeamOutcome& out) {
   const BeamDataRecord& bd = BeamData;
   float previous[2][3] = {{-1, -1, -1}, {-1, -1, -1}};
   for (int pass = 0; pass < kMaxDetailingPasses; ++pass) {
@@ -220,8 +269,7 @@ bool DetailSections(const BeamInputs& in, const BeamSettingsRecord& st, const Ba
     detail.ClearLayerTexts();
     detail.SetSection(Whole(bd.Breadth), Whole(bd.Depth), Whole(st.ClearCover));
     detail.SetStirrup(Whole(bd.ShearDia));
-    detail.SetAvailableBars(st.UsableCount, st.UsableDiameters, st.UsableCount ? in.mainBar : -1, in.layers,
-                            st.MatchBars, in.legs);
+    detail.SetRunThrough(1);
     detail.SetDetailingRules(st.MinSpacing, st.MinDia, roundOff, st.ShearRound);
     detail.SetSideFaceBars(st.SideFaceBars, Whole(bd.Depth), bd.Actions[0][ACTION_TORSION],
                            bd.Actions[1][ACTION_TORSION], bd.Actions[2][ACTION_TORSION]);
@@ -237,6 +285,9 @@ bool DetailSections(const BeamInputs& in, const BeamSettingsRecord& st, const Ba
 
     const double* required[2] = {out.top, out.bottom};
     for (int f : {kTop, kBottom}) {
+      const int start = f == kBottom ? bottomStart : in.mainBar;
+      detail.SetAvailableBars(st.UsableCount, st.UsableDiameters, st.UsableCount ? start : -1, in.layers,
+                              st.MatchBars, in.legs);
       detail.SetRequiredAreas(Whole(required[f][BEAM_LEFT]), Whole(required[f][BEAM_MID]),
                               Whole(required[f][BEAM_RIGHT]));
       int result = detail.DetailBars(EngineFace(f));
@@ -252,7 +303,6 @@ bool DetailSections(const BeamInputs& in, const BeamSettingsRecord& st, const Ba
       for (int s = 0; s < 3; ++s) out.provided[s][f] = static_cast<float>(a[s]);
     }
     detail.BuildLayerTexts();
-    if (!st.Ductile) return true;
 
     bool unchanged = true;
     for (int f = 0; f < 2; ++f)
@@ -260,7 +310,9 @@ bool DetailSections(const BeamInputs& in, const BeamSettingsRecord& st, const Ba
         if (previous[f][s] != out.provided[s][f]) unchanged = false;
         previous[f][s] = out.provided[s][f];
       }
-    if (DuctileLimitsHold(bd, depths, out, pass, unchanged)) return true;
+    const bool ductileHolds = !st.Ductile || DuctileLimitsHold(bd, depths, out, pass, unchanged);
+    const bool supportsHold = !RaisePositiveSteelAtSupports(bd, out) || (pass > 0 && unchanged);
+    if (ductileHolds && supportsHold) return true;
   }
   return true;
 }
@@ -364,6 +416,137 @@ bool DesignStirrups(const BeamDataRecord& bd, const BeamSettingsRecord& st, cons
   return true;
 }
 
+// What the bar layout needs of the beam as designed: its bars lie inside
+// stirrups within the cover, as the detailing placed them.
+engine::BeamSpan SpanOf(const BeamDataRecord& bd, const BeamSettingsRecord& st, int legs) {
+  engine::BeamSpan span;
+  span.span = bd.Span;
+  span.b = bd.Breadth;
+  span.D = bd.Depth;
+  span.cover = Whole(st.ClearCover);
+  span.stirrup = Whole(bd.ShearDia);
+  span.fck = bd.Fck;
+  span.fy = bd.Fy;
+  if (st.BeamType != BEAM_RECTANGULAR) {
+    span.flangeWidth = bd.FlangeWidth;
+    span.flangeDepth = st.FlangeThickness;
+  }
+  for (int s = 0; s < 3; ++s) {
+    span.hogging[s] = std::fabs(bd.Actions[s][ACTION_HOGGING]);
+    span.sagging[s] = std::fabs(bd.Actions[s][ACTION_SAGGING]);
+    span.torsion[s] = std::fabs(bd.Actions[s][ACTION_TORSION]);
+    span.shear[s] = std::fabs(bd.Actions[s][ACTION_SHEAR]);
+  }
+  span.ductile = st.Ductile != 0;
+  span.legs = legs;
+  span.diameters = st.UsableDiameters;
+  span.diameterCount = st.UsableCount;
+  return span;
+}
+
+// The largest moment of each face between the sections (the span uniformly
+// loaded through the typed moments, with the torsion's equivalent moment):
+// where it passes what the three sections take, the mid span is designed
+// for it.
+void NoteSpanPeaks(const BeamDataRecord& bd, const BeamSettingsRecord& st, BeamOutcome& out) {
+  const engine::BeamSpan span = SpanOf(bd, st, st.Legs);
+  for (int f : {kTop, kBottom}) {
+    const int face = EngineFace(f);
+    double at = 0;
+    const double most = engine::MostOnFace(span, face, &at);
+    double own = 0;
+    for (double x : {0.0, bd.Span / 2, bd.Span}) own = std::max(own, engine::DemandOnFace(span, face, x));
+    if (most > own * (1 + 1e-6) + 1) {
+      out.spanPeak[f] = most;
+      out.spanPeakAt[f] = at;
+    }
+  }
+}
+
+// The text of the last stop whose message carries the run's figures.
+std::string& BeamStopText() {
+  static std::string text;
+  return text;
+}
+
+const char* const kSectionWords[3] = {"left support", "mid span", "right support"};
+
+// Stirrups at least 75 mm apart centre to centre, so that concrete passes
+// between them. A section that needs them closer stops the Design, saying
+// which stirrup it needs: the spacing a stirrup gives grows with its area,
+// and the legs are as many as the outer bars the breadth holds.
+bool StirrupsCanBeBuilt(const BeamDataRecord& bd, const BeamSettingsRecord& st, int legs,
+                        const CBeamSteelDetail& detail, BeamOutcome& out) {
+  constexpr int kLeast = 75;
+  int worst = -1;
+  for (int s = 0; s < 3; ++s)
+    if (RoundedSpacing(out.spacing[s], st.ShearRound) < kLeast && (worst < 0 || out.spacing[s] < out.spacing[worst]))
+      worst = s;
+  if (worst < 0) return true;
+  const int step = st.ShearRound > 0 ? st.ShearRound : 1;
+  const int least = step * ((kLeast + step - 1) / step);  // shown and drawn as at least 75
+  const double area = legs * kPi / 4 * bd.ShearDia * bd.ShearDia;
+  const double needed = out.spacing[worst] > 0 ? area * least / out.spacing[worst] : HUGE_VAL;
+  int main = 0;
+  for (int s = 0; s < 3; ++s)
+    main = std::max({main, detail.LayerDiameter(FACE_TOP, s, 1), detail.LayerDiameter(FACE_BOTTOM, s, 1)});
+  int bestLegs = 0, bestDia = 0;
+  double bestArea = 0;
+  for (int i = 0; i < st.UsableCount; ++i) {
+    const int dia = st.UsableDiameters[i];
+    if (dia < bd.ShearDia) continue;
+    const double clear = std::max(static_cast<double>(st.MinSpacing), static_cast<double>(main));
+    const double room = bd.Breadth - 2 * (st.ClearCover + dia) - main;
+    const int most = room >= 0 ? static_cast<int>(room / (clear + main)) + 1 : 0;
+    for (int n = legs; n <= 8 && n <= most; ++n) {
+      const double a = n * kPi / 4 * dia * dia;
+      if (a + 1e-9 < needed) continue;
+      if (bestLegs == 0 || a < bestArea - 1e-9) {
+        bestLegs = n;
+        bestDia = dia;
+        bestArea = a;
+      }
+    }
+  }
+  std::string text = platform::Format(
+      "Stirrups of %d legs of %d mm would stand %.0f mm apart at the %s: closer than the 75 mm centre to "
+      "centre\nthat concrete needs to pass between them.\n\n",
+      legs, Whole(bd.ShearDia), std::floor(out.spacing[worst]), kSectionWords[worst]);
+  if (bestLegs > 0)
+    text += platform::Format(
+        "The section needs stirrups of %d legs of %d mm: pick them in the Shear Bars and Shear Legs lists and "
+        "design again.",
+        bestLegs, bestDia);
+  else
+    text += "No stirrup of the Shear Bars list with the legs the breadth holds will do.\n\nRevise Section and "
+            "try again.";
+  BeamStopText() = text;
+  out.status.Stop(kBeamStirrupsTooClose);
+  return false;
+}
+
+// What to change when bottom bars cannot be anchored.
+void SayNotAnchored(const engine::AnchorageShort& a) {
+  const char* end = a.end == 0 ? "left" : "right";
+  std::string where = a.inflection
+                          ? platform::Format("at the point of inflection %.0f mm from the left support", a.x)
+                          : platform::Format("at the %s support", end);
+  std::string text = platform::Format(
+      "Bottom bars %s cannot be anchored (IS 456 26.2.3.3 (c)):\nLd of the %d mm bars, %.0f mm, exceeds %s = "
+      "%.0f mm,\nL0 taken at most the larger of d and 12 bar diameters%s.\n\n",
+      where.c_str(), a.dia, std::ceil(a.ld), a.inflection ? "M1/V + L0" : "1.3 M1/V + L0", std::floor(a.available),
+      a.inflection ? "" : " beyond the support line, with a 90-degree bend");
+  if (a.largestDia > 0)
+    text += platform::Format(
+        "Bars of at most %d mm would anchor there: allow more Steel Layers so that the bottom steel can be laid "
+        "in them,\nor revise the section.",
+        a.largestDia);
+  else
+    text += "No bar of the Main Bars list anchors there with the moment of resistance of these bars: revise the "
+            "section or its loads.";
+  BeamStopText() = text;
+}
+
 // The bars of a face, outer layer first.
 std::string FaceBars(const CBeamSteelDetail& detail, int f, int s) {
   std::string text;
@@ -416,6 +599,17 @@ RunMessage BeamRunMessage(int id) {
               "breadth takes no more bars at the minimum clear spacing set.\nReduce the minimum clear spacing "
               "in the settings or revise the section.",
               MB_OK | MB_ICONEXCLAMATION};
+    case kBeamNoSpan:
+      return {"Span of the beam is zero.\nThe bars' lengths along the span need the span.\n\nEnter the span and try "
+              "again.",
+              MB_OK};
+    case kBeamStirrupsTooClose:
+    case kBeamNotAnchored:
+      return {BeamStopText().c_str(), MB_OK};
+    case kBeamSmallerBottomBars:
+      return {"Bottom bars are chosen smaller than the Main Bars list's so that they can be anchored\nat the "
+              "supports and the points of inflection (IS 456 26.2.3.3 (c)).",
+              info};
     case kBeamBarsUnsettled:
       return {"The bars detailed and the effective depth they give do not settle.\n\nRevise Section and try "
               "again.",
@@ -437,10 +631,6 @@ RunMessage BeamRunMessage(int id) {
       return {"Span exceeds the lateral stability limit of IS 456 Cl. 23.3 (60 b or 250 b^2/d, whichever is "
               "less).\nProvide lateral restraints within that distance or revise the section.",
               MB_OK | MB_ICONEXCLAMATION};
-    case kBeamSpacingRoundsToZero:
-      return {"Stirrup spacing works out below the shear round-off step and cannot be provided.\n\nRevise "
-              "Section and try again.",
-              MB_OK};
     case kBeamOutOfRange:
       return {"Beam section or actions are beyond the range the design can hold: a value in newtons and\n"
               "millimetres, or a result, is not a finite number that can be laid out.\n\nRevise Section and "
@@ -488,7 +678,16 @@ int RoundedSpacing(double spacing, int step) {
   return step > 0 ? step * (whole / step) : whole;
 }
 
-BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CBeamSteelDetail& detail) {
+namespace {
+
+// The steel a section's faces must hold at least: the bars laid along the
+// span that pass it (mm2 per section and face, kTop and kBottom).
+using SectionFloors = double[3][2];
+
+// One Design with the bottom bars searched from bottomStart of the Main Bars
+// list and each section's faces holding at least their floors.
+BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeamSteelDetail& detail,
+                       int bottomStart, const SectionFloors& floors) {
   BeamOutcome out;
   if (int refused = FirstRefusedInput(in, kBeamReals, kBeamWholes)) {
     out.status.Stop(refused);
@@ -519,8 +718,9 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
   const double a0 = st.ClearCover + bd.ShearDia + phi / 2 + (in.layers - 1) * (phi + clear) / 2;
   if (!(bd.Depth - a0 > 0)) out.status.Stop(kBeamNoEffectiveDepth);
   else if (bd.Breadth - 2 * (st.ClearCover + bd.ShearDia) < phi) out.status.Stop(kBeamNoRoomForABar);
-  else if (st.Ductile && !(bd.Span > 0)) out.status.Stop(kBeamDuctileWithoutSpan);
+  else if (!(bd.Span > 0)) out.status.Stop(st.Ductile ? kBeamDuctileWithoutSpan : kBeamNoSpan);
   if (out.status.stopped) return out;
+  NoteSpanPeaks(bd, st, out);
   BarDepths a;
   for (auto& section : a) section[kTop] = section[kBottom] = a0;
 
@@ -539,6 +739,10 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
           return out;
         }
     DesignFlexure(bd, st, a, out);
+    for (int s = 0; s < 3; ++s) {
+      Raise(out.top[s], floors[s][kTop]);
+      Raise(out.bottom[s], floors[s][kBottom]);
+    }
     for (int s = 0; s < 3; ++s)
       if (!(out.top[s] <= fourPercent) || !(out.bottom[s] <= fourPercent)) {
         out.status.Stop(kBeamFourPercent);
@@ -546,7 +750,7 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
       }
     // Bars that cannot be laid out (the detailing has said why) stop the
     // Design: a schedule without bars is no design.
-    if (!DetailSections(in, st, a, tight ? 0.0f : st.RoundOffPercent, detail, out)) {
+    if (!DetailSections(in, st, a, tight ? 0.0f : st.RoundOffPercent, bottomStart, detail, out)) {
       out.status.Stop(0);
       return out;
     }
@@ -593,14 +797,16 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
                                  depthAt(BEAM_RIGHT), detail.GetMinBarDia(BEAM_RIGHT, 2, 0), &out.spacing[BEAM_LEFT],
                                  &out.spacing[BEAM_MID], &out.spacing[BEAM_RIGHT], &out.zone);
   }
-  // A spacing that rounds down to nothing cannot be built (a section far
-  // outside what the method covers gives fractions of a millimetre).
-  for (int s = 0; s < 3; ++s)
-    if (RoundedSpacing(out.spacing[s], st.ShearRound) < 1) {
-      out.status.Stop(kBeamSpacingRoundsToZero);
-      return out;
-    }
+  // No stirrups closer than concrete can pass between.
+  if (!StirrupsCanBeBuilt(bd, st, in.legs, detail, out)) return out;
+  for (int s = 0; s < 3; ++s) out.designShear[s] = bd.Actions[s][ACTION_SHEAR];
   detail.SetValid(1);
+  out.layout = engine::LayOutBeamBars(SpanOf(bd, st, in.legs), detail);
+  if (!out.layout.laid) {
+    detail.SetValid(0);
+    out.status.Stop(kBeamBarsUnsettled);
+    return out;
+  }
   out.drawn.minSpacing = st.MinSpacing;
   out.drawn.stirrup = Whole(bd.ShearDia);
   if (detail.IsDetailed()) {
@@ -627,6 +833,59 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
   WarnOutsideTheMethod(bd, d, out.status);
   return out;
 }
+
+// A bar laid along the span that passes a section beyond that section's own
+// bars (it runs on to be developed, or into a support) is one of the
+// section's bars: its floor takes it in. True when a floor rose.
+bool RaiseFloorsToTheBarsLaid(const BeamOutcome& out, SectionFloors& floors) {
+  bool raised = false;
+  const double at[3] = {0, BeamData.Span / 2, BeamData.Span};
+  for (int s = 0; s < 3; ++s)
+    for (int f : {kTop, kBottom}) {
+      double area = 0;
+      for (const engine::BarRun& r : out.layout.runs)
+        if (r.face == EngineFace(f) && r.from <= at[s] && r.to >= at[s])
+          area += static_cast<double>(r.count) * CBeamSteelDetail::WholeArea(r.dia);
+      // A whole mm2 below the bars' area, so that the layout takes no bar
+      // beyond them.
+      if (area > out.provided[s][f] + 0.5 && area - 1 > floors[s][f]) {
+        floors[s][f] = area - 1;
+        raised = true;
+      }
+    }
+  return raised;
+}
+
+}  // namespace
+
+BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CBeamSteelDetail& detail) {
+  // Bottom bars that cannot be anchored (IS 456 26.2.3.3 (c)) are chosen
+  // smaller, down the Main Bars list; when none will do, the Design stops and
+  // says what to change.
+  for (int start = in.mainBar;; --start) {
+    SectionFloors floors = {};
+    BeamOutcome out;
+    for (int round = 0; round < kMaxLayoutRounds; ++round) {
+      out = DesignWith(in, st, detail, start, floors);
+      if (out.status.stopped || !out.layout.laid || !RaiseFloorsToTheBarsLaid(out, floors)) break;
+    }
+    if (out.status.stopped || out.layout.shorts.empty()) {
+      if (start != in.mainBar && !out.status.stopped) {
+        out.smallerBottomBars = true;
+        out.status.noteIds.insert(out.status.noteIds.begin(), kBeamSmallerBottomBars);
+      }
+      return out;
+    }
+    if (start <= 0) {
+      SayNotAnchored(out.layout.shorts.front());
+      detail.SetValid(0);
+      out.status.noteIds.clear();
+      out.status.Stop(kBeamNotAnchored);
+      return out;
+    }
+  }
+}
+
 
 void ConvertBeamInputs(BeamInputs& in, int units) {
   const int from = in.units;

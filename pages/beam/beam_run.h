@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "beam_curtailment.h"
 #include "beam_detailing.h"
 #include "beam_records.h"
 #include "run_status.h"
@@ -44,12 +45,15 @@ enum BeamMessageId {
   kBeamZeroSize,
   kBeamDeepBeam,
   kBeamLateralStability,
-  kBeamSpacingRoundsToZero,
   kBeamOutOfRange,  // sizes, actions or results beyond finite numbers that can be laid out
   kBeamBarsUnsettled,
   kBeamDuctileWidthRatio,
   kBeamDuctileDepthSpan,
   kBeamTensionSpacing,
+  kBeamNoSpan,
+  kBeamStirrupsTooClose,   // says which stirrup the section needs (the run's figures)
+  kBeamNotAnchored,        // says which bars would anchor (the run's figures)
+  kBeamSmallerBottomBars,
   // A face above 2.5 % (IS 13920): kBeamFaceAboveLimit + section * 2 + face
   // (face 0 top, 1 bottom).
   kBeamFaceAboveLimit,
@@ -93,6 +97,20 @@ struct BeamOutcome {
   std::string bars[3][2];
   std::string sideBars;
   BeamDrawnBars drawn;
+  // The bars along the span as laid: where each starts and stops and how
+  // its ends are anchored.
+  engine::BeamBarLayout layout;
+  // The design shear of each section (factored, N): IS 13920's where it
+  // governs a ductile beam.
+  double designShear[3] = {};
+  // Per face (0 top, 1 bottom): the largest moment between the sections
+  // (factored, with the equivalent moment of the torsion, N.mm) and where,
+  // when it exceeds the sections' own and the mid span was designed for it;
+  // else 0.
+  double spanPeak[2] = {}, spanPeakAt[2] = {};
+  // The bottom bars were chosen smaller than the Main Bars list's so that
+  // they can be anchored.
+  bool smallerBottomBars = false;
 };
 
 // The selections of the inputs stored in the beam records: list indices and

@@ -132,6 +132,34 @@ TEST_F(Drawings, Beam) {
   ExpectPageReadable(page, IDC_BEAM_FRAME, page.ViewFlag() ? "beam-elevation" : "beam-sections");
 }
 
+// A ductile beam hogging at both ends (300 x 600, span 4000, 120 kN.m at
+// each support, 60 kN.m sagging at mid span, 90 kN shear): its bars bent
+// into the joints at both ends.
+TEST_F(Drawings, DuctileBeam) {
+  UnitsIndex[MEMBER_BEAM] = UNITS_N_MM;
+  BeamSettings.Ductile = 1;
+  CBeamPage page;
+  page.InitDialog();
+  Type(page, IDC_BEAM_ID, "B3");
+  Type(page, {{IDC_BEAM_SPAN, 4000},
+              {IDC_BEAM_BREADTH, 300},
+              {IDC_BEAM_DEPTH, 600},
+              {IDC_BEAM_LEFT_HOGGING, 120e6},
+              {IDC_BEAM_RIGHT_HOGGING, 120e6},
+              {IDC_BEAM_MID_SAGGING, -60e6},
+              {IDC_BEAM_LEFT_SHEAR, 90e3},
+              {IDC_BEAM_RIGHT_SHEAR, -90e3}});
+  Pick(page, IDC_BEAM_CONCRETE, 1);
+  Pick(page, IDC_BEAM_MAIN_STEEL, 0);
+  Pick(page, IDC_BEAM_MAIN_BARS, 3);
+  Pick(page, IDC_BEAM_SHEAR_BARS, 1);
+  page.OnDesign();
+  ASSERT_TRUE(page.HasDesign());
+  ExpectPageReadable(page, IDC_BEAM_FRAME, page.ViewFlag() ? "beam-ductile-elevation" : "beam-ductile-sections");
+  page.OnRedraw();
+  ExpectPageReadable(page, IDC_BEAM_FRAME, page.ViewFlag() ? "beam-ductile-elevation" : "beam-ductile-sections");
+}
+
 // kN-m beams of two layers at the left support, with torsion and so with
 // side-face bars (one a face on 0.3 x 0.6 m, three on 0.23 x 0.8 m): span
 // 6 m, 300 kN.m hogging, 12 kN.m torsion, 120 kN.m sagging at mid span.

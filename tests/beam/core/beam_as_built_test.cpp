@@ -180,9 +180,9 @@ TEST(BeamAsBuilt, TwoLayersOf28WorkedByHand) {
 }
 
 // A Tee mid span (bw 300, D 600, bf 1720, Df 120, M25/Fe415) under Mu 150
-// and Tu 30 kN.m factored: the flange takes Mu + Mt (IS 456 41.4.2) and the
-// web its shear and torsion like a support (40, 41.3, 41.4), refused above
-// tau_c,max.
+// and Tu 30 kN.m factored, with 10 mm stirrups: the flange takes Mu + Mt (IS
+// 456 41.4.2) and the web its shear and torsion like a support (40, 41.3,
+// 41.4), refused above tau_c,max.
 TEST(BeamAsBuilt, FlangedMidSpanUnderShearAndTorsion) {
   struct Case {
     float shear;  // typed, N
@@ -196,6 +196,7 @@ TEST(BeamAsBuilt, FlangedMidSpanUnderShearAndTorsion) {
     BeamSettings.FlangeThickness = 120;
     BeamInputs in = Beam(300, 600, 6000, 3);
     in.concrete = 2;
+    in.shearBar = 1;  // 10 mm
     in.actions[BEAM_MID][ACTION_SAGGING] = -100e6f;
     in.actions[BEAM_MID][ACTION_TORSION] = 20e6f;
     in.actions[BEAM_MID][ACTION_SHEAR] = c.shear;
@@ -219,7 +220,7 @@ TEST(BeamAsBuilt, FlangedMidSpanUnderShearAndTorsion) {
     // Stirrups of the web: Ve = Vu + 1.6 Tu / b; closed stirrups for the
     // torsion on the corner bars' core (41.4.3), within x1, (x1 + y1)/4 and
     // 300 (26.5.1.7(a)).
-    const double Vu = 1.5 * c.shear, Tu = 30e6, b = 300, fy = 0.87 * 415, Asv = 2 * kPi * 16;
+    const double Vu = 1.5 * c.shear, Tu = 30e6, b = 300, fy = 0.87 * 415, Asv = 2 * kPi * 25;
     const double dv = 600 - std::max(o.barDepth[BEAM_MID][kTop], o.barDepth[BEAM_MID][kBottom]);
     const double Ve = Vu + 1.6 * Tu / b, tauVe = Ve / (b * dv);
     // Table 19 (M25) at the section's pt, linearly.
@@ -229,8 +230,8 @@ TEST(BeamAsBuilt, FlangedMidSpanUnderShearAndTorsion) {
     const double tauC = 0.29 + (0.36 - 0.29) * (pt - 0.15) / 0.10;
     const int topCorner = ParseBars(o.bars[BEAM_MID][kTop])[0][0].second;
     const int bottomCorner = ParseBars(o.bars[BEAM_MID][kBottom])[0][0].second;
-    const double b1 = b - 66 - std::max(topCorner, bottomCorner), d1 = 600 - 66 - (topCorner + bottomCorner) / 2.0;
-    const double x1 = 300 - 58, y1 = 600 - 58;
+    const double b1 = b - 70 - std::max(topCorner, bottomCorner), d1 = 600 - 70 - (topCorner + bottomCorner) / 2.0;
+    const double x1 = 300 - 60, y1 = 600 - 60;
     double hand = std::min({BeamData.NominalSpacing, fy * Asv * dv / (Ve - tauC * b * dv),
                             Asv / (Tu / (b1 * d1 * fy) + Vu / (2.5 * d1 * fy)), fy * Asv / ((tauVe - tauC) * b), x1,
                             (x1 + y1) / 4, 300.0});
@@ -240,12 +241,13 @@ TEST(BeamAsBuilt, FlangedMidSpanUnderShearAndTorsion) {
 
 // IS 13920 at the supports: the hinge shear replaces the factored shear only
 // when larger in magnitude, with its own sign; the sway shear stands at mid
-// span too.
+// span too. 10 mm stirrups.
 TEST(BeamAsBuilt, DuctileShearByMagnitudeAlongTheSpan) {
   VarekResetState();
   BeamSettings.Ductile = 1;
   BeamInputs in = Beam(300, 600, 6000, 3);
   in.concrete = 2;
+  in.shearBar = 1;
   in.actions[BEAM_LEFT][ACTION_HOGGING] = 40e6f;
   in.actions[BEAM_RIGHT][ACTION_HOGGING] = 180e6f;
   in.actions[BEAM_MID][ACTION_SAGGING] = -60e6f;

@@ -60,7 +60,9 @@ TEST_F(BeamPageTest, ElevationOfTheWorkedBeam) {
   EXPECT_TRUE(HasText(dc, "1050"));  // the zone at each support
   const std::string label = "2Lg-8# @ " + std::to_string(page->DrawnSpacing(BEAM_LEFT));
   EXPECT_TRUE(HasText(dc, label)) << label;
-  EXPECT_TRUE(HasText(dc, "3-16#"));
+  // The bars as laid along the span: 2-16# through and 1-16# more at the
+  // left support on top, 2-12# through at the bottom.
+  for (const char* bars : {"2-16#", "1-16#", "2-12#"}) EXPECT_TRUE(HasText(dc, bars)) << bars;
   EXPECT_TRUE(HasText(dc, "Calvor Durivovuzu"));
   // Four stirrup lines of width 2 from the top cover to the bottom cover.
   const int c = static_cast<int>(25 / s);
@@ -70,6 +72,46 @@ TEST_F(BeamPageTest, ElevationOfTheWorkedBeam) {
   EXPECT_EQ(stirrups, 4);
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(LiveGdiObjectCount(), 0);
+}
+
+// The elevation draws every bar as laid along the span: each run's line
+// from where it starts to where it stops, beyond the supports by its straight
+// anchorage (towards the frame's edge) and with its bend's leg towards the
+// other face.
+TEST_F(BeamPageTest, ElevationDrawsEachBarOverItsStretch) {
+  TypeWorkedBeam();
+  page->OnDesign();
+  if (page->ViewFlag() != 1) page->OnRedraw();
+  RecordingDC dc;
+  page->PaintDrawing(dc);
+  const DrawingFrame f = page->Frame();
+  const double s = std::max(1.2 * 4000 / f.width, 1.5 * 450 / f.height);
+  auto X = [&](double x) { return static_cast<int>((x - 2000) / s) + f.cx() + 10; };
+  const int x0 = X(0), x1 = X(4000);
+  const std::vector<DrawCall> lines = dc.Of(DrawCall::Line);
+  const auto& runs = page->Outcome().layout.runs;
+  ASSERT_EQ(runs.size(), 3u);  // 2-16# through and 1-16# at the left on top, 2-12# through below
+  for (const engine::BarRun& r : runs) {
+    const bool anchoredLeft = r.from <= 0 && r.ends[0].straight > 0;
+    const bool anchoredRight = r.to >= 4000 && r.ends[1].straight > 0;
+    const DrawCall* drawn = nullptr;
+    for (const DrawCall& l : lines) {
+      if (l.points[0].y != l.points[1].y) continue;
+      const int a = std::min(l.points[0].x, l.points[1].x), b = std::max(l.points[0].x, l.points[1].x);
+      const bool left = anchoredLeft ? a < x0 : a == X(r.from);
+      const bool right = anchoredRight ? b > x1 : b == X(r.to);
+      if (left && right) drawn = &l;
+    }
+    ASSERT_NE(drawn, nullptr) << r.count << "-" << r.dia << "# from " << r.from << " to " << r.to;
+    // The bend at a simple support turns up from the bottom bars' end.
+    if (r.face == FACE_BOTTOM && r.ends[1].leg > 0) {
+      const POINT end = drawn->points[0].x > drawn->points[1].x ? drawn->points[0] : drawn->points[1];
+      bool leg = false;
+      for (const DrawCall& l : lines)
+        leg = leg || (l.points[0] == end && l.points[1].x == end.x && l.points[1].y < end.y);
+      EXPECT_TRUE(leg);
+    }
+  }
 }
 
 // Sizes typed in metres come a hair off the millimetre in single precision

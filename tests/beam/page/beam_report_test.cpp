@@ -1,9 +1,13 @@
 // Save and Output of the Beam page, with the test clock and editor.
 #include <QPushButton>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "beam_fixture.h"
+#include "recording_dc.h"
 #include "reports.h"
+#include "textfile.h"
 
 using namespace pages;
 
@@ -80,4 +84,66 @@ TEST_F(BeamPageTest, OutputOpensTheReportOrSaysItIsMissing) {
   page->OnOutput();
   EXPECT_EQ(testing_support::TestServices().editor.opened.size(), 1u);
   EXPECT_EQ(Messages().size(), 2u);
+}
+
+// Report and drawing give one stirrup spacing per zone: the report's table
+// and its stirrup line print the spacings the drawing labels, and a ductile
+// beam's report names its IS 13920 design shear and hinge zones.
+TEST_F(BeamPageTest, ReportGivesTheStirrupsAsDrawn) {
+  for (bool ductile : {false, true}) {
+    VarekResetState();
+    page = std::make_unique<CBeamPage>();
+    page->InitDialog();
+    testing_support::TempDir dir;
+    theProject.ProjectDirectory = dir.str();
+    TypeWorkedBeam();
+    Type(IDC_BEAM_LEFT_SHEAR, 40e3);
+    Type(IDC_BEAM_RIGHT_SHEAR, -40e3);
+    Type(IDC_BEAM_MID_SAGGING, -30e6);
+    Type(IDC_BEAM_MID_SHEAR, 20e3);
+    BeamSettings.Ductile = ductile ? 1 : 0;
+    BeamSettings.GravityLoad = 40e3;
+    page->OnDesign();
+    ASSERT_TRUE(page->HasDesign()) << ductile;
+    page->OnSave();
+    const std::string report = testing_support::ReadFile(dir / "BeamOutput.txt");
+    if (page->ViewFlag() != 1) page->OnRedraw();
+    RecordingDC dc;
+    page->PaintDrawing(dc);
+
+    int spacing[3];
+    static const char* const kRows[3] = {"Left Support ", "Mid Span ", "Right Support "};
+    for (int s = 0; s < 3; ++s) {
+      spacing[s] = page->DrawnSpacing(s);
+      EXPECT_TRUE(HasText(dc, "2Lg-8# @ " + std::to_string(spacing[s]))) << ductile << " " << s;
+      // The table's spacing column, before the legs.
+      const size_t row = report.find(kRows[s]);
+      ASSERT_NE(row, std::string::npos);
+      const std::string line = report.substr(row, report.find('\r', row) - row);
+      double m1, m2, t, v, top, bottom, printed;
+      ASSERT_EQ(std::sscanf(line.c_str() + 18, "%lf %lf %lf %lf %lf %lf %lf", &m1, &m2, &t, &v, &top, &bottom,
+                            &printed),
+                7)
+          << line;
+      EXPECT_EQ(printed, spacing[s]) << line;
+    }
+    const int zone = static_cast<int>(page->Outcome().zone);
+    const std::string zones = platform::Format(" Stirrups 2Lg-8#:  0 to %d @ %d,  %d to %d @ %d,  %d to 4000 @ %d", zone,
+                                               spacing[0], zone, 4000 - zone, spacing[1], 4000 - zone, spacing[2]);
+    EXPECT_NE(report.find(zones), std::string::npos) << zones << "\n" << report;
+    const bool named = report.find("IS 13920 design shear (factored, 6.3.3):") != std::string::npos;
+    EXPECT_EQ(named, ductile);
+    if (ductile) {
+      const std::string shears =
+          platform::Format("Left %+.3f KN   Mid Span %+.3f KN   Right %+.3f KN",
+                           BeamData.Actions[BEAM_LEFT][ACTION_SHEAR] / 1000,
+                           BeamData.Actions[BEAM_MID][ACTION_SHEAR] / 1000, BeamData.Actions[BEAM_RIGHT][ACTION_SHEAR] / 1000);
+      EXPECT_NE(report.find(shears), std::string::npos) << shears;
+      EXPECT_GT(std::fabs(BeamData.Actions[BEAM_LEFT][ACTION_SHEAR]), 60e3);  // above the factored 60 kN
+      EXPECT_NE(report.find(platform::Format("IS 13920 hinge zones (6.3.5): %d from each support, stirrups @ %d (left) "
+                                             "and @ %d (right)",
+                                             zone, spacing[0], spacing[2])),
+                std::string::npos);
+    }
+  }
 }
