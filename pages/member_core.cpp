@@ -181,6 +181,10 @@ void DrawInColours(DeviceContext& dc, int colour, bool combined, const std::func
   dc.SetBkMode(mode);
 }
 
+void FadeDrawColours(int slots) {
+  for (int i = 0; i < slots && i < DRAW_COLOUR_COUNT; ++i) DrawColours[i] = RGB(150, 150, 150);
+}
+
 std::string FormatReal(float value) {
   if (!std::isfinite(value)) return "0";
   const double v = value == 0 ? 0.0 : value;  // no "-0"

@@ -39,6 +39,9 @@ struct DrawingFrame {
 // (combined: the combined footing's 17, else 9); draw is called, then dc's
 // text colour, background colour and mode are as they were.
 void DrawInColours(DeviceContext& dc, int colour, bool combined, const std::function<void()>& draw);
+// The first slots drawing colours set to one mid grey (the drawing of
+// results that are no longer current).
+void FadeDrawColours(int slots);
 
 // ---- unit factors ------------------------------------------------------------
 // u is a member's unit system (0 kN-m, 1 N-mm, 2 kg-cm). An index outside the

@@ -438,6 +438,7 @@ void CCombinedFootingPage::OnDeleteColumn() {
 }
 
 void CCombinedFootingPage::UpdateButtons() {
+  ShowEditReasons();
   const bool valid = AllEditsUsable();
   const int n = model_.Footings().Current().ColumnCount;
   DesignButton()->setEnabled(valid && n >= 2);

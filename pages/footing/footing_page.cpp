@@ -343,6 +343,8 @@ void CFootingPage::ShowResults() {
     // The soil pressures in the page's units, with their unit.
     const QString text = i < 5 ? QString::fromStdString(FootingPressureText(values[i], UnitSystem())) : G(values[i]);
     label->setText(stands ? text : QString());
+    // Greyed with the other results while they are of an earlier input.
+    label->setEnabled(!stands || ResultsCurrent());
   }
 }
 
@@ -389,7 +391,7 @@ void CFootingPage::OnRedraw() {
 void CFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
   // Nothing is drawn while the next Design is a new one.
   if (!HasDesign() || model_.NewDesignPending()) return;
-  DrawFooting(dc, frame, FootData, FootId);
+  DrawFooting(dc, frame, model_.Designed(), FootId);
 }
 
 void CFootingPage::WriteBlock(shell::SessionWriter& out) {

@@ -327,6 +327,7 @@ bool FootingDesignModel::Settle(int units) {
   if (!outcome_.status.stopped) {
     if (outcome_.path == FootingPath::NewDesign) newDesign_ = false;
     typed.shown = ShownOf(outcome_.results);
+    designed_ = FootData;
     return true;
   }
   if (outcome_.path == FootingPath::NewDesign) {
@@ -337,6 +338,7 @@ bool FootingDesignModel::Settle(int units) {
   // The run has put the last design back into the record.
   outcome_.results = FootingResultsOf(FootData, units);
   typed.shown = ShownOf(outcome_.results);
+  designed_ = FootData;
   return true;
 }
 

@@ -169,6 +169,10 @@ class FootingDesignModel {
   bool Settle(int units);
   // The results forgotten (the drawing and the result edits show none).
   void ClearResults() { outcome_.results = FootingResults{}; }
+  // The footing record as the design that stands left it (what its drawing
+  // shows): a settings change afterwards (tapered, cover, bend length) does
+  // not redraw the old design with other settings.
+  const FootDataRecord& Designed() const { return designed_; }
   // The typed and the committed inputs follow the unit system units; true
   // when either was typed in another.
   bool FollowUnits(int units);
@@ -178,6 +182,7 @@ class FootingDesignModel {
  private:
   FootingOutcome outcome_;
   bool newDesign_ = true;
+  FootDataRecord designed_{};
 };
 
 // The results of the record as the page shows them.

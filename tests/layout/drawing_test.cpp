@@ -265,6 +265,16 @@ TEST_F(Drawings, IsolatedFooting) {
     layout_check::SaveImage(&page, std::string("page-") + name);
     const auto faults = layout_check::Faults(&page);
     EXPECT_TRUE(faults.empty()) << name << ":\n" << Join(faults);
+    // A plan length typed over the results: the results and drawing are
+    // marked not current, the caption's note whole in the narrowest frame.
+    if (std::string_view(name) == "footing-eccentric") {
+      Type(page, IDC_FOOT_LZ, 4000);
+      ASSERT_FALSE(page.ResultsCurrent());
+      ExpectPageReadable(page, IDC_FOOT_FRAME, "footing-not-current");
+      layout_check::SaveImage(&page, "page-footing-not-current");
+      const auto marked = layout_check::Faults(&page);
+      EXPECT_TRUE(marked.empty()) << Join(marked);
+    }
   }
 }
 

@@ -14,6 +14,8 @@
 
 #include "footing_fixture.h"
 #include "footing_page.h"
+#include "footing_setting.h"
+#include "modal.h"
 #include "page_fixture.h"
 #include "printer_provider.h"
 #include "project_record.h"
@@ -299,6 +301,41 @@ TEST_F(FootingPageTest, UpdatePath) {
   EXPECT_TRUE(Messages().empty());
   EXPECT_GE(FootData.DepthProvided, before.DepthProvided - 60);
   EXPECT_TRUE(page->HasDesign());
+}
+
+// A flat design switched to tapered in Settings is still drawn flat (no
+// taper ring), grey and marked not current; Save waits for a new Design. A
+// colour alone changes no design.
+TEST_F(FootingPageTest, SettingsThatChangeTheDesignMarkItNotCurrent) {
+  DesignWorked(Concentric(UNITS_N_MM));
+  ASSERT_TRUE(page->ResultsCurrent());
+  auto settings = [this](int button) {
+    platform::SetModalRunner([button](QDialog& d) {
+      platform::FindControlAs<QAbstractButton>(&d, button)->click();
+      platform::FindControlAs<QAbstractButton>(&d, 1)->click();  // OK
+      return d.result();
+    });
+    page->OnSettings();
+    platform::SetModalRunner(nullptr);
+  };
+  auto dotted = [](const RecordingDC& dc) {
+    int n = 0;
+    for (const DrawCall& c : dc.Of(DrawCall::Line)) n += c.state.pen.style == PS_DOT ? 1 : 0;
+    return n;
+  };
+  settings(IDC_FSET_COLOUR);
+  EXPECT_TRUE(page->ResultsCurrent());
+  EXPECT_TRUE(page->SaveButton()->isEnabled());
+
+  settings(IDC_FSET_TAPERING);
+  ASSERT_EQ(FootData.Tapered, 1);
+  EXPECT_FALSE(page->ResultsCurrent());
+  EXPECT_FALSE(page->SaveButton()->isEnabled());
+  EXPECT_EQ(dotted(*Paint()), 0) << "the flat design is drawn as designed";
+  page->Control<QCheckBox>(IDC_FOOT_NEW_DESIGN)->click();
+  page->OnDesign();
+  EXPECT_TRUE(page->ResultsCurrent());
+  EXPECT_GT(dotted(*Paint()), 0) << "the tapered design shows its taper";
 }
 
 TEST_F(FootingPageTest, StoppedNewDesignLeavesNothingDrawn) {
