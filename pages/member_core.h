@@ -117,6 +117,8 @@ const char* ReportSaveMessage(ReportSave result, const char* openFailed = kRepor
 
 // Opens a report in the text editor, or tells the user that it is missing:
 // "<path>\nDesign result file not available!\nVerify the design result file name."
+// When no editor starts (none set in VAREK_EDITOR and no desktop program for
+// text files, or the one set fails) the user is told so, with VAREK_EDITOR.
 void OpenReport(const std::string& path);
 // The member's report by its report-file setting: a name that is not a
 // report file name is told missing without looking at the disk.

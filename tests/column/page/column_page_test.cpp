@@ -282,7 +282,9 @@ TEST_F(ColumnPageTest, StoppedDesignClearsResultsAndDrawing) {
       {"zero breadth", IDC_COLUMN_BREADTH, "0", ColumnRunMessage(kColumnSectionTooSmall).text},
       {"breadth of 0.001 mm", IDC_COLUMN_BREADTH, "0.001", ColumnRunMessage(kColumnSectionTooSmall).text},
       {"covers meet", IDC_COLUMN_COVER_B, "150", ColumnRunMessage(kColumnSectionTooSmall).text},
-      {"inadequate at 4 %", IDC_COLUMN_MAX_PERCENT, "4", ColumnRunMessage(kColumnInadequate).text},
+      {"inadequate at 4 %", IDC_COLUMN_MAX_PERCENT, "4",
+       "Column section is inadequate.\nPercentage of steel required, 4.41 %, exceeds the maximum of 4 % "
+       "allowed.\n\nRevise section and try again."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
