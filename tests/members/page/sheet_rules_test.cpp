@@ -87,6 +87,10 @@ TEST(SheetRules, TypedValuesAreSavedOrAskedForOnEveryPage) {
       {"isolated footing identifier", 3, pages::IDC_FOOT_ID, "F8007"},
       {"isolated footing founding depth", 3, pages::IDC_FOOT_FOUNDING_DEPTH, "8007"},
       {"combined footing width", 4, pages::IDC_CF_WIDTH, "8007"},
+      // Refused by their edits: kept all the same, as on every page.
+      {"combined footing width refused", 4, pages::IDC_CF_WIDTH, "-3"},
+      {"combined footing column entry refused", 4, pages::IDC_CF_DISTANCE, "-5"},
+      {"combined footing column entry", 4, pages::IDC_CF_COLUMN_ID, "K7"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
