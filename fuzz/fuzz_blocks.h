@@ -183,7 +183,8 @@ class FootingBlock : public shell::SessionBlock {
     if (pages::TaperOffsetIndexOf(f.TaperOffset) < 0 || pages::RoundOffIndexOf(f.RoundOffStep) < 0) std::abort();
     // Member values read back as saved, also outside their edits' ranges, but
     // always as finite numbers.
-    for (float v : {inputs.psf, inputs.minSteel, inputs.sbc, inputs.p})
+    for (float v : {inputs.psf, inputs.minSteel, inputs.sbc, inputs.p, inputs.update.lz, inputs.update.ly,
+                    inputs.update.depthProvided})
       if (!std::isfinite(v)) std::abort();
     int inUse = 0;
     for (int b : st.BarInUse) {
