@@ -214,6 +214,12 @@ TEST_F(CombinedFootingTest, TheColumnBeingTypedIsKeptWithTheBlock) {
     EXPECT_EQ(entry.Distance, want.Distance) << settingsOnly;
     EXPECT_EQ(entry.P, want.P) << settingsOnly;
     EXPECT_EQ(entry.Mz, want.Mz) << settingsOnly;
+    if (!settingsOnly) {
+      std::ostringstream again2;
+      shell::SessionWriter w3(again2);
+      cfoot::WriteCombinedFootingBlock(w3, again, store2, &entry);
+      EXPECT_EQ(again2.str(), withEntry.str()) << "Save, load, Save: the same bytes";
+    }
   }
   cfoot::CCombinedFootings again;
   cfoot::CCombinedFootingResult store3;
