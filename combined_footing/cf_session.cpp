@@ -193,10 +193,22 @@ void TakeSelectedSteps(CFootSettingsRecord& s) {
 
 std::string WrittenColumnId(const std::string& id, int j) { return IsColumnId(id) ? id : "C" + std::to_string(j); }
 
+// The entry's id as it reads back: one word (a refused one too, say four
+// characters); an empty id or one of blanks cannot stand on its line.
+constexpr std::size_t kEntryIdBytes = 50;
+bool IsEntryWord(const std::string& id) {
+  if (id.empty() || id.size() > kEntryIdBytes) return false;
+  for (unsigned char ch : id)
+    if (ch <= ' ' || ch == 0x7f) return false;
+  return true;
+}
+
 }  // namespace
 
+bool IsStartEntry(const CFootColumn& e) { return e.Id == "C0" && e.Distance == 0 && e.P == 0 && e.Mz == 0; }
+
 void WriteCombinedFootingBlock(shell::SessionWriter& out, const CCombinedFootings& footings,
-                              const CCombinedFootingResult& store) {
+                              const CCombinedFootingResult& store, const CFootColumn* entry) {
   const CFootSettingsRecord& s = CFootSettings;
   out.BeginBlock(kCombinedFootingBlockFrame);
   out.Line("CFootParam");
@@ -230,11 +242,16 @@ void WriteCombinedFootingBlock(shell::SessionWriter& out, const CCombinedFooting
   out.Line("CFootBar");
   out.Linef("%5d", s.UsableCount);
   for (int flag : s.BarInUse) out.Linef("%5d", flag);
+  if (entry && !IsStartEntry(*entry)) {
+    out.Line("CFootEntry");
+    out.Line(IsEntryWord(entry->Id) ? entry->Id : std::string("C0"));
+    out.Linef("%lf %f %f", entry->Distance, static_cast<double>(entry->P), static_cast<double>(entry->Mz));
+  }
   out.EndBlock(kCombinedFootingBlockFrame);
 }
 
 bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CCombinedFootings& footings,
-                              CCombinedFootingResult& store) {
+                              CCombinedFootingResult& store, CFootColumn* entry) {
   using shell::IntRange;
   CFootSettingsRecord& s = CFootSettings;
   shell::BlockReading r(in, kCombinedFootingBlockFrame, settingsOnly);
@@ -286,6 +303,25 @@ bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CComb
       // The usable count (rebuilt below from the flags), then the flags.
       int count = 0;
       if (r.Int(count, IntRange{0, BAR_COUNT})) r.BarFlags(s.BarInUse, BAR_COUNT);
+    } else if (r.Is("CFootEntry")) {
+      // The column being typed: its id, then its three values as typed.
+      if (!r.Member(2)) continue;
+      static const char* const names[4] = {"column entry id", "column entry distance", "column entry load",
+                                           "column entry moment"};
+      CFootColumn read = entry ? *entry : CFootColumn{};
+      std::string id;
+      if (r.Token(id, kEntryIdBytes, names[0]))
+        read.Id = id;
+      else if (r.LineMissing())
+        continue;
+      std::vector<std::string> t;
+      if (r.Tokens(t, 3, names + 1)) {
+        float distance = static_cast<float>(read.Distance);
+        if (r.TypedToken(t[0], distance, names[1])) read.Distance = distance;
+        r.TypedToken(t[1], read.P, names[2]);
+        r.TypedToken(t[2], read.Mz, names[3]);
+      }
+      if (entry) *entry = read;
     }
   }
   const bool ok = r.Finish();

@@ -11,6 +11,9 @@
 //                factor, beam breadth, beam depth; column count; per column
 //                its id and "%lf %f %f" distance, load, moment; designed flag
 //   CFootBar     the usable count and thirteen bar flags
+//   CFootEntry   only while the page's column entry holds something else
+//                than its start (id "C0", the rest 0): the column being
+//                typed, its id, then "%lf %f %f" distance, load, moment
 // then "EndCFootData". Results are not saved.
 //
 // How the page adapts it (shell::SessionBlock, kind CombinedFooting):
@@ -32,8 +35,13 @@ extern const shell::BlockFrame kCombinedFootingBlockFrame;
 
 // Writes the whole block. A name or column identifier that would not read
 // back (not a plain name, too long, empty) is written as its start value.
+// entry: the column being typed on the page (as typed, refused values
+// included), written when it is not the start entry.
 void WriteCombinedFootingBlock(shell::SessionWriter& out, const CCombinedFootings& footings,
-                              const CCombinedFootingResult& store);
+                              const CCombinedFootingResult& store, const CFootColumn* entry = nullptr);
+
+// The column entry of a page that has typed nothing into it.
+bool IsStartEntry(const CFootColumn& entry);
 
 // Reads the block from the reader's position. settingsOnly 0 takes every key;
 // 1 only the settings keys (the footing records are still parsed by their
@@ -46,8 +54,11 @@ void WriteCombinedFootingBlock(shell::SessionWriter& out, const CCombinedFooting
 // Afterwards the usable bar list is rebuilt (its indices clamped), CFootCount
 // is 5 and CurrentCFoot within 0 .. 4. True at the end line; false after the
 // message "Error reading combined footing data." with what was damaged.
+// The column entry's line, when the block has one and settingsOnly is 0,
+// goes into *entry (its values as saved, as member values are read); a
+// block without it leaves *entry as it was.
 bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CCombinedFootings& footings,
-                              CCombinedFootingResult& store);
+                              CCombinedFootingResult& store, CFootColumn* entry = nullptr);
 
 // The solver report (".cfo") of the footing shown, in the project folder;
 // empty when the footing's name cannot make a file name.

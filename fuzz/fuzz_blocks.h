@@ -31,9 +31,11 @@ namespace fuzz_blocks {
 class CombinedFootingBlock : public shell::SessionBlock {
  public:
   shell::SessionBlockKind Kind() const override { return shell::SessionBlockKind::CombinedFooting; }
-  void WriteBlock(shell::SessionWriter& out) override { cfoot::WriteCombinedFootingBlock(out, footings, store); }
+  void WriteBlock(shell::SessionWriter& out) override {
+    cfoot::WriteCombinedFootingBlock(out, footings, store, &entry);
+  }
   bool ReadBlock(shell::SessionReader& in, bool settingsOnly) override {
-    return cfoot::ReadCombinedFootingBlock(in, settingsOnly, footings, store);
+    return cfoot::ReadCombinedFootingBlock(in, settingsOnly, footings, store, &entry);
   }
   void ViewReport() override {}
   void Check() const {
@@ -46,9 +48,14 @@ class CombinedFootingBlock : public shell::SessionBlock {
       for (int c = 0; c < f.ColumnCount; ++c)
         if (!cfoot::IsColumnId(f.Columns[static_cast<std::size_t>(c)].Id)) std::abort();
     }
+    // The column being typed: one word, finite values.
+    if (entry.Id.empty() || entry.Id.find_first_of(" \t\r\n") != std::string::npos) std::abort();
+    for (double v : {entry.Distance, double{entry.P}, double{entry.Mz}})
+      if (!std::isfinite(v)) std::abort();
   }
   cfoot::CCombinedFootings footings;
   cfoot::CCombinedFootingResult store;
+  cfoot::CFootColumn entry{"C0", 0, 0, 0};
 };
 
 // The real beam block on plain records, as the Beam page reads and writes it.
@@ -176,7 +183,8 @@ class FootingBlock : public shell::SessionBlock {
     if (pages::TaperOffsetIndexOf(f.TaperOffset) < 0 || pages::RoundOffIndexOf(f.RoundOffStep) < 0) std::abort();
     // Member values read back as saved, also outside their edits' ranges, but
     // always as finite numbers.
-    for (float v : {inputs.psf, inputs.minSteel, inputs.sbc, inputs.p})
+    for (float v : {inputs.psf, inputs.minSteel, inputs.sbc, inputs.p, inputs.update.lz, inputs.update.ly,
+                    inputs.update.depthProvided})
       if (!std::isfinite(v)) std::abort();
     int inUse = 0;
     for (int b : st.BarInUse) {

@@ -392,6 +392,18 @@ int OneWaySlab(SlabDataRecord* slab, int* err) {
 }
 
 int SlabDeflection(SlabDataRecord slab, int* err) {
+  const engine::SlabSpanDepth check = engine::SlabSpanDepthOf(slab);
+  if (!check.depthPositive || check.ratio > check.allowed) {
+    *err = SLAB_ERR_DEFLECTION;
+    return 0;
+  }
+  if (check.ratio < check.allowed) *err = 0;
+  return 1;
+}
+
+namespace engine {
+
+SlabSpanDepth SlabSpanDepthOf(const SlabDataRecord& slab) {
   // Basic span to effective depth ratio (IS 456 clause 23.2.1): 26 for a
   // panel continuous across its short span, 20 for a simply supported one.
   // A one-way panel is continuous where either long edge is (an end span of
@@ -401,10 +413,9 @@ int SlabDeflection(SlabDataRecord slab, int* err) {
   const bool continuous = engine::SlabSpansOneWay(slab) ? edges.longEdges > 0 : edges.longEdges == 2;
   const float basic = continuous ? 26.0f : 20.0f;
   const float d = slab.Thickness - slab.Cover - slab.ShortBarDia / 2;
-  if (!(d > 0)) {
-    *err = SLAB_ERR_DEFLECTION;
-    return 0;
-  }
+  SlabSpanDepth check;
+  if (!(d > 0)) return check;
+  check.depthPositive = true;
   // Tension steel percentage of the short-span mid-span steel provided, and
   // its service stress (IS 456 Fig. 4): fs = 0.58 fy x area required / area
   // provided.
@@ -419,11 +430,9 @@ int SlabDeflection(SlabDataRecord slab, int* err) {
   mf = std::min(mf, 2.0f);
   float allowed = basic * mf;
   if (slab.Lx > 10000) allowed *= 10000 / slab.Lx;
-  const float ratio = slab.Lx / d;
-  if (ratio > allowed) {
-    *err = SLAB_ERR_DEFLECTION;
-    return 0;
-  }
-  if (ratio < allowed) *err = 0;
-  return 1;
+  check.ratio = slab.Lx / d;
+  check.allowed = allowed;
+  return check;
 }
+
+}  // namespace engine

@@ -66,6 +66,18 @@ SlabEdges SlabContinuousEdges(int panelType);
 // A panel spans one way (the short way) when Ly/Lx is at least 2.
 bool SlabSpansOneWay(const SlabDataRecord& s);
 
+// The span to effective depth check of IS 456 23.2.1 for the short span as
+// designed: Lx / d and the ratio allowed (the basic 20 or 26, times the
+// Fig. 4 factor of the tension steel provided, times 10 / Lx in metres
+// beyond a 10 m span). d = thickness - cover - half the short bar; a d of
+// 0 or less has no ratio (depthPositive false).
+struct SlabSpanDepth {
+  bool depthPositive = false;
+  float ratio = 0;
+  float allowed = 0;
+};
+SlabSpanDepth SlabSpanDepthOf(const SlabDataRecord& s);
+
 // Torsion steel at the corners of a two-way panel (IS 456 Annex D-1.8 to
 // D-1.10): at a corner where both edges are discontinuous, three quarters of
 // the area required for the short-span mid-span moment, in each of four

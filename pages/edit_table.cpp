@@ -78,21 +78,23 @@ bool EditTable::AllUsable() const {
 }
 
 int EditTable::ToolTipId() const {
-  for (int id : order_) {
-    const Entry* e = Find(id);
-    if (!e) continue;
-    const int message = e->edit->RangeMessageId(e->range, 1);
-    if (message != shell::IDS_OK_TO_PROCEED) return message;
-  }
-  return shell::IDS_OK_TO_PROCEED;
+  const Entry* e = Find(ToolTipEditId());
+  return e ? e->edit->RangeMessageId(e->range, 1) : shell::IDS_OK_TO_PROCEED;
 }
 
 int EditTable::ToolTipEditId() const {
   for (int id : order_) {
     const Entry* e = Find(id);
-    if (e && e->edit->RangeMessageId(e->range, 1) != shell::IDS_OK_TO_PROCEED) return id;
+    // Judged as the button is: an edit not usable keeps it disabled.
+    if (e && !e->edit->IsUsable()) return id;
   }
   return 0;
+}
+
+std::vector<int> EditTable::Ids() const {
+  std::vector<int> ids;
+  for (const auto& e : entries_) ids.push_back(e.id);
+  return ids;
 }
 
 QString EditTable::ToolTip() const { return QString::fromStdString(shell::LoadString(ToolTipId())); }

@@ -37,10 +37,15 @@ class EditTable : public shell::ValidationHost {
   // the table are passed over.
   void SetToolTipOrder(std::vector<int> ids) { order_ = std::move(ids); }
   // Validity text id of the first unusable edit in tool-tip order, or 203.
+  // An edit that its host refuses for a reason of its own (its range passes)
+  // is unusable all the same; its id then reads 203 and the host words the
+  // reason.
   int ToolTipId() const;
   // Control id of that edit, or 0 when every edit in the order is usable.
   int ToolTipEditId() const;
   QString ToolTip() const;
+  // The control ids of the edits in the table, in the order they were added.
+  std::vector<int> Ids() const;
 
   shell::CValidatedEdit* Edit(int id) const;
   const shell::EditRange* Range(int id) const;

@@ -155,7 +155,11 @@ const char* ReportSaveMessage(ReportSave result, const char* openFailed) {
 void OpenReport(const std::string& path) {
   std::error_code ec;
   if (std::filesystem::is_regular_file(path, ec)) {
-    platform::OpenInEditor(path);
+    if (!platform::OpenInEditor(path))
+      platform::ShowMessage(path + "\nNo text editor could be started to show the report: no editor is set and\n"
+                                   "the desktop has no program for text files, or the one set did not start.\n"
+                                   "Set VAREK_EDITOR to a text editor's program (e.g. VAREK_EDITOR=gedit) and "
+                                   "try again.");
     return;
   }
   platform::ShowMessage(path + "\nDesign result file not available!\nVerify the design result file name.");
@@ -179,6 +183,10 @@ void DrawInColours(DeviceContext& dc, int colour, bool combined, const std::func
   dc.SetTextColor(text);
   dc.SetBkColor(background);
   dc.SetBkMode(mode);
+}
+
+void FadeDrawColours(int slots) {
+  for (int i = 0; i < slots && i < DRAW_COLOUR_COUNT; ++i) DrawColours[i] = RGB(150, 150, 150);
 }
 
 std::string FormatReal(float value) {

@@ -39,6 +39,9 @@ struct DrawingFrame {
 // (combined: the combined footing's 17, else 9); draw is called, then dc's
 // text colour, background colour and mode are as they were.
 void DrawInColours(DeviceContext& dc, int colour, bool combined, const std::function<void()>& draw);
+// The first slots drawing colours set to one mid grey (the drawing of
+// results that are no longer current).
+void FadeDrawColours(int slots);
 
 // ---- unit factors ------------------------------------------------------------
 // u is a member's unit system (0 kN-m, 1 N-mm, 2 kg-cm). An index outside the
@@ -114,6 +117,8 @@ const char* ReportSaveMessage(ReportSave result, const char* openFailed = kRepor
 
 // Opens a report in the text editor, or tells the user that it is missing:
 // "<path>\nDesign result file not available!\nVerify the design result file name."
+// When no editor starts (none set in VAREK_EDITOR and no desktop program for
+// text files, or the one set fails) the user is told so, with VAREK_EDITOR.
 void OpenReport(const std::string& path);
 // The member's report by its report-file setting: a name that is not a
 // report file name is told missing without looking at the disk.

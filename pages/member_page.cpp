@@ -72,12 +72,14 @@ void CMemberPage::ShowControls() {
 
 void CMemberPage::SessionLoaded() {
   hasDesign_ = false;
+  ResultsFollowInputs();
   UpdateDrawing();
 }
 
 void CMemberPage::FollowUnitSystem() {
   if (!ConvertTypedValues(UnitSystem())) return;
   hasDesign_ = false;
+  ResultsFollowInputs();
   ClearResults();
   WithdrawSave();
   if (QPushButton* redraw = RedrawButton()) redraw->setEnabled(false);
@@ -138,7 +140,7 @@ void CMemberPage::FinishControls() {
     if (f.tipRank > 0) ranked.push_back(&f);
     if (f.real || f.text || f.whole)
       if (auto* edit = Control<QLineEdit>(f.id)) connect(edit, &QLineEdit::textChanged, this, [this] {
-          if (!updating_) WithdrawSave();
+          InputChanged();
         });
   }
   std::stable_sort(ranked.begin(), ranked.end(),
@@ -147,9 +149,7 @@ void CMemberPage::FinishControls() {
   for (const BoundField* f : ranked) order.push_back(f->id);
   edits_.SetToolTipOrder(std::move(order));
   for (QComboBox* list : lists_)
-    connect(list, &QComboBox::currentIndexChanged, this, [this] {
-      if (!updating_) WithdrawSave();
-    });
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { InputChanged(); });
   for (const auto& f : fields_)
     if (f.index)
       if (auto* list = Control<QComboBox>(f.id)) connect(list, &QComboBox::activated, this, [this] {
@@ -414,6 +414,7 @@ QGroupBox* CMemberPage::AddDrawingFrame(int id, const QString& caption, const QR
 }
 
 void CMemberPage::UpdateDesignButton() {
+  ShowEditReasons();
   QPushButton* design = DesignButton();
   if (!design) return;
   design->setEnabled(AllEditsUsable());
@@ -421,10 +422,32 @@ void CMemberPage::UpdateDesignButton() {
 }
 
 QString CMemberPage::DesignToolTip() const {
-  QString tip = edits_.ToolTip();
-  const QString note = InputNote(edits_.ToolTipEditId());
-  if (!note.isEmpty()) tip += QLatin1Char('\n') + note;
-  return tip;
+  const int id = edits_.ToolTipEditId();
+  return id ? EditReason(id) : QString::fromStdString(shell::LoadString(shell::IDS_OK_TO_PROCEED));
+}
+
+QString CMemberPage::EditReason(int id) const {
+  const shell::CValidatedEdit* edit = edits_.Edit(id);
+  const shell::EditRange* range = edits_.Range(id);
+  if (!edit || !range || edit->IsUsable()) return {};
+  const int message = edit->RangeMessageId(*range, 1);
+  if (message == shell::IDS_OK_TO_PROCEED) {
+    // Well formed and within its range: refused on a rule of the page's own.
+    const std::string own = RefusalReason(id);
+    if (!own.empty()) return QString::fromStdString(own);
+  }
+  QString reason = QString::fromStdString(shell::LoadString(message));
+  const QString note = InputNote(id);
+  if (!note.isEmpty()) reason += QLatin1Char('\n') + note;
+  return reason;
+}
+
+void CMemberPage::ShowEditReasons() {
+  for (int id : edits_.Ids())
+    if (shell::CValidatedEdit* edit = edits_.Edit(id)) {
+      const QString reason = EditReason(id);
+      if (edit->toolTip() != reason) edit->setToolTip(reason);
+    }
 }
 
 QString CMemberPage::InputNote(int id) const {
@@ -472,8 +495,46 @@ void CMemberPage::WithdrawSave() {
   if (QPushButton* save = SaveButton()) save->setEnabled(false);
 }
 
+void CMemberPage::InputChanged() {
+  if (updating_) return;
+  WithdrawSave();
+  MarkResultsNotCurrent();
+}
+
+QString CMemberPage::NotCurrentNote() {
+  return QStringLiteral("not current: the inputs changed after this Design");
+}
+
+void CMemberPage::MarkResultsNotCurrent() {
+  if (notCurrent_ || !HasDesign() || !MarksResultsNotCurrent()) return;
+  notCurrent_ = true;
+  // The report would pair the new records with the old results.
+  WithdrawSave();
+  ShowCurrency();
+  ShowStatus(QStringLiteral("Results and drawing are those of the previous input until Design runs again."));
+}
+
+void CMemberPage::ResultsFollowInputs() {
+  if (!notCurrent_) return;
+  notCurrent_ = false;
+  ShowCurrency();
+}
+
+void CMemberPage::ShowCurrency() {
+  // The results greyed (the result rows of the field table here, a page's
+  // other result texts in its ShowResults), the caption's note, the drawing
+  // in grey.
+  for (const auto& f : fields_)
+    if (f.kind == FieldKind::Result || f.kind == FieldKind::ShownReal)
+      if (QWidget* w = platform::FindControl(this, f.id)) w->setEnabled(!notCurrent_);
+  if (IsInitialised()) ShowResults();
+  UpdateCaptions();
+  UpdateDrawing();
+}
+
 bool CMemberPage::FinishDesign(RunStatus status, RunMessage (*message)(int id)) {
   hasDesign_ = !status.stopped;
+  ResultsFollowInputs();
   for (int id : status.noteIds) {
     RunMessage m = message(id);
     if (m.text) platform::ShowMessage(m.text, m.flags);
@@ -543,6 +604,8 @@ void CMemberPage::SettingsApplied() {
   FollowUnitSystem();
   RebuildLists();
   UpdateCaptions();
+  // The reasons name the units.
+  if (IsInitialised()) UpdateDesignButton();
   UpdateDrawing();
 }
 
@@ -550,7 +613,16 @@ void CMemberPage::UpdateCaptions() {
   int u = UnitSystem();
   if (inputFrame_ && u >= 0 && u < 3)
     inputFrame_->setTitle(QStringLiteral("Design Input (%1)").arg(QString::fromLatin1(UnitNames[u])));
-  if (drawingFrame_) drawingFrame_->setTitle(QString::fromStdString(theProject.ProjectTitle));
+  if (!drawingFrame_) return;
+  QString title = QString::fromStdString(theProject.ProjectTitle);
+  if (notCurrent_) {
+    // The note whole; a title too long to stand beside it is cut short.
+    const QString note = QStringLiteral(" - ") + NotCurrentNote();
+    const QFontMetrics metrics(drawingFrame_->font());
+    const int room = drawingFrame_->width() - 16 - metrics.horizontalAdvance(note);
+    title = metrics.elidedText(title, Qt::ElideRight, std::max(room, 0)) + note;
+  }
+  drawingFrame_->setTitle(title);
 }
 
 // ---- drawing -------------------------------------------------------------------
@@ -586,7 +658,11 @@ void CMemberPage::UpdateDrawing() { update(DrawingArea()); }
 void CMemberPage::PaintDrawing(DeviceContext& dc) {
   DrawingFrame frame = Frame();
   if (frame.width <= 0 || frame.height <= 0) return;
-  DrawInColours(dc, ColourSetting(), ColourSlots() > 9, [&] { DrawMember(dc, frame); });
+  DrawInColours(dc, ColourSetting(), ColourSlots() > 9, [&] {
+    // A drawing of an earlier input is drawn grey.
+    if (notCurrent_) FadeDrawColours(ColourSlots());
+    DrawMember(dc, frame);
+  });
 }
 
 bool CMemberPage::IsInPrintArea(QPoint pagePoint) const {

@@ -225,6 +225,19 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   // A design stands: the last Design went through and nothing since (a stop,
   // a unit conversion, a session loaded) took it back.
   virtual bool HasDesign() const { return hasDesign_; }
+  // The results and drawing on the page belong to the inputs as they stand:
+  // a design stands and no input or design setting changed since.
+  bool ResultsCurrent() const { return HasDesign() && !notCurrent_; }
+  // An input or a design setting changed while a design stands: until Design
+  // runs again the page says plainly that its results and drawing are those
+  // of the previous input (the drawing frame's caption says so, the results
+  // are greyed, the drawing is drawn grey) and Save is withdrawn. Nothing for
+  // a page whose results follow their inputs by themselves
+  // (MarksResultsNotCurrent).
+  void MarkResultsNotCurrent();
+  // The note the drawing frame's caption carries while the results are not
+  // current.
+  static QString NotCurrentNote();
 
   // ---- the session block (the member's reader and writer in the page) ----------
   shell::SessionBlockKind Kind() const override { return spec_.kind; }
@@ -242,15 +255,25 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
 
   // ---- validation --------------------------------------------------------
   EditTable& Edits() { return edits_; }
+  const EditTable& Edits() const { return edits_; }
   bool AllEditsUsable() const { return edits_.AllUsable(); }
   void UpdateDesignButton();
   // Validity text id of the first unusable edit in tool-tip order, or 203.
   int DesignToolTipId() const { return edits_.ToolTipId(); }
-  // The first refused edit's text, then a line naming the input with what it
-  // accepts in the page's units ("Left span sagging moment: 0 or negative, kN·m").
+  // Why Design is disabled: the reason of the first refused edit in the
+  // tool-tip order (EditReason), or "OK to proceed".
   QString DesignToolTip() const;
   // That line for the real input of control id ("" for none).
   QString InputNote(int id) const;
+  // Why the edit of control id holds no usable value, "" while it is usable:
+  // its validity text, then a line naming the input with what it accepts in
+  // the page's units ("Left span sagging moment: 0 or negative, kN·m"); for a
+  // well-formed value the page refuses on a rule of its own, the page's
+  // reason (RefusalReason).
+  QString EditReason(int id) const;
+  // Every validated edit's tool tip: its reason while it is refused, none
+  // while it is usable. Runs whenever the Design button is judged again.
+  void ShowEditReasons();
 
   // ---- activation --------------------------------------------------------
   void OnSetActive() override;
@@ -426,6 +449,9 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   void ShowDesign(RunStatus status, RunMessage (*message)(int id));
   // Withdraws Save (an input changed, or a Design began).
   void WithdrawSave();
+  // The user changed an input (typed, picked, clicked): Save is withdrawn and
+  // the results shown are no longer current (MarkResultsNotCurrent).
+  void InputChanged();
   // Whether a design stands, where the page decides it again (a refused
   // update that leaves the last design standing).
   void SetHasDesign(bool stands) { hasDesign_ = stands; }
@@ -460,6 +486,10 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   int ColourSetting() const { return spec_.colour ? *spec_.colour : 0; }
   // Colour slots the page's drawing uses: 9, or up to 17 for the combined footing.
   virtual int ColourSlots() const { return 9; }
+  // Whether an input change leaves the results on the page standing, to be
+  // marked not current; false for a page that drops stale results itself
+  // (the combined footing, whose store follows its inputs).
+  virtual bool MarksResultsNotCurrent() const { return true; }
   // Forget the results of the last Design (the drawing then shows none).
   virtual void ClearResults() {}
   // Everything shown from the inputs and the results: the fields, the
@@ -476,6 +506,10 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   // What the typed real marked not-a-number accepts (the member's
   // <Member>InputNote on the page's inputs); "" when the page has none.
   virtual std::string MarkedInputNote() const;
+  // Why the page refuses the well-formed value of edit id beyond its range
+  // (the column's effective lengths against the unsupported length); "" for
+  // no reason of the page's own.
+  virtual std::string RefusalReason(int /*id*/) const { return {}; }
   // Before a block is read: what is typed is committed, so that the values
   // the block does not replace stay as typed.
   virtual void CommitBeforeRead() { CommitFields(); }
@@ -551,6 +585,10 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   QString drawingFrameHint_;
   bool initialised_ = false;
   bool hasDesign_ = false;
+  bool notCurrent_ = false;  // the results shown are of an earlier input
+  // The results current again (a Design ran, or none stands): the marks go.
+  void ResultsFollowInputs();
+  void ShowCurrency();
 };
 
 template <class Inputs>

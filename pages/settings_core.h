@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include <string>
 
 #include "tables.h"
@@ -17,7 +19,26 @@ struct SettingsValues {
   int colour = 0;           // 0 black, 1 colour
   std::string reportName;   // as typed
   int barInUse[BAR_COUNT] = {};
+  bool operator==(const SettingsValues&) const = default;
 };
+
+// Two settings records alike byte for byte: the records are plain structs,
+// value-initialised and copied whole, so equal settings are equal bytes.
+template <class Record>
+bool SameRecord(const Record& a, const Record& b) {
+  static_assert(std::is_trivially_copyable_v<Record>);
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Whether OK changes what a design is made with: values before and after
+// alike but for the drawing colour and the report name (a unit change is
+// the page's: its typed values follow).
+template <class V>
+bool DesignSettingsDiffer(V before, const V& after) {
+  before.colour = after.colour;
+  before.reportName = after.reportName;
+  return !(before == after);
+}
 
 // The common values from a member's records.
 void TakeCommonSettings(SettingsValues& v, int units, int colour, const char* reportName, const int* barInUse);

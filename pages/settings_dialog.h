@@ -184,8 +184,12 @@ class CSettingsDialogOn : public CSettingsDialog {
     return Check(values_);
   }
   void Apply() override {
+    // A standing design made with other settings is no longer current.
+    const bool designChanged = DesignSettingsDiffer(Load(), values_);
     Store(values_);
-    if (page_) page_->SettingsApplied();
+    if (!page_) return;
+    if (designChanged) page_->MarkResultsNotCurrent();
+    page_->SettingsApplied();
   }
   // "Read...": another project's settings into the copy, shown.
   void LoadSettingsFromProject() {

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -72,6 +73,14 @@ COpenProjectPage::COpenProjectPage(QWidget* parent) : QWizardPage(parent) {
   name = AddEdit(this, form, QStringLiteral("Project Name:"), IDC_NAME);
   name->setMaxLength(kMaxName);
   name->setValidator(new ProjectNameValidator(name));
+  // An existing name is told where it is typed: Finish would refuse it.
+  nameNote = new QLabel(this);
+  platform::SetControlId(nameNote, IDC_NAME_NOTE);
+  nameNote->setWordWrap(true);
+  QPalette notePalette = nameNote->palette();
+  notePalette.setColor(QPalette::WindowText, QColor(180, 0, 0));
+  nameNote->setPalette(notePalette);
+  form->addRow(QString(), nameNote);
   date = AddEdit(this, form, QStringLiteral("Date:"), IDC_DATE);
   date->setReadOnly(true);
   location = AddEdit(this, form, QStringLiteral("Location:"), IDC_LOCATION);
@@ -91,7 +100,18 @@ COpenProjectPage::COpenProjectPage(QWidget* parent) : QWizardPage(parent) {
   layout->addLayout(form);
   layout->addLayout(lower, 1);
 
-  connect(name, &QLineEdit::textChanged, this, &QWizardPage::completeChanged);
+  // The note's row shows only while it has something to say.
+  form->setRowVisible(nameNote, false);
+  auto judgeName = [this, form] {
+    const bool taken = NameTaken();
+    nameNote->setText(taken ? QStringLiteral("A project or file of this name already exists in this location: "
+                                             "type another name.")
+                            : QString());
+    form->setRowVisible(nameNote, taken);
+    emit completeChanged();
+  };
+  connect(name, &QLineEdit::textChanged, this, judgeName);
+  connect(location, &QLineEdit::textChanged, this, judgeName);
   connect(tree, &QTreeWidget::currentItemChanged, this, &COpenProjectPage::OnTreeSelectionChanged);
   auto unitsChosen = [this] { NewProjectUnits = units->currentIndex(); };
   connect(units, QOverload<int>::of(&QComboBox::activated), this, unitsChosen);
@@ -103,10 +123,12 @@ void COpenProjectPage::OnSetActive() {
     tree->FillTree();
     tree->SelectPath(QDir::currentPath());
   }
-  units->clear();
-  for (const auto& text : UnitNames) units->addItem(QString::fromLatin1(text));
-  units->setCurrentIndex(1);
-  NewProjectUnits = 1;
+  // The units chosen stay when the user comes back from a later step.
+  if (units->count() == 0) {
+    for (const auto& text : UnitNames) units->addItem(QString::fromLatin1(text));
+    units->setCurrentIndex(1);
+    NewProjectUnits = 1;
+  }
   char day[20], time[20];
   date_time(day, time);
   stamp = std::string(day) + " - " + time;
@@ -115,7 +137,13 @@ void COpenProjectPage::OnSetActive() {
 }
 
 bool COpenProjectPage::isComplete() const {
-  return !name->text().isEmpty() && location->text().size() <= kMaxLocation;
+  return !name->text().isEmpty() && location->text().size() <= kMaxLocation && !NameTaken();
+}
+
+bool COpenProjectPage::NameTaken() const {
+  const QString typed = name->text(), where = location->text();
+  if (typed.isEmpty() || where.isEmpty()) return false;
+  return QFileInfo::exists(where.endsWith('/') ? where + typed : where + '/' + typed);
 }
 
 void COpenProjectPage::OnTreeSelectionChanged() {

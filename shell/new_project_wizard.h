@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWizard>
@@ -34,7 +35,8 @@ enum {
   IDC_DESIGNER = 1806,
   IDC_TEMPLATE_PATH = 1226,
   IDC_BROWSE = 1227,
-  IDC_TEMPLATE_NOTE = 1228
+  IDC_TEMPLATE_NOTE = 1228,
+  IDC_NAME_NOTE = 1809
 };
 
 // A project name may hold no character that a file name may not hold, no
@@ -46,14 +48,21 @@ class COpenProjectPage : public QWizardPage {
   Q_OBJECT
  public:
   explicit COpenProjectPage(QWidget* parent = nullptr);
+  // Each activation refreshes the date; the units list is filled (N-mm
+  // chosen) the first time only, so that going Back keeps the units chosen.
   void OnSetActive();
+  // Next: a name, a location of at most 100 characters, and no project or
+  // file of that name in the location yet (nameNote says so under the name).
   bool isComplete() const override;
   void OnTreeSelectionChanged();
+  // A project or file of the typed name stands in the location already.
+  bool NameTaken() const;
 
   QComboBox* units;
   QLineEdit* title;
   QLineEdit* location;
   QLineEdit* name;
+  QLabel* nameNote;  // why Next waits for another name, under the name
   QLineEdit* date;  // shows the stamp zero-padded (ShownDateTime)
   CDirTreeCtrl* tree;
   std::string stamp;  // the creation date and time as the project file keeps it

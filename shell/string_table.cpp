@@ -27,6 +27,8 @@ std::string LoadString(int id) {
       {201, "String is too long"},
       {202, "Count number is too low"},
       {203, "OK to proceed"},
+      {204, "Floating-point number holds a comma: type the decimal point as \".\" (0.3, not 0,3)"},
+      {205, "Integer number holds a comma: type the digits alone, without separators"},
   };
   auto it = table.find(id);
   return it == table.end() ? std::string() : it->second;

@@ -39,9 +39,12 @@ CValidatedEdit::CValidatedEdit(QWidget* parent, int controlId) : QLineEdit(paren
 
 int CValidatedEdit::ControlId() const { return platform::ControlId(this); }
 
-int CValidatedEdit::MessageId(int missingId, int formatId,
-                              const std::function<int()>& rangeCheck) const {
-  if (!m_bValid) return text().isEmpty() ? missingId : formatId;
+int CValidatedEdit::MessageId(int missingId, int formatId, const std::function<int()>& rangeCheck,
+                              int commaId) const {
+  if (!m_bValid) {
+    if (text().isEmpty()) return missingId;
+    return commaId && text().contains(QLatin1Char(',')) ? commaId : formatId;
+  }
   if (m_bAccepted) return IDS_OK_TO_PROCEED;
   int id = rangeCheck();
   return id ? id : IDS_OK_TO_PROCEED;
@@ -142,8 +145,10 @@ void CValidatedEdit::paintEvent(QPaintEvent* event) {
 
 // ---- real numbers --------------------------------------------------------
 
+// The comma passes the filter so that it is seen in the text and refused
+// there with its reason (the scan finds it invalid).
 bool CFloatingEdit::AcceptsCharacter(QChar c) const {
-  return IsDigit(c) || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e';
+  return IsDigit(c) || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e' || c == ',';
 }
 
 CValidatedEdit::TextState CFloatingEdit::Scan(const QString& text) const {
@@ -226,13 +231,13 @@ bool CFloatingEdit::IsValueInRange(double min, double max, int check) const {
 }
 
 int CFloatingEdit::GetCheckMessageId(double min, double max, int check) const {
-  return MessageId(IDS_FLOAT_MISSING, IDS_FLOAT_FORMAT,
-                   [&] { return CheckRange(min, max, Value(), check); });
+  return MessageId(IDS_FLOAT_MISSING, IDS_FLOAT_FORMAT, [&] { return CheckRange(min, max, Value(), check); },
+                   IDS_FLOAT_COMMA);
 }
 
 // ---- whole numbers -------------------------------------------------------
 
-bool CIntegerEdit::AcceptsCharacter(QChar c) const { return IsDigit(c) || c == '+' || c == '-'; }
+bool CIntegerEdit::AcceptsCharacter(QChar c) const { return IsDigit(c) || c == '+' || c == '-' || c == ','; }
 
 CValidatedEdit::TextState CIntegerEdit::Scan(const QString& text) const {
   int s = 0;
@@ -278,8 +283,8 @@ bool CIntegerEdit::IsIntegerInRange(int min, int max, int check) const {
 }
 
 int CIntegerEdit::GetIntegerCheckMessageId(int min, int max, int check) const {
-  return MessageId(IDS_INT_MISSING, IDS_INT_FORMAT,
-                   [&] { return CheckRange(min, max, Value(), check); });
+  return MessageId(IDS_INT_MISSING, IDS_INT_FORMAT, [&] { return CheckRange(min, max, Value(), check); },
+                   IDS_INT_COMMA);
 }
 
 // ---- names ---------------------------------------------------------------

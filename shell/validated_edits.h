@@ -3,7 +3,10 @@
 // Each refuses keys that cannot belong to its kind, colours itself by the state
 // of its text, asks its host (the nearest ancestor that implements
 // ValidationHost) whether a well-formed value is acceptable, and tells the host
-// when its validity changes. Validity texts are the string ids 183..203.
+// when its validity changes. Validity texts are the string ids 183..205.
+// A comma typed into a number edit enters the text and makes it invalid with
+// its own validity text: it is no decimal point here, and dropping it would
+// turn "0,3" into 3.
 #pragma once
 
 #include <QColor>
@@ -28,7 +31,11 @@ enum ValidityId {
   IDS_STRING_INVALID = 199,
   IDS_STRING_MISSING = 200,
   IDS_STRING_TOO_LONG = 201,
-  IDS_OK_TO_PROCEED = 203
+  IDS_OK_TO_PROCEED = 203,
+  // A comma in a number edit: kept in the text and refused with its reason,
+  // never dropped (a dropped comma would read "0,3" as 3).
+  IDS_FLOAT_COMMA = 204,
+  IDS_INT_COMMA = 205
 };
 
 class CValidatedEdit;
@@ -95,9 +102,10 @@ class CValidatedEdit : public QLineEdit {
  protected:
   virtual TextState Scan(const QString& text) const = 0;
   // The validity text id from the flags of the last check: the missing or
-  // format text when the text is not valid, "OK to proceed" when accepted,
-  // else the range or length check of the current text (0 meaning OK).
-  int MessageId(int missingId, int formatId, const std::function<int()>& rangeCheck) const;
+  // format text when the text is not valid (the comma text, when one is
+  // given and the text holds a comma), "OK to proceed" when accepted, else
+  // the range or length check of the current text (0 meaning OK).
+  int MessageId(int missingId, int formatId, const std::function<int()>& rangeCheck, int commaId = 0) const;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 

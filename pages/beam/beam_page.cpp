@@ -172,8 +172,9 @@ void CBeamPage::BuildInputs(QGroupBox* input) {
   Place(IDC_BEAM_BREADTH, input, DluRect(226, 12, 48, 12));
   label(input, "Depth :", 280, 14, 40);
   Place(IDC_BEAM_DEPTH, input, DluRect(322, 12, 48, 12));
-  label(input, "Eff. Depth :", 376, 14, 50);
-  Place(IDC_BEAM_EFF_DEPTH, input, DluRect(428, 12, 48, 12));
+  // A result, in millimetres as the results below and the report give it.
+  label(input, "Eff. Depth (mm) :", 376, 14, 72);
+  Place(IDC_BEAM_EFF_DEPTH, input, DluRect(450, 12, 48, 12));
 
   auto placeList = [&](const char* text, int id, int x, int y) {
     label(input, text, x, y + 2, 58);
@@ -246,7 +247,7 @@ void CBeamPage::CommitControls() {
 
 void CBeamPage::ShowResults() {
   Updating guard(*this);
-  ShowValue(IDC_BEAM_EFF_DEPTH, static_cast<float>(outcome_.effectiveDepth * LengthToTyped(UnitSystem())));
+  ShowValue(IDC_BEAM_EFF_DEPTH, static_cast<float>(outcome_.effectiveDepth));
   for (int s = 0; s < 3; ++s) {
     ShowValue(kBeamDesignIds[s][0], static_cast<float>(outcome_.top[s]));
     ShowValue(kBeamDesignIds[s][1], static_cast<float>(outcome_.bottom[s]));

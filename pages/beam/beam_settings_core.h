@@ -20,6 +20,11 @@ struct BeamSettingsValues : SettingsValues {
   // The flange values as typed, in flangeUnits.
   int flangeUnits = 1;
   double teeSpan = 0, beamSpacing = 0, flangeThickness = 0;
+  bool operator==(const BeamSettingsValues& o) const {
+    return static_cast<const SettingsValues&>(*this) == o && SameRecord(record, o.record) &&
+           flangeUnits == o.flangeUnits && teeSpan == o.teeSpan && beamSpacing == o.beamSpacing &&
+           flangeThickness == o.flangeThickness;
+  }
 };
 
 BeamSettingsValues BeamSettingsOf(const BeamSettingsRecord& st, int units);

@@ -64,12 +64,6 @@ const F kColumnFields[] = {
 
 #undef COLUMN_AT
 
-int ToolTipRank(int id) {
-  for (const F& f : kColumnFields)
-    if (f.id == id) return f.tipRank;
-  return 0;
-}
-
 }  // namespace
 
 // The effective length edits' validation host: the page's edit table, and
@@ -224,11 +218,6 @@ void CColumnPage::CommitControls() {
   inputs_.units = UnitSystem();
 }
 
-void CColumnPage::ShowControls() {
-  CMemberPage::ShowControls();
-  ShowLengthToolTip();
-}
-
 void CColumnPage::ShowResults() {
   Updating guard(*this);
   const ColumnOutcome& o = outcome_;
@@ -247,20 +236,17 @@ void CColumnPage::BindEffectiveLengths() {
   lengthHost_ = std::make_unique<LengthHost>(*this);
   for (int id : {IDC_COLUMN_LEFF_D, IDC_COLUMN_LEFF_B})
     if (shell::CValidatedEdit* edit = Edits().Edit(id)) edit->SetHost(lengthHost_.get());
-  // A change of the unsupported length judges both effective lengths again.
+  // A change of the unsupported length judges both effective lengths again,
+  // and their reasons follow.
   if (auto* length = Control<QLineEdit>(IDC_COLUMN_LENGTH))
     connect(length, &QLineEdit::textChanged, this, [this] {
       for (int id : {IDC_COLUMN_LEFF_D, IDC_COLUMN_LEFF_B})
         if (shell::CValidatedEdit* edit = Edits().Edit(id)) edit->Validate();
-      ShowLengthToolTip();
+      UpdateDesignButton();
     });
-  Edits().changed = [this] {
-    UpdateDesignButton();
-    ShowLengthToolTip();
-  };
 }
 
-std::string CColumnPage::EffectiveLengthRefused(int id) {
+std::string CColumnPage::EffectiveLengthRefused(int id) const {
   if (id != IDC_COLUMN_LEFF_D && id != IDC_COLUMN_LEFF_B) return {};
   ColumnInputs typed = inputs_;
   typed.leffD = EditValue(IDC_COLUMN_LEFF_D);
@@ -269,32 +255,6 @@ std::string CColumnPage::EffectiveLengthRefused(int id) {
   const shell::CValidatedEdit* length = Edits().Edit(IDC_COLUMN_LENGTH);
   typed.L = length && length->m_bValid ? EditValue(IDC_COLUMN_LENGTH) : 0.0f;
   return EffectiveLengthRefusal(typed, id == IDC_COLUMN_LEFF_D, UnitSystem());
-}
-
-void CColumnPage::ShowLengthToolTip() {
-  QPushButton* design = DesignButton();
-  if (!design) return;
-  const int first = Edits().ToolTipEditId();
-  for (int id : {IDC_COLUMN_LEFF_D, IDC_COLUMN_LEFF_B}) {
-    if (first != 0 && ToolTipRank(first) < ToolTipRank(id)) return;
-    const shell::CValidatedEdit* edit = Edits().Edit(id);
-    if (!edit || !edit->m_bValid) continue;
-    const std::string why = EffectiveLengthRefused(id);
-    if (why.empty()) continue;
-    design->setToolTip(QString::fromStdString(why));
-    return;
-  }
-}
-
-void CColumnPage::OnSetActive() {
-  CMemberPage::OnSetActive();
-  ShowLengthToolTip();
-}
-
-void CColumnPage::SettingsApplied() {
-  CMemberPage::SettingsApplied();
-  UpdateDesignButton();
-  ShowLengthToolTip();
 }
 
 void CColumnPage::ClearResults() {

@@ -80,16 +80,13 @@ class CColumnPage : public CMemberPage {
   CColumnStirrupTable& StirrupTable() { return stirrups_; }
 
   void CommitControls();
-  void ShowControls() override;
   void DrawMember(DeviceContext& dc, const DrawingFrame& frame) override;
   // What the drawing shows: the section of the last Design, its bars, its ties.
   ColumnDrawing Drawing() const;
 
-  void OnSetActive() override;
-  void SettingsApplied() override;
   // Why the effective length edit id (depth or breadth) refuses its typed
   // value with the unsupported length as typed ("" when it takes it).
-  std::string EffectiveLengthRefused(int id);
+  std::string EffectiveLengthRefused(int id) const;
 
  protected:
   void ClearResults() override;
@@ -97,16 +94,17 @@ class CColumnPage : public CMemberPage {
   // Save's writer: the row and, under it, the bars and ties as drawn.
   ReportSave WriteReport() override;
   void OnInitDialog() override;
+  // The effective lengths' own rule: the edit's tool tip and the Design
+  // button's say why a length is refused.
+  std::string RefusalReason(int id) const override { return EffectiveLengthRefused(id); }
 
  private:
   void BuildInputs(QGroupBox* input);
   void BuildResults();
   void BuildCommands();
   // The effective length edits judge their value against the unsupported
-  // length as well as their range; the Design button's tool tip names the
-  // refused length first when no edit before it in the order is refused.
+  // length as well as their range (RefusalReason says why).
   void BindEffectiveLengths();
-  void ShowLengthToolTip();
   class LengthHost;
   friend class LengthHost;
   std::unique_ptr<LengthHost> lengthHost_;

@@ -45,6 +45,24 @@ bool Countable(double v) { return std::isfinite(v) && std::fabs(v) < 2147483647.
 
 // The text of the last effective length refused by a run: shown after it.
 std::string g_lengthMessage;
+// The text of the last inadequate section, with its percentages.
+std::string g_inadequateMessage;
+
+// The steel percentage the section needs when the maximum typed is lifted to
+// the whole section; 0 when even that does not carry it. The record is left
+// as it was.
+double PercentNeeded(ColumnDataRecord& cd) {
+  const ColumnDataRecord kept = cd;
+  cd.MaxSteelPercent = 100;
+  DesignColumn(cd.Pu, cd.Muz, cd.Muy);
+  const double needed = cd.Ast > 0 ? cd.SteelPercent : 0;
+  cd = kept;
+  return needed;
+}
+
+void TellInadequate(const std::string& why) {
+  g_inadequateMessage = "Column section is inadequate.\n" + why + "\n\nRevise section and try again.";
+}
 
 }  // namespace
 
@@ -71,9 +89,7 @@ RunMessage ColumnRunMessage(int id) {
               "larger than twice their effective cover.\n\nRevise section and try again.",
               MB_OK};
     case kColumnInadequate:
-      return {"Column section is inadequate.\nPercentage of steel required exceed maximum allowed.\n\nRevise "
-              "secion and try again.",
-              MB_OK};
+      return {g_inadequateMessage.c_str(), MB_OK};
     case kColumnNoBars:
       return {CColumnSteelDetail::LayoutMessage(DETAIL_NO_BARS), MB_OK};
     case kColumnCannotDetail:
@@ -321,6 +337,16 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
         designCase = t.designCase;
         detail.SetRequiredArea(0, faces, designCase);
         aboveMaximum = aboveMaximum || detail.StrongestAccepted(carried);
+      }
+      if (aboveMaximum) {
+        const double needed = PercentNeeded(cd);
+        TellInadequate(needed > cd.MaxSteelPercent
+                           ? platform::Format("Percentage of steel required, %.2f %%, exceeds the maximum of %g %% "
+                                              "allowed.",
+                                              needed, cd.MaxSteelPercent)
+                           : platform::Format("The bars the section holds carry the column only above the maximum "
+                                              "of %g %% of steel allowed.",
+                                              cd.MaxSteelPercent));
       }
       detail.SetValid(0);
       detail.SetDetailed(0);

@@ -17,6 +17,9 @@ struct ColumnSettingsValues : SettingsValues {
   // The rest as the record holds it: output kind, minimum spacing, main and
   // link bar (into the diameters in use), round-off, link step, arrangement.
   ColumnSettingsRecord record{};
+  bool operator==(const ColumnSettingsValues& o) const {
+    return static_cast<const SettingsValues&>(*this) == o && SameRecord(record, o.record);
+  }
 };
 
 ColumnSettingsValues ColumnSettingsOf(const ColumnSettingsRecord& st, int units);

@@ -290,7 +290,7 @@ int CCombinedFootingPage::NameJudged(const TypedFootingName& typed) {
 
 int CCombinedFootingPage::StoreFooting(int index) {
   CommitFields();
-  const int other = NameJudged(model_.Commit(index, TypedName(index), Usable()));
+  const int other = NameJudged(model_.Commit(index, TypedName(index)));
   FillFootingList();
   return other;
 }
@@ -340,7 +340,7 @@ void CCombinedFootingPage::SwitchTo(int index) {
   CommitFields();
   // The results in the store belong to the footing left: the new one shows
   // "no results" until it is designed.
-  model_.SwitchTo(index, TypedName(CFootCurrentIndex()), Usable());
+  model_.SwitchTo(index, TypedName(CFootCurrentIndex()));
   FillFootingList();
   ShowFooting();
 }
@@ -438,6 +438,7 @@ void CCombinedFootingPage::OnDeleteColumn() {
 }
 
 void CCombinedFootingPage::UpdateButtons() {
+  ShowEditReasons();
   const bool valid = AllEditsUsable();
   const int n = model_.Footings().Current().ColumnCount;
   DesignButton()->setEnabled(valid && n >= 2);
@@ -561,8 +562,10 @@ void CCombinedFootingPage::OpenCombinedFootingReport() const {
 // ---- the session block ------------------------------------------------------------------
 
 void CCombinedFootingPage::WriteBlock(shell::SessionWriter& out) {
+  // What is typed is saved, a value its edit refuses too, and the column
+  // being typed with it.
   if (IsInitialised()) StoreFooting(CFootCurrentIndex());
-  cfoot::WriteCombinedFootingBlock(out, model_.Footings(), model_.Results());
+  model_.WriteBlock(out);
 }
 
 bool CCombinedFootingPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {

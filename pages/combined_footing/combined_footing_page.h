@@ -115,6 +115,9 @@ class CCombinedFootingPage : public CMemberPage {
  protected:
   int UnitSystem() const override;
   int ColourSlots() const override { return DRAW_COLOUR_COUNT; }
+  // The store drops results that no longer belong to the inputs
+  // (OnInputChanged): no results of an earlier input stand to be marked.
+  bool MarksResultsNotCurrent() const override { return false; }
   void ClearResults() override;
   void OnInitDialog() override;
 

@@ -136,9 +136,8 @@ void CombinedFootingModel::KeepStored(int index, const Usable& usable) {
     if (!usable(&(inputs_.*s.working))) inputs_.*s.working = f.*s.footing;
 }
 
-TypedFootingName CombinedFootingModel::Commit(int index, const std::string& typedName, const Usable& usable) {
+TypedFootingName CombinedFootingModel::Commit(int index, const std::string& typedName) {
   index = cfoot::CCombinedFootings::Index(index);
-  KeepStored(index, usable);
   StoreWorking(inputs_, footings_[index]);
   inputs_.footing = index;
   StoreCombinedFootingSelections(inputs_);
@@ -152,9 +151,9 @@ TypedFootingName CombinedFootingModel::TakeName(int index, const std::string& ty
   return typed;
 }
 
-void CombinedFootingModel::SwitchTo(int index, const std::string& typedName, const Usable& usable) {
+void CombinedFootingModel::SwitchTo(int index, const std::string& typedName) {
   index = cfoot::CCombinedFootings::Index(index);
-  Commit(CFootCurrentIndex(), typedName, usable);
+  Commit(CFootCurrentIndex(), typedName);
   CombinedFootingSelectionsOf(index, inputs_);
   StoreCombinedFootingSelections(inputs_);
   store_.SetLoaded(false);
@@ -171,9 +170,19 @@ bool CombinedFootingModel::InputChanged() {
 bool CombinedFootingModel::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   store_.SetLoaded(false);
   store_.SetDetailed(false);
-  const bool ok = cfoot::ReadCombinedFootingBlock(in, settingsOnly, footings_, store_);
+  cfoot::CFootColumn entry = ColumnOf(inputs_);
+  const bool ok = cfoot::ReadCombinedFootingBlock(in, settingsOnly, footings_, store_, &entry);
   Load(CFootCurrentIndex());
+  inputs_.columnId = entry.Id;
+  inputs_.distance = static_cast<float>(entry.Distance);
+  inputs_.load = entry.P;
+  inputs_.moment = entry.Mz;
   return ok;
+}
+
+void CombinedFootingModel::WriteBlock(shell::SessionWriter& out) const {
+  const cfoot::CFootColumn entry = ColumnOf(inputs_);
+  cfoot::WriteCombinedFootingBlock(out, footings_, store_, &entry);
 }
 
 RunMessage CombinedFootingRunMessage(int id) {

@@ -136,11 +136,13 @@ class CombinedFootingModel {
   // selections; the column being typed stays.
   void Load(int index);
   // The scalars whose edits do not hold a usable value take footing index's
-  // values again.
+  // values again (what the drawing shows of a refused edit).
   void KeepStored(int index, const Usable& usable);
-  // The working fields into footing index (KeepStored first), its selections
-  // into the records, then the typed name judged (TakeName).
-  TypedFootingName Commit(int index, const std::string& typedName, const Usable& usable);
+  // The working fields into footing index as typed, a value its edit
+  // refuses too (as every page keeps what is typed: it is saved, and Design
+  // refuses it), its selections into the records, then the typed name
+  // judged (TakeName).
+  TypedFootingName Commit(int index, const std::string& typedName);
   // The name typed for footing index judged and stored
   // (TakeTypedFootingName); the working name is the footing's. A renamed
   // footing's results are those of its old name (InputChanged).
@@ -148,14 +150,17 @@ class CombinedFootingModel {
   // Footing index shown instead: the footing shown is committed first (a
   // typed name of another footing is not taken), index becomes current, the
   // results in the store (the footing left's) are dropped and index is loaded.
-  void SwitchTo(int index, const std::string& typedName, const Usable& usable);
+  void SwitchTo(int index, const std::string& typedName);
   // An analysis input of the footing shown changed: the results it was
   // designed or read with are stale. True when there were any.
   bool InputChanged();
   // The combined footings' block read (cfoot::ReadCombinedFootingBlock) into
   // the footings, the records and the store, whose results then belong to no
-  // footing; the footing shown is loaded.
+  // footing; the footing shown is loaded, and the column being typed is the
+  // block's when it has one.
   bool ReadBlock(shell::SessionReader& in, bool settingsOnly);
+  // The block written: the footings as committed and the column being typed.
+  void WriteBlock(shell::SessionWriter& out) const;
 
  private:
   cfoot::CCombinedFootings footings_;

@@ -30,6 +30,7 @@ struct CombinedFootingSettingsValues : SettingsValues {
   int bars[kCfBarListCount] = {};
   int spacingRoundIndex = 0, shearRoundIndex = 0, roundOffIndex = 0, legsIndex = 0;
   int matchBars = 0, sideFaceBars = 1;
+  bool operator==(const CombinedFootingSettingsValues&) const = default;
 };
 
 CombinedFootingSettingsValues CombinedFootingSettingsOf(const CFootSettingsRecord& st, int units);

@@ -69,6 +69,12 @@ void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& c, const 
   out.Linef("%s", st.OutputFile);
   out.Line("FootBar");
   for (int flag : st.BarInUse) out.Linef("%5d", flag);
+  if (c.newDesignBox == 0 && !c.update.Empty()) {
+    const FootingShown& u = c.update;
+    out.Line("FootUpd");
+    out.Linef("%f %f %f %d %d", static_cast<double>(u.lz), static_cast<double>(u.ly),
+              static_cast<double>(u.depthProvided), u.barsZ, u.barsY);
+  }
   out.EndBlock(kFootingBlockFrame);
 }
 
@@ -103,6 +109,7 @@ bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs
   int& units = settings.units;
   using shell::RealRange;
   bool member = false;
+  bool updateRead = false;
   shell::BlockReading r(in, kFootingBlockFrame, settingsOnly);
   while (r.NextKey()) {
     if (r.Is("FootId")) {
@@ -206,8 +213,25 @@ bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs
         std::snprintf(st.OutputFile, sizeof st.OutputFile, "%s", name.c_str());
     } else if (r.Is("FootBar")) {
       r.BarFlags(st.BarInUse, BAR_COUNT);
+    } else if (r.Is("FootUpd")) {
+      // The plan, depth and bars of an update, as typed (in mm and bars).
+      static const char* const names[5] = {"update length Lz", "update length Ly", "update thickness",
+                                           "update bars Z", "update bars Y"};
+      std::vector<std::string> t;
+      if (!r.Member() || !r.Tokens(t, 5, names)) continue;
+      FootingShown& u = c.update;
+      r.TypedToken(t[0], u.lz, names[0]);
+      r.TypedToken(t[1], u.ly, names[1]);
+      r.TypedToken(t[2], u.depthProvided, names[2]);
+      const IntRange anyCount{-2147483647, 2147483647};
+      r.WholeToken(t[3], anyCount, u.barsZ, names[3]);
+      r.WholeToken(t[4], anyCount, u.barsY, names[4]);
+      updateRead = member = true;
     }
   }
+  // A block of member values without an update has none (so any block
+  // written before the key was read as it always was).
+  if (member && !updateRead) c.update = FootingShown{};
   if (memberRead) *memberRead = member;
   return r.Finish();
 }

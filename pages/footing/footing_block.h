@@ -33,7 +33,9 @@ void StoreFootingSettings(const FootingSettingsSet& settings);
 void StoreFootingRead(const FootingInputs& in, const FootingSettingsSet& settings, bool memberRead);
 
 // Writes the whole block, comment line to end line: the committed inputs as
-// member keys; the settings, the settings fields of the design record and
+// member keys (with the box unchecked and a plan in the result edits, their
+// update values under "FootUpd": "%f %f %f %d %d" Lz, Ly, thickness, bars Z,
+// bars Y, in mm); the settings, the settings fields of the design record and
 // the unit system as settings keys. An identifier that is empty is written as
 // the last designed one, or "F1"; an over-long one is cut to what FootId
 // holds, so that the block still reads back whole.

@@ -61,13 +61,37 @@ float LayerDia(const FootDataRecord& f, int layer) { return layer == 1 ? f.TopBa
 
 // Room of the drawing outside the plan and the section: the width
 // dimensions on the left, the bar labels and the credit on the right; above
-// the plan its centre line, between plan and section the plan's length and
-// offsets, under the section its length and the title.
+// the plan its centre line, between plan and section the plan's length, under
+// the section its length and the title.
 constexpr int kLeftRoom = 50, kRightRoom = 160, kTopRoom = 24, kBetweenRoom = 56, kBottomRoom = 75;
+// A further row of dimensions beside the plan: its line, its text and its
+// ticks clear of the next row's.
+constexpr int kDimensionRow = 33;
+
+// The rows of dimensions beside the plan. Above it, measured along z, and
+// left of it, measured along y (its first row the plan's width): the
+// column's offset from the footing's centre, and for a tapered footing the
+// column and the taper ring, whose texts inside the plan would stand on the
+// taper's corner lines. A short dimension's text stands beyond its end, clear
+// of every other row.
+struct PlanRows {
+  int above = 0;
+  int left = 1;
+};
+PlanRows RowsOf(const FootDataRecord& f) {
+  PlanRows rows;
+  const int tapered = f.Tapered == 1 ? 2 : 0;
+  rows.above = tapered + (AppEqual(f.OffsetZ, 0) ? 0 : 1);
+  rows.left = 1 + tapered + (AppEqual(f.OffsetY, 0) ? 0 : 1);
+  return rows;
+}
+int TopRoom(const PlanRows& rows) { return std::max(kTopRoom, kDimensionRow * rows.above + 6); }
+int LeftRoom(const PlanRows& rows) { return kLeftRoom + kDimensionRow * (rows.left - 1); }
 
 double FootingDrawingScale(const FootDataRecord& f, const DrawingFrame& frame) {
-  const int width = frame.width - kLeftRoom - kRightRoom;
-  const int height = frame.height - kTopRoom - kBetweenRoom - kBottomRoom;
+  const PlanRows rows = RowsOf(f);
+  const int width = frame.width - LeftRoom(rows) - kRightRoom;
+  const int height = frame.height - TopRoom(rows) - kBetweenRoom - kBottomRoom;
   // No plan, or a frame without room for one, has no scale; a plan of one
   // size is drawn at the scale of that size.
   if (width <= 0 || height <= 0 || (!(f.Lz > 0) && !(f.Ly > 0))) return 0;
@@ -87,10 +111,12 @@ void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRec
   // room left between the labels.
   const Coord ox = Coord{kFootingDrawingOrigin.x} + frame.rect.left;
   const Coord oy = Coord{kFootingDrawingOrigin.y} + frame.rect.top;
+  const PlanRows rows = RowsOf(f);
+  const int topRoom = TopRoom(rows), leftRoom = LeftRoom(rows);
   const Coord spare = std::max<Coord>(
-      0, (H - kTopRoom - kBetweenRoom - kBottomRoom - Trunc((f.Ly + f.DepthProvided + 1000) / s)) / 2);
-  const Coord X0 = ox + kLeftRoom + (W - kLeftRoom - kRightRoom) / 2;
-  const Coord Y0 = oy + kTopRoom + spare + Trunc(f.Ly / s / 2);
+      0, (H - topRoom - kBetweenRoom - kBottomRoom - Trunc((f.Ly + f.DepthProvided + 1000) / s)) / 2);
+  const Coord X0 = ox + leftRoom + (W - leftRoom - kRightRoom) / 2;
+  const Coord Y0 = oy + topRoom + spare + Trunc(f.Ly / s / 2);
   const Coord YS = Y0 + Trunc(f.Ly / s / 2) + kBetweenRoom + Trunc((f.DepthProvided + 1000) / s);
   auto px = [&](double z) { return X0 + Trunc(z / s); };
   auto py = [&](double y) { return Y0 - Trunc(y / s); };
@@ -117,19 +143,32 @@ void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRec
 
   Dimension(dc, xL, yB, xR, yB, Lz, 0, 0);
   Dimension(dc, xL, yB, xL, yT, Ly, 1, 0);
-  // The column's sizes beyond its ends, off the footing's centre lines and
-  // the z bars over the column: its breadth right of a column not left of
-  // the middle, else left of it; its depth below it.
-  Dimension(dc, xcL, ycB + t, xcR, ycB + t, Cz, 0, xc >= xf ? 1 : 2);
-  Dimension(dc, xcL - t, ycB, xcL - t, ycT, Cy, 1, 2);
-  if (!AppEqual(f.OffsetZ, 0)) {
-    const Coord y1 = yf + Trunc(Cy / s) / 2 + t - Trunc(Oy / s) + 30;
-    Dimension(dc, xf, y1, xc, y1, Oz, 0, 1);
+  // The rows beside the plan, outward in order: the column and the taper
+  // ring of a tapered footing, then the column's offset.
+  int nextAbove = 0, nextLeft = 1;
+  auto rowAbove = [&](Coord x1, Coord x2, double value) {
+    const Coord y = yT - Coord{kDimensionRow} * nextAbove++;
+    Dimension(dc, x1, y, x2, y, value, 1, 0);
+  };
+  auto rowLeft = [&](Coord y1, Coord y2, double value) {
+    const Coord x = xL - Coord{kDimensionRow} * nextLeft++;
+    Dimension(dc, x, y1, x, y2, value, 1, 0);
+  };
+  const Coord rl = xcL - t, rr = xcR + t, rb = ycB + t, rt = ycT - t;
+  if (f.Tapered == 1) {
+    rowAbove(xcL, xcR, Cz);
+    rowAbove(rl, rr, Cz + 2.0 * f.TaperOffset);
+    rowLeft(ycB, ycT, Cy);
+    rowLeft(rb, rt, Cy + 2.0 * f.TaperOffset);
+  } else {
+    // The column's sizes beyond its ends, off the footing's centre lines and
+    // the z bars over the column: its breadth right of a column not left of
+    // the middle, else left of it; its depth below it.
+    Dimension(dc, xcL, ycB + t, xcR, ycB + t, Cz, 0, xc >= xf ? 1 : 2);
+    Dimension(dc, xcL - t, ycB, xcL - t, ycT, Cy, 1, 2);
   }
-  if (!AppEqual(f.OffsetY, 0)) {
-    const Coord x1 = xf + Trunc(Oz / s) - Trunc(Cz / s) / 2 - t - 30;
-    Dimension(dc, x1, yf, x1, yc, Oy, 1, 1);
-  }
+  if (!AppEqual(f.OffsetZ, 0)) rowAbove(xf, xc, Oz);
+  if (!AppEqual(f.OffsetY, 0)) rowLeft(yf, yc, Oy);
 
   if (barsZ > 0) {
     const Coord yz = (yT + ycT) / 2, xs = xL + c + 3, xe = xR - c - 3;
@@ -144,7 +183,6 @@ void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRec
   }
 
   if (f.Tapered == 1) {
-    const Coord rl = xcL - t, rr = xcR + t, rb = ycB + t, rt = ycT - t;
     Line(dc, rl, rb, rr, rb, 0, PS_DOT, 1);
     Line(dc, rr, rb, rr, rt, 0, PS_DOT, 1);
     Line(dc, rr, rt, rl, rt, 0, PS_DOT, 1);
@@ -153,8 +191,6 @@ void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRec
     Line(dc, xR - 1, yB - 1, rr - 1, rb - 1, 0, PS_DOT, 1);
     Line(dc, xR - 1, yT - 1, rr - 1, rt - 1, 0, PS_DOT, 1);
     Line(dc, xL - 1, yT - 1, rl - 1, rt - 1, 0, PS_DOT, 1);
-    Dimension(dc, rl, rt, rr, rt, Cz + 2.0 * f.TaperOffset, 1, 0);
-    Dimension(dc, rr, rb, rr, rt, Cy + 2.0 * f.TaperOffset, 0, 0);
   }
 
   // ---- section along z ---------------------------------------------------

@@ -259,7 +259,10 @@ void CFootingPage::BuildCommands() {
 bool CFootingPage::ConvertTypedValues(int units) {
   // The edge thickness edit judges in the units its value is typed in.
   Edits().SetRange(IDC_FOOT_EDGE, {FootingMinEdgeThickness(units), kMax, 0});
-  return model_.FollowUnits(units);
+  if (!model_.FollowUnits(units)) return false;
+  // The results go with the conversion: no design stands to be updated.
+  model_.SetNewDesignPending(true);
+  return true;
 }
 
 bool CFootingPage::eventFilter(QObject* watched, QEvent* event) {
@@ -280,6 +283,8 @@ void CFootingPage::OnInitDialog() {
 void CFootingPage::ShowFootData() {
   const FootingInputs& committed = model_.committed;
   model_.typed.in = committed;
+  // An update the session kept shows in the result edits.
+  if (committed.newDesignBox == 0 && !committed.update.Empty()) model_.typed.shown = committed.update;
   {
     Updating guard(*this);
     newDesignBox_->setChecked(committed.newDesignBox != 0);
@@ -308,6 +313,9 @@ void CFootingPage::CommitControls() {
   typed.in.newDesignBox = newDesignBox_->isChecked() ? 1 : 0;
   typed.in.units = UnitSystem();
   typed.shown.depthProvided = EditValue(IDC_FOOT_DEPTH_PROVIDED);
+  // With the box unchecked the result edits hold the plan of an update (or of
+  // the last design): the session keeps them.
+  typed.in.update = typed.in.newDesignBox == 0 ? typed.shown : FootingShown{};
   StoreSelections();
 }
 
@@ -327,7 +335,9 @@ void CFootingPage::ShowResults() {
   show(IDC_FOOT_EY, r.ey);
   show(IDC_FOOT_DEPTH_REQUIRED, r.depthRequired);
   show(IDC_FOOT_EFF_DEPTH_REQUIRED, r.effDepthRequired);
-  ShowValue(IDC_FOOT_DEPTH_PROVIDED, r.depthProvided);
+  // The thickness of the plan in the result edits: the last design's, or
+  // that of an update the session kept.
+  ShowValue(IDC_FOOT_DEPTH_PROVIDED, model_.typed.shown.depthProvided);
   show(IDC_FOOT_EFF_DEPTH_PROVIDED, r.effDepthProvided);
   show(IDC_FOOT_AST_Z, r.astZ);
   show(IDC_FOOT_AST_Y, r.astY);
@@ -343,6 +353,8 @@ void CFootingPage::ShowResults() {
     // The soil pressures in the page's units, with their unit.
     const QString text = i < 5 ? QString::fromStdString(FootingPressureText(values[i], UnitSystem())) : G(values[i]);
     label->setText(stands ? text : QString());
+    // Greyed with the other results while they are of an earlier input.
+    label->setEnabled(!stands || ResultsCurrent());
   }
 }
 
@@ -366,6 +378,7 @@ void CFootingPage::OnDesign() {
       RedrawButton()->setEnabled(true);
     } else {
       ShowFields();
+      ShowResults();
     }
     UpdateDrawing();
     return;
@@ -389,7 +402,7 @@ void CFootingPage::OnRedraw() {
 void CFootingPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
   // Nothing is drawn while the next Design is a new one.
   if (!HasDesign() || model_.NewDesignPending()) return;
-  DrawFooting(dc, frame, FootData, FootId);
+  DrawFooting(dc, frame, model_.Designed(), FootId);
 }
 
 void CFootingPage::WriteBlock(shell::SessionWriter& out) {

@@ -1,8 +1,8 @@
 #include "footing_run.h"
 
-#include <cstdio>
-
 #include <cmath>
+#include <cstdio>
+#include <utility>
 
 #include "footing_design.h"
 #include "helpers.h"
@@ -317,16 +317,43 @@ FootingShown ShownOf(const FootingResults& r) { return {r.lz, r.ly, r.depthProvi
 
 }  // namespace
 
+namespace {
+
+// The plan, depth and bars of a design as the update compares them.
+bool SameShown(const FootingShown& a, const FootingShown& b) {
+  return AppEqual(a.lz, b.lz) && AppEqual(a.ly, b.ly) && AppEqual(a.depthProvided, b.depthProvided) &&
+         a.barsZ == b.barsZ && a.barsY == b.barsY;
+}
+
+}  // namespace
+
 const FootingOutcome& FootingDesignModel::Design() {
   committed = typed.in;
+  const bool kept = std::exchange(keptUpdate_, false);
+  if (kept && newDesign_ && committed.newDesignBox == 0 && !typed.shown.Empty()) {
+    // The session's inputs designed again, then updated with what it kept.
+    outcome_ = RunFootingDesign(committed, typed.shown, true, FootSettings, FootData);
+    if (outcome_.status.stopped) return outcome_;
+    newDesign_ = false;
+    if (SameShown(ShownOf(outcome_.results), typed.shown)) return outcome_;
+    // The update tells what it notes (the bearing under the column) itself.
+    outcome_ = RunFootingDesign(committed, typed.shown, false, FootSettings, FootData);
+    return outcome_;
+  }
   outcome_ = RunFootingDesign(committed, typed.shown, newDesign_, FootSettings, FootData);
   return outcome_;
+}
+
+void FootingDesignModel::SessionLoaded() {
+  newDesign_ = true;
+  keptUpdate_ = committed.newDesignBox == 0 && !committed.update.Empty();
 }
 
 bool FootingDesignModel::Settle(int units) {
   if (!outcome_.status.stopped) {
     if (outcome_.path == FootingPath::NewDesign) newDesign_ = false;
     typed.shown = ShownOf(outcome_.results);
+    designed_ = FootData;
     return true;
   }
   if (outcome_.path == FootingPath::NewDesign) {
@@ -337,6 +364,7 @@ bool FootingDesignModel::Settle(int units) {
   // The run has put the last design back into the record.
   outcome_.results = FootingResultsOf(FootData, units);
   typed.shown = ShownOf(outcome_.results);
+  designed_ = FootData;
   return true;
 }
 

@@ -13,6 +13,18 @@
 
 namespace pages {
 
+// The editable result edits as shown (millimetres and bar counts): the
+// user's plan, overall depth and bars for an update.
+struct FootingShown {
+  float lz = 0;
+  float ly = 0;
+  float depthProvided = 0;
+  int barsZ = 0;
+  int barsY = 0;
+  // Nothing typed or shown: all zero.
+  bool Empty() const { return lz == 0 && ly == 0 && depthProvided == 0 && barsZ == 0 && barsY == 0; }
+};
+
 // The page's inputs as typed, in the footing's unit system; the committed
 // copy of them is what the design session keeps.
 struct FootingInputs {
@@ -31,20 +43,14 @@ struct FootingInputs {
   float minSteel = 0.12f;
   float sbc = 0.1f;
   int newDesignBox = 1;  // the "New design" box: 1 checked
+  // With the box unchecked: the plan, depth and bars in the result edits
+  // (typed over the results for an update, or the last design's), kept with
+  // the session; empty otherwise.
+  FootingShown update;
   int units = UNITS_N_MM;
   // List selections: grade indices and indices into the usable diameters.
   int concrete = 1, steel = 1;
   int bottomBar = 0, topBar = 0;
-};
-
-// The editable result edits as shown (millimetres and bar counts): the
-// user's plan, overall depth and bars for an update.
-struct FootingShown {
-  float lz = 0;
-  float ly = 0;
-  float depthProvided = 0;
-  int barsZ = 0;
-  int barsY = 0;
 };
 
 // What the result edits and texts show after a design: millimetres and mm2
@@ -169,15 +175,24 @@ class FootingDesignModel {
   bool Settle(int units);
   // The results forgotten (the drawing and the result edits show none).
   void ClearResults() { outcome_.results = FootingResults{}; }
+  // The footing record as the design that stands left it (what its drawing
+  // shows): a settings change afterwards (tapered, cover, bend length) does
+  // not redraw the old design with other settings.
+  const FootDataRecord& Designed() const { return designed_; }
   // The typed and the committed inputs follow the unit system units; true
   // when either was typed in another.
   bool FollowUnits(int units);
-  // After a full session read: the next Design is a new design.
-  void SessionLoaded() { newDesign_ = true; }
+  // After a full session read: the next Design is a new design. When the
+  // session kept an update (the box unchecked, a plan in the result edits),
+  // that Design makes the design of the inputs and updates it with the plan,
+  // depth and bars kept, as the engineer had it.
+  void SessionLoaded();
 
  private:
   FootingOutcome outcome_;
   bool newDesign_ = true;
+  bool keptUpdate_ = false;  // the session's update waits for the first Design
+  FootDataRecord designed_{};
 };
 
 // The results of the record as the page shows them.

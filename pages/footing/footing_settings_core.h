@@ -27,6 +27,7 @@ struct FootingSettingsValues : SettingsValues {
   int roundOffIndex = 0;
   int concreteIndex = 1, steelIndex = 1;
   int newDesign = 1;
+  bool operator==(const FootingSettingsValues&) const = default;
 };
 
 FootingSettingsValues FootingSettingsOf(const FootSettingsRecord& st, const FootDataRecord& f, int units);

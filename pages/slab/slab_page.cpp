@@ -243,10 +243,10 @@ void CSlabPage::WireCommands() {
   // A changed panel case or deflection choice is a changed input.
   for (QRadioButton* b : panels_)
     connect(b, &QRadioButton::toggled, this, [this](bool on) {
-      if (on && !updating_) WithdrawSave();
+      if (on) InputChanged();
     });
   connect(deflection_, &QCheckBox::toggled, this, [this] {
-    if (!updating_) WithdrawSave();
+    InputChanged();
   });
 }
 
@@ -291,7 +291,11 @@ void CSlabPage::ShowResults() {
                                 SlabShearText(outcome_)};
   const int ids[3] = {IDC_SLAB_CORNER_FULL, IDC_SLAB_CORNER_HALF, IDC_SLAB_SHEAR};
   for (int i = 0; i < 3; ++i)
-    if (auto* label = Control<QLabel>(ids[i])) label->setText(QString::fromStdString(texts[i]));
+    if (auto* label = Control<QLabel>(ids[i])) {
+      label->setText(QString::fromStdString(texts[i]));
+      // Greyed with the other results while they are of an earlier input.
+      label->setEnabled(!HasDesign() || ResultsCurrent());
+    }
 }
 
 void CSlabPage::ClearResults() {

@@ -104,6 +104,24 @@ void SlabSelectionsFromSettings(const SlabSettingsRecord& st, const SlabDataReco
   in.longBarDia = sd.LongBarDia;
 }
 
+namespace {
+
+// The text of the last span / depth refusal, with its two ratios.
+std::string g_deflectionMessage;
+
+void TellSpanDepth(const SlabDataRecord& s) {
+  const engine::SlabSpanDepth check = engine::SlabSpanDepthOf(s);
+  g_deflectionMessage =
+      check.depthPositive
+          ? platform::Format("Span / depth ratio %.1f is greater than the allowable ratio %.1f (IS 456 23.2.1).",
+                             static_cast<double>(check.ratio), static_cast<double>(check.allowed))
+          : std::string("Span / depth ratio cannot be found: the effective depth (thickness less cover and half "
+                        "the bar) is zero or less.");
+  g_deflectionMessage += "\n\nIncrease the slab thickness and try again.";
+}
+
+}  // namespace
+
 RunMessage SlabRunMessage(int id) {
   switch (id) {
     case kSlabZeroSpan:
@@ -120,8 +138,7 @@ RunMessage SlabRunMessage(int id) {
       return {"Area of design steel exceeds maximum allowed percnet.\n\nIncrease the slab thickness and try again.",
               MB_OK};
     case kSlabDeflection:
-      return {"Span / depth ratio is greater than allowable ration.\n\nIncrease the slab thickness and try again.",
-              MB_OK};
+      return {g_deflectionMessage.c_str(), MB_OK};
     case kSlabBarDia:
       return {"Main bar dia used in greater than 1/8 overall slab depth\nDecrease the bar dia and try again.", MB_OK};
     case kSlabDistributionDia:
@@ -276,6 +293,7 @@ SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings)
   else
     TwoWaySlab(&SlabData, &err);
   if (err == 0 && in.checkDeflection) SlabDeflection(SlabData, &err);
+  if (err == SLAB_ERR_DEFLECTION) TellSpanDepth(SlabData);
   if (err != 0) {
     for (int i = 0; i < 4; ++i) SlabData.AstRequired[i] = SlabData.AstProvided[i] = SlabData.BarSpacing[i] = 0;
     SlabData.DistributionSpacing = 0;

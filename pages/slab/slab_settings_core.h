@@ -13,6 +13,11 @@ struct SlabSettingsValues : SettingsValues {
   // The rest as the settings hold it: curtailment, spacing round-off and
   // distribution bar (their list entries and the values in use).
   SlabSettingsSet set{};
+  bool operator==(const SlabSettingsValues& o) const {
+    return static_cast<const SettingsValues&>(*this) == o && set.units == o.set.units &&
+           SameRecord(set.record, o.set.record) && set.curtailRatio == o.set.curtailRatio &&
+           set.spacingRound == o.set.spacingRound && set.distributionBarDia == o.set.distributionBarDia;
+  }
 };
 
 SlabSettingsValues SlabSettingsOf(const SlabSettingsSet& set);

@@ -265,12 +265,35 @@ TEST_F(Drawings, Slab) {
 
 // The concentric and the eccentric worked footings; the eccentric one also
 // in kilograms and centimetres, its results (the soil pressures with their
-// unit) whole on the page.
+// unit) whole on the page. The concentric one also with its column 0.3 m
+// off the centre both ways in kN-m, and tapered, with and without the
+// offsets: the offsets' and the taper's dimensions clear of the plan's.
 TEST_F(Drawings, IsolatedFooting) {
-  for (const auto& [name, in] : {std::pair{"footing-concentric", footing_test::Concentric(UNITS_N_MM)},
-                                 std::pair{"footing-eccentric", footing_test::Eccentric(UNITS_N_MM)},
-                                 std::pair{"footing-eccentric-kgcm", footing_test::Eccentric(UNITS_KG_CM)}}) {
+  auto offset = [](pages::FootingInputs in) {
+    in.offsetZ = in.offsetY = 0.3f;
+    return in;
+  };
+  // 1500 kN and 600 kN.m on a 0.45 m column 0.3 m off the centre along z: a
+  // long plan (5415 x 2710) whose offset once fell on its length's figure.
+  pages::FootingInputs longPlan = footing_test::Concentric(UNITS_KN_M);
+  longPlan.p = 1500;
+  longPlan.mz = 600;
+  longPlan.columnZ = longPlan.columnY = 0.45f;
+  longPlan.offsetZ = 0.3f;
+  const struct {
+    const char* name;
+    pages::FootingInputs in;
+    int tapered;
+  } footings[] = {{"footing-concentric", footing_test::Concentric(UNITS_N_MM), 0},
+                  {"footing-eccentric", footing_test::Eccentric(UNITS_N_MM), 0},
+                  {"footing-eccentric-kgcm", footing_test::Eccentric(UNITS_KG_CM), 0},
+                  {"footing-offset", offset(footing_test::Concentric(UNITS_KN_M)), 0},
+                  {"footing-long-offset", longPlan, 0},
+                  {"footing-tapered", footing_test::Concentric(UNITS_N_MM), 1},
+                  {"footing-tapered-offset", offset(footing_test::Concentric(UNITS_KN_M)), 1}};
+  for (const auto& [name, in, tapered] : footings) {
     UnitsIndex[MEMBER_FOOTING] = in.units;
+    FootData.Tapered = tapered;
     CFootingPage page;
     page.InitDialog();
     Type(page, IDC_FOOT_ID, in.id.c_str());
@@ -295,6 +318,16 @@ TEST_F(Drawings, IsolatedFooting) {
     layout_check::SaveImage(&page, std::string("page-") + name);
     const auto faults = layout_check::Faults(&page);
     EXPECT_TRUE(faults.empty()) << name << ":\n" << Join(faults);
+    // A plan length typed over the results: the results and drawing are
+    // marked not current, the caption's note whole in the narrowest frame.
+    if (std::string_view(name) == "footing-eccentric") {
+      Type(page, IDC_FOOT_LZ, 4000);
+      ASSERT_FALSE(page.ResultsCurrent());
+      ExpectPageReadable(page, IDC_FOOT_FRAME, "footing-not-current");
+      layout_check::SaveImage(&page, "page-footing-not-current");
+      const auto marked = layout_check::Faults(&page);
+      EXPECT_TRUE(marked.empty()) << Join(marked);
+    }
   }
 }
 

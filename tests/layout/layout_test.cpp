@@ -105,7 +105,16 @@ TEST_F(Layout, EveryStepOfTheNewProjectWizard) {
     ExpectFits(&wizard, "wizard-step-" + std::to_string(step + 1));
     QDir::setCurrent(QStringLiteral("/usr/share"));
   }
+  // The first step with a name that stands in the location already: the
+  // note under the name whole.
+  wizard.setStartId(steps[0]);
+  wizard.restart();
+  wizard.step1->location->setText(QStringLiteral("/usr"));
+  wizard.step1->name->setText(QStringLiteral("share"));
+  ASSERT_FALSE(wizard.step1->nameNote->text().isEmpty());
+  layout_check::ShowAtDefaultSize(&wizard);
   QDir::setCurrent(images);
+  ExpectFits(&wizard, "wizard-step-1-name-taken");
 }
 
 // Settings and nomenclature dialogs, each at its default size.

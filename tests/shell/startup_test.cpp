@@ -68,7 +68,7 @@ TEST(StartDialog, CancellingTheFileDialogKeepsTheStartDialogAndExitEnds) {
   shell::HideSplashScreen();
 }
 
-TEST(Wizard, NextRuleLimitsAndUnitsReset) {
+TEST(Wizard, NextRuleLimitsAndTheUnitsChosenStay) {
   shell::CNewProjectSheet wizard;
   wizard.restart();
   auto* step1 = wizard.step1;
@@ -83,15 +83,30 @@ TEST(Wizard, NextRuleLimitsAndUnitsReset) {
   EXPECT_TRUE(step1->isComplete());
   step1->location->setText(QString(101, 'x'));
   EXPECT_FALSE(step1->isComplete()) << "a location over 100 characters";
-  step1->location->setText("/tmp");
+  TempDir dir;
+  step1->location->setText(QString::fromStdString(dir.str()));
   step1->units->setCurrentIndex(0);
-  shell::NewProjectUnits = 0;
+  emit step1->units->activated(0);
+  EXPECT_EQ(shell::NewProjectUnits, 0);
   wizard.next();
   EXPECT_EQ(wizard.currentId(), 1);
   wizard.back();
-  EXPECT_EQ(shell::NewProjectUnits, 1) << "units return to N-mm on coming back";
-  EXPECT_EQ(step1->units->currentIndex(), 1);
+  EXPECT_EQ(shell::NewProjectUnits, 0) << "the units chosen stay on coming back";
+  EXPECT_EQ(step1->units->currentIndex(), 0);
+  EXPECT_EQ(step1->units->count(), 3);
   EXPECT_EQ(wizard.F1HelpId(), 1008);
+
+  // A name that stands in the location already is told under the name, and
+  // Next waits for another one.
+  std::filesystem::create_directories(dir.path() / "P1");
+  step1->name->setText("");
+  step1->name->setText("P1");
+  EXPECT_FALSE(step1->isComplete());
+  EXPECT_EQ(step1->nameNote->text().toStdString(),
+            "A project or file of this name already exists in this location: type another name.");
+  step1->name->setText("P2");
+  EXPECT_TRUE(step1->isComplete());
+  EXPECT_TRUE(step1->nameNote->text().isEmpty());
 }
 
 // The clock stands at 5 March 2014 09:07:45: the screen shows the stamp

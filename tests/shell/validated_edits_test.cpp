@@ -50,6 +50,7 @@ TEST(FloatingEdit, TextStatesColoursAndValidityTexts) {
       {"5.", State::Valid, 203},      {"+.", State::Valid, 203},        {" \t12", State::Valid, 203},
       {"1 2", State::Invalid, 183},   {"1e-20", State::Invalid, 187},   {"-2000", State::Invalid, 188},
       {"0", State::Valid, 203},       {"1..2", State::Invalid, 183},    {"e5", State::Valid, 203},
+      {"0,3", State::Invalid, 204},   {"1,500.5", State::Invalid, 204},
   };
   Host host;
   for (const auto& c : cases) {
@@ -90,7 +91,7 @@ TEST(IntegerEdit, StatesAndSaturation) {
   } cases[] = {{"", State::Empty, 192},        {"+", State::Partial, 193},
                {"12", State::Valid, 203},      {"1.5", State::Invalid, 193},
                {"99", State::Invalid, 189},    {"-3", State::Invalid, 191},
-               {"99999999999999999999", State::Invalid, 189}};
+               {"99999999999999999999", State::Invalid, 189}, {"1,5", State::Invalid, 205}};
   for (const auto& c : cases) {
     edit.setText(QString::fromLatin1(c.text));
     EXPECT_EQ(edit.LastState(), c.state) << c.text;
@@ -156,6 +157,18 @@ TEST(ValidatedEdit, KeyFilterPassesOnlyTheCharactersOfItsKind) {
   EXPECT_EQ(name.text(), "B1 x");
   QTest::keyClick(&real, Qt::Key_Backspace);
   EXPECT_EQ(real.text(), "1.5e-");
+  // A comma is never dropped: "0,3" would read 3. It stays in the text, which
+  // is refused with the reason.
+  CFloatingEdit breadth(&host);
+  QTest::keyClicks(&breadth, "0,3");
+  EXPECT_EQ(breadth.text(), "0,3");
+  EXPECT_FALSE(breadth.IsUsable());
+  EXPECT_EQ(shell::LoadString(breadth.GetCheckMessageId(host.min, host.max, 1)),
+            "Floating-point number holds a comma: type the decimal point as \".\" (0.3, not 0,3)");
+  CIntegerEdit bars(&host);
+  QTest::keyClicks(&bars, "1,2");
+  EXPECT_EQ(bars.text(), "1,2");
+  EXPECT_FALSE(bars.IsUsable());
 }
 
 TEST(ValidatedEdit, EditingShortcutsKeepWorkingAndPastedTextIsJudged) {

@@ -176,6 +176,14 @@ TEST(ColumnRun, StopsAndTheirMessages) {
     EXPECT_FALSE(out.Designed());
     EXPECT_EQ(detail.IsValid(), 0);
     EXPECT_EQ(out.providedArea, 0.0f);
+    if (c.stop == kColumnInadequate) {
+      // Pu = 1800 kN, Mu = 300 kN.m on 300 x 450, d'/D = 0.09, M25, Fe415:
+      // the SP 16 interaction charts for bars on two faces give p/fck near
+      // 0.18, some 4.4 %, above the 4 % allowed.
+      EXPECT_STREQ(ColumnRunMessage(c.stop).text,
+                   "Column section is inadequate.\nPercentage of steel required, 4.41 %, exceeds the maximum of 4 % "
+                   "allowed.\n\nRevise section and try again.");
+    }
     if (c.stop == kColumnSectionTooSmall) {
       // The record keeps the column of the last Design.
       EXPECT_EQ(ColumnData.B, 230);

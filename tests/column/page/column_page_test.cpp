@@ -2,7 +2,9 @@
 // tool-tip order, Design in three unit systems, stops that clear the page, Save
 // withdrawn by any change, Save failures, the session block, printing,
 // Nomenclature and the settings dialog.
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -203,14 +205,22 @@ TEST_F(ColumnPageTest, EffectiveLengthsAtLeastHalfTheUnsupportedLength) {
   ASSERT_TRUE(page->DesignButton()->isEnabled());
   Type(IDC_COLUMN_LEFF_B, 1.4);  // 3 m unsupported
   EXPECT_FALSE(page->DesignButton()->isEnabled());
-  EXPECT_EQ(page->DesignButton()->toolTip().toStdString(),
-            "Effective length, breadth: 1.4 m is less than half the unsupported length\n"
-            "An effective length is at least half the unsupported length (IS 456 Annex E): 1.5 m or more");
+  const std::string why =
+      "Effective length, breadth: 1.4 m is less than half the unsupported length\n"
+      "An effective length is at least half the unsupported length (IS 456 Annex E): 1.5 m or more";
+  EXPECT_EQ(page->DesignButton()->toolTip().toStdString(), why);
+  // The red field says why in its own tool tip, and the disabled button
+  // still does when the pointer rests on it (the tip is worked out again).
+  EXPECT_EQ(Edit(IDC_COLUMN_LEFF_B)->toolTip().toStdString(), why);
+  QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), QPoint(2, 2));
+  QCoreApplication::sendEvent(page->DesignButton(), &hover);
+  EXPECT_EQ(page->DesignButton()->toolTip().toStdString(), why);
   EXPECT_EQ(page->Control<shell::CValidatedEdit>(IDC_COLUMN_LEFF_B)->LastState(),
             shell::CValidatedEdit::TextState::Invalid);
   Type(IDC_COLUMN_LENGTH, 2.8);  // 1.4 m is half of it
   EXPECT_TRUE(page->DesignButton()->isEnabled());
   EXPECT_EQ(page->DesignButton()->toolTip().toStdString(), shell::LoadString(203));
+  EXPECT_EQ(Edit(IDC_COLUMN_LEFF_B)->toolTip(), QString());
   Type(IDC_COLUMN_LEFF_D, 0);
   EXPECT_FALSE(page->DesignButton()->isEnabled());
   EXPECT_EQ(page->DesignButton()->toolTip().split('\n').front().toStdString(),
@@ -275,7 +285,9 @@ TEST_F(ColumnPageTest, StoppedDesignClearsResultsAndDrawing) {
       {"zero breadth", IDC_COLUMN_BREADTH, "0", ColumnRunMessage(kColumnSectionTooSmall).text},
       {"breadth of 0.001 mm", IDC_COLUMN_BREADTH, "0.001", ColumnRunMessage(kColumnSectionTooSmall).text},
       {"covers meet", IDC_COLUMN_COVER_B, "150", ColumnRunMessage(kColumnSectionTooSmall).text},
-      {"inadequate at 4 %", IDC_COLUMN_MAX_PERCENT, "4", ColumnRunMessage(kColumnInadequate).text},
+      {"inadequate at 4 %", IDC_COLUMN_MAX_PERCENT, "4",
+       "Column section is inadequate.\nPercentage of steel required, 4.41 %, exceeds the maximum of 4 % "
+       "allowed.\n\nRevise section and try again."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

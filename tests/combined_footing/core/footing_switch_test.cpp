@@ -10,18 +10,6 @@
 
 using namespace pages;
 
-namespace {
-
-// Every working field usable, or every one but the field at unusable.
-CombinedFootingModel::Usable AllUsable() {
-  return [](const float*) { return true; };
-}
-CombinedFootingModel::Usable AllBut(const float* unusable) {
-  return [unusable](const float* f) { return f != unusable; };
-}
-
-}  // namespace
-
 TEST(CombinedFootingModel, SwitchStoresTheFootingLeftAndShowsTheOther) {
   CombinedFootingModel model;
   model.Footings()[2].Width = 2400;
@@ -38,7 +26,7 @@ TEST(CombinedFootingModel, SwitchStoresTheFootingLeftAndShowsTheOther) {
   model.Results().SetDesignedOf(2, true);
   model.Results().SetLoaded(true);
 
-  model.SwitchTo(2, "BASE", AllUsable());
+  model.SwitchTo(2, "BASE");
 
   EXPECT_EQ(CurrentCFoot, 2);
   EXPECT_EQ(PreviousCFoot, 0);
@@ -60,18 +48,20 @@ TEST(CombinedFootingModel, SwitchStoresTheFootingLeftAndShowsTheOther) {
   EXPECT_FALSE(model.Results().GetDesigned(2));
 }
 
-// A scalar whose edit holds no usable value keeps the footing's value; the
-// others are stored as typed.
-TEST(CombinedFootingModel, CommitKeepsTheStoredValueOfAnUnusableEdit) {
+// What is typed is stored as typed, a value its edit refuses too (it is
+// saved as every page saves it; Design refuses it): a switch to another
+// footing and back shows it again.
+TEST(CombinedFootingModel, CommitKeepsARefusedValueAsTyped) {
   CombinedFootingModel model;
   model.Footings()[0].Depth = 600;
   CfInputs& in = model.Inputs();
-  in.width = 1500;
-  in.depth = -3;
-  model.Commit(0, model.Footings()[0].Name, AllBut(&in.depth));
-  EXPECT_EQ(model.Footings()[0].Width, 1500);
-  EXPECT_EQ(model.Footings()[0].Depth, 600);
-  EXPECT_EQ(in.depth, 600);
+  in.width = -3;
+  in.depth = 700;
+  model.SwitchTo(1, model.Footings()[0].Name);
+  EXPECT_EQ(model.Footings()[0].Width, -3);
+  EXPECT_EQ(model.Footings()[0].Depth, 700);
+  model.SwitchTo(0, model.Footings()[1].Name);
+  EXPECT_EQ(in.width, -3);
 }
 
 // The typed name is judged alike on every path that stores it: another
@@ -95,7 +85,7 @@ TEST(CombinedFootingModel, TypedNames) {
     CombinedFootingModel model;
     model.Results().SetDesignedOf(0, true);
     model.Results().SetDesignedOf(1, true);
-    const TypedFootingName typed = model.Commit(0, c.typed, AllUsable());
+    const TypedFootingName typed = model.Commit(0, c.typed);
     EXPECT_EQ(typed.kind, c.kind) << c.what;
     if (c.kind == TypedFootingName::Other) {
       EXPECT_EQ(typed.other, 3) << c.what;

@@ -181,6 +181,56 @@ TEST_F(CombinedFootingTest, ValuesRefusedByTheEditsAreReadAsSaved) {
   EXPECT_EQ(Write(again, store2), block);
 }
 
+// The column being typed on the page goes with the block once it holds
+// anything but its start; refused values and a refused id as typed. A block
+// without it (every block written before) leaves the page's entry alone; a
+// settings-only read never takes it.
+TEST_F(CombinedFootingTest, TheColumnBeingTypedIsKeptWithTheBlock) {
+  cfoot::CCombinedFootingResult store;
+  Fill(footings, store);
+  const std::string without = Write(footings, store);
+  EXPECT_EQ(without.find("CFootEntry"), std::string::npos);
+  const cfoot::CFootColumn start{"C0", 0, 0, 0};
+  std::ostringstream text;
+  shell::SessionWriter w(text);
+  cfoot::WriteCombinedFootingBlock(w, footings, store, &start);
+  EXPECT_EQ(text.str(), without);
+
+  const cfoot::CFootColumn typed{"K7XY", -5, 350.5f, -20};
+  std::ostringstream withEntry;
+  shell::SessionWriter w2(withEntry);
+  cfoot::WriteCombinedFootingBlock(w2, footings, store, &typed);
+  EXPECT_NE(withEntry.str().find("CFootEntry\r\nK7XY\r\n-5.000000 350.500000 -20.000000\r\nEndCFootData"), std::string::npos) << withEntry.str();
+
+  for (bool settingsOnly : {false, true}) {
+    cfoot::CCombinedFootings again;
+    cfoot::CCombinedFootingResult store2;
+    cfoot::CFootColumn entry{"Q1", 1, 2, 3};
+    std::istringstream in(withEntry.str());
+    shell::SessionReader reader(in);
+    ASSERT_TRUE(cfoot::ReadCombinedFootingBlock(reader, settingsOnly, again, store2, &entry));
+    const cfoot::CFootColumn want = settingsOnly ? cfoot::CFootColumn{"Q1", 1, 2, 3} : typed;
+    EXPECT_EQ(entry.Id, want.Id) << settingsOnly;
+    EXPECT_EQ(entry.Distance, want.Distance) << settingsOnly;
+    EXPECT_EQ(entry.P, want.P) << settingsOnly;
+    EXPECT_EQ(entry.Mz, want.Mz) << settingsOnly;
+    if (!settingsOnly) {
+      std::ostringstream again2;
+      shell::SessionWriter w3(again2);
+      cfoot::WriteCombinedFootingBlock(w3, again, store2, &entry);
+      EXPECT_EQ(again2.str(), withEntry.str()) << "Save, load, Save: the same bytes";
+    }
+  }
+  cfoot::CCombinedFootings again;
+  cfoot::CCombinedFootingResult store3;
+  cfoot::CFootColumn entry{"Q1", 1, 2, 3};
+  std::istringstream in(without);
+  shell::SessionReader reader(in);
+  ASSERT_TRUE(cfoot::ReadCombinedFootingBlock(reader, false, again, store3, &entry));
+  EXPECT_EQ(entry.Id, "Q1");
+  EXPECT_EQ(entry.Distance, 1);
+}
+
 // A damaged value in one footing's record costs that value only: the rest of
 // the record and the footings after it are read, and the message names it.
 TEST_F(CombinedFootingTest, ADamagedValueCostsOnlyItself) {

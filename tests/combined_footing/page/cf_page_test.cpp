@@ -104,10 +104,14 @@ TEST_F(CfPageTest, FiveFootingsSwitchedAndRenamedKeepTheirColumns) {
   TypeName("RENAMED");
   EXPECT_EQ(CurrentCFoot, 2);
   EXPECT_EQ(page->Footings()[1].Name, "NEW_CF2");
-  // A value not usable when the footing is left is not stored.
-  Type(IDC_CF_WIDTH, "-");
+  // A value its edit refuses is kept as typed when the footing is left, and
+  // shows again when it comes back.
+  Type(IDC_CF_WIDTH, "-3");
   Pick(IDC_CF_FOOTINGS, 0);
-  EXPECT_EQ(page->Footings()[2].Width, 1002);
+  EXPECT_EQ(page->Footings()[2].Width, -3);
+  Pick(IDC_CF_FOOTINGS, 2);
+  EXPECT_EQ(Text(IDC_CF_WIDTH), "-3");
+  EXPECT_FALSE(Button(IDC_CF_DESIGN)->isEnabled());
 }
 
 TEST_F(CfPageTest, DesignNeedsTwoColumnsAndAddStopsAtTen) {

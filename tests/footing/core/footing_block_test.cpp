@@ -159,6 +159,38 @@ TEST(FootingBlock, RoundTripKeepsEveryValue) {
 
 // A soil unit weight of 0.0000185 N/mm3 comes back as typed (it was saved as
 // 0.000019, 2.7 % heavier); the block's other lines keep their bytes.
+// The plan, thickness and bars of an update ride with the block while the
+// box is cleared, refused values as typed; a block without them (every
+// block written before them) leaves the inputs without an update, and a
+// checked box writes none.
+TEST(FootingBlock, TheUpdateTypedOverTheResultsIsKept) {
+  State s;
+  s.in.newDesignBox = 0;
+  s.in.update = {5500, 1700, 650, 22, -1};
+  const std::string text = s.Write();
+  EXPECT_NE(text.find("FootBar\r\n"), std::string::npos);
+  EXPECT_NE(text.find("FootUpd\r\n5500.000000 1700.000000 650.000000 22 -1\r\nEndFootData\r\n"), std::string::npos)
+      << text;
+  State back;
+  ASSERT_TRUE(back.ReadText(text).ok);
+  EXPECT_EQ(back.in.update.lz, 5500);
+  EXPECT_EQ(back.in.update.ly, 1700);
+  EXPECT_EQ(back.in.update.depthProvided, 650);
+  EXPECT_EQ(back.in.update.barsZ, 22);
+  EXPECT_EQ(back.in.update.barsY, -1);
+  EXPECT_EQ(back.Write(), text);
+
+  State older = back;
+  ASSERT_TRUE(older.ReadText(Crlf(kStartBlock)).ok);
+  EXPECT_TRUE(older.in.update.Empty());
+  State settings = back;
+  ASSERT_TRUE(settings.ReadText(Crlf(kStartBlock), 1).ok);
+  EXPECT_EQ(settings.in.update.lz, 5500) << "a settings-only read leaves the footing alone";
+
+  s.in.newDesignBox = 1;
+  EXPECT_EQ(s.Write().find("FootUpd"), std::string::npos);
+}
+
 TEST(FootingBlock, SmallValuesComeBackAsSaved) {
   State a;
   a.in.unitWeight = 0.0000185f;

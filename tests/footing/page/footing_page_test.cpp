@@ -14,6 +14,8 @@
 
 #include "footing_fixture.h"
 #include "footing_page.h"
+#include "footing_setting.h"
+#include "modal.h"
 #include "page_fixture.h"
 #include "printer_provider.h"
 #include "project_record.h"
@@ -301,6 +303,41 @@ TEST_F(FootingPageTest, UpdatePath) {
   EXPECT_TRUE(page->HasDesign());
 }
 
+// A flat design switched to tapered in Settings is still drawn flat (no
+// taper ring), grey and marked not current; Save waits for a new Design. A
+// colour alone changes no design.
+TEST_F(FootingPageTest, SettingsThatChangeTheDesignMarkItNotCurrent) {
+  DesignWorked(Concentric(UNITS_N_MM));
+  ASSERT_TRUE(page->ResultsCurrent());
+  auto settings = [this](int button) {
+    platform::SetModalRunner([button](QDialog& d) {
+      platform::FindControlAs<QAbstractButton>(&d, button)->click();
+      platform::FindControlAs<QAbstractButton>(&d, 1)->click();  // OK
+      return d.result();
+    });
+    page->OnSettings();
+    platform::SetModalRunner(nullptr);
+  };
+  auto dotted = [](const RecordingDC& dc) {
+    int n = 0;
+    for (const DrawCall& c : dc.Of(DrawCall::Line)) n += c.state.pen.style == PS_DOT ? 1 : 0;
+    return n;
+  };
+  settings(IDC_FSET_COLOUR);
+  EXPECT_TRUE(page->ResultsCurrent());
+  EXPECT_TRUE(page->SaveButton()->isEnabled());
+
+  settings(IDC_FSET_TAPERING);
+  ASSERT_EQ(FootData.Tapered, 1);
+  EXPECT_FALSE(page->ResultsCurrent());
+  EXPECT_FALSE(page->SaveButton()->isEnabled());
+  EXPECT_EQ(dotted(*Paint()), 0) << "the flat design is drawn as designed";
+  page->Control<QCheckBox>(IDC_FOOT_NEW_DESIGN)->click();
+  page->OnDesign();
+  EXPECT_TRUE(page->ResultsCurrent());
+  EXPECT_GT(dotted(*Paint()), 0) << "the tapered design shows its taper";
+}
+
 TEST_F(FootingPageTest, StoppedNewDesignLeavesNothingDrawn) {
   DesignWorked(Concentric(UNITS_N_MM));
   ASSERT_TRUE(page->HasDesign());
@@ -401,18 +438,27 @@ TEST_F(FootingPageTest, NomenclatureOpensOnce) {
   EXPECT_EQ(page->Nomenclature(), first);
 }
 
-// The block holds the inputs and the box as the page shows them; a page
-// reading it shows them, locked when the box was cleared.
+// The block holds the inputs and the box as the page shows them, and with
+// the box cleared the plan, thickness and bars of the result edits; a page
+// reading it shows them, locked when the box was cleared. Its first Design
+// makes the footing the engineer had: the design of the inputs, updated
+// with what was kept.
 TEST_F(FootingPageTest, SessionBlockKeepsTheInputsAsShown) {
   EXPECT_EQ(WriteBlock().substr(0, 60), Crlf("##Created by Membrix Module\nBeginFootData\nFootId\nF1\nFootParam\n").substr(0, 60));
+  EXPECT_EQ(WriteBlock().find("FootUpd"), std::string::npos);  // nothing designed or typed
   DesignWorked(Eccentric(UNITS_KN_M));
   EXPECT_NE(WriteBlock().find("0.120000 0 2 2\r\n"), std::string::npos);  // the box cleared by the Design
+  const std::string ly = Text(IDC_FOOT_LY);
   Type(IDC_FOOT_LZ, 5000);
   page->OnDesign();  // an update, with the box cleared
-  Type(IDC_FOOT_LY, 4000);  // typed after the Design: not in the block
+  ASSERT_TRUE(Messages().empty()) << Messages()[0];
   const std::string block = WriteBlock();
   EXPECT_NE(block.find("FootLoad\r\n800.000000 80.000000 40.000000\r\n"), std::string::npos) << block;
   EXPECT_NE(block.find("FootDes\r\n1.500000 230.000000 20.000000 0.120000 0 2 2\r\n"), std::string::npos) << block;
+  EXPECT_NE(block.find("FootUpd\r\n5000.000000 " + ly + ".000000 "), std::string::npos) << block;
+  // Typed after the Design, a plan length is saved all the same.
+  Type(IDC_FOOT_LY, 4000);
+  EXPECT_NE(WriteBlock().find("FootUpd\r\n5000.000000 4000.000000 "), std::string::npos);
 
   VarekResetState();
   NewPage();
@@ -423,16 +469,21 @@ TEST_F(FootingPageTest, SessionBlockKeepsTheInputsAsShown) {
   EXPECT_EQ(UnitsIndex[MEMBER_FOOTING], UNITS_KN_M);
   EXPECT_EQ(Text(IDC_FOOT_P), "800");
   EXPECT_EQ(Text(IDC_FOOT_COLUMN_Y), "0.3");
+  EXPECT_EQ(Text(IDC_FOOT_LZ), "5000");
+  EXPECT_EQ(Text(IDC_FOOT_LY), ly);
   EXPECT_FALSE(Box()->isChecked());
   EXPECT_TRUE(Box()->isEnabled());
   EXPECT_TRUE(Edit(IDC_FOOT_P)->isReadOnly());
   EXPECT_FALSE(page->HasDesign());
-  // Design after a session read is a new design, whatever the box says.
+  EXPECT_TRUE(Paint()->calls.empty());
   ClearMessages();
   page->OnDesign();
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Text(IDC_FOOT_EZ), "0.1");
+  EXPECT_EQ(FootData.Lz, 5000);
+  EXPECT_EQ(Text(IDC_FOOT_LZ), "5000");
   EXPECT_TRUE(page->HasDesign());
+  EXPECT_TRUE(page->SaveButton()->isEnabled());
   EXPECT_EQ(WriteBlock(), block);
 }
 

@@ -3,11 +3,15 @@
 // the page starts, so a new project designs the same member in every unit
 // system; a unit change at the settings dialog's OK converts what was typed
 // (fixed-unit values stay), clears the results and designs the same steel.
+// A value typed after a Design leaves its results marked as not current; a
+// comma typed in a number is kept and refused with its reason.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +25,9 @@
 #include "footing/footing_page.h"
 #include "member_core.h"
 #include "modal.h"
+#include "project_record.h"
+#include "recording_dc.h"
+#include "string_table.h"
 #include "services.h"
 #include "settings_dialog.h"
 #include "slab/slab_page.h"
@@ -218,6 +225,100 @@ TEST_F(MemberUnitsTest, AUnitChangeConvertsTheTypedValuesAndKeepsTheSteel) {
       }
       ExpectSameSteel(c, Steel(c, *page), reference);
     }
+  }
+}
+
+// Per member, in the order of kCases: an input still open after a Design
+// (the footing's inputs are locked then; its plan length is typed over the
+// results for an update), a result, and the drawing frame.
+struct AfterDesign {
+  int input;
+  const char* typed;
+  int result;
+  int frame;
+};
+const AfterDesign kAfterDesign[] = {
+    {IDC_BEAM_SPAN, "7000", IDC_BEAM_LEFT_DESIGN_TOP, IDC_BEAM_FRAME},
+    {IDC_COLUMN_LEFF_B, "3200", IDC_COLUMN_DESIGN_AREA, IDC_COLUMN_FRAME},
+    {IDC_SLAB_SHORT_SPAN, "3600", IDC_SLAB_SHORT_POS_SPACING, IDC_SLAB_FRAME},
+    {IDC_FOOT_LZ, "5500", IDC_FOOT_AST_Z, IDC_FOOT_FRAME},
+};
+
+// Every colour a drawing's calls are made in: pens, fills and texts.
+bool AllDrawnIn(const RecordingDC& dc, COLORREF colour) {
+  for (const DrawCall& c : dc.calls) {
+    const COLORREF used = c.kind == DrawCall::Text ? c.state.textColor : c.state.pen.color;
+    if (used != colour) return false;
+  }
+  return !dc.calls.empty();
+}
+
+// Results of an earlier input never look current: after a Design, a typed
+// change marks them plainly (the drawing frame's caption, the results greyed,
+// the drawing grey) until Design runs again; Save goes with the change.
+TEST_F(MemberUnitsTest, AnInputChangedAfterADesignLeavesItsResultsMarkedNotCurrent) {
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    const UnitsCase& c = kCases[i];
+    const AfterDesign& a = kAfterDesign[i];
+    SCOPED_TRACE(c.name);
+    VarekResetState();
+    theProject.ProjectTitle = "Tower A";
+    std::unique_ptr<CMemberPage> page = c.make();
+    page->InitDialog();
+    TypeLoads(c, *page, UNITS_N_MM);
+    Steel(c, *page);
+    QGroupBox* frame = page->Control<QGroupBox>(a.frame);
+    ASSERT_TRUE(page->ResultsCurrent());
+    EXPECT_EQ(frame->title().toStdString(), "Tower A");
+    EXPECT_TRUE(page->Control<QWidget>(a.result)->isEnabled());
+
+    Edit(*page, a.input)->setText(QString::fromLatin1(a.typed));
+    EXPECT_FALSE(page->ResultsCurrent());
+    EXPECT_FALSE(page->SaveButton()->isEnabled());
+    EXPECT_EQ(frame->title(), QStringLiteral("Tower A - ") + CMemberPage::NotCurrentNote());
+    EXPECT_FALSE(page->Control<QWidget>(a.result)->isEnabled());
+    RecordingDC grey;
+    page->PaintDrawing(grey);
+    EXPECT_TRUE(AllDrawnIn(grey, RGB(150, 150, 150)));
+
+    // Design runs again: its results are current, nothing marked.
+    c.design(*page);
+    if (page->HasDesign()) {
+      EXPECT_TRUE(page->ResultsCurrent());
+      EXPECT_EQ(frame->title().toStdString(), "Tower A");
+      EXPECT_TRUE(page->Control<QWidget>(a.result)->isEnabled());
+      RecordingDC drawn;
+      page->PaintDrawing(drawn);
+      EXPECT_FALSE(AllDrawnIn(drawn, RGB(150, 150, 150)));
+    }
+    theProject = ProjectRecord{};
+  }
+}
+
+// "0,3" typed into a number keeps its comma (read without it, it would be
+// 3): the edit is refused, its tool tip and the Design button's say why.
+TEST_F(MemberUnitsTest, ACommaTypedInANumberIsKeptAndRefusedWithItsReason) {
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    const UnitsCase& c = kCases[i];
+    SCOPED_TRACE(c.name);
+    VarekResetState();
+    std::unique_ptr<CMemberPage> page = c.make();
+    page->InitDialog();
+    TypeLoads(c, *page, UNITS_N_MM);
+    ASSERT_TRUE(page->DesignButton()->isEnabled());
+    QLineEdit* edit = Edit(*page, kAfterDesign[i].input);
+    const QString before = edit->text();
+    edit->clear();
+    QTest::keyClicks(edit, "0,3");
+    EXPECT_EQ(edit->text().toStdString(), "0,3");
+    EXPECT_FALSE(page->DesignButton()->isEnabled());
+    const std::string why = shell::LoadString(shell::IDS_FLOAT_COMMA);
+    EXPECT_EQ(edit->toolTip().split('\n').front().toStdString(), why);
+    EXPECT_EQ(page->DesignButton()->toolTip().split('\n').front().toStdString(), why);
+    edit->clear();
+    QTest::keyClicks(edit, before);
+    EXPECT_TRUE(page->DesignButton()->isEnabled());
+    EXPECT_TRUE(edit->toolTip().isEmpty());
   }
 }
 

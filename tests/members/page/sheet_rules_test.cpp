@@ -87,6 +87,10 @@ TEST(SheetRules, TypedValuesAreSavedOrAskedForOnEveryPage) {
       {"isolated footing identifier", 3, pages::IDC_FOOT_ID, "F8007"},
       {"isolated footing founding depth", 3, pages::IDC_FOOT_FOUNDING_DEPTH, "8007"},
       {"combined footing width", 4, pages::IDC_CF_WIDTH, "8007"},
+      // Refused by their edits: kept all the same, as on every page.
+      {"combined footing width refused", 4, pages::IDC_CF_WIDTH, "-3"},
+      {"combined footing column entry refused", 4, pages::IDC_CF_DISTANCE, "-5"},
+      {"combined footing column entry", 4, pages::IDC_CF_COLUMN_ID, "K7"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -120,6 +124,57 @@ TEST(SheetRules, TypedValuesAreSavedOrAskedForOnEveryPage) {
     EXPECT_TRUE(TestServices().messages.shown.empty());
     EXPECT_EQ(again.Edit(c.page, c.id)->text().toStdString(), c.typed);
   }
+}
+
+// The isolated footing's update: the plan typed over its results and
+// designed with "New design" cleared is saved, Exit asks while a typed plan
+// length is unsaved, and the next start shows the plan and designs that
+// footing, not a fresh one.
+TEST(SheetRules, TheIsolatedFootingsUpdateIsSavedAndDesignedAgain) {
+  TempDir dir;
+  VarekResetState();
+  TestServices().messages.shown.clear();
+  UnitsIndex[MEMBER_FOOTING] = UNITS_KN_M;
+  std::string lz, ly;
+  {
+    Program program(dir);
+    program.sheet->show();
+    program.sheet->SetActivePage(3);
+    // 800 kN on a 0.4 x 0.3 m column, 230 kN/m2 at 1.5 m under 20 kN/m3.
+    const std::pair<int, const char*> typed[] = {
+        {pages::IDC_FOOT_P, "800"},     {pages::IDC_FOOT_COLUMN_Z, "0.4"},   {pages::IDC_FOOT_COLUMN_Y, "0.3"},
+        {pages::IDC_FOOT_SBC, "230"},   {pages::IDC_FOOT_UNIT_WEIGHT, "20"}, {pages::IDC_FOOT_FOUNDING_DEPTH, "1.5"},
+        {pages::IDC_FOOT_EDGE, "0.15"}, {pages::IDC_FOOT_OFFSET_Z, "0.3"}};
+    for (const auto& [id, text] : typed) program.Edit(3, id)->setText(text);
+    auto* page = static_cast<pages::CFootingPage*>(program.Page(3));
+    page->OnDesign();
+    ASSERT_TRUE(page->HasDesign());
+    lz = std::to_string(std::stoi(program.Edit(3, pages::IDC_FOOT_LZ)->text().toStdString()) + 250);
+    program.Edit(3, pages::IDC_FOOT_LZ)->setText(QString::fromStdString(lz));
+    page->OnDesign();  // the update
+    ASSERT_TRUE(TestServices().messages.Texts().empty()) << TestServices().messages.Texts()[0];
+    ly = program.Edit(3, pages::IDC_FOOT_LY)->text().toStdString();
+    program.sheet->Button(shell::ID_SAVE)->click();
+    // A plan length typed after the Save: Exit asks, Save keeps it.
+    ly = std::to_string(std::stoi(ly) + 100);
+    program.Edit(3, pages::IDC_FOOT_LY)->setText(QString::fromStdString(ly));
+    TestServices().messages.answers = {IDYES};
+    program.sheet->Button(shell::ID_EXIT)->click();
+    EXPECT_EQ(TestServices().messages.Texts(), std::vector<std::string>{"Save changes to the design session?"});
+    EXPECT_FALSE(program.sheet->isVisible());
+  }
+  TestServices().messages.shown.clear();
+  VarekResetState();
+  Program again(dir);
+  EXPECT_EQ(again.Edit(3, pages::IDC_FOOT_LZ)->text().toStdString(), lz);
+  EXPECT_EQ(again.Edit(3, pages::IDC_FOOT_LY)->text().toStdString(), ly);
+  EXPECT_FALSE(again.Page(3)->Control<QWidget>(pages::IDC_FOOT_NEW_DESIGN)->property("checked").toBool());
+  auto* page = static_cast<pages::CFootingPage*>(again.Page(3));
+  page->OnDesign();
+  EXPECT_TRUE(TestServices().messages.Texts().empty());
+  EXPECT_EQ(FootData.Lz, std::stof(lz));
+  EXPECT_EQ(FootData.Ly, std::stof(ly));
+  EXPECT_EQ(again.Edit(3, pages::IDC_FOOT_LZ)->text().toStdString(), lz);
 }
 
 // Enter on the focused Design button designs, Enter dismisses Design's

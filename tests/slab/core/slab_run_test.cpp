@@ -295,9 +295,12 @@ TEST(SlabRun, EveryStopHasItsMessage) {
        "Insufficient slab thickness.\n\nIncrease the slab thickness and try again."},
       {"bar above D/8", [](SlabInputs& i, SlabSettingsSet&) { i.shortBarDia = 20; }, kSlabBarDia, 5,
        "Main bar dia used in greater than 1/8 overall slab depth\nDecrease the bar dia and try again."},
+      // d = 130 - 20 - 4 = 106: Lx / d = 5000 / 106 = 47.2; allowed 20 (one
+      // long edge discontinuous) times the Fig. 4 factor of the steel laid.
       {"deflection", [](SlabInputs& i, SlabSettingsSet&) { i = DeflectionFailure(), i.id = "NEW"; },
        kSlabDeflection, 4,
-       "Span / depth ratio is greater than allowable ration.\n\nIncrease the slab thickness and try again."},
+       "Span / depth ratio 47.2 is greater than the allowable ratio 36.8 (IS 456 23.2.1).\n\n"
+       "Increase the slab thickness and try again."},
       {"spacing below the step", [](SlabInputs& i, SlabSettingsSet& s) { s.spacingRound = 75, i.live = 0.03f; },
        kSlabSpacing, 6, nullptr},
       // A strip 1 m between walls, 200 mm, under 200 kN/m2: tau_v 0.57 above
