@@ -240,7 +240,10 @@ void WriteCombinedFootingBlock(shell::SessionWriter& out, const CCombinedFooting
     out.Linef("%d", store.GetDesigned(i) ? 1 : 0);
   }
   out.Line("CFootBar");
-  out.Linef("%5d", s.UsableCount);
+  // The count the flags give, as a read rebuilds it (the record's own count
+  // is 0 until a list was first built).
+  int usable[BAR_COUNT];
+  out.Linef("%5d", BuildUsableDiameters(s.BarInUse, usable));
   for (int flag : s.BarInUse) out.Linef("%5d", flag);
   if (entry && !IsStartEntry(*entry)) {
     out.Line("CFootEntry");

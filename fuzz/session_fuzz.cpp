@@ -4,10 +4,10 @@
 // range: text tokens within their length, report names plain file names,
 // numbers finite and in range. Each damaged block and each block found more
 // than once is told once, and no other. What a Save would write after the
-// read (blocks in the file's order, copies and damaged blocks kept as read)
-// reads back to the same text. The beam read is then designed, written, read
-// back and written again: the two writes must agree; the column likewise. The
-// slab read is designed and drawn.
+// read (blocks in the file's order, copies, damaged blocks and the text
+// outside the blocks kept as read) reads back to the same text. The beam read
+// is then designed, written, read back and written again: the two writes must
+// agree; the column likewise. The slab read is designed and drawn.
 //
 // With VAREK_FUZZ_REACH set in the environment, the target says at exit how
 // many inputs each block's reader read whole (run it over a corpus with
@@ -40,11 +40,11 @@ long g_inputs = 0;
 long g_whole[5] = {};
 
 // How many kinds of block the file holds more than once.
-std::size_t Copied(const std::vector<shell::FileBlock>& layout) {
+std::size_t Copied(const std::vector<shell::FilePiece>& layout) {
   std::size_t copied = 0;
   for (int kind = 1; kind <= 5; ++kind) {
     int copies = 0;
-    for (const shell::FileBlock& f : layout) copies += static_cast<int>(f.kind) == kind;
+    for (const shell::FilePiece& f : layout) copies += f.kind && static_cast<int>(*f.kind) == kind;
     copied += copies > 1;
   }
   return copied;
@@ -82,17 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FootingBlock footing;
       CombinedFootingBlock combined;
       const std::vector<shell::SessionBlock*> blocks = {&beam, &column, &slab, &footing, &combined};
-      std::istringstream in(round == 0 ? text : saved);
       shell::SessionMemory memory;
-      std::vector<shell::DamagedBlock> damaged = shell::ReadSession(blocks, in, false, &memory.layout);
+      const std::vector<shell::DamagedBlock> damaged =
+          shell::ReadSessionFile(blocks, round == 0 ? text : saved, memory);
       // Each damaged block is told once, each block found more than once
       // once, and nothing else.
       if (g_messages.shown.size() != damaged.size() + Copied(memory.layout)) std::abort();
-      for (shell::DamagedBlock& d : damaged) {
-        if (d.lines.empty()) continue;
-        for (shell::SessionBlock* b : blocks)
-          if (b->Kind() == d.kind) memory.kept.push_back({d.kind, std::move(d.lines), Written(*b), d.damage});
-      }
       const std::string now = shell::SessionText(blocks, &memory);
       if (round == 1 && now != saved) std::abort();
       saved = now;
@@ -107,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SlabBlock slab;
   FootingBlock footing;
   CombinedFootingBlock combined;
-  std::vector<shell::FileBlock> layout;
+  std::vector<shell::FilePiece> layout;
   const std::vector<shell::DamagedBlock> damaged =
       shell::ReadSession({&column, &beam, &slab, &footing, &combined}, in, settingsOnly, &layout);
   if (g_messages.shown.size() != damaged.size() + Copied(layout)) std::abort();

@@ -69,6 +69,11 @@ void SessionWriter::Line(std::string_view text) {
   if (!platform::WriteLine(out_, text)) ok_ = false;
 }
 
+void SessionWriter::Bytes(std::string_view bytes) {
+  out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out_) ok_ = false;
+}
+
 void SessionWriter::Text(std::string_view text, std::size_t maxBytes) {
   Line(platform::Utf8Prefix(text, maxBytes));
 }
@@ -216,34 +221,16 @@ bool SessionReader::Next(std::string& line) {
   if (!pending_.empty()) {
     line = std::move(pending_.back());
     pending_.pop_back();
-  } else {
-    const platform::LineRead read = platform::ReadLineOrPass(in_, line);
-    if (read == platform::LineRead::TooLong) ++longLines_;
-    if (read != platform::LineRead::Line) return false;
+    return true;
   }
-  if (recording_) record_.push_back(line);
-  return true;
+  const platform::LineRead read = platform::ReadLineOrPass(in_, line);
+  if (read == platform::LineRead::TooLong) ++longLines_;
+  return read == platform::LineRead::Line;
 }
 
-void SessionReader::PutBack(std::string line) {
-  if (recording_ && !record_.empty()) record_.pop_back();
-  pending_.push_back(std::move(line));
-}
+void SessionReader::PutBack(std::string line) { pending_.push_back(std::move(line)); }
 
-bool SessionReader::AtEnd() {
-  if (!pending_.empty()) return false;
-  return in_.peek() == std::char_traits<char>::eof();
-}
-
-void SessionReader::StartRecord() {
-  record_.clear();
-  recording_ = true;
-}
-
-std::vector<std::string> SessionReader::TakeRecord() {
-  recording_ = false;
-  return std::move(record_);
-}
+bool SessionReader::AtEnd() { return pending_.empty() && platform::NoMoreLines(in_); }
 
 void SessionReader::NoteDamage(std::vector<std::string> sentences) {
   for (std::string& s : sentences) damage_.push_back(std::move(s));
@@ -293,6 +280,64 @@ std::optional<SessionBlockKind> BlockBeginOf(std::string_view line) {
   for (const KnownBlock& b : kKnownBlocks)
     if (line == b.begin) return b.kind;
   return std::nullopt;
+}
+
+namespace {
+
+// How many letters must be changed, taken out or added to make one text the
+// other (both short).
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+}  // namespace
+
+std::vector<SessionBlockKind> DamagedBlockBeginOf(std::string_view line) {
+  constexpr std::size_t kMostWrong = 2;
+  if (BlockBeginOf(line) || line.compare(0, 2, "##") == 0) return {};
+  std::size_t longest = 0;
+  for (const KnownBlock& b : kKnownBlocks) longest = std::max(longest, b.begin.size());
+  // The letters of the line: no byte-order mark, blank or control character.
+  std::string letters;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line.compare(i, 3, "\xEF\xBB\xBF") == 0) {
+      i += 2;
+      continue;
+    }
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    if (c <= ' ' || c == 0x7f) continue;
+    letters.push_back(static_cast<char>(std::tolower(c)));
+    if (letters.size() > longest + kMostWrong) return {};
+  }
+  std::vector<SessionBlockKind> nearest;
+  std::size_t least = kMostWrong + 1;
+  for (const KnownBlock& b : kKnownBlocks) {
+    const std::size_t d = EditDistance(letters, Lower(b.begin));
+    if (d > kMostWrong) continue;
+    if (d < least) nearest.clear();
+    if (d <= least) {
+      least = d;
+      nearest.push_back(b.kind);
+    }
+  }
+  return nearest;
 }
 
 std::string_view BlockEndLine(SessionBlockKind kind) {
@@ -626,6 +671,7 @@ std::vector<std::string> BlockReading::Damage() const {
                              : std::string("The session file holds no such block."));
     return sentences;
   }
+  sentences = in_.Framing();
   if (!damagedValues_.empty()) {
     // "breadth, depth (BeamDim), BeamSet": the values of one key together,
     // keys in the order they were read.
@@ -654,7 +700,7 @@ std::vector<std::string> BlockReading::Damage() const {
 }
 
 bool BlockReading::Finish() {
-  if (ended_ && !damaged_ && !stopped_ && in_.LongLines() == longLinesBefore_) return true;
+  if (ended_ && !damaged_ && !stopped_ && in_.LongLines() == longLinesBefore_ && in_.Framing().empty()) return true;
   std::vector<std::string> sentences = Damage();
   std::string text = frame_.errorMessage;
   for (const std::string& s : sentences) text += "\n" + s;

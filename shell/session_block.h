@@ -84,6 +84,8 @@ class SessionWriter {
  public:
   explicit SessionWriter(std::ostream& out) : out_(out) {}
   void Line(std::string_view text);
+  // Bytes as they stand (a piece of a file as read, its line ends included).
+  void Bytes(std::string_view bytes);
   // A text field (UTF-8) on a line of its own: at most maxBytes bytes of it,
   // cut only between characters.
   void Text(std::string_view text, std::size_t maxBytes);
@@ -100,11 +102,12 @@ class SessionWriter {
 
 // ---- reading -------------------------------------------------------------
 
-// The lines of an open session file (LF or CRLF), with room to put lines back.
-// A line longer than platform::kMaxLineLength is damage: Next() passes over it
-// and returns false for it (as at the end of the file, but AtEnd() is false
-// and the following call goes on at the next line); LongLines() counts them,
-// so that only the block standing on such a line is damaged.
+// The lines of an open session file (LF, CRLF or lone CR line ends), with
+// room to put lines back. A line longer than platform::kMaxLineLength is
+// damage: Next() passes over it and returns false for it (as at the end of
+// the file, but AtEnd() is false and the following call goes on at the next
+// line); LongLines() counts them, so that only the block standing on such a
+// line is damaged.
 class SessionReader {
  public:
   explicit SessionReader(std::istream& in) : in_(in) {}
@@ -114,10 +117,11 @@ class SessionReader {
   void PutBack(std::string line);
   bool AtEnd();
   int LongLines() const { return longLines_; }
-  // The lines handed out from now on, less those put back, are kept until
-  // TakeRecord() (how a damaged block is kept as it stood in the file).
-  void StartRecord();
-  std::vector<std::string> TakeRecord();
+  // What the file's framing found damaged around the block before its reader
+  // began ("The begin line is damaged."): the block is read all the same and
+  // its reader reports it as damaged.
+  void NoteFraming(std::string sentence) { framing_.push_back(std::move(sentence)); }
+  const std::vector<std::string>& Framing() const { return framing_; }
   // What a block's reader found damaged, one sentence each ("Damaged:
   // breadth (BeamDim)."), for the question before a Save replaces the block.
   void NoteDamage(std::vector<std::string> sentences);
@@ -126,15 +130,21 @@ class SessionReader {
  private:
   std::istream& in_;
   std::vector<std::string> pending_;
-  std::vector<std::string> record_;
+  std::vector<std::string> framing_;
   std::vector<std::string> damage_;
-  bool recording_ = false;
   int longLines_ = 0;
 };
 
 // What the file's framing says about a line: the begin line of one of the
 // five blocks (whole, trailing blanks aside), its end line, or neither.
 std::optional<SessionBlockKind> BlockBeginOf(std::string_view line);
+// The blocks whose begin line a line is, damaged: no begin line, and no
+// comment, but one once byte-order marks, blanks and control characters are
+// taken out, or one with up to two letters wrong, missing or added (capitals
+// aside): " BeginColumnData", "BeginColumnDat", a NUL in "BeginSlabData".
+// The nearest begin lines, more than one when two are as near; none when the
+// line is no damaged begin line.
+std::vector<SessionBlockKind> DamagedBlockBeginOf(std::string_view line);
 bool IsBlockEnd(std::string_view line, SessionBlockKind kind);
 std::string_view BlockEndLine(SessionBlockKind kind);
 // The block's member in words, as messages name it ("isolated footing").

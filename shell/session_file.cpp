@@ -52,81 +52,106 @@ bool WriteSession(const std::vector<SessionBlock*>& blocks, std::ostream& out) {
 
 namespace {
 
-// A comment line of the file's own (a line joined from lone carriage returns
-// may start like one but holds a whole block).
-bool IsCommentLine(std::string_view line) {
-  return line.compare(0, 2, "##") == 0 && line.find('\r') == std::string_view::npos;
+// One line of the file as the readers see it (platform::ReadLineOrPass): where
+// it starts, where the next line starts, and its text without the line end.
+struct FileLine {
+  std::size_t at, next;
+  std::string_view text;
+  bool tooLong;
+};
+
+std::size_t Offset(std::istream& in) {
+  const std::streamoff at = in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+  return at < 0 ? 0 : static_cast<std::size_t>(at);
 }
 
-// The block whose begin line the line is, or holds among the pieces that lone
-// carriage returns join into one line.
-std::optional<SessionBlockKind> BeginKindOf(std::string_view line) {
-  for (std::size_t at = 0;;) {
-    const std::size_t cr = line.find('\r', at);
-    if (const std::optional<SessionBlockKind> kind = BlockBeginOf(line.substr(at, cr - at))) return kind;
-    if (cr == std::string_view::npos) return std::nullopt;
-    at = cr + 1;
+std::vector<FileLine> FileLines(const std::string& bytes) {
+  std::istringstream in(bytes);
+  std::vector<FileLine> lines;
+  std::string line;
+  for (;;) {
+    const std::size_t at = Offset(in);
+    const platform::LineRead read = platform::ReadLineOrPass(in, line);
+    if (read == platform::LineRead::End) break;
+    const std::size_t next = Offset(in);
+    std::string_view text(bytes.data() + at, next - at);
+    // An over-long line's text is taken from the bytes (a damaged begin line
+    // may be one); a line holds no CR or LF, so its end is what they make up
+    // at its tail.
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    lines.push_back({at, next, text, read == platform::LineRead::TooLong});
   }
+  return lines;
 }
 
-// Where a block stands in the file: its bytes and the number of its begin line.
+// The comment line that a block's writer puts before its begin line (blanks
+// a hand edit left at its end, and the byte-order mark an editor put at the
+// start of the file, aside). Other comment lines stay where they stand,
+// outside the blocks.
+bool IsOwnComment(const FileLine& line) {
+  if (line.tooLong) return false;
+  std::string_view text = line.text;
+  if (line.at == 0 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.remove_prefix(3);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text == kBlockComment;
+}
+
+// Where a block stands in the file: its bytes, the number of its begin line,
+// and whether that line is a damaged one.
 struct Segment {
   SessionBlockKind kind;
   std::size_t from, to;
   long beginLine;
+  bool damagedBegin;
 };
 
-// The blocks of a session file in file order. A block runs from its begin
-// line, with the comment lines right before it, to its end line, or to where
-// the next block begins (a block cut short, a copy that lost its end line).
-// Lines between blocks belong to none, nor do comment lines at the end of
-// the file.
-std::vector<Segment> Segments(const std::string& bytes) {
-  std::vector<Segment> segments;
-  bool open = false;
-  std::optional<std::size_t> comments;  // where the comment lines right before this line start
-  long number = 0;
-  for (std::size_t at = 0; at < bytes.size();) {
-    std::size_t nl = bytes.find('\n', at);
-    const std::size_t next = nl == std::string::npos ? bytes.size() : nl + 1;
-    std::string_view line(bytes.data() + at, (nl == std::string::npos ? bytes.size() : nl) - at);
-    if (!line.empty() && line.back() == '\r' && nl != std::string::npos) line.remove_suffix(1);
-    ++number;
-    // A line the readers pass over as too long is none of the framing's.
-    const bool plain = line.size() <= platform::kMaxLineLength;
-    if (const std::optional<SessionBlockKind> kind = plain ? BeginKindOf(line) : std::nullopt) {
-      const std::size_t from = comments.value_or(at);
-      if (open) segments.back().to = from;
-      segments.push_back({*kind, from, bytes.size(), number});
-      open = true;
-      comments.reset();
-    } else if (open && plain && IsBlockEnd(line, segments.back().kind)) {
-      segments.back().to = next;
-      open = false;
-      comments.reset();
-    } else if (plain && IsCommentLine(line)) {
-      if (!comments) comments = at;
-    } else {
-      comments.reset();
-    }
-    at = next;
+// The block that a damaged begin line (line i) begins: the nearest of its
+// begin lines, and of two as near, the one whose key or end line comes next
+// (blank and comment lines aside). None when that cannot be told.
+std::optional<SessionBlockKind> DamagedBeginAt(const std::vector<FileLine>& lines, std::size_t i) {
+  // A begin line followed by more blanks than a line may hold.
+  if (lines[i].tooLong)
+    if (const std::optional<SessionBlockKind> kind = BlockBeginOf(lines[i].text)) return kind;
+  const std::vector<SessionBlockKind> kinds = DamagedBlockBeginOf(lines[i].text);
+  if (kinds.size() <= 1) return kinds.empty() ? std::nullopt : std::optional(kinds.front());
+  for (std::size_t j = i + 1; j < lines.size(); ++j) {
+    const FileLine& next = lines[j];
+    const std::vector<std::string_view> words = next.tooLong ? std::vector<std::string_view>{} : SplitTokens(next.text);
+    if (next.tooLong || words.empty() || next.text.compare(0, 2, "##") == 0) continue;
+    for (SessionBlockKind kind : kinds)
+      if (IsBlockKey(words.front(), kind) || IsBlockEnd(next.text, kind)) return kind;
+    return std::nullopt;
   }
-  // Comment lines after the last line of a block cut short by the end of the
-  // file belong to no block (they would open the next one written after it).
-  if (open && comments) segments.back().to = *comments;
-  return segments;
+  return std::nullopt;
 }
 
-// The lines of a piece of the file as its readers see them (an over-long line
-// is not among them).
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::istringstream in(text);
-  SessionReader reader(in);
-  std::vector<std::string> lines;
-  std::string line;
-  while (!reader.AtEnd())
-    if (reader.Next(line)) lines.push_back(std::move(line));
-  return lines;
+// The blocks of a session file in file order. A block runs from its begin
+// line, with its own comment line right before it, to its end line, or to
+// where the next block begins (a block cut short, a copy that lost its end
+// line). Where no block is open, a damaged begin line begins a block too.
+// Lines between blocks belong to none.
+std::vector<Segment> Segments(const std::vector<FileLine>& lines, std::size_t size) {
+  std::vector<Segment> segments;
+  bool open = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const FileLine& line = lines[i];
+    std::optional<SessionBlockKind> kind = line.tooLong ? std::nullopt : BlockBeginOf(line.text);
+    bool damaged = false;
+    if (!kind && !open) {
+      kind = DamagedBeginAt(lines, i);
+      damaged = kind.has_value();
+    }
+    if (kind) {
+      const std::size_t from = i > 0 && IsOwnComment(lines[i - 1]) ? lines[i - 1].at : line.at;
+      if (open) segments.back().to = from;
+      segments.push_back({*kind, from, size, static_cast<long>(i + 1), damaged});
+      open = true;
+    } else if (open && !line.tooLong && IsBlockEnd(line.text, segments.back().kind)) {
+      segments.back().to = line.next;
+      open = false;
+    }
+  }
+  return segments;
 }
 
 // "3", "3 and 120", "3, 120 and 240".
@@ -166,48 +191,60 @@ std::optional<std::string> FileBytes(const std::string& path) {
   return bytes;
 }
 
-// The session as a Save writes it: a kept block's lines stand for its page
+// The session as a Save writes it: a kept block's bytes stand for its page
 // while the page writes what it wrote after the load, and also after a change
 // when the page's kind is in `keepChanged`. With a layout the blocks stand in
-// the file's order, with the copies not read where they stood; a block that
-// the file did not hold stands where the block order puts it.
+// the file's order, the copies not read and the text outside the blocks where
+// they stood; a block that the file did not hold stands where the block order
+// puts it.
 bool ComposeSession(const std::vector<SessionBlock*>& blocks, const SessionMemory* memory,
                     const std::vector<SessionBlockKind>& keepChanged, std::ostream& out) {
   SessionWriter writer(out);
+  bool midLine = false;  // the text so far ends inside a line (a file without a last line end)
+  auto asRead = [&](const std::string& text) {
+    if (text.empty()) return;
+    if (midLine) writer.Line("");
+    writer.Bytes(text);
+    midLine = text.back() != '\n' && text.back() != '\r';
+  };
   auto write = [&](SessionBlock* b) {
     const SessionMemory::Kept* kept = nullptr;
     if (memory)
       for (const SessionMemory::Kept& k : memory->kept)
         if (k.kind == b->Kind()) kept = &k;
     const bool keep = std::find(keepChanged.begin(), keepChanged.end(), b->Kind()) != keepChanged.end();
-    if (kept && (keep || BlockText(*b) == kept->pageText)) {
-      for (const std::string& line : kept->lines) writer.Line(line);
-    } else {
+    const std::string text = BlockText(*b);
+    if (kept && (keep || text == kept->pageText)) {
+      asRead(kept->text);
+    } else if (!text.empty()) {
+      if (midLine) writer.Line("");
+      midLine = false;
       b->WriteBlock(writer);
     }
   };
   const std::vector<SessionBlock*> ordered = InBlockOrder(blocks);
   std::vector<SessionBlock*> pending = ordered;  // not written yet
-  auto take = [&](SessionBlock* b) { std::erase(pending, b); };
+  auto isPending = [&](SessionBlock* b) { return std::find(pending.begin(), pending.end(), b) != pending.end(); };
   if (memory) {
     auto inFile = [&](SessionBlockKind kind) {
       return std::any_of(memory->layout.begin(), memory->layout.end(),
-                         [&](const FileBlock& f) { return f.read && f.kind == kind; });
+                         [&](const FilePiece& f) { return f.read && f.kind == kind; });
     };
-    for (const FileBlock& f : memory->layout) {
-      for (SessionBlock* b : ordered)
-        if (!inFile(b->Kind()) && b->Kind() < f.kind && std::find(pending.begin(), pending.end(), b) != pending.end()) {
-          write(b);
-          take(b);
-        }
+    for (const FilePiece& f : memory->layout) {
+      if (f.kind)
+        for (SessionBlock* b : ordered)
+          if (!inFile(b->Kind()) && b->Kind() < *f.kind && isPending(b)) {
+            write(b);
+            std::erase(pending, b);
+          }
       if (!f.read) {
-        for (const std::string& line : f.lines) writer.Line(line);
+        asRead(f.text);
         continue;
       }
       for (SessionBlock* b : ordered)
-        if (b->Kind() == f.kind && std::find(pending.begin(), pending.end(), b) != pending.end()) {
+        if (b->Kind() == f.kind && isPending(b)) {
           write(b);
-          take(b);
+          std::erase(pending, b);
           break;
         }
     }
@@ -220,9 +257,10 @@ bool ComposeSession(const std::vector<SessionBlock*>& blocks, const SessionMemor
 }  // namespace
 
 std::vector<DamagedBlock> ReadSession(const std::vector<SessionBlock*>& blocks, std::istream& in,
-                                      bool settingsOnly, std::vector<FileBlock>* layout) {
+                                      bool settingsOnly, std::vector<FilePiece>* layout) {
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::vector<Segment> segments = Segments(bytes);
+  const std::vector<Segment> segments = Segments(FileLines(bytes), bytes.size());
+  auto textOf = [&](const Segment& s) { return bytes.substr(s.from, s.to - s.from); };
   const std::vector<SessionBlock*> ordered = InBlockOrder(blocks);
   std::vector<DamagedBlock> damaged;
   std::vector<bool> read(segments.size(), false);
@@ -232,19 +270,13 @@ std::vector<DamagedBlock> ReadSession(const std::vector<SessionBlock*>& blocks, 
       if (segments[i].kind == b->Kind()) copies.push_back(i);
     const bool present = !copies.empty();
     if (present && read[copies.front()]) continue;  // two blocks of one kind: the first reads it
-    std::istringstream text(present ? bytes.substr(segments[copies.front()].from,
-                                                   segments[copies.front()].to - segments[copies.front()].from)
-                                    : std::string());
+    const std::string block = present ? textOf(segments[copies.front()]) : std::string();
+    std::istringstream text(block);
     SessionReader reader(text);
-    reader.StartRecord();
+    if (present && segments[copies.front()].damagedBegin) reader.NoteFraming("The begin line is damaged.");
     const bool ok = b->ReadBlock(reader, settingsOnly);
     if (present) read[copies.front()] = true;
-    if (!ok) {
-      // The block as it stands, also the lines after where its reader stopped.
-      std::string line;
-      while (!reader.AtEnd()) reader.Next(line);
-      damaged.push_back({b->Kind(), reader.TakeRecord(), reader.TakeDamage()});
-    }
+    if (!ok) damaged.push_back({b->Kind(), block, reader.TakeDamage()});
     if (copies.size() > 1) {
       std::vector<long> lines;
       for (std::size_t i : copies) lines.push_back(segments[i].beginLine);
@@ -252,12 +284,30 @@ std::vector<DamagedBlock> ReadSession(const std::vector<SessionBlock*>& blocks, 
     }
   }
   if (layout) {
+    // The blocks, and the text before, between and after them.
     layout->clear();
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-      FileBlock f{segments[i].kind, read[i], {}};
-      if (!f.read) f.lines = LinesOf(bytes.substr(segments[i].from, segments[i].to - segments[i].from));
-      layout->push_back(std::move(f));
+    std::size_t at = 0;
+    for (std::size_t i = 0; i <= segments.size(); ++i) {
+      const std::size_t from = i < segments.size() ? segments[i].from : bytes.size();
+      if (from > at) layout->push_back({std::nullopt, false, bytes.substr(at, from - at)});
+      if (i == segments.size()) break;
+      layout->push_back({segments[i].kind, read[i], read[i] ? std::string() : textOf(segments[i])});
+      at = segments[i].to;
     }
+  }
+  return damaged;
+}
+
+std::vector<DamagedBlock> ReadSessionFile(const std::vector<SessionBlock*>& blocks, std::string bytes,
+                                          SessionMemory& memory) {
+  std::istringstream in(bytes);
+  std::vector<DamagedBlock> damaged = ReadSession(blocks, in, false, &memory.layout);
+  memory.onDisk = std::move(bytes);
+  memory.kept.clear();
+  for (const DamagedBlock& d : damaged) {
+    if (d.text.empty()) continue;  // an absent block: nothing to keep
+    for (SessionBlock* b : blocks)
+      if (b && b->Kind() == d.kind) memory.kept.push_back({d.kind, d.text, BlockText(*b), d.damage});
   }
   return damaged;
 }
@@ -348,27 +398,14 @@ bool SaveSession(const std::vector<SessionBlock*>& blocks, SessionMemory* memory
 }
 
 bool LoadSession(const std::vector<SessionBlock*>& blocks, SessionMemory* memory) {
-  const std::string path = SessionFilePath();
-  std::optional<std::string> bytes = FileBytes(path);
+  std::optional<std::string> bytes = FileBytes(SessionFilePath());
   if (!bytes) {
     platform::ShowMessage(
         "Varek saved data file open failed!\nData may not have been saved from previous session.");
     return false;
   }
-  std::istringstream in(*bytes);
-  std::vector<FileBlock> layout;
-  std::vector<DamagedBlock> damaged = ReadSession(blocks, in, 0, &layout);
-  if (memory) {
-    memory->onDisk = std::move(bytes);
-    memory->layout = std::move(layout);
-    memory->kept.clear();
-    for (DamagedBlock& d : damaged) {
-      if (d.lines.empty()) continue;  // an absent block: nothing to keep
-      for (SessionBlock* b : blocks)
-        if (b && b->Kind() == d.kind)
-          memory->kept.push_back({d.kind, std::move(d.lines), BlockText(*b), std::move(d.damage)});
-    }
-  }
+  SessionMemory scratch;
+  ReadSessionFile(blocks, std::move(*bytes), memory ? *memory : scratch);
   return true;
 }
 

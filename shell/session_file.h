@@ -2,7 +2,8 @@
 // project, in "<folder>/<name>.vkd". The sheet calls these with the blocks of
 // the pages that exist. A new session is written in the block order whatever
 // order the caller gives; a session that was read keeps the order (and the
-// copies) its file had, and each block is read wherever it stands.
+// copies, and the text outside the blocks) its file had, and each block is
+// read wherever it stands.
 #pragma once
 
 #include <functional>
@@ -24,23 +25,25 @@ std::string SessionFilePath();
 // file title stay as they are. Nothing when the file's extension is not ".kpj".
 std::optional<std::string> TemplateSessionPath(const std::string& projectFilePath);
 
-// A block whose reader failed, with the lines it stood on in the file (its
-// comment line to its end line, or to where the next block begins; an
-// over-long line is not among them) and what the reader found damaged (one
-// sentence each). No lines when the block is absent.
+// A block whose reader failed, with the bytes it stood on in the file (its
+// comment line to its end line, or to where the next block begins) and what
+// the reader found damaged (one sentence each). No bytes when the block is
+// absent.
 struct DamagedBlock {
   SessionBlockKind kind;
-  std::vector<std::string> lines;
+  std::string text;
   std::vector<std::string> damage;
 };
 
-// One block as it stands in the session file, in file order. Each kind is
-// read from its first copy (`read`); a further copy, and a block of a kind
-// that no page reads, is not read and keeps its lines as they stand.
-struct FileBlock {
-  SessionBlockKind kind;
+// One piece of the session file as it stands, in file order: a block, or the
+// text between blocks (before the first, after the last). Each kind is read
+// from its first copy (`read`); a further copy, a block of a kind that no
+// page reads, and the text outside the blocks are not read and keep their
+// bytes as they stand.
+struct FilePiece {
+  std::optional<SessionBlockKind> kind;  // none: text outside the blocks
   bool read = false;
-  std::vector<std::string> lines;  // a copy not read
+  std::string text;  // a piece not read
 };
 
 // What the program keeps of the session file between a load and a save: the
@@ -48,18 +51,19 @@ struct FileBlock {
 // Save never writes over a file changed on disk since; the damaged blocks as
 // read, so that a Save writes them back as they were rather than the start
 // values their pages hold, unless the page has been changed since the load;
-// and the blocks in the order they stand in the file, with the copies not
-// read, so that a Save keeps that order and every copy.
+// and the pieces of the file in their order, with the copies not read and the
+// text outside the blocks, so that a Save keeps that order and every byte
+// that no page writes.
 struct SessionMemory {
   std::optional<std::string> onDisk;
   struct Kept {
     SessionBlockKind kind;
-    std::vector<std::string> lines;
+    std::string text;
     std::string pageText;  // what the page wrote right after the load
     std::vector<std::string> damage;  // what was damaged, for the question
   };
   std::vector<Kept> kept;
-  std::vector<FileBlock> layout;
+  std::vector<FilePiece> layout;
 };
 
 // The "Save" button. Writes every block into a temporary file in the project
@@ -74,26 +78,36 @@ struct SessionMemory {
 // only when the user agrees; a damaged block is written back as read while
 // its page is unchanged, and a changed page replaces it only when the user
 // agrees (the question names what was damaged); the blocks keep the order
-// and the copies the file had. The memory then holds what was written.
+// and the copies the file had, and the text outside the blocks stands where
+// it stood. The memory then holds what was written.
 bool SaveSession(const std::vector<SessionBlock*>& blocks, SessionMemory* memory = nullptr);
 
 // The session text a Save would write now (damaged blocks kept as read while
-// their pages are unchanged, in the file's order with its copies); asks
-// nothing.
+// their pages are unchanged, in the file's order with its copies and the text
+// outside the blocks); asks nothing.
 std::string SessionText(const std::vector<SessionBlock*>& blocks, const SessionMemory* memory = nullptr);
 
 // Writes the blocks, in block order, to a stream (what SaveSession stores).
 bool WriteSession(const std::vector<SessionBlock*>& blocks, std::ostream& out);
 
 // Reads the blocks from a stream, each from the first copy of its block
-// wherever it stands: a block runs from its begin line (with the comment
-// lines right before it) to its end line or to the next begin line, and each
-// reader sees its own block only. A reader that fails has shown its message;
-// a block found more than once is told once (which copy is read, and that
-// the others are kept as they stand). Returns the blocks that failed; layout
-// (when given) receives the blocks in file order.
+// wherever it stands: a block runs from its begin line (with the comment line
+// "##Created by Membrix Module" right before it) to its end line or to the
+// next begin line, and each reader sees its own block only. A line that is a
+// damaged begin line (DamagedBlockBeginOf) where no block is open begins the
+// block all the same, and its reader reports it damaged. A reader that fails
+// has shown its message; a block found more than once is told once (which
+// copy is read, and that the others are kept as they stand). Returns the
+// blocks that failed; layout (when given) receives the pieces of the file.
 std::vector<DamagedBlock> ReadSession(const std::vector<SessionBlock*>& blocks, std::istream& in,
-                                      bool settingsOnly, std::vector<FileBlock>* layout = nullptr);
+                                      bool settingsOnly, std::vector<FilePiece>* layout = nullptr);
+
+// Reads a whole session file's bytes into the blocks (every key) as
+// LoadSession does, and fills the memory with what a Save needs: the bytes,
+// the pieces of the file and the damaged blocks. Returns the blocks that
+// failed (an absent one among them).
+std::vector<DamagedBlock> ReadSessionFile(const std::vector<SessionBlock*>& blocks, std::string bytes,
+                                          SessionMemory& memory);
 
 // Reads the block of one kind from a whole session (another project's, for a
 // settings dialog's "Read..."), wherever it stands, with read in

@@ -332,7 +332,15 @@ std::string HolderText(int fd) {
     line = text.substr(at, end - at);
     at = end + 1;
   }
-  if (lines[0].empty()) return "another user";
+  if (lines[0].empty()) {
+    // A lock file that names no one (its holder could not write it, as on a
+    // full disk): its owner made it.
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return "a program whose lock file names no one";
+    const passwd* pw = getpwuid(st.st_uid);
+    return (pw && pw->pw_name ? std::string(pw->pw_name) : "uid " + std::to_string(st.st_uid)) +
+           " (the lock file does not say on which machine or since when)";
+  }
   std::string holder = lines[0] + " on " + lines[1];
   char* end = nullptr;
   const long long since = std::strtoll(lines[2].c_str(), &end, 10);
@@ -407,7 +415,15 @@ bool ProjectLock::Acquire(const std::string& path) {
       }
     }
     if (fd < 0) {
-      if (errno != ELOOP) return true;  // no folder to lock in
+      // No folder to lock in: nothing can be saved there either.
+      if (errno == ENOENT || errno == ENOTDIR) return true;
+      // No lock file can be made (a folder out of inodes, too many open
+      // files): a second program would not be kept out.
+      if (errno != ELOOP) {
+        problem_ = "its lock file " + path + " cannot be created (" + std::strerror(errno) +
+                   "), so a second program could open the project beside this one";
+        return false;
+      }
       // A link planted since the look above.
       if (lstat(path.c_str(), &st) == 0) problem_ = NoLockFile(path, st);
       if (problem_.empty()) problem_ = "its lock file " + path + " is a link; remove it and open the project again";
@@ -440,14 +456,25 @@ bool ProjectLock::Acquire(const std::string& path) {
     if (writable) {
       const std::string who = UserName() + "\n" + MachineName() + "\n" +
                               std::to_string(static_cast<long long>(GetClock().Now())) + "\n";
-      // On a full disk the lock holds without the holder's name.
-      if (ftruncate(fd, 0) == 0) (void)!pwrite(fd, who.data(), who.size(), 0);
+      // On a full disk the holder's name cannot be written, nor can anything
+      // be saved: the project stays closed, and the user is told why.
+      const ssize_t written = ftruncate(fd, 0) == 0 ? pwrite(fd, who.data(), who.size(), 0) : -1;
+      if (written != static_cast<ssize_t>(who.size())) {
+        const int error = written < 0 ? errno : ENOSPC;
+        if (SameFile(fd, path)) unlink(path.c_str());
+        close(fd);
+        problem_ = "its lock file " + path + " cannot be written (" + std::strerror(error) +
+                   "), and nothing can be saved in its folder";
+        return false;
+      }
     }
     fd_ = fd;
     path_ = path;
     return true;
   }
-  return true;
+  // The file was replaced under this program at every attempt.
+  problem_ = "its lock file " + path + " keeps being replaced by another program";
+  return false;
 }
 
 void ProjectLock::Release() {

@@ -213,14 +213,16 @@ class ProjectLock {
   ~ProjectLock();
   ProjectLock(const ProjectLock&) = delete;
   ProjectLock& operator=(const ProjectLock&) = delete;
-  // True when this process now holds the lock on `path`, or when no lock can
-  // be made there (a folder that cannot be written and holds no lock file
-  // keeps no one out: nothing can be saved in it either). False when another
-  // holds it (Holder() then says who: "<user> on <machine> since <time>"), or
-  // when what stands at the path is no lock file that can be taken: a link, a
-  // folder, a FIFO or device, a file of more than one name, a file that
-  // cannot be opened at all (Problem() then says what, in words that follow
-  // "cannot be opened: ").
+  // True when this process now holds the lock on `path`, or when there is no
+  // folder to lock in or one that cannot be written and holds no lock file
+  // (that keeps no one out: nothing can be saved in it either). False when
+  // another holds it (Holder() then says who: "<user> on <machine> since
+  // <time>", or the lock file's owner when the file names no one), or when the
+  // lock cannot be taken: what stands at the path is no lock file (a link, a
+  // folder, a FIFO or device, a file of more than one name), a file that
+  // cannot be opened at all, no lock file can be created (a folder out of
+  // inodes) or written (a full disk) (Problem() then says what, in words that
+  // follow "cannot be opened: ").
   bool Acquire(const std::string& path);
   void Release();
   bool Held() const { return fd_ >= 0; }

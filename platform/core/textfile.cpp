@@ -17,10 +17,24 @@ namespace platform {
 
 namespace {
 
+// The empty lines still to be given of a run of lone carriage returns (each
+// CR of the run ends a line; the first one ends the line read with it).
+int PendingEmptyLines() {
+  static const int index = std::ios_base::xalloc();
+  return index;
+}
+
 // One line; a line over kMaxLineLength either fails the stream at once or
-// (pass) is read past to its end, leaving the stream good.
+// (pass) is read past to its end, leaving the stream good. A line ends at LF,
+// at CR LF, at a run of CRs before LF (a CRLF file whose line ends were
+// converted once more) and at a lone CR (an old Macintosh file).
 LineRead ReadOneLine(std::istream& in, std::string& line, bool pass) {
   line.clear();
+  long& pending = in.iword(PendingEmptyLines());
+  if (pending > 0 && in.good()) {
+    --pending;
+    return LineRead::Line;
+  }
   std::istream::sentry ready(in, true);
   if (!ready) return LineRead::End;
   using Traits = std::char_traits<char>;
@@ -37,8 +51,20 @@ LineRead ReadOneLine(std::istream& in, std::string& line, bool pass) {
       break;
     }
     if (c == '\n') break;
+    if (c == '\r') {
+      long run = 1;
+      while (Traits::eq_int_type(buf->sgetc(), '\r')) {
+        buf->sbumpc();
+        ++run;
+      }
+      if (Traits::eq_int_type(buf->sgetc(), '\n'))
+        buf->sbumpc();
+      else
+        pending = run - 1;
+      break;
+    }
     if (tooLong) continue;
-    if (line.size() > kMaxLineLength) {
+    if (line.size() >= kMaxLineLength) {
       line.clear();
       line.shrink_to_fit();
       if (!pass) {
@@ -50,9 +76,7 @@ LineRead ReadOneLine(std::istream& in, std::string& line, bool pass) {
     }
     line.push_back(Traits::to_char_type(c));
   }
-  if (tooLong) return LineRead::TooLong;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return LineRead::Line;
+  return tooLong ? LineRead::TooLong : LineRead::Line;
 }
 
 }  // namespace
@@ -60,6 +84,11 @@ LineRead ReadOneLine(std::istream& in, std::string& line, bool pass) {
 bool ReadLine(std::istream& in, std::string& line) { return ReadOneLine(in, line, false) == LineRead::Line; }
 
 LineRead ReadLineOrPass(std::istream& in, std::string& line) { return ReadOneLine(in, line, true); }
+
+bool NoMoreLines(std::istream& in) {
+  if (in.iword(PendingEmptyLines()) > 0 && in.good()) return false;
+  return in.peek() == std::char_traits<char>::eof();
+}
 
 bool WriteLine(std::ostream& out, std::string_view text) {
   out.write(text.data(), static_cast<std::streamsize>(text.size()));

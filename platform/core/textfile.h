@@ -1,6 +1,6 @@
 // Text files of the program: written with CRLF line ends, the format its
-// project, session and report files keep; read with LF or CRLF and lines of
-// up to kMaxLineLength bytes.
+// project, session and report files keep; read with LF, CRLF or lone CR line
+// ends and lines of up to kMaxLineLength bytes.
 #pragma once
 
 #include <cstdarg>
@@ -17,9 +17,11 @@ namespace platform {
 // longer line is damage (or a device that never ends a line) and is not read.
 inline constexpr std::size_t kMaxLineLength = std::size_t{1} << 20;
 
-// Reads one line without its end (LF, CRLF or a lone CR before LF). False at
-// the end of the stream when nothing was read, and false with the stream
-// failed when the line is longer than kMaxLineLength.
+// Reads one line without its end. A line ends at LF, at CR LF (also at CRs
+// before LF: CR CR LF is one line end, as a CRLF file converted once more has
+// it) and at a lone CR (each CR of a run not followed by LF ends a line).
+// False at the end of the stream when nothing was read, and false with the
+// stream failed when the line is longer than kMaxLineLength.
 bool ReadLine(std::istream& in, std::string& line);
 
 // As ReadLine, for readers that go on after a damaged line: a line longer than
@@ -28,6 +30,10 @@ bool ReadLine(std::istream& in, std::string& line);
 // call reads the line after it.
 enum class LineRead { Line, End, TooLong };
 LineRead ReadLineOrPass(std::istream& in, std::string& line);
+
+// True when the next read gives no line (the empty lines that a run of lone
+// CRs still owes count as lines).
+bool NoMoreLines(std::istream& in);
 
 // Writes text followed by CRLF. Returns the stream's state afterwards.
 bool WriteLine(std::ostream& out, std::string_view text);

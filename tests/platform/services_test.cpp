@@ -64,6 +64,25 @@ TEST(TextFiles, LinesEndInCrlfAndAreReadWithEitherEnd) {
   EXPECT_EQ(lines[1], "b");
   EXPECT_EQ(lines[2], longLine);
   EXPECT_EQ(lines[3], "last");
+
+  // A lone CR ends a line, each of a run an empty one; CRs before LF end one.
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\rb\rc", {"a", "b", "c"}},
+      {"a\r\rb\r", {"a", "", "b"}},
+      {"a\r\r\nb\r\r\r\n", {"a", "b"}},
+      {"a\r\r", {"a", ""}},
+      {"\r\n\r", {"", ""}},
+  };
+  for (const Case& c : cases) {
+    std::istringstream text(c.text);
+    std::vector<std::string> read;
+    while (!platform::NoMoreLines(text) && platform::ReadLine(text, line)) read.push_back(line);
+    EXPECT_EQ(read, c.lines) << testing::PrintToString(c.text);
+    EXPECT_FALSE(platform::ReadLine(text, line));
+  }
 }
 
 TEST(TextFiles, AtomicWriteReplacesOnlyOnSuccess) {

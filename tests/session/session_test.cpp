@@ -106,10 +106,68 @@ TEST_F(Session, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_EQ(ReadFile(SessionPath()), first);
 }
 
-TEST_F(Session, LfLineEndsReadLikeCrlf) {
-  EXPECT_TRUE(ReadText(ReplaceAll(testing_support::Golden("session/golden/session.vkd"), "\r\n", "\n")).empty());
-  EXPECT_EQ(beam.values, GoldenBeam());
-  EXPECT_EQ(column.values, GoldenColumn());
+// LF, a lone CR (an old Macintosh file) and CR CR LF (a CRLF file converted
+// once more) end lines as CRLF does.
+TEST_F(Session, EveryLineEndReadsLikeCrlf) {
+  for (const char* end : {"\n", "\r", "\r\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(end)));
+    EXPECT_TRUE(ReadText(ReplaceAll(testing_support::Golden("session/golden/session.vkd"), "\r\n", end)).empty());
+    EXPECT_EQ(beam.values, GoldenBeam());
+    EXPECT_EQ(column.values, GoldenColumn());
+  }
+}
+
+// Text that is no block's (notes between the blocks, comments before the
+// first or after the last, a line of any length) stays where it stands
+// through a load and a Save, also once a page has changed, and the Save after
+// the next load gives the same bytes.
+TEST_F(Session, TextOutsideTheBlocksIsKeptWhereItStands) {
+  const std::string golden = testing_support::Golden("session/golden/session.vkd");
+  const std::size_t split = golden.find("##", 2);
+  const std::string beamBlock = golden.substr(0, split), columnBlock = golden.substr(split);
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string saved;  // what an unchanged Save writes, when not the file itself
+    std::vector<std::string> told;
+  } cases[] = {
+      {"lines between the blocks", beamBlock + "checked RK\r\n\r\n## 5 March\r\n" + columnBlock, "", {}},
+      {"comments before the first block and after the last",
+       "## Tower, block A\r\n" + golden + "## revised\r\n##Created by Membrix Module\r\n", "", {}},
+      {"a line over 1 MiB between the blocks",
+       beamBlock + std::string(platform::kMaxLineLength + 5, 'x') + "\r\n" + columnBlock, "", {}},
+      {"lone CR line ends", beamBlock + "note\rnote\r" + columnBlock, "", {}},
+      // An editor's byte-order mark on the first block's comment line goes
+      // with the line when the page writes its block.
+      {"a byte-order mark at the start", "\xEF\xBB\xBF" + golden, golden, {}},
+      {"a last line without its end, a block written after it", beamBlock + "end of file",
+       beamBlock + "end of file\r\n" + columnBlock,
+       {column.errorMessage + "\nThe session file holds no column data."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(SessionPath(), c.file);
+    beam.values = StartValues();
+    column.values = GoldenColumn();
+    TestServices().messages.shown.clear();
+    shell::SessionMemory memory;
+    ASSERT_TRUE(shell::LoadSession(Blocks(), &memory));
+    EXPECT_EQ(TestServices().messages.Texts(), c.told);
+    EXPECT_EQ(beam.values, GoldenBeam());
+    const std::string saved = c.saved.empty() ? c.file : c.saved;
+    ASSERT_TRUE(shell::SaveSession(Blocks(), &memory));
+    EXPECT_TRUE(ReadFile(SessionPath()) == saved);
+
+    beam.values.id = "B2";
+    ASSERT_TRUE(shell::SaveSession(Blocks(), &memory));
+    const std::string changed = ReadFile(SessionPath());
+    EXPECT_TRUE(changed == ReplaceAll(saved, "\r\nB1\r\n", "\r\nB2\r\n"));
+
+    shell::SessionMemory again;
+    ASSERT_TRUE(shell::LoadSession(Blocks(), &again));
+    ASSERT_TRUE(shell::SaveSession(Blocks(), &again));
+    EXPECT_TRUE(ReadFile(SessionPath()) == changed);
+  }
 }
 
 TEST_F(Session, SettingsOnlyChangesOnlyTheSettings) {
@@ -391,6 +449,35 @@ TEST(SessionToolkit, KeysCompareLikeTheirLeadingCharacters) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(shell::MatchesKey(c.line, c.key, c.count), c.match) << c.line;
+}
+
+// A line is a damaged begin line when it differs from one by what a file
+// picks up (a byte-order mark, blanks, control characters, capitals) or by
+// up to two letters; of the combined footing's and the footing's, which are
+// one letter apart, both are named when the line is as near to either.
+TEST(SessionToolkit, DamagedBeginLines) {
+  using K = SessionBlockKind;
+  struct Case {
+    std::string line;
+    std::vector<K> kinds;
+  } cases[] = {
+      {"BeginColumnDat", {K::Column}},
+      {std::string("BeginCol\0umnData", 16), {K::Column}},
+      {" BeginBeamData", {K::Beam}},
+      {"\xEF\xBB\xBF" "BeginBeamData", {K::Beam}},
+      {"BEGINSLABDATA", {K::Slab}},
+      {"Begin Foot Data", {K::Footing}},
+      {"BeginCFootDta", {K::CombinedFooting}},
+      {"BeginXFootData", {K::Footing, K::CombinedFooting}},
+      {"BeginBeamData", {}},         // whole: no damage
+      {"BeginBeamData  ", {}},       // blanks at its end are no damage either
+      {"##BeginBeamData", {}},       // a comment
+      {"EndBeamData", {}},
+      {"BeginBeamDataXYZ", {}},      // three letters too many
+      {"Begin", {}},
+      {"BeamId", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shell::DamagedBlockBeginOf(c.line), c.kinds) << c.line;
 }
 
 TEST(SessionToolkit, PlainFileNames) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <pwd.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -315,4 +318,102 @@ TEST(ProjectLock, WhatIsNoLockFileKeepsTheProjectClosed) {
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(lock)));
   }
+}
+
+namespace {
+
+// A small file system of its own mounted over a folder while the object
+// lives (only root may mount one).
+class SmallFileSystem {
+ public:
+  SmallFileSystem(const std::string& folder, const std::string& options) : folder_(folder) {
+    mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  }
+  ~SmallFileSystem() {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+// Files until no more can be made.
+void UseUpInodes(const TempDir& dir) {
+  for (int i = 0; i < 1000; ++i) {
+    const int fd = open((dir / ("f" + std::to_string(i))).c_str(), O_WRONLY | O_CREAT, 0644);
+    if (fd < 0) return;
+    close(fd);
+  }
+}
+
+// Data until no more can be written.
+void UseUpSpace(const TempDir& dir) {
+  const int fd = open((dir / "fill").c_str(), O_WRONLY | O_CREAT, 0644);
+  const std::string block(4096, 'x');
+  while (fd >= 0 && write(fd, block.data(), block.size()) > 0) {
+  }
+  if (fd >= 0) close(fd);
+}
+
+}  // namespace
+
+// Where no lock file can be made (a folder out of inodes) or its holder's
+// name cannot be written into it (a full disk), the project stays closed and
+// the user is told the true reason, not that someone has it open; nothing is
+// left behind.
+TEST(ProjectLock, ALockThatCannotBeTakenKeepsTheProjectClosedAndSaysWhy) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs to mount a small file system";
+  struct Case {
+    const char* what;
+    const char* options;
+    std::function<void(const TempDir&)> useUp;
+    std::string why;
+  } cases[] = {
+      {"a folder out of inodes", "nr_inodes=16,size=1m", UseUpInodes,
+       "cannot be created (No space left on device), so a second program could open the project beside this one"},
+      {"a full disk", "size=64k", UseUpSpace,
+       "cannot be written (No space left on device), and nothing can be saved in its folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    SmallFileSystem fs(dir.str(), c.options);
+    if (!fs.mounted()) GTEST_SKIP() << "cannot mount a small file system";
+    testing_support::WriteFile(dir / "Bridge.vkd", "");
+    c.useUp(dir);
+    TestServices().messages.shown.clear();
+    int sheets = 0;
+    Program program(dir, sheets);
+    CountSheets(sheets);
+    program.app.InitInstance();
+    platform::SetModalRunner(nullptr);
+    EXPECT_EQ(sheets, 0);
+    EXPECT_EQ(TestServices().messages.Texts(),
+              std::vector<std::string>{"The project \"Bridge\" cannot be opened: its lock file " + (dir / kLockFile) +
+                                       " " + c.why + "."});
+    EXPECT_FALSE(std::filesystem::exists(dir / kLockFile));
+  }
+}
+
+// A lock file held without a name in it (its holder could not write one) is
+// told by its owner, not as "another user".
+TEST(ProjectLock, ALockFileThatNamesNoOneIsToldByItsOwner) {
+  TempDir dir;
+  testing_support::WriteFile(dir / "Bridge.vkd", "");
+  const int held = open((dir / kLockFile).c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  int sheets = 0;
+  Program program(dir, sheets);
+  CountSheets(sheets);
+  program.app.InitInstance();
+  platform::SetModalRunner(nullptr);
+  close(held);
+  EXPECT_EQ(sheets, 0);
+  EXPECT_EQ(TestServices().messages.Texts(),
+            std::vector<std::string>{"The project \"Bridge\" is open in Varek by " + NameOf(geteuid()) +
+                                     " (the lock file does not say on which machine or since when).\n"
+                                     "It can be opened when that session has ended."});
 }

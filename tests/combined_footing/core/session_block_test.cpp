@@ -75,6 +75,14 @@ TEST_F(CombinedFootingTest, BlockReadsBackToTheSameBlock) {
   EXPECT_EQ(store2.GetDesigned(2), 1);
   EXPECT_EQ(CFootSettings.MatchBars, 1);
   EXPECT_EQ(Write(again, store2), first);
+
+  // The start values' block, written before any bar list was built, likewise.
+  VarekResetState();
+  cfoot::CCombinedFootings start;
+  cfoot::CCombinedFootingResult startStore;
+  const std::string startBlock = Write(start, startStore);
+  ASSERT_TRUE(Read(startBlock, start, startStore, 0)) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(Write(start, startStore), startBlock);
 }
 
 TEST_F(CombinedFootingTest, SettingsOnlyReadTakesNeitherFootingsNorTheCurrentFooting) {

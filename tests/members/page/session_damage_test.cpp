@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -92,7 +93,11 @@ struct Damage {
   const char* name;
   std::function<std::string(const std::string& block)> apply;
   // What the saved file holds in the block's place.
-  enum { AsDamaged, AsBefore, PageStart } saved;
+  enum { AsDamaged, PageStart } saved;
+  // The page holds every value of the block all the same.
+  bool valuesRead = false;
+  // A line of the block's message (beyond its first).
+  const char* says = "";
 };
 
 std::string Lines(const std::string& block, std::size_t from, std::size_t count) {
@@ -105,26 +110,46 @@ std::string Lines(const std::string& block, std::size_t from, std::size_t count)
 
 std::size_t LineCount(const std::string& block) { return static_cast<std::size_t>(testing_support::Count(block, "\r\n")); }
 
+// The block with its begin line (its second line) made over.
+std::function<std::string(const std::string&)> BeginLine(std::function<std::string(std::string)> damage) {
+  return [damage](const std::string& b) {
+    const std::string begin = Lines(b, 1, 1);
+    return Lines(b, 0, 1) + damage(begin.substr(0, begin.size() - 2)) + "\r\n" + Lines(b, 2, 1000);
+  };
+}
+
 const Damage kDamages[] = {
     {"end line missing", [](const std::string& b) { return Lines(b, 0, LineCount(b) - 1); }, Damage::AsDamaged},
     {"line over 1 MiB",
      [](const std::string& b) {
        return Lines(b, 0, 4) + std::string(platform::kMaxLineLength + 10, '7') + "\r\n" + Lines(b, 4, 1000);
      },
-     Damage::AsBefore},
-    {"lines ending in a lone CR",
-     [](const std::string& b) {
-       std::string cr = b;
-       for (std::size_t at = cr.find("\r\n"); at != std::string::npos; at = cr.find("\r\n", at)) cr.erase(at + 1, 1);
-       return cr;
-     },
-     Damage::AsDamaged},
+     Damage::AsDamaged, false, "A line is longer than 1 MiB."},
     {"block absent", [](const std::string&) { return std::string(); }, Damage::PageStart},
     {"block cut in half", [](const std::string& b) { return Lines(b, 0, LineCount(b) / 2); }, Damage::AsDamaged},
+    // A begin line damaged by hand or by another program: the block is still
+    // found and read.
+    {"NUL in the begin line", BeginLine([](std::string l) { return l.insert(8, 1, '\0'); }), Damage::AsDamaged, true,
+     "The begin line is damaged."},
+    {"begin line without its last letter", BeginLine([](std::string l) { return l.substr(0, l.size() - 1); }),
+     Damage::AsDamaged, true, "The begin line is damaged."},
+    // "BeginXFootData" is as near to the combined footing's begin line: the
+    // key after it tells.
+    {"a letter after Begin", BeginLine([](std::string l) { return l.insert(5, 1, 'X'); }), Damage::AsDamaged, true,
+     "The begin line is damaged."},
+    {"a blank before the begin line", BeginLine([](std::string l) { return " " + l; }), Damage::AsDamaged, true,
+     "The begin line is damaged."},
+    {"byte-order mark stuck to the begin line", BeginLine([](std::string l) { return "\xEF\xBB\xBF" + l; }),
+     Damage::AsDamaged, true, "The begin line is damaged."},
+    {"2 MiB of blanks after the begin line",
+     BeginLine([](std::string l) { return l + std::string(2 * platform::kMaxLineLength, ' '); }), Damage::AsDamaged,
+     true, "The begin line is damaged."},
 };
 
 }  // namespace
 
+// Unchanged, a damaged block is saved byte for byte as it stood (a damaged
+// begin line or a line over 1 MiB in it); an absent one is written by its page.
 TEST(SessionDamage, OneDamagedBlockCostsOnlyItself) {
   TempDir dir;
   const std::string path = dir / "Hostel.vkd";
@@ -148,26 +173,19 @@ TEST(SessionDamage, OneDamagedBlockCostsOnlyItself) {
       ASSERT_TRUE(shell::LoadSession(sheet->SessionBlocks(), &memory));
       // The block's message, with a line saying what was damaged.
       ASSERT_EQ(TestServices().messages.shown.size(), 1u);
-      EXPECT_EQ(TestServices().messages.shown[0].text.rfind(std::string(kMessages[k]) + "\n", 0), 0u)
-          << TestServices().messages.shown[0].text;
+      const std::string& told = TestServices().messages.shown[0].text;
+      EXPECT_EQ(told.rfind(std::string(kMessages[k]) + "\n", 0), 0u) << told;
+      EXPECT_NE(told.find(damage.says), std::string::npos) << told;
+      if (damage.valuesRead) {
+        EXPECT_EQ(shell::SessionText(sheet->SessionBlocks()), base) << "every value read";
+      }
 
       ASSERT_TRUE(shell::SaveSession(sheet->SessionBlocks(), &memory));
       EXPECT_EQ(TestServices().messages.shown.size(), 1u) << "Save asked nothing";
-      const std::string saved = ReadFile(path);
-      std::vector<std::string> expected = blocks;
-      if (damage.saved == Damage::AsDamaged) expected[k] = file[k];
+      std::vector<std::string> expected = file;
       // An absent block has nothing to keep: its page writes what it holds.
       if (damage.saved == Damage::PageStart) expected[k] = SplitBlocks(shell::SessionText(sheet->SessionBlocks()))[k];
-      if (std::string(damage.name) == "lines ending in a lone CR") {
-        // The block and the comment line of the next are one line now, kept
-        // as read; the next block writes its own comment line again.
-        expected[k] = k < 4 ? file[k] + kComment : file[k] + "\n";
-      }
-      EXPECT_EQ(saved, Join(expected));
-      for (std::size_t i = 0; i < 5; ++i)
-        if (i != k) {
-          EXPECT_NE(saved.find(blocks[i]), std::string::npos) << "block " << i + 1 << " lost";
-        }
+      EXPECT_TRUE(ReadFile(path) == Join(expected)) << "the file as it stood";
     }
   }
 }
@@ -385,4 +403,91 @@ TEST(SessionLayout, NamesThatAreNotUtf8KeepTheirBytes) {
   dynamic_cast<pages::CMemberPage*>(l.sheet->Page(0))->Control<QLineEdit>(pages::IDC_BEAM_ID)->setText("B5");
   ASSERT_TRUE(shell::SaveSession(l.sheet->SessionBlocks(), &l.memory));
   EXPECT_EQ(ReadFile(dir / "Hostel.vkd"), WithValue(file, "BeamId", "B5"));
+}
+
+// A column block whose begin line lost its last letter: the column comes back
+// onto its page, an unchanged Save keeps the file, and once the page has
+// changed Save asks before the page's values replace the block; No keeps the
+// file byte for byte, Yes writes the block whole with its begin line.
+TEST(SessionDamage, DamagedBeginLineIsReadAndReplacedOnlyWhenAsked) {
+  TempDir dir;
+  VarekResetState();
+  std::string base = WithValue(BaseSession(), "ColumnId", "CX9");
+  base = WithLine(base, "ColumnDim", 1, "231.500000 451.500000");
+  base = WithLine(base, "ColumnLoad", 1, "1500.000000 20.000000 30.000000 4.000000 1.500000");
+  std::string file = base;
+  file.replace(file.find("BeginColumnData\r\n"), 17, "BeginColumnDat\r\n");
+  Loaded l = Load(dir, file);
+  EXPECT_EQ(TestServices().messages.Texts(),
+            std::vector<std::string>{"Error reading column data.\nThe begin line is damaged."});
+  auto* column = dynamic_cast<pages::CMemberPage*>(l.sheet->Page(1));
+  ASSERT_NE(column, nullptr);
+  EXPECT_EQ(column->Control<QLineEdit>(pages::IDC_COLUMN_ID)->text(), "CX9");
+  EXPECT_EQ(column->Control<QLineEdit>(pages::IDC_COLUMN_BREADTH)->text(), "231.5");
+  EXPECT_EQ(column->Control<QLineEdit>(pages::IDC_COLUMN_DEPTH)->text(), "451.5");
+  EXPECT_EQ(column->Control<QLineEdit>(pages::IDC_COLUMN_P)->text(), "1500");
+
+  TestServices().messages.shown.clear();
+  ASSERT_TRUE(shell::SaveSession(l.sheet->SessionBlocks(), &l.memory));
+  EXPECT_TRUE(TestServices().messages.shown.empty());
+  EXPECT_TRUE(ReadFile(dir / "Hostel.vkd") == file);
+
+  column->Control<QLineEdit>(pages::IDC_COLUMN_DEPTH)->setText("460");
+  const std::string question =
+      "The column data in the session file was damaged when read and is kept as it was.\n"
+      "The begin line is damaged.\nReplace it with the values on the page?";
+  TestServices().messages.answers = {IDNO};
+  ASSERT_TRUE(shell::SaveSession(l.sheet->SessionBlocks(), &l.memory));
+  EXPECT_EQ(TestServices().messages.Texts(), std::vector<std::string>{question});
+  EXPECT_TRUE(ReadFile(dir / "Hostel.vkd") == file);
+
+  TestServices().messages.shown.clear();
+  TestServices().messages.answers = {IDYES};
+  ASSERT_TRUE(shell::SaveSession(l.sheet->SessionBlocks(), &l.memory));
+  EXPECT_EQ(TestServices().messages.Texts(), std::vector<std::string>{question});
+  EXPECT_EQ(ReadFile(dir / "Hostel.vkd"), WithLine(base, "ColumnDim", 1, "231.500000 460.000000"));
+}
+
+// Lines that end in a lone CR (or in CR CR LF, a CRLF file converted once
+// more) read as CRLF lines do: every member comes back onto its page, Save
+// writes the session with CRLF, and it reads back the same.
+TEST(SessionLayout, EveryLineEndReadsEveryBlock) {
+  TempDir dir;
+  VarekResetState();
+  const std::string base = BaseSession();
+  for (const char* end : {"\r", "\r\r\n", "\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(end)));
+    std::string file = base;
+    for (std::size_t at = file.find("\r\n"); at != std::string::npos; at = file.find("\r\n", at + std::strlen(end)))
+      file.replace(at, 2, end);
+    Loaded l = Load(dir, file);
+    EXPECT_TRUE(TestServices().messages.shown.empty()) << TestServices().messages.shown.front().text;
+    EXPECT_EQ(shell::SessionText(l.sheet->SessionBlocks()), base);
+    ASSERT_TRUE(shell::SaveSession(l.sheet->SessionBlocks(), &l.memory));
+    EXPECT_EQ(ReadFile(dir / "Hostel.vkd"), base);
+
+    Loaded again = Load(dir, ReadFile(dir / "Hostel.vkd"));
+    EXPECT_TRUE(TestServices().messages.shown.empty());
+    EXPECT_EQ(shell::SessionText(again.sheet->SessionBlocks()), base);
+  }
+}
+
+// The session of a new project, as the pages write their start values, is
+// written the same again after a load: Save, load, Save gives the same bytes.
+TEST(SessionLayout, StartValuesSaveLoadSaveGivesTheSameBytes) {
+  TempDir dir;
+  VarekResetState();
+  theProject.ProjectDirectory = dir.str();
+  theProject.ProjectName = "Hostel";
+  auto fresh = RealSheet();
+  for (int i = 0; i < 5; ++i)
+    if (auto* page = dynamic_cast<pages::CMemberPage*>(fresh->Page(i))) page->InitDialog();
+  ASSERT_TRUE(shell::SaveSession(fresh->SessionBlocks()));
+  const std::string first = ReadFile(dir / "Hostel.vkd");
+  for (const std::string& file : {shell::SessionText(RealSheet()->SessionBlocks()), first}) {
+    Loaded l = Load(dir, file);
+    EXPECT_TRUE(TestServices().messages.shown.empty());
+    ASSERT_TRUE(shell::SaveSession(l.sheet->SessionBlocks(), &l.memory));
+    EXPECT_EQ(ReadFile(dir / "Hostel.vkd"), first);
+  }
 }
