@@ -18,6 +18,9 @@ constexpr double kPi = 3.1415926535;
 // of layers and never finish).
 constexpr long long kMaxLayers = 10;
 constexpr long long kMaxBarsInLayer = 100;
+// LayoutWithinRules: layouts within every rule but the most steel exist,
+// none within it.
+constexpr int kAboveMostSteel = 0;
 }
 
 CBeamSteelDetail::CBeamSteelDetail() = default;
@@ -221,6 +224,7 @@ int CBeamSteelDetail::DetailBars(int face) {
 
     enum class Step { Diameter, Fill } step = Step::Diameter;
     bool sectionDone = false;
+    int failed = 0;  // the rule that stopped the search above
     while (!sectionDone) {
       if (step == Step::Diameter) {
         highestIndex = std::max(highestIndex, k);
@@ -231,8 +235,8 @@ int CBeamSteelDetail::DetailBars(int face) {
           largestTried = d;
           const long long pitch = static_cast<long long>(ClearSpacing(d)) + d;
           if (pitch < 1) {
-            detailed_ = 0;
-            return DETAIL_BREADTH_TOO_SMALL;
+            failed = DETAIL_BREADTH_TOO_SMALL;
+            break;
           }
           n = std::min((clearWidth - d) / pitch + 1, kMaxBarsInLayer);
           if (layer == 1)
@@ -241,17 +245,17 @@ int CBeamSteelDetail::DetailBars(int face) {
             n = std::min(n, firstLayerCapacity);
           // A breadth without room for one bar is reported before the legs.
           if (n < 1) {
-            detailed_ = 0;
-            return DETAIL_BREADTH_TOO_SMALL;
+            failed = DETAIL_BREADTH_TOO_SMALL;
+            break;
           }
           if (legs_ > n) {
-            detailed_ = 0;
-            return DETAIL_LEGS_DO_NOT_FIT;
+            failed = DETAIL_LEGS_DO_NOT_FIT;
+            break;
           }
           L = std::min((halfDepth - d) / pitch + 1, kMaxLayers);
           if (layer > L) {
-            detailed_ = 0;
-            return DETAIL_TOO_MANY_LAYERS;
+            failed = DETAIL_TOO_MANY_LAYERS;
+            break;
           }
         }
         a = static_cast<float>(kPi * d * d / 4);
@@ -332,8 +336,8 @@ int CBeamSteelDetail::DetailBars(int face) {
         }
         ++layer;
         if (layer > L) {
-          detailed_ = 0;
-          return DETAIL_TOO_MANY_LAYERS;
+          failed = DETAIL_TOO_MANY_LAYERS;
+          break;
         }
         committed = 0;
         u = 0;
@@ -354,6 +358,22 @@ int CBeamSteelDetail::DetailBars(int face) {
       R = A;
       step = Step::Diameter;
     }
+    // Where the search from the chosen bar finds no layout (the stirrup legs
+    // or the layers do not fit), or only one above the most steel allowed,
+    // every layout the rules allow is tried before the face is refused.
+    if (failed || AboveMostSteel(face, section)) {
+      std::vector<CBarDetail> plan;
+      const int found = LayoutWithinRules(face, section, A, &plan);
+      // Where the search failed and nothing lies within the most steel, the
+      // least steel the rules allow is laid, and the owner refuses it.
+      if (found == 1 || (failed && found == kAboveMostSteel)) {
+        ClearSectionBars(section, face, 1);
+        for (const CBarDetail& g : plan) AddBarGroup(g.Diameter, g.Layer, g.Group, face, section, g.Count);
+      } else if (failed) {
+        detailed_ = 0;
+        return found;
+      }
+    }
     done[section] = true;
     if (governing < 0) governing = section;
   }
@@ -373,6 +393,128 @@ int CBeamSteelDetail::DetailBars(int face) {
   }
   detailed_ = 1;
   return 1;
+}
+
+bool CBeamSteelDetail::AboveMostSteel(int face, int section) const {
+  if (!(mostSteel_ > 0) || !ValidPlace(face, section)) return false;
+  const double d = depth_ - BarDepth(face, section);
+  return static_cast<double>(provided_[section]) > mostSteel_ * breadth_ * d;
+}
+
+int CBeamSteelDetail::LayoutWithinRules(int face, int section, long long area,
+                                        std::vector<CBarDetail>* plan) const {
+  plan->clear();
+  if (usableCount_ < 1) return DETAIL_NO_BARS;
+  const int start = startIndex_ >= 0 && startIndex_ < usableCount_ ? startIndex_ : 0;
+  // Bars down to the minimum diameter, or to the chosen bar where that is
+  // smaller still.
+  const int least = std::min(minDiameter_, usableDiameters_[start]);
+  const long long inset = static_cast<long long>(cover_) + stirrup_;
+  const long long clearWidth = ClearWidth();
+  const long long halfDepth = depth_ / 2 - 2LL * inset;
+  if (area < 0) area = 0;
+
+  bool fitsOne = false, holdsLegs = false, withinLayers = false;
+  struct Best {
+    bool found = false;
+    bool beyondPreferred = false;
+    long long area = 0, layers = 0, bars = 0;
+    int phi = 0, psi = 0;
+    long long c = 0, k = 0, n = 0;
+    bool operator<(const Best& o) const {
+      if (beyondPreferred != o.beyondPreferred) return !beyondPreferred;
+      if (area != o.area) return area < o.area;
+      if (layers != o.layers) return layers < o.layers;
+      if (bars != o.bars) return bars < o.bars;
+      return phi > o.phi;
+    }
+  } best, bestAbove;
+
+  for (int i = 0; i < usableCount_; ++i) {
+    const int phi = usableDiameters_[i];
+    if (phi < least || phi < 1 || clearWidth < phi) continue;
+    const long long pitch = static_cast<long long>(ClearSpacing(phi)) + phi;
+    const long long n = std::min((clearWidth - phi) / pitch + 1, kMaxBarsInLayer);
+    fitsOne = true;
+    if (legs_ > n) continue;
+    holdsLegs = true;
+    const long long L = std::min((halfDepth - phi) / pitch + 1, kMaxLayers);
+    const long long w = WholeArea(phi);
+    const long long outer = std::max(OuterLayerBars(face, section, phi, n), 1LL);
+    const long long most = n * L;
+    const long long single = std::max((area + w - 1) / w, outer);
+    if (L < 1 || single > most) continue;
+    // c bars of phi fill the layers outer first; k bars of psi (smaller)
+    // complete the last one, or stand as a pair or more in a layer of their
+    // own. A layer beyond the first holds at least two bars where it can.
+    auto consider = [&](long long c, int psi, long long k) {
+      const long long full = c / n, r = c % n;
+      long long layers = full + (r > 0 ? 1 : 0);
+      const long long pair = std::min(2LL, n);
+      if (k > 0) {
+        if (r == 0) {
+          if (k < pair || k > n) return;
+          layers = full + 1;
+        } else if (r + k > n) {
+          return;
+        }
+      }
+      const long long last = r > 0 ? r + k : k;
+      if (layers > 1 && last > 0 && last < pair) return;
+      if (full == 0 && (r < std::min<long long>(legs_, n) || r + k < outer)) return;
+      if (layers > L) return;
+      withinLayers = true;
+      Best cand;
+      cand.found = true;
+      cand.area = c * w + k * WholeArea(psi);
+      cand.layers = layers;
+      cand.bars = c + k;
+      cand.beyondPreferred = layers > layers_;
+      cand.phi = phi;
+      cand.psi = psi;
+      cand.c = c;
+      cand.k = k;
+      cand.n = n;
+      bool within = true;
+      if (mostSteel_ > 0) {
+        // The centroid as BarDepth finds it: every layer's largest bar is
+        // phi, so each lies phi and its clear spacing beyond the one before.
+        const double step = static_cast<double>(pitch);
+        double moment = 0;
+        for (long long j = 0; j < full; ++j) moment += static_cast<double>(n * w) * (j * step + phi / 2.0);
+        moment += static_cast<double>(r * w) * (full * step + phi / 2.0);
+        if (k > 0) moment += static_cast<double>(k * WholeArea(psi)) * (full * step + psi / 2.0);
+        const double depth = inset + moment / static_cast<double>(cand.area);
+        within = static_cast<double>(cand.area) <= mostSteel_ * breadth_ * (depth_ - depth);
+      }
+      Best& into = within ? best : bestAbove;
+      if (!into.found || cand < into) into = cand;
+    };
+    // One bar more where the last layer would hold a single bar.
+    consider(single, 0, 0);
+    consider(single + 1, 0, 0);
+    for (long long c = std::max<long long>(legs_, 1); c < single; ++c) {
+      const long long rest = area - c * w;
+      if (rest <= 0) break;
+      for (int j = 0; j < i; ++j) {
+        const int psi = usableDiameters_[j];
+        if (psi < least || psi < 1 || psi >= phi) continue;
+        const long long wp = WholeArea(psi);
+        consider(c, psi, (rest + wp - 1) / wp);
+      }
+    }
+  }
+  if (!fitsOne) return DETAIL_BREADTH_TOO_SMALL;
+  if (!holdsLegs) return DETAIL_LEGS_DO_NOT_FIT;
+  if (!withinLayers) return DETAIL_TOO_MANY_LAYERS;
+  const Best& chosen = best.found ? best : bestAbove;
+  int group = 1;
+  const long long full = chosen.c / chosen.n, r = chosen.c % chosen.n;
+  for (long long j = 0; j < full; ++j)
+    plan->emplace_back(group++, static_cast<int>(j + 1), static_cast<int>(chosen.n), chosen.phi);
+  if (r > 0) plan->emplace_back(group++, static_cast<int>(full + 1), static_cast<int>(r), chosen.phi);
+  if (chosen.k > 0) plan->emplace_back(group++, static_cast<int>(full + 1), static_cast<int>(chosen.k), chosen.psi);
+  return best.found ? 1 : kAboveMostSteel;
 }
 
 bool CBeamSteelDetail::ExceedsMaxSpacing(int face, int section) const {

@@ -68,6 +68,11 @@ class CBeamSteelDetail {
   // section continues from one of the governing section's bars. 0 (the
   // start): each section is laid out on its own (or matched to a neighbour).
   void SetRunThrough(int on) { runThrough_ = on; }
+  // The most steel a face may hold at a section, as a fraction of the
+  // breadth times the effective depth of its bars as laid (IS 13920 clause
+  // 6.2.2: 0.025); 0 (the start): no limit. A section laid above it is laid
+  // again within it where the rules allow.
+  void SetMostSteel(double ratio) { mostSteel_ = ratio > 0 ? ratio : 0; }
 
   // Lays out one face; 1 when done, else one of the DETAIL_* codes.
   int DetailBars(int face);
@@ -127,6 +132,17 @@ class CBeamSteelDetail {
   // within its most clear distance: at least the legs, at most capacity.
   long long OuterLayerBars(int face, int section, int d, long long capacity) const;
   long long ClearWidth() const;
+  // The section's bars hold more than the most steel set.
+  bool AboveMostSteel(int face, int section) const;
+  // The layout of the least steel among those the rules allow (bars of one
+  // diameter from the chosen bar or the minimum diameter up, the last layer
+  // completed with smaller bars; the stirrup legs and the most clear
+  // distance in the outer layer, the clear spacing, the layers the depth
+  // allows, the most steel), within the preferred layers where one is.
+  // 1 with the groups in plan; where none lies within the most steel, 0
+  // with the least steel beyond it; else the code of the rule that stops
+  // every layout.
+  int LayoutWithinRules(int face, int section, long long area, std::vector<CBarDetail>* plan) const;
   void SetSideFaceFlag(int flag) { sideFace_ = flag; }
   int HighestLayer(int face, int section) const;
 
@@ -150,6 +166,7 @@ class CBeamSteelDetail {
   int sideFace_ = 0;
   int stirrup_ = 0;
   int runThrough_ = 0;
+  double mostSteel_ = 0;
   int maxClear_[6] = {};
   bool spacingShort_[6] = {};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "beam_curtailment.h"
 #include "beam_flexure.h"
@@ -24,9 +25,10 @@ constexpr double kLoadFactor = 1.5;
 // IS 13920 passes of the layout: a pass that raises no area or changes no
 // provided area ends it earlier.
 constexpr int kMaxDetailingPasses = 10;
-// Designs at the depths of the bars detailed: each pass that finds bars
-// deeper than designed with designs again; the depths only grow, so the
-// passes end, and a beam that needs more of them is refused.
+// Designs at the depths of the bars detailed: each pass that finds the bars
+// at other depths than designed with designs again at theirs; once depths
+// come back to ones designed with before, they only grow, so the passes
+// end, and a beam that needs more of them is refused.
 constexpr int kMaxDepthPasses = 20;
 // Layouts whose bars pass a section beyond its own bars are laid again with
 // those bars in the section; each round adds bars, so few are needed.
@@ -179,15 +181,26 @@ void DesignFlexure(BeamDataRecord& bd, const BeamSettingsRecord& st, const BarDe
       Candidates(out, s, false, ast, asc);
       hog();
     }
-    out.percent[s] = pt;
   }
 }
 
+// The distance from a face to the centroid of its bars as laid, or where
+// the face has none, as designed; and the effective depth of those bars.
+double LaidBarDepth(const CBeamSteelDetail& detail, const BarDepths& a, int s, int f) {
+  const double laid = detail.BarDepth(EngineFace(f), s);
+  return laid > 0 ? laid : a[s][f];
+}
+double LaidDepth(const BeamDataRecord& bd, const CBeamSteelDetail& detail, const BarDepths& a, int s, int f) {
+  return bd.Depth - LaidBarDepth(detail, a, s, f);
+}
+
 // The IS 13920 limits on the provided steel of one layout pass, each face's
-// percentage of b times its own effective depth. Raised faces take their new
-// area as the required one. Returns true when the layout is final (nothing
-// raised, or nothing changed).
-bool DuctileLimitsHold(const BeamDataRecord& bd, const BarDepths& a, BeamOutcome& out, int pass, bool unchanged) {
+// percentage of b times the effective depth of its own bars as laid (clause
+// 6.2.1 takes d of the bars provided). Raised faces take their new area as
+// the required one. Returns true when the layout is final (nothing raised,
+// or nothing changed).
+bool DuctileLimitsHold(const BeamDataRecord& bd, const CBeamSteelDetail& detail, const BarDepths& a,
+                       BeamOutcome& out, int pass, bool unchanged) {
   float* area[6] = {&out.provided[BEAM_LEFT][kTop], &out.provided[BEAM_RIGHT][kTop], &out.provided[BEAM_LEFT][kBottom],
                     &out.provided[BEAM_MID][kBottom], &out.provided[BEAM_MID][kTop], &out.provided[BEAM_RIGHT][kBottom]};
   double* req[6] = {&out.top[BEAM_LEFT],    &out.top[BEAM_RIGHT], &out.bottom[BEAM_LEFT],
@@ -195,7 +208,7 @@ bool DuctileLimitsHold(const BeamDataRecord& bd, const BarDepths& a, BeamOutcome
   const int at[6][2] = {{BEAM_LEFT, kTop},   {BEAM_RIGHT, kTop}, {BEAM_LEFT, kBottom},
                         {BEAM_MID, kBottom}, {BEAM_MID, kTop},   {BEAM_RIGHT, kBottom}};
   double d[6];
-  for (int i = 0; i < 6; ++i) d[i] = bd.Depth - a[at[i][0]][at[i][1]];
+  for (int i = 0; i < 6; ++i) d[i] = LaidDepth(bd, detail, a, at[i][0], at[i][1]);
   int flag[6] = {1, 1, 1, 1, 1, 1};
   int* raised[6] = {&flag[0], &flag[1], &flag[2], &flag[3], &flag[4], &flag[5]};
   engine::DuctileMainSteel(bd.Breadth, d, bd.Fck, bd.Fy, area, raised);
@@ -270,6 +283,9 @@ bool DetailSections(const BeamInputs& in, const BeamSettingsRecord& st, const Ba
     detail.SetSection(Whole(bd.Breadth), Whole(bd.Depth), Whole(st.ClearCover));
     detail.SetStirrup(Whole(bd.ShearDia));
     detail.SetRunThrough(1);
+    // IS 13920 clause 6.2.2: at most 2.5 % of b d on any face of a ductile
+    // beam; the detailing looks for bars within it.
+    detail.SetMostSteel(st.Ductile ? 0.025 : 0);
     detail.SetDetailingRules(st.MinSpacing, st.MinDia, roundOff, st.ShearRound);
     detail.SetSideFaceBars(st.SideFaceBars, Whole(bd.Depth), bd.Actions[0][ACTION_TORSION],
                            bd.Actions[1][ACTION_TORSION], bd.Actions[2][ACTION_TORSION]);
@@ -310,34 +326,84 @@ bool DetailSections(const BeamInputs& in, const BeamSettingsRecord& st, const Ba
         if (previous[f][s] != out.provided[s][f]) unchanged = false;
         previous[f][s] = out.provided[s][f];
       }
-    const bool ductileHolds = !st.Ductile || DuctileLimitsHold(bd, depths, out, pass, unchanged);
+    const bool ductileHolds = !st.Ductile || DuctileLimitsHold(bd, detail, depths, out, pass, unchanged);
     const bool supportsHold = !RaisePositiveSteelAtSupports(bd, out) || (pass > 0 && unchanged);
     if (ductileHolds && supportsHold) return true;
   }
   return true;
 }
 
-// Takes the depth of the bars detailed where they lie farther from their face
-// than the sections were designed with; true when any did.
-bool FollowDetailedBars(const CBeamSteelDetail& detail, BarDepths& a) {
-  bool deeper = false;
-  for (int s = 0; s < 3; ++s)
-    for (int f : {kTop, kBottom}) {
-      const double actual = detail.BarDepth(EngineFace(f), s);
-      if (actual > a[s][f] + 1e-3) {
-        a[s][f] = actual;
-        deeper = true;
-      }
-    }
-  return deeper;
+// IS 456 clause 26.5.1.1(a): the least tension steel 0.85 b d / fy at the
+// effective depth d of the bars (mm2, rounded up to the whole mm2 the
+// layout is handed).
+double LeastTensionSteel(const BeamDataRecord& bd, double d) { return std::ceil(0.85 * bd.Breadth * d / bd.Fy); }
+
+// How the sections' depths settle on those of the bars detailed. At first
+// each design is done again at the depths of the bars it laid, deeper or
+// shallower, so that no face carries steel for a depth its bars do not
+// have. Depths that come back to ones designed with before would cycle:
+// from then on a depth only grows (the design at least as deep as its
+// bars), and each face holds at least the least tension steel at the depth
+// of its own bars.
+struct DepthSettling {
+  bool growing = false;
+  std::vector<std::vector<double>> designed;  // the depths designed with, while not growing
+  double least[3][2] = {};                    // per section and face, mm2
+};
+
+std::vector<double> Flat(const BarDepths& a) {
+  std::vector<double> v;
+  for (const auto& section : a) v.insert(v.end(), std::begin(section), std::end(section));
+  return v;
 }
 
-// The first face whose provided steel exceeds 2.5 % of b d (IS 13920 clause
-// 6.2.2), as section * 2 + face; -1 when none does.
-int FaceAboveTwoAndAHalf(const BeamDataRecord& bd, const BarDepths& a, const BeamOutcome& out) {
+// After a layout: true when the sections are to be designed again, with
+// the depths and least steel it leaves in a and settling.
+bool DesignAgainAtTheBars(const BeamDataRecord& bd, const CBeamSteelDetail& detail, const BeamOutcome& out,
+                          BarDepths& a, DepthSettling& settling) {
+  BarDepths laid;
+  bool same = true;
+  for (int s = 0; s < 3; ++s)
+    for (int f : {kTop, kBottom}) {
+      laid[s][f] = LaidBarDepth(detail, a, s, f);
+      if (std::fabs(laid[s][f] - a[s][f]) > 1e-3) same = false;
+    }
+  bool again = false;
+  if (!settling.growing) {
+    // The least steel of the next design at the depths these bars have.
+    for (int s = 0; s < 3; ++s)
+      for (int f : {kTop, kBottom}) settling.least[s][f] = LeastTensionSteel(bd, bd.Depth - laid[s][f]);
+    if (same) return false;
+    settling.designed.push_back(Flat(a));
+    const std::vector<double> next = Flat(laid);
+    if (std::find(settling.designed.begin(), settling.designed.end(), next) == settling.designed.end()) {
+      std::copy(&laid[0][0], &laid[0][0] + 6, &a[0][0]);
+      return true;
+    }
+    settling.growing = true;
+    again = true;
+  }
+  for (int s = 0; s < 3; ++s)
+    for (int f : {kTop, kBottom}) {
+      if (laid[s][f] > a[s][f] + 1e-3) {
+        a[s][f] = laid[s][f];
+        again = true;
+      }
+      const double least = LeastTensionSteel(bd, bd.Depth - laid[s][f]);
+      if (out.provided[s][f] < least) again = true;
+      settling.least[s][f] = std::max(settling.least[s][f], least);
+    }
+  return again;
+}
+
+// The first face whose provided steel exceeds 2.5 % of b d, d that of the
+// face's bars as laid (IS 13920 clause 6.2.2), as section * 2 + face; -1
+// when none does.
+int FaceAboveTwoAndAHalf(const BeamDataRecord& bd, const CBeamSteelDetail& detail, const BarDepths& a,
+                         const BeamOutcome& out) {
   for (int s = 0; s < 3; ++s)
     for (int f : {kTop, kBottom})
-      if (out.provided[s][f] > 0.025 * bd.Breadth * (bd.Depth - a[s][f])) return s * 2 + f;
+      if (out.provided[s][f] > 0.025 * bd.Breadth * LaidDepth(bd, detail, a, s, f)) return s * 2 + f;
   return -1;
 }
 
@@ -391,10 +457,36 @@ void NoteDuctileProportions(const BeamDataRecord& bd, RunStatus& status) {
   if (bd.Depth > bd.Span / 4) status.noteIds.push_back(kBeamDuctileDepthSpan);
 }
 
+// The tension steel percentage of section s that its shear is designed with
+// (IS 456 40.2.1, Table 19): that of the face a moment stretches, 100 As /
+// (b d) at the depth the face was designed with. A hogging moment stretches
+// the top, a sagging one the bottom, and a torsion whose equivalent moment
+// passes the moment the other face too (41.4.2.1); where both faces are
+// stretched, or neither, the face with the less steel governs (the smaller
+// tau_c, the closer stirrups).
+double ShearSteelPercent(const BeamDataRecord& bd, const BarDepths& a, const BeamOutcome& out, int s) {
+  const double b = bd.Breadth, D = bd.Depth;
+  double hogging = std::fabs(bd.Actions[s][ACTION_HOGGING]);
+  double sagging = std::fabs(bd.Actions[s][ACTION_SAGGING]);
+  if (s == BEAM_MID) {
+    hogging = std::max(hogging, out.spanPeak[kTop]);
+    sagging = std::max(sagging, out.spanPeak[kBottom]);
+  }
+  const double mt = std::fabs(bd.Actions[s][ACTION_TORSION]) * (1 + D / b) / 1.7;
+  bool stretched[2] = {hogging > 0 || mt > sagging, sagging > 0 || mt > hogging};
+  if (!stretched[kTop] && !stretched[kBottom]) stretched[kTop] = stretched[kBottom] = true;
+  const double area[2] = {out.top[s], out.bottom[s]};
+  double pt = HUGE_VAL;
+  for (int f : {kTop, kBottom})
+    if (stretched[f]) pt = std::min(pt, 100 * area[f] / (b * (D - a[s][f])));
+  return pt;
+}
+
 // Stirrups of the three sections, each at its smaller effective depth and on
-// the core of its corner bars as detailed; false (with the stop set) when a
-// section is inadequate for its shear. A flanged mid span is designed on its
-// web like the supports.
+// the core of its corner bars as detailed, tau_c from the steel of the face
+// its moment stretches; false (with the stop set) when a section is
+// inadequate for its shear. A flanged mid span is designed on its web like
+// the supports.
 bool DesignStirrups(const BeamDataRecord& bd, const BeamSettingsRecord& st, const BarDepths& a,
                     const CBeamSteelDetail& detail, BeamOutcome& out) {
   const struct {
@@ -404,6 +496,7 @@ bool DesignStirrups(const BeamDataRecord& bd, const BeamSettingsRecord& st, cons
   for (const auto& c : calls) {
     const int s = c.section;
     const double d = bd.Depth - std::max(a[s][kTop], a[s][kBottom]);
+    out.percent[s] = ShearSteelPercent(bd, a, out, s);
     const engine::TorsionCore core =
         engine::CoreOf(bd.Breadth, bd.Depth, st.ClearCover, bd.ShearDia, detail.LayerDiameter(FACE_TOP, s, 1),
                        detail.LayerDiameter(FACE_BOTTOM, s, 1));
@@ -711,8 +804,7 @@ BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeam
   }
   // The sections are first designed with Layers layers of the Main Bars
   // list's diameter inside the stirrups, the clear spacing apart, then again
-  // with the depths of the bars detailed wherever these lie deeper, until the
-  // two agree.
+  // at the depths of the bars detailed, until the two agree.
   const double phi = bd.MainDia;
   const double clear = std::max(static_cast<double>(st.MinSpacing), phi);
   const double a0 = st.ClearCover + bd.ShearDia + phi / 2 + (in.layers - 1) * (phi + clear) / 2;
@@ -727,6 +819,9 @@ BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeam
   // At most 4 % of b x D in any face.
   const double fourPercent = 0.04 * bd.Breadth * bd.Depth;
   bool tight = false;  // the last bars rounded up no more than need be
+  DepthSettling settling;
+  for (int s = 0; s < 3; ++s)
+    for (int f : {kTop, kBottom}) settling.least[s][f] = LeastTensionSteel(bd, bd.Depth - a0);
   for (int pass = 0;; ++pass) {
     if (pass == kMaxDepthPasses) {
       out.status.Stop(kBeamBarsUnsettled);
@@ -742,6 +837,10 @@ BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeam
     for (int s = 0; s < 3; ++s) {
       Raise(out.top[s], floors[s][kTop]);
       Raise(out.bottom[s], floors[s][kBottom]);
+      // IS 456 26.5.1.1(a): the least tension steel at the depth of the
+      // face's bars.
+      Raise(out.top[s], settling.least[s][kTop]);
+      Raise(out.bottom[s], settling.least[s][kBottom]);
     }
     for (int s = 0; s < 3; ++s)
       if (!(out.top[s] <= fourPercent) || !(out.bottom[s] <= fourPercent)) {
@@ -754,11 +853,11 @@ BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeam
       out.status.Stop(0);
       return out;
     }
-    if (FollowDetailedBars(detail, a)) continue;
+    if (DesignAgainAtTheBars(bd, detail, out, a, settling)) continue;
     // IS 13920 clause 6.2.2: bars that pass 2.5 % on a face are laid out
     // again without rounding up the last bar; beyond that the Design stops.
     if (st.Ductile) {
-      const int face = FaceAboveTwoAndAHalf(bd, a, out);
+      const int face = FaceAboveTwoAndAHalf(bd, detail, a, out);
       if (face >= 0) {
         if (!tight) {
           tight = true;

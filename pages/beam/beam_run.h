@@ -80,7 +80,9 @@ struct BeamDrawnBars {
 struct BeamOutcome {
   RunStatus status;
   // Per section (BEAM_LEFT, BEAM_MID, BEAM_RIGHT): required areas (mm2),
-  // percent of steel, required stirrup spacing (mm).
+  // the tension steel percentage the stirrups were designed with (that of
+  // the face the section's moment stretches, the smaller where both are),
+  // required stirrup spacing (mm).
   double top[3] = {}, bottom[3] = {}, percent[3] = {}, spacing[3] = {};
   // Provided areas of the bar layout, top and bottom face (mm2).
   float provided[3][2] = {};

@@ -181,9 +181,87 @@ TEST(BeamDetailing, RestartsThatWouldRepeatForeverEnd) {
   ASSERT_EQ(Detail(e, s, 453, 0, 0), 1);
   EXPECT_EQ(Text(e, 0, 0, 1), "4-16#");
   // With 10 mm allowed, the same restart would repeat without end; the
-  // section goes above every diameter tried, where 25 mm holds only three.
+  // section goes above every diameter tried, where 25 mm holds only three,
+  // and then takes the least steel in one layer that holds the four legs.
   s.minDia = 10;
-  EXPECT_EQ(Detail(e, s, 453, 0, 0), 40007);
+  EXPECT_EQ(Detail(e, s, 453, 0, 0), 1);
+  EXPECT_EQ(Text(e, 0, 0, 1), "4-16#");
+  EXPECT_EQ(e.GetLayerCount(0, 0), 1);
+}
+
+// Where the search from the chosen bar ends in "legs cannot be
+// accommodated", "too many layers" or steel above the most allowed, the
+// layouts the rules allow are tried before the face is refused: bars of one
+// diameter down to the minimum one, the last layer completed with smaller
+// bars, the least steel. Refused only when none fits, with the rule that
+// stops every layout. Bars inside 8 mm stirrups, 25 cover and clear.
+TEST(BeamDetailing, LayoutsTheRulesAllowBeforeRefusing) {
+  struct Case {
+    const char* what;
+    int b, D, legs, layers, start, area;
+    double mostSteel;
+    int result;
+    const char* bars;  // layers outer first
+  } cases[] = {
+      // 164 clear: three 25 mm bars at 25 clear, four 20 mm at 25.
+      {"legs", 230, 600, 4, 1, 5, 1200, 0, 1, "4-20#"},
+      // Two layers of 28 mm within 400 / 2 - 2 x 33 = 134 mm (3389 mm2);
+      // three of 20 mm, four a layer.
+      {"layers", 250, 400, 2, 1, 6, 3400, 0, 1, "4-20# / 4-20# / 1-20# + 3-16#"},
+      // 3-28 / 3-12 (2184 mm2) stand 54.5 deep: above 2.5 % of 250 x 345.5
+      // (2160 mm2); these 2110 mm2 stand 60.8 deep, within 2120.
+      {"most steel", 250, 400, 2, 2, 6, 2090, 0.025, 1, "4-20# / 2-20# + 2-12#"},
+      // 84 clear holds at most three 8 mm bars.
+      {"no bar holds six legs", 150, 600, 6, 1, 3, 500, 0, DETAIL_LEGS_DO_NOT_FIT, ""},
+      // 300 / 2 - 66 = 84 mm holds two layers of any bar: at most 8-28
+      // (4920 mm2), four a layer.
+      {"no layout within the depth", 300, 300, 2, 1, 6, 5000, 0, DETAIL_TOO_MANY_LAYERS, ""},
+  };
+  CBeamSteelDetail e;
+  for (const auto& c : cases) {
+    Layout s;
+    s.b = c.b;
+    s.D = c.D;
+    s.legs = c.legs;
+    s.layers = c.layers;
+    s.start = c.start;
+    Prepare(e, s);
+    e.SetStirrup(8);
+    e.SetMostSteel(c.mostSteel);
+    e.SetRequiredAreas(c.area, 0, 0);
+    ASSERT_EQ(e.DetailBars(FACE_TOP), c.result) << c.what;
+    if (c.result != 1) {
+      EXPECT_EQ(e.IsDetailed(), 0) << c.what;
+      continue;
+    }
+    e.BuildLayerTexts();
+    std::string bars;
+    for (int l = 1; l <= e.GetLayerCount(FACE_TOP, 0); ++l)
+      bars += (l > 1 ? " / " : "") + Text(e, FACE_TOP, 0, l);
+    EXPECT_EQ(bars, c.bars) << c.what;
+    int provided, mid, right;
+    e.GetProvidedAreas(&provided, &mid, &right);
+    EXPECT_GE(provided, c.area) << c.what;
+    if (c.mostSteel > 0) {
+      EXPECT_LE(provided, c.mostSteel * c.b * (c.D - e.BarDepth(FACE_TOP, 0))) << c.what;
+    }
+    // Every layer at the clear spacing of its larger bar, the outer one
+    // holding the legs, and no layer beyond half the depth less the insets.
+    const int clearWidth = c.b - 66;
+    for (int l = 1; l <= e.GetLayerCount(FACE_TOP, 0); ++l) {
+      int total, groups, dias[10], counts[10], largest;
+      e.GetLayerBars(FACE_TOP, 0, l, &total, &groups, dias, counts, 10, &largest);
+      int width = 0;
+      for (int g = 0; g < groups; ++g) width += counts[g] * dias[g];
+      if (l == 1) {
+        EXPECT_GE(total, c.legs) << c.what;
+      }
+      if (total > 1) {
+        EXPECT_GE((clearWidth - width) / (total - 1.0), std::max(25, largest)) << c.what << " layer " << l;
+      }
+      EXPECT_LE(e.LayerEdge(FACE_TOP, 0, l) + largest, c.D / 2 - 66) << c.what << " layer " << l;
+    }
+  }
 }
 
 TEST(BeamDetailing, SideFaceBarsUseTheOwnersMinimumDiameter) {

@@ -123,42 +123,101 @@ void HandRectangular(double Mu, double b, double d, double dc, double* Ast, doub
   *Ast = (0.36 * fck * b * xu + *Asc * (fsc - 0.446 * fck)) / (0.87 * fy);
 }
 
+// IS 456 Table 19, M20 and M25, linearly between its rows.
+double Table19(double fck, double pt) {
+  static const double rows[][3] = {{0.15, 0.28, 0.29}, {0.25, 0.36, 0.36}, {0.50, 0.48, 0.49}, {0.75, 0.56, 0.57},
+                                   {1.00, 0.62, 0.64}, {1.25, 0.67, 0.70}, {1.50, 0.72, 0.74}, {1.75, 0.75, 0.78},
+                                   {2.00, 0.79, 0.82}, {2.25, 0.81, 0.85}, {2.50, 0.82, 0.88}, {2.75, 0.82, 0.90},
+                                   {3.00, 0.82, 0.92}};
+  const int col = fck == 20 ? 1 : 2;
+  if (pt <= rows[0][0]) return rows[0][col];
+  for (int i = 1; i < 13; ++i)
+    if (pt <= rows[i][0])
+      return rows[i - 1][col] + (rows[i][col] - rows[i - 1][col]) * (pt - rows[i - 1][0]) / (rows[i][0] - rows[i - 1][0]);
+  return rows[12][col];
+}
+
 }  // namespace
 
 // 300 x 600, cover 25, 8 mm stirrups, the list's 8 mm bars as a project
 // starts: 300 kN.m typed at the left support (450 factored) needs two layers
 // of 28 mm bars; 200 (300 factored) one layer. Each is designed at the depth
 // of the bars detailed (and its compression steel at theirs), and the bars
-// cover what that depth needs.
+// cover what that depth needs; so is a beam designed first for three layers
+// of 25 mm bars that lie in one, whose depth comes back up to theirs.
 TEST(BeamAsBuilt, DesignedAtTheDepthOfTheBarsDetailed) {
   struct Case {
     float hogging;  // typed, N.mm
+    int selected;   // Steel Layers
+    int mainBar;    // index into the Main Bars list
     size_t layers;  // of the top face at the left support
-  } cases[] = {{300e6f, 2}, {200e6f, 1}};
+  } cases[] = {{300e6f, 1, 0, 2}, {200e6f, 1, 0, 1}, {200e6f, 3, 7, 1}};
   for (const auto& c : cases) {
     VarekResetState();
-    BeamInputs in = Beam(300, 600, 6000);
+    BeamInputs in = Beam(300, 600, 6000, c.mainBar);
+    in.layers = c.selected;
     in.actions[BEAM_LEFT][ACTION_HOGGING] = c.hogging;
     const BeamOutcome o = Design(in);
     ASSERT_FALSE(o.status.stopped) << c.hogging;
     const Layers top = ParseBars(o.bars[BEAM_LEFT][kTop]), bottom = ParseBars(o.bars[BEAM_LEFT][kBottom]);
     ASSERT_EQ(top.size(), c.layers) << o.bars[BEAM_LEFT][kTop];
-    // The depths designed with are those of the bars (never shallower).
+    // The depths designed with are those of the bars.
     const double aTop = Centroid(top), aBottom = Centroid(bottom);
     EXPECT_NEAR(o.barDepth[BEAM_LEFT][kTop], aTop, 0.01) << o.bars[BEAM_LEFT][kTop];
-    EXPECT_GE(o.barDepth[BEAM_LEFT][kBottom], aBottom - 0.01);
+    EXPECT_NEAR(o.barDepth[BEAM_LEFT][kBottom], aBottom, 0.01) << o.bars[BEAM_LEFT][kBottom];
     // The tension and compression steel of Annex G at those depths.
     double Ast = 0, Asc = 0;
     HandRectangular(1.5 * c.hogging, 300, 600 - o.barDepth[BEAM_LEFT][kTop], o.barDepth[BEAM_LEFT][kBottom], &Ast,
                     &Asc);
-    EXPECT_NEAR(o.top[BEAM_LEFT], Ast, 0.003 * Ast) << c.hogging;
+    EXPECT_NEAR(o.top[BEAM_LEFT], Ast, 0.003 * Ast) << c.hogging << " " << c.selected;
     EXPECT_NEAR(o.bottom[BEAM_LEFT], std::max(Asc, 0.85 * 300 * (600 - o.barDepth[BEAM_LEFT][kBottom]) / 415),
                 0.01 * o.bottom[BEAM_LEFT])
-        << c.hogging;
+        << c.hogging << " " << c.selected;
     EXPECT_GE(o.provided[BEAM_LEFT][kTop], o.top[BEAM_LEFT]);
     EXPECT_GE(o.provided[BEAM_LEFT][kBottom], o.bottom[BEAM_LEFT]);
     // The page shows the smallest effective depth designed with.
-    EXPECT_NEAR(o.effectiveDepth, 600 - o.barDepth[BEAM_LEFT][kTop], 1e-9);
+    double deepest = 0;
+    for (const auto& section : o.barDepth) deepest = std::max({deepest, section[kTop], section[kBottom]});
+    EXPECT_NEAR(o.effectiveDepth, 600 - deepest, 1e-9);
+  }
+}
+
+// The least tension steel of every face at the effective depth of its own
+// bars: 0.85 b d / fy (IS 456 26.5.1.1(a)), 0.24 sqrt(fck) b d / fy for a
+// ductile beam (IS 13920 6.2.1). A 450 x 450 Tee of M30/Fe415, cover 45,
+// 10 mm stirrups, 12 mm bars, three layers assumed, 16.3 kN.m of torsion at
+// mid span: its top bars there lie in one layer, 45 + 10 + 6 = 61 deep, so
+// d = 389 and the least steel 0.85 x 450 x 389 / 415 = 358.5 mm2 (3-12#,
+// 339 mm2, would be short of it).
+TEST(BeamAsBuilt, LeastSteelAtTheDepthOfTheBars) {
+  for (int ductile : {0, 1}) {
+    VarekResetState();
+    BeamSettings.Ductile = ductile;
+    BeamSettings.BeamType = BEAM_TEE;
+    BeamSettings.TeeSpan = 6000;
+    BeamSettings.BeamSpacing = 3000;
+    BeamSettings.FlangeThickness = 120;
+    BeamSettings.ClearCover = 45;
+    BeamInputs in = Beam(450, 450, 6000, 2);
+    in.concrete = 3;
+    in.shearBar = 1;
+    in.layers = 3;
+    in.actions[BEAM_MID][ACTION_TORSION] = 16.3e6f;
+    const BeamOutcome o = Design(in);
+    ASSERT_FALSE(o.status.stopped) << ductile;
+    const double ratio = ductile ? 0.24 * std::sqrt(30.0) / 415 : 0.85 / 415;
+    for (int s = 0; s < 3; ++s)
+      for (int f : {kTop, kBottom}) {
+        const Layers bars = ParseBars(o.bars[s][f]);
+        const double a = Centroid(bars, 45, 10);
+        EXPECT_NEAR(o.barDepth[s][f], a, 0.01) << ductile << " " << s << " " << f;
+        EXPECT_GE(o.provided[s][f], ratio * 450 * (450 - a)) << ductile << " " << s << " " << f << " " << o.bars[s][f];
+      }
+    if (!ductile) {
+      EXPECT_EQ(ParseBars(o.bars[BEAM_MID][kTop]).size(), 1u);
+      EXPECT_NEAR(o.barDepth[BEAM_MID][kTop], 61, 1e-9);
+      EXPECT_DOUBLE_EQ(o.top[BEAM_MID], 359);  // 358.5 rounded up to the whole mm2 laid
+    }
   }
 }
 
@@ -223,11 +282,14 @@ TEST(BeamAsBuilt, FlangedMidSpanUnderShearAndTorsion) {
     const double Vu = 1.5 * c.shear, Tu = 30e6, b = 300, fy = 0.87 * 415, Asv = 2 * kPi * 25;
     const double dv = 600 - std::max(o.barDepth[BEAM_MID][kTop], o.barDepth[BEAM_MID][kBottom]);
     const double Ve = Vu + 1.6 * Tu / b, tauVe = Ve / (b * dv);
-    // Table 19 (M25) at the section's pt, linearly.
-    const double pt = o.percent[BEAM_MID];
-    ASSERT_GE(pt, 0.15);
-    ASSERT_LE(pt, 0.25);
-    const double tauC = 0.29 + (0.36 - 0.29) * (pt - 0.15) / 0.10;
+    // Table 19 (M25), linearly, at the pt of the bottom steel: the sagging
+    // moment stretches it, and Mt (52.9 kN.m) is less than Mu, so the top is
+    // in compression (41.4.2.1).
+    const double pt = 100 * o.bottom[BEAM_MID] / (b * d);
+    EXPECT_NEAR(o.percent[BEAM_MID], pt, 1e-9);
+    ASSERT_GE(pt, 0.50);
+    ASSERT_LE(pt, 0.75);
+    const double tauC = 0.49 + (0.57 - 0.49) * (pt - 0.50) / 0.25;
     const int topCorner = ParseBars(o.bars[BEAM_MID][kTop])[0][0].second;
     const int bottomCorner = ParseBars(o.bars[BEAM_MID][kBottom])[0][0].second;
     const double b1 = b - 70 - std::max(topCorner, bottomCorner), d1 = 600 - 70 - (topCorner + bottomCorner) / 2.0;
@@ -236,6 +298,66 @@ TEST(BeamAsBuilt, FlangedMidSpanUnderShearAndTorsion) {
                             Asv / (Tu / (b1 * d1 * fy) + Vu / (2.5 * d1 * fy)), fy * Asv / ((tauVe - tauC) * b), x1,
                             (x1 + y1) / 4, 300.0});
     EXPECT_NEAR(o.spacing[BEAM_MID], hand, 0.015 * hand) << c.shear;
+  }
+}
+
+// Stirrups with tau_c of the tension steel of the moment that acts (IS 456
+// 40.2.1, Table 19), 8 mm two-legged Fe415, 150 kN typed (225 factored):
+// - a 300 x 600 Tee (bf 1720, Df 120, M25/Fe415) with 250 kN.m sagging and
+//   247.5 hogging at mid span: the flange's bottom steel is the lesser, so
+//   it governs. 4-25# below, d = 554.5: 375 kN.m puts the axis 45.2 deep in
+//   the flange, Ast = 0.36 x 25 x 1720 x 45.2 / (0.87 x 415) = 1939 mm2,
+//   pt = 1.166, tau_c = 0.680, s = 361.05 x 100.5 x 554.5 / (225000 - 0.680
+//   x 300 x 554.5) = 179.8 mm (179.6 by the SP 16 form of the table); the
+//   top steel's pt, 1.37, would give 190.9;
+// - a rectangular 300 x 600 of M20 with 150 kN.m hogging only at the left
+//   support: the top steel, not the bottom's least steel.
+TEST(BeamAsBuilt, StirrupsFromTheSteelTheMomentStretches) {
+  struct Case {
+    const char* what;
+    int section, face;  // where, and the face whose steel governs
+    bool tee;
+    int concrete;
+    float hogging, sagging;  // typed, N.mm
+  } cases[] = {
+      {"Tee mid span, both signs", BEAM_MID, kBottom, true, 2, 247.5e6f, -250e6f},
+      {"support, hogging only", BEAM_LEFT, kTop, false, 1, 150e6f, 0},
+  };
+  for (const auto& c : cases) {
+    VarekResetState();
+    if (c.tee) {
+      BeamSettings.BeamType = BEAM_TEE;
+      BeamSettings.TeeSpan = 6000;
+      BeamSettings.BeamSpacing = 3000;
+      BeamSettings.FlangeThickness = 120;
+    }
+    BeamInputs in = Beam(300, 600, 6000, 3);
+    in.concrete = c.concrete;
+    in.actions[c.section][ACTION_HOGGING] = c.hogging;
+    in.actions[c.section][ACTION_SAGGING] = c.sagging;
+    in.actions[c.section][ACTION_SHEAR] = 150e3f;
+    const BeamOutcome o = Design(in);
+    ASSERT_FALSE(o.status.stopped) << c.what;
+    const double fck = c.concrete == 2 ? 25 : 20;
+    const double d = 600 - o.barDepth[c.section][c.face];
+    double As = c.face == kTop ? o.top[c.section] : o.bottom[c.section];
+    if (c.tee) {
+      // The axis in the flange: 0.36 fck bf xu (d - 0.416 xu) = Mu.
+      const double k = 0.36 * fck * 1720, Mu = 375e6;
+      const double xu = (d - std::sqrt(d * d - 4 * 0.416 * Mu / k)) / (2 * 0.416);
+      ASSERT_LT(xu, 120);
+      EXPECT_NEAR(As, k * xu / (0.87 * 415), 0.002 * As);
+      As = k * xu / (0.87 * 415);
+    }
+    const double pt = 100 * As / (300 * d);
+    EXPECT_NEAR(o.percent[c.section], pt, 0.002 * pt) << c.what;
+    const double dv = 600 - std::max(o.barDepth[c.section][kTop], o.barDepth[c.section][kBottom]);
+    const double Asv = 2 * kPi * 8 * 8 / 4;
+    const double sv = 0.87 * 415 * Asv * dv / (225e3 - Table19(fck, pt) * 300 * dv);
+    EXPECT_NEAR(o.spacing[c.section], sv, 0.005 * sv) << c.what;
+    if (c.tee) {
+      EXPECT_NEAR(o.spacing[c.section], 179.6, 1) << c.what;
+    }
   }
 }
 
@@ -331,6 +453,53 @@ TEST(BeamAsBuilt, HingeZoneSpacingAtEachEnd) {
     // Shear is light here: the limit itself is the spacing.
     EXPECT_NEAR(o.spacing[s], limit, 1e-9) << s << " smallest " << smallest;
     EXPECT_EQ(smallest, s == BEAM_LEFT ? 16 : 12);
+  }
+}
+
+// Four stirrup legs in a 230 mm beam with 25 mm Main Bars: 164 mm inside
+// the stirrups holds three 25 mm bars at 25 mm clear, four 20 mm bars, so
+// the beam is designed with smaller bars. A 150 mm beam with eight legs
+// holds no more than three bars of any size abreast: the Design stops on the
+// legs and says so.
+TEST(BeamAsBuilt, SmallerBarsWhereTheChosenOnesCannotHoldTheLegs) {
+  struct Case {
+    float b;
+    int legs;
+    bool designed;
+  } cases[] = {{230, 4, true}, {150, 8, false}};
+  for (const auto& c : cases) {
+    VarekResetState();
+    testing_support::TestServices().messages.shown.clear();
+    BeamInputs in = Beam(c.b, 450, 4000, 7);  // 25 mm
+    in.legs = c.legs;
+    in.actions[BEAM_LEFT][ACTION_HOGGING] = 80e6f;
+    const BeamOutcome o = Design(in);
+    const std::vector<std::string> messages = testing_support::TestServices().messages.Texts();
+    if (!c.designed) {
+      EXPECT_TRUE(o.status.stopped) << c.b;
+      ASSERT_EQ(messages.size(), 1u) << c.b;
+      EXPECT_NE(messages[0].find("shear legs"), std::string::npos) << messages[0];
+      continue;
+    }
+    ASSERT_FALSE(o.status.stopped) << c.b;
+    EXPECT_TRUE(messages.empty()) << c.b;
+    for (int s = 0; s < 3; ++s)
+      for (int f : {kTop, kBottom}) {
+        const Layers bars = ParseBars(o.bars[s][f]);
+        int width = 0;
+        const int n = BarsIn(bars[0], &width);
+        EXPECT_GE(n, c.legs) << o.bars[s][f];
+        for (const auto& layer : bars) {
+          int w = 0, largest = 0;
+          const int k = BarsIn(layer, &w);
+          for (auto [count, dia] : layer) largest = std::max(largest, dia);
+          EXPECT_LE(largest, 20) << o.bars[s][f];
+          if (k > 1) {
+            EXPECT_GE((c.b - 66.0 - w) / (k - 1), std::max(25, largest)) << o.bars[s][f];
+          }
+        }
+      }
+    EXPECT_GE(o.provided[BEAM_LEFT][kTop], o.top[BEAM_LEFT]);
   }
 }
 

@@ -64,7 +64,10 @@ TEST(BeamRun, WorkedBeamIsTheSameInEveryUnitSystem) {
   // = 1.9493 gives pt = 0.6201 (SP 16), 583.3 mm2.
   EXPECT_DOUBLE_EQ(o.effectiveDepth, 409);
   EXPECT_NEAR(o.top[BEAM_LEFT], 583.32, 0.01);
-  EXPECT_NEAR(o.bottom[BEAM_LEFT], 0.85 * 230 * 409 / 415, 0.5);
+  // The least tension steel at the depth of the bottom bars, 2-12# at
+  // 25 + 8 + 6 (IS 456 26.5.1.1(a)): 0.85 x 230 x 411 / 415 = 193.6.
+  EXPECT_EQ(o.bars[BEAM_LEFT][1], "2-12#");
+  EXPECT_DOUBLE_EQ(o.bottom[BEAM_LEFT], 194);
   EXPECT_FLOAT_EQ(o.provided[BEAM_LEFT][0], 603);
   EXPECT_DOUBLE_EQ(o.zone, 1050);
   for (const BeamOutcome& other : outcomes) {

@@ -16,8 +16,9 @@ TEST_F(BeamPageTest, WorkedBeamDesign) {
   EXPECT_EQ(Text(IDC_BEAM_EFF_DEPTH), "409");
   EXPECT_DOUBLE_EQ(BeamData.Actions[BEAM_LEFT][ACTION_HOGGING], 75e6);
   EXPECT_NEAR(page->Outcome().top[BEAM_LEFT], 583, 3);
-  // Bottom: the minimum tension steel 0.85 b d / fy of the sagging call.
-  EXPECT_NEAR(page->Outcome().bottom[BEAM_LEFT], 0.85 * 230 * 409 / 415, 0.5);
+  // Bottom: the minimum tension steel 0.85 b d / fy at the depth of its
+  // 12 mm bars, d = 411, rounded up to the whole mm2.
+  EXPECT_DOUBLE_EQ(page->Outcome().bottom[BEAM_LEFT], std::ceil(0.85 * 230 * 411 / 415));
   EXPECT_STREQ(page->Detail().GetLayerText(FACE_TOP, SECTION_LEFT, 1), "3-16#");
   EXPECT_EQ(Text(IDC_BEAM_LEFT_ACTUAL_TOP), "603");
   EXPECT_TRUE(page->SaveButton()->isEnabled());
@@ -197,8 +198,9 @@ TEST_F(BeamPageTest, SaveIsWithdrawnByAnyChangeAfterDesign) {
 }
 
 // A flanged mid span's stirrups are those of its web, as a rectangular
-// beam's of the same web would be (no torsion: the flange changes only the
-// bottom steel).
+// beam's of the same web would be, tau_c from the bottom steel that the
+// sagging moment stretches: the flange needs less of it than a rectangle,
+// so its stirrups stand closer.
 TEST_F(BeamPageTest, FlangedMidSpanTakesTheStirrupsOfItsWeb) {
   double spacing[2] = {};
   for (int type : {BEAM_RECTANGULAR, BEAM_TEE}) {
@@ -207,15 +209,15 @@ TEST_F(BeamPageTest, FlangedMidSpanTakesTheStirrupsOfItsWeb) {
     page->InitDialog();
     TypeWorkedBeam();
     BeamSettings.BeamType = type;
-    Type(IDC_BEAM_MID_SHEAR, 60e3);
+    Type(IDC_BEAM_MID_SHEAR, 100e3);
     Type(IDC_BEAM_MID_SAGGING, -40e6);
     page->OnDesign();
     ASSERT_TRUE(page->HasDesign());
     spacing[type == BEAM_TEE] = page->Outcome().spacing[BEAM_MID];
   }
   EXPECT_GT(BeamData.FlangeWidth, 230);
-  EXPECT_DOUBLE_EQ(spacing[1], spacing[0]);
-  EXPECT_LT(spacing[1], BeamData.NominalSpacing);
+  EXPECT_LT(spacing[1], spacing[0]);
+  EXPECT_LT(spacing[0], BeamData.NominalSpacing);
 }
 
 TEST_F(BeamPageTest, EachDesignSwitchesTheView) {
