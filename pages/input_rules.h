@@ -13,11 +13,9 @@
 #include "run_status.h"
 #include "services.h"
 #include "session_block.h"
+#include "input_table.h"
 
 namespace pages {
-
-// The largest magnitude a real edit accepts: the open end of every edit's range.
-inline constexpr float kLargestTyped = static_cast<float>(shell::kMax);
 
 // One typed real: its name in messages, its range (in single precision, as
 // the inputs hold the values: 0.12 is 0.12f), where it lives, and its unit
@@ -29,10 +27,6 @@ struct RealRule {
   float (*at)(const Inputs&);
   TypedUnit unit{};
 };
-
-// What a typed real accepts, in the user's terms: "Left span sagging moment:
-// 0 or negative, kN·m" (its name, its range and its unit in unit system units).
-std::string RealInputNote(const char* name, float lo, float hi, TypedUnit unit, int units);
 
 // The note of the rule that reads the one value of probe that is not a number
 // ("" when no rule does): the page marks the value it asks about.
@@ -53,37 +47,13 @@ struct WholeRule {
   bool list = false;
 };
 
-// What an edit or a list says of a value; 0 accepts it. The numbers are kept
-// apart from the runs' own message ids by kInputRefused.
-enum InputVerdict {
-  kInputAccepted = 0,
-  kInputNotANumber,
-  kInputTooLarge,
-  kInputTooSmall,     // a magnitude below 1e-15 that is not zero
-  kInputTooNegative,  // below the range (a factor of 0 below its least value too)
-  kInputNotInList,
-  kInputVerdicts
-};
+inline constexpr int kInputVerdicts = kInputNotInList + 1;
 
 // A refused input's message id: base + rule index x kInputVerdicts + verdict,
 // reals first, then whole numbers. A run with two sets of inputs gives each
 // its own base.
 inline constexpr int kInputRefused = 10000;
 inline constexpr int kInputRefusedSecond = 15000;
-
-inline InputVerdict JudgeReal(float v, float lo, float hi) {
-  if (std::isnan(v)) return kInputNotANumber;
-  if (v > hi) return kInputTooLarge;
-  if (v != 0 && std::fabs(v) < 1e-15) return kInputTooSmall;
-  if (v < lo) return kInputTooNegative;
-  return kInputAccepted;
-}
-
-inline InputVerdict JudgeWhole(long long v, long long lo, long long hi, bool list) {
-  if (v >= lo && v <= hi) return kInputAccepted;
-  if (list) return kInputNotInList;
-  return v > hi ? kInputTooLarge : kInputTooNegative;
-}
 
 // 0 when every value is accepted, else the message id of the first refused.
 template <class Inputs, std::size_t R, std::size_t W>

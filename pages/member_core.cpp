@@ -1,5 +1,7 @@
 #include "member_core.h"
 
+#include "input_table.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +59,49 @@ std::string RealInputNote(const char* name, float lo, float hi, TypedUnit unit, 
   }
   const std::string unitText = UnitText(unit, units);
   return std::string(name) + ": " + range + (unitText.empty() ? "" : ", " + unitText);
+}
+
+std::vector<std::string> ListTexts(const ListItems& items) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < items.tableSize; ++i)
+    if (items.grades[i] > 0) texts.push_back(items.prefix + platform::Format("%g", static_cast<double>(items.grades[i])));
+  for (int i = 0; i < items.textCount; ++i) texts.push_back(items.texts[i]);
+  return texts;
+}
+
+int ListLength(const ListItems& items) {
+  if (!items.grades && !items.texts) return BAR_COUNT;
+  return static_cast<int>(ListTexts(items).size());
+}
+
+RefusedInput RefusalOf(int id, const char* name, InputVerdict verdict, bool real) {
+  const char* what = "";
+  switch (verdict) {
+    case kInputNotANumber:
+      what = "Floating-point number not in correct format";
+      break;
+    case kInputTooLarge:
+      what = real ? "Floating-point number is too large" : "Integer number is too large";
+      break;
+    case kInputTooSmall:
+      what = "Floating-point number magnitude is too small";
+      break;
+    case kInputTooNegative:
+      what = real ? "Floating-point number is too negative" : "Integer number is too negative";
+      break;
+    default:
+      what = "Not an item of its pick list";
+      break;
+  }
+  return {id, name, verdict, std::string(name) + ": " + what + ".\n\nRevise the value and try again."};
+}
+
+std::string SessionRealText(double value) {
+  // As the session writer puts down "%f": the fewest decimals that read back.
+  const std::string digits = shell::FixedRoundTrip(value, 6);
+  const std::size_t dot = digits.find('.');
+  const int decimals = dot == std::string::npos ? 0 : static_cast<int>(digits.size() - dot - 1);
+  return platform::Format("%.*f", decimals, value);
 }
 
 float ConvertTyped(float value, TypedUnit unit, int from, int to) {

@@ -132,6 +132,35 @@ QLineEdit* CMemberPage::Place(int id, QWidget* parent, const QRect& rect) {
   return edit;
 }
 
+QWidget* CMemberPage::PlaceGrid(int grid, QWidget* parent) {
+  if (grid < 0 || grid >= static_cast<int>(grids_.size())) return parent;
+  const InputGrid& g = grids_[static_cast<std::size_t>(grid)];
+  using platform::DluRect;
+  auto rect = [](const DluBox& b) { return DluRect(b.x, b.y, b.w, b.h); };
+  QWidget* into = parent;
+  if (g.caption) {
+    QGroupBox* box = AddGroup(parent, g.groupId, QString::fromUtf8(g.caption));
+    box->setGeometry(rect(g.box));
+    into = box;
+  }
+  for (const BoundField& f : fields_) {
+    if (f.cell.grid != grid) continue;
+    DluBox label = f.cell.label, control = f.cell.control;
+    if (control.Empty() || label.Empty()) {
+      const InputGrid::Column& c = g.columns.at(static_cast<std::size_t>(f.cell.column));
+      const int top = g.top + f.cell.row * g.pitch;
+      if (control.Empty()) control = {c.controlX, top, c.controlWidth, g.controlHeight};
+      if (label.Empty()) label = {c.labelX, top + g.labelDrop, c.labelWidth, g.labelHeight};
+    }
+    if (f.label) AddLabel(into, QString::fromUtf8(f.label))->setGeometry(rect(label));
+    if (f.kind == FieldKind::List)
+      PlaceList(f.id, into, rect(control));
+    else
+      Place(f.id, into, rect(control));
+  }
+  return into;
+}
+
 void CMemberPage::FinishControls() {
   std::vector<const BoundField*> ranked;
   for (const auto& f : fields_) {
@@ -453,12 +482,16 @@ void CMemberPage::ShowEditReasons() {
 QString CMemberPage::InputNote(int id) const {
   const BoundField* f = Field(id);
   if (!f || !f->real) return {};
-  // The value is marked for the member's input rules, which name it.
+  // The value is marked for the member's own note, which names it where it
+  // has more to say; otherwise the input's row does.
   float* value = f->real();
   const float typed = *value;
   *value = std::numeric_limits<float>::quiet_NaN();
-  const std::string note = MarkedInputNote();
+  std::string note = MarkedInputNote();
   *value = typed;
+  if (note.empty() && f->name)
+    note = RealInputNote(f->name, static_cast<float>(f->range.lo), static_cast<float>(f->range.hi), f->unit,
+                         UnitSystem());
   return QString::fromStdString(note);
 }
 
@@ -539,10 +572,8 @@ bool CMemberPage::FinishDesign(RunStatus status, RunMessage (*message)(int id)) 
     RunMessage m = message(id);
     if (m.text) platform::ShowMessage(m.text, m.flags);
   }
-  if (status.stopped && status.stopId) {
-    RunMessage m = message(status.stopId);
-    if (m.text) platform::ShowMessage(m.text, m.flags);
-  }
+  const RunMessage stop = status.StopMessage(message);
+  if (stop.text) platform::ShowMessage(stop.text, stop.flags);
   const bool designed = !status.stopped;
   if (QPushButton* save = SaveButton()) save->setEnabled(designed);
   if (QPushButton* redraw = RedrawButton()) redraw->setEnabled(designed);

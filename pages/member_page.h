@@ -50,12 +50,14 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "dc.h"
 #include "edit_table.h"
+#include "input_table.h"
 #include "member_core.h"
 #include "modal.h"
 #include "property_page.h"
@@ -169,6 +171,24 @@ struct InputFunctions {
 struct DrawingPlacement {
   POINT origin{10, 370};
   POINT printShift{0, 0};
+};
+
+// A grid of the input frame: rows at a fixed pitch from top, and columns,
+// each a label and its control beside it (dialog units, in the grid's
+// parent). A grid with a caption stands in a group box of its own at box
+// (groupId its control id) inside the parent it is placed in.
+struct InputGrid {
+  struct Column {
+    int labelX = 0, labelWidth = 0, controlX = 0, controlWidth = 0;
+  };
+  int top = 0;
+  int pitch = 14;
+  std::vector<Column> columns;
+  int labelDrop = 2;  // the label's top below its control's
+  const char* caption = nullptr;
+  int groupId = 0;
+  DluBox box{};
+  int controlHeight = 12, labelHeight = 10;
 };
 
 // The Qt view of a number: FormatReal as a QString.
@@ -363,6 +383,18 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   template <class Inputs>
   void SetFields(const PageField<Inputs>* table, std::size_t count, Inputs* inputs,
                  const InputFunctions<std::type_identity_t<Inputs>>& functions = {});
+  // Binds the member's input table (its rows with a control or a place in
+  // the input frame), the page's other controls (results, buttons), the
+  // input frame's grids and the member's functions to its inputs struct (all
+  // outlive the page's controls). Call before PlaceGrid and Place.
+  template <class Inputs, std::size_t N, std::size_t M>
+  void SetInputs(const InputRow<Inputs> (&rows)[N], std::span<const InputGrid> grids,
+                 const PageField<Inputs> (&others)[M], Inputs* inputs,
+                 const InputFunctions<std::type_identity_t<Inputs>>& functions = {});
+  // Creates the labels and controls of the input rows in grid (in the
+  // table's order: the order the focus moves in) under parent, or in the
+  // grid's own group box made there; returns what they were made in.
+  QWidget* PlaceGrid(int grid, QWidget* parent);
   // Creates the edit of table row id under parent at rect (dialog units are
   // the caller's business): validated edits enter the edit table.
   QLineEdit* Place(int id, QWidget* parent, const QRect& rect);
@@ -545,19 +577,27 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
 
  private:
   struct BoundField {
-    int id;
-    FieldKind kind;
-    shell::EditRange range;
-    int tipRank;
-    const char* hint;
+    int id = 0;
+    FieldKind kind = FieldKind::Other;
+    shell::EditRange range{};
+    int tipRank = 0;
+    const char* hint = nullptr;
     std::function<float*()> real;
     std::function<std::string*()> text;
     std::function<int*()> whole;
     std::function<int*()> index;
-    QStringList (*items)();
-    int first;
-    int fallback;
+    std::function<QStringList()> items;  // none: the usable diameters
+    int first = 0;
+    int fallback = 0;
+    // An input row's: its name and unit (what the edit accepts, said in the
+    // page's units), its label and its place in the input frame.
+    const char* name = nullptr;
+    TypedUnit unit{};
+    const char* label = nullptr;
+    InputCell cell{};
   };
+  template <class Inputs>
+  void BindRow(const InputRow<Inputs>& row, Inputs* inputs);
   const BoundField* Field(int id) const;
   void SetHintLine(QLabel* line);
   void SetDrawingFrame(QGroupBox* frame, const QString& hint);
@@ -568,6 +608,7 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
 
   MemberPageSpec spec_;
   std::vector<BoundField> fields_;
+  std::span<const InputGrid> grids_;
   std::function<bool(int)> convert_;
   std::function<std::string(int)> note_;
   std::function<void(int)> typedIn_;
@@ -609,13 +650,64 @@ void CMemberPage::SetFields(const PageField<Inputs>* table, std::size_t count, I
   fields_.clear();
   for (std::size_t i = 0; i < count; ++i) {
     const PageField<Inputs>& f = table[i];
-    BoundField b{f.id, f.kind, f.range, f.tipRank, f.hint, {}, {}, {}, {}, f.items, f.first, f.fallback};
+    BoundField b;
+    b.id = f.id, b.kind = f.kind, b.range = f.range, b.tipRank = f.tipRank, b.hint = f.hint;
+    b.first = f.first, b.fallback = f.fallback;
+    if (f.items) b.items = f.items;
     if (f.index) b.index = [inputs, at = f.index] { return at(*inputs); };
     if (f.real) b.real = [inputs, at = f.real] { return at(*inputs); };
     if (f.text) b.text = [inputs, at = f.text] { return at(*inputs); };
     if (f.whole) b.whole = [inputs, at = f.whole] { return at(*inputs); };
     fields_.push_back(std::move(b));
   }
+}
+
+template <class Inputs, std::size_t N, std::size_t M>
+void CMemberPage::SetInputs(const InputRow<Inputs> (&rows)[N], std::span<const InputGrid> grids,
+                            const PageField<Inputs> (&others)[M], Inputs* inputs,
+                            const InputFunctions<std::type_identity_t<Inputs>>& functions) {
+  SetFields(others, M, inputs, functions);
+  grids_ = grids;
+  for (const InputRow<Inputs>& row : rows)
+    if (row.id) BindRow(row, inputs);
+}
+
+template <class Inputs>
+void CMemberPage::BindRow(const InputRow<Inputs>& row, Inputs* inputs) {
+  BoundField b;
+  b.id = row.id, b.tipRank = row.rank, b.hint = row.hint, b.name = row.name, b.unit = row.unit;
+  b.label = row.label, b.cell = row.cell;
+  switch (row.kind) {
+    case InputKind::Real:
+      b.kind = FieldKind::Real, b.range = {row.lo, row.hi, 0};
+      b.real = [inputs, at = row.real] { return at(*inputs); };
+      break;
+    case InputKind::Whole:
+      b.kind = FieldKind::Whole, b.range = {row.lo, row.hi, 0};
+      b.whole = [inputs, at = row.whole] { return at(*inputs); };
+      break;
+    case InputKind::Name:
+      b.kind = FieldKind::Name, b.range = {0, 0, row.length};
+      b.text = [inputs, at = row.text] { return at(*inputs); };
+      break;
+    case InputKind::List:
+      b.kind = FieldKind::List, b.first = static_cast<int>(row.lo), b.fallback = row.fallback;
+      b.index = [inputs, at = row.whole] { return at(*inputs); };
+      if (row.items.grades || row.items.texts)
+        b.items = [items = row.items] {
+          QStringList texts;
+          for (const std::string& t : ListTexts(items)) texts << QString::fromStdString(t);
+          return texts;
+        };
+      break;
+    case InputKind::Shown:
+      b.kind = FieldKind::Result;
+      break;
+    case InputKind::Choice:
+      b.kind = FieldKind::Other;
+      break;
+  }
+  fields_.push_back(std::move(b));
 }
 
 }  // namespace pages

@@ -364,6 +364,11 @@ bool IsBlockKey(std::string_view line, SessionBlockKind kind) {
   return false;
 }
 
+std::vector<std::string_view> BlockKeys(SessionBlockKind kind) {
+  const KnownBlock* b = Known(kind);
+  return b ? std::vector<std::string_view>(b->keys) : std::vector<std::string_view>{};
+}
+
 std::vector<std::string_view> SplitTokens(std::string_view line) {
   std::vector<std::string_view> tokens;
   std::size_t i = 0;

@@ -152,6 +152,8 @@ const char* BlockName(SessionBlockKind kind);
 // True when the line is, whole, one of the keys the block's writer puts on
 // lines of their own ("BeamId", "BeamParam", ...): never a value.
 bool IsBlockKey(std::string_view line, SessionBlockKind kind);
+// The block's keys in the order its writer puts them down.
+std::vector<std::string_view> BlockKeys(SessionBlockKind kind);
 
 struct IntRange {
   int lo, hi;

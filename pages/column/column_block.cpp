@@ -30,12 +30,7 @@ void WriteColumnBlock(shell::SessionWriter& out, const ColumnInputs& in, const C
   out.Linef("%s", id.c_str());
   out.Line("ColumnParam");
   out.Linef("%5d %5d %5d %5d %5d", units, in.concrete, in.steel, st.Colour, st.OutputKind);
-  out.Line("ColumnDim");
-  out.Linef("%f %f", in.b, in.D);
-  out.Line("ColumnLoad");
-  out.Linef("%f %f %f %f %f", in.P, in.My, in.Mz, in.maxPercent, in.psf);
-  out.Line("ColumnDes");
-  out.Linef("%f %f %f %f %f", in.coverB, in.coverD, in.leffB, in.leffD, in.L);
+  WriteMemberLines(out, shell::SessionBlockKind::Column, kColumnInputs, in);
   out.Line("ColumnSet");
   out.Linef("%d %d %d %f %d %d %d %d %d", st.MinSpacing, st.MainDiaIndex, st.LinkDiaIndex,
             static_cast<double>(st.RoundOffPercent), st.RoundOffIndex, st.MainDiaCount, st.LinkDiaCount,
@@ -66,6 +61,7 @@ bool ReadColumnBlock(shell::SessionReader& in, bool settingsOnly, ColumnInputs& 
   bool member = false;
   shell::BlockReading r(in, kColumnBlockFrame, settingsOnly);
   while (r.NextKey()) {
+    if (ReadMemberLine(r, kColumnInputs, inputs, member)) continue;
     if (r.Is("ColumnId")) {
       std::string id;
       if (r.Member() && r.Token(id, sizeof ColumnData.ColumnId - 1)) {
@@ -81,30 +77,6 @@ bool ReadColumnBlock(shell::SessionReader& in, bool settingsOnly, ColumnInputs& 
         st.SteelIndex = inputs.steel = v[2];
         st.Colour = v[3];
         st.OutputKind = v[4];
-      }
-    } else if (r.Is("ColumnDim")) {
-      static const char* const names[2] = {"breadth", "depth"};
-      float* to[2] = {&inputs.b, &inputs.D};
-      if (r.Member()) {
-        r.Typed(to, 2, names);
-        member |= r.Stored() > 0;
-      }
-    } else if (r.Is("ColumnLoad")) {
-      static const char* const names[5] = {"axial load", "moment My", "moment Mz", "maximum steel percentage",
-                                           "partial safety factor"};
-      float* to[5] = {&inputs.P, &inputs.My, &inputs.Mz, &inputs.maxPercent, &inputs.psf};
-      if (r.Member()) {
-        r.Typed(to, 5, names);
-        member |= r.Stored() > 0;
-      }
-    } else if (r.Is("ColumnDes")) {
-      static const char* const names[5] = {"cover along the breadth", "cover along the depth",
-                                           "effective length along the breadth", "effective length along the depth",
-                                           "unsupported length"};
-      float* to[5] = {&inputs.coverB, &inputs.coverD, &inputs.leffB, &inputs.leffD, &inputs.L};
-      if (r.Member()) {
-        r.Typed(to, 5, names);
-        member |= r.Stored() > 0;
       }
     } else if (r.Is("ColumnSet")) {
       static const RealRange ranges[9] = {

@@ -19,34 +19,9 @@ namespace {
 using shell::kMax;
 using F = PageField<ColumnInputs>;
 
-#define COLUMN_AT(member) [](ColumnInputs& in) { return &in.member; }
-
-// The Column page's fields: kind, range, Design tool-tip rank, hint.
-const F kColumnFields[] = {
-    NameField<ColumnInputs>(IDC_COLUMN_ID, kColumnIdLength, 1, "Enter alpha numeric column identifier.",
-                            COLUMN_AT(id)),
+// The Column page's controls besides its inputs (column_inputs.h): the results.
+const F kColumnResults[] = {
     ShownField<ColumnInputs>(IDC_COLUMN_ACTUAL_AREA, 0, kMax, 2, "Shows the actual area of steel provided."),
-    RealField<ColumnInputs>(IDC_COLUMN_P, 0, kMax, 3, "Enter the axial load on the column.", COLUMN_AT(P)),
-    RealField<ColumnInputs>(IDC_COLUMN_BREADTH, 0, kMax, 4, "Enter the breadth of the column.", COLUMN_AT(b)),
-    RealField<ColumnInputs>(IDC_COLUMN_DEPTH, 0, kMax, 5, "Enter the depth of the column.", COLUMN_AT(D)),
-    RealField<ColumnInputs>(IDC_COLUMN_COVER_B, 0, kMax, 6, "Enter the effective concrete cover in breadth direction.",
-                            COLUMN_AT(coverB)),
-    RealField<ColumnInputs>(IDC_COLUMN_COVER_D, 0, kMax, 7, "Enter the effective concrete cover in depth direction.",
-                            COLUMN_AT(coverD)),
-    RealField<ColumnInputs>(IDC_COLUMN_LEFF_D, 0, kMax, 8,
-                            "Enter the effective length of the column in depth direction.", COLUMN_AT(leffD)),
-    RealField<ColumnInputs>(IDC_COLUMN_LEFF_B, 0, kMax, 9,
-                            "Enter the effective length of the column in breadth direction.", COLUMN_AT(leffB)),
-    RealField<ColumnInputs>(IDC_COLUMN_MAX_PERCENT, 0, kMax, 10, "Enter the maximum percent of steel allowed.",
-                            COLUMN_AT(maxPercent)),
-    RealField<ColumnInputs>(IDC_COLUMN_MY, -kMax, kMax, 11, "Enter the bending moment in the Y direction.",
-                            COLUMN_AT(My)),
-    RealField<ColumnInputs>(IDC_COLUMN_MZ, -kMax, kMax, 12, "Enter the bending moment in the Z direction.",
-                            COLUMN_AT(Mz)),
-    RealField<ColumnInputs>(IDC_COLUMN_PSF, 1.5, kMax, 13, "Enter the partial safety factor for design.",
-                            COLUMN_AT(psf)),
-    RealField<ColumnInputs>(IDC_COLUMN_LENGTH, 0, kMax, 14, "Enter the unsupported length of the column.",
-                            COLUMN_AT(L)),
     ResultField<ColumnInputs>(IDC_COLUMN_SLENDER_MZ, "Shows the slenderness moment in the Z direction."),
     ResultField<ColumnInputs>(IDC_COLUMN_SLENDER_MY, "Shows the slenderness moment in the Y direction."),
     ResultField<ColumnInputs>(IDC_COLUMN_ECCENTRIC_MZ, "Shows the minimum eccentric moment in the Z direction."),
@@ -56,13 +31,11 @@ const F kColumnFields[] = {
     ResultField<ColumnInputs>(IDC_COLUMN_ACTUAL_PERCENT, "Shows the actual percentage of steel provided."),
     ResultField<ColumnInputs>(IDC_COLUMN_DESIGNED_FOR,
                               "Shows the moment the reinforced faces are designed for and how many they are."),
-    ListField<ColumnInputs>(IDC_COLUMN_CONCRETE, "Pick the conrete grade from the pick list.", COLUMN_AT(concrete),
-                            [] { return CMemberPage::GradeNames("M", ConcreteFck); }, 0, 1),
-    ListField<ColumnInputs>(IDC_COLUMN_STEEL, "Pick the steel grade from the pick list.", COLUMN_AT(steel),
-                            [] { return CMemberPage::GradeNames("F", MainSteelFy); }),
 };
 
-#undef COLUMN_AT
+// The input frame's grid: a row of 14 dialog units for each input.
+const InputGrid kColumnGrids[] = {{.top = 43, .pitch = 14, .columns = {{8, 162, 170, 54}}}};
+
 
 }  // namespace
 
@@ -92,27 +65,14 @@ CColumnPage::CColumnPage(QWidget* parent)
                    .settings = &CMemberPage::RunDialog<CColumnSetting>,
                    .nomenclature = &CMemberPage::ShowNomenclature<CColumnNomemDlg>},
                   parent) {
-  const ColumnDataRecord& cd = ColumnData;
-  inputs_.id = cd.ColumnId;
-  inputs_.P = 0;
-  inputs_.b = static_cast<float>(cd.B);
-  inputs_.D = static_cast<float>(cd.D);
-  inputs_.coverB = static_cast<float>(cd.CoverB);
-  inputs_.coverD = static_cast<float>(cd.CoverD);
-  inputs_.psf = static_cast<float>(cd.Psf);
-  inputs_.maxPercent = static_cast<float>(cd.MaxSteelPercent);
-  inputs_.L = static_cast<float>(cd.L);
-  inputs_.units = UNITS_N_MM;  // the record's start values are in millimetres
   // The grade lists show the settings' grades; the records follow.
-  SetFields(kColumnFields, std::size(kColumnFields), &inputs_,
+  SetInputs(kColumnInputs, kColumnGrids, kColumnResults, &inputs_,
             {.convert = ConvertColumnInputs,
-             .note = ColumnInputNote,
              .takeSelections = [](ColumnInputs& in) { ColumnSelectionsFromSettings(ColumnSettings, in); },
              .storeSelections = StoreColumnSelections});
 
   using platform::DluRect;
-  QGroupBox* input = AddInputFrame(IDC_COLUMN_INPUT_FRAME, DluRect(5, 3, 232, 216));
-  BuildInputs(input);
+  PlaceGrid(0, AddInputFrame(IDC_COLUMN_INPUT_FRAME, DluRect(5, 3, 232, 216)));
   BuildResults();
   BuildCommands();
   FinishControls();
@@ -120,43 +80,6 @@ CColumnPage::CColumnPage(QWidget* parent)
 }
 
 CColumnPage::~CColumnPage() = default;
-
-void CColumnPage::BuildInputs(QGroupBox* input) {
-  using platform::DluRect;
-  auto label = [&](const char* text, int x, int y, int w) {
-    AddLabel(input, QString::fromLatin1(text))->setGeometry(DluRect(x, y + 2, w, 10));
-  };
-  label("Column Id", 8, 12, 70);
-  Place(IDC_COLUMN_ID, input, DluRect(80, 12, 50, 12));
-  label("Concrete Grade :", 8, 27, 71);
-  PlaceList(IDC_COLUMN_CONCRETE, input, DluRect(80, 27, 40, 12));
-  label("Steel Grade :", 126, 27, 55);
-  PlaceList(IDC_COLUMN_STEEL, input, DluRect(182, 27, 42, 12));
-
-  struct Row {
-    const char* text;
-    int id;
-  } rows[] = {
-      {"Breadth :", IDC_COLUMN_BREADTH},
-      {"Effective Cover :", IDC_COLUMN_COVER_B},
-      {"Depth :", IDC_COLUMN_DEPTH},
-      {"Effective Cover :", IDC_COLUMN_COVER_D},
-      {"Unsupported Length", IDC_COLUMN_LENGTH},
-      {"Axial Force P :", IDC_COLUMN_P},
-      {"Moment Mz :", IDC_COLUMN_MZ},
-      {"Moment My :", IDC_COLUMN_MY},
-      {"Effective Length of Column for Breadth :", IDC_COLUMN_LEFF_B},
-      {"Effective Length of Column for Depth :", IDC_COLUMN_LEFF_D},
-      {"Partial Safety Factor :", IDC_COLUMN_PSF},
-      {"Maximum Percentage of Steel :", IDC_COLUMN_MAX_PERCENT},
-  };
-  int y = 43;
-  for (const Row& r : rows) {
-    label(r.text, 8, y, 162);
-    Place(r.id, input, DluRect(170, y, 54, 12));
-    y += 14;
-  }
-}
 
 void CColumnPage::BuildResults() {
   using platform::DluRect;

@@ -12,6 +12,7 @@
 
 #include "column_detailing.h"
 #include "column_drawing.h"
+#include "column_inputs.h"
 #include "column_records.h"
 #include "column_run.h"
 #include "member_page.h"
@@ -19,46 +20,7 @@
 
 namespace pages {
 
-// Control ids of the Column page.
-enum ColumnControl {
-  IDC_COLUMN_FRAME = 1000,
-  IDC_COLUMN_INPUT_FRAME = 1001,
-  IDC_COLUMN_RESULT_FRAME = 1002,
-  IDC_COLUMN_SETTINGS = 1003,
-  IDC_COLUMN_HINT = 1006,
-  IDC_COLUMN_CONCRETE = 1019,
-  IDC_COLUMN_DESIGN_PERCENT = 1033,
-  IDC_COLUMN_STEEL = 1035,
-  IDC_COLUMN_COVER_B = 1038,
-  IDC_COLUMN_COVER_D = 1039,
-  IDC_COLUMN_LEFF_D = 1046,
-  IDC_COLUMN_LEFF_B = 1047,
-  IDC_COLUMN_SLENDER_MY = 1051,
-  IDC_COLUMN_ECCENTRIC_MY = 1052,
-  IDC_COLUMN_MAX_PERCENT = 1053,
-  IDC_COLUMN_DESIGN = 1066,
-  IDC_COLUMN_SAVE = 1067,
-  IDC_COLUMN_NOMENCLATURE = 1068,
-  IDC_COLUMN_REDRAW = 1069,
-  IDC_COLUMN_ID = 1077,
-  IDC_COLUMN_LENGTH = 1078,
-  IDC_COLUMN_PSF = 1093,
-  IDC_COLUMN_BREADTH = 1097,
-  IDC_COLUMN_DEPTH = 1098,
-  IDC_COLUMN_P = 1122,
-  IDC_COLUMN_MZ = 1123,
-  IDC_COLUMN_MY = 1124,
-  IDC_COLUMN_SLENDER_MZ = 1125,
-  IDC_COLUMN_DESIGN_AREA = 1126,
-  IDC_COLUMN_ACTUAL_AREA = 1127,
-  IDC_COLUMN_ACTUAL_PERCENT = 1128,
-  IDC_COLUMN_ECCENTRIC_MZ = 1129,
-  IDC_COLUMN_DESIGNED_FOR = 1130,
-  IDC_COLUMN_OUTPUT = 1171,
-};
-
 inline constexpr int kColumnSheetIndex = 1;
-inline constexpr int kColumnIdLength = 7;
 
 class CColumnPage : public CMemberPage {
   Q_OBJECT
@@ -99,7 +61,6 @@ class CColumnPage : public CMemberPage {
   std::string RefusalReason(int id) const override { return EffectiveLengthRefused(id); }
 
  private:
-  void BuildInputs(QGroupBox* input);
   void BuildResults();
   void BuildCommands();
   // The effective length edits judge their value against the unsupported

@@ -9,7 +9,7 @@
 #include "column_design.h"
 #include "textfile.h"
 #include "helpers.h"
-#include "input_rules.h"
+#include "input_table.h"
 #include "member_core.h"
 #include "services.h"
 #include "tables.h"
@@ -18,33 +18,9 @@ namespace pages {
 
 namespace {
 
-// What the page's edits and lists accept.
-using In = ColumnInputs;
-const RealRule<In> kColumnReals[] = {
-    {"Axial load", 0, kLargestTyped, [](const In& in) { return in.P; }, kForceUnit},
-    {"Breadth", 0, kLargestTyped, [](const In& in) { return in.b; }, kLengthUnit},
-    {"Depth", 0, kLargestTyped, [](const In& in) { return in.D; }, kLengthUnit},
-    {"Effective cover, breadth", 0, kLargestTyped, [](const In& in) { return in.coverB; }, kLengthUnit},
-    {"Effective cover, depth", 0, kLargestTyped, [](const In& in) { return in.coverD; }, kLengthUnit},
-    {"Effective length, depth", 0, kLargestTyped, [](const In& in) { return in.leffD; }, kLengthUnit},
-    {"Effective length, breadth", 0, kLargestTyped, [](const In& in) { return in.leffB; }, kLengthUnit},
-    {"Maximum percent of steel", 0, kLargestTyped, [](const In& in) { return in.maxPercent; }},
-    {"Moment My", -kLargestTyped, kLargestTyped, [](const In& in) { return in.My; }, kMomentUnit},
-    {"Moment Mz", -kLargestTyped, kLargestTyped, [](const In& in) { return in.Mz; }, kMomentUnit},
-    {"Partial safety factor", 1.5, kLargestTyped, [](const In& in) { return in.psf; }},
-    {"Unsupported length", 0, kLargestTyped, [](const In& in) { return in.L; }, kLengthUnit},
-};
-const WholeRule<In> kColumnWholes[] = {
-    {"Unit system", 0, 2, [](const In& in) { return in.units; }, true},
-    {"Concrete grade", 0, 5, [](const In& in) { return in.concrete; }, true},
-    {"Steel grade", 0, 1, [](const In& in) { return in.steel; }, true},
-};
-
 // A size or area the bar layout counts in whole millimetres.
 bool Countable(double v) { return std::isfinite(v) && std::fabs(v) < 2147483647.0; }
 
-// The text of the last effective length refused by a run: shown after it.
-std::string g_lengthMessage;
 // The text of the last inadequate section, with its percentages.
 std::string g_inadequateMessage;
 
@@ -73,7 +49,7 @@ std::string EffectiveLengthRefusal(const ColumnInputs& in, bool depth, int units
   if (EffectiveLengthAccepted(leff, in.L)) return {};
   const std::string unit = UnitText(kLengthUnit, units);
   auto value = [&](double v) { return platform::Format("%g", v) + (unit.empty() ? "" : " " + unit); };
-  const char* name = depth ? "Effective length, depth" : "Effective length, breadth";
+  const char* name = RowOf(kColumnInputs, depth ? IDC_COLUMN_LEFF_D : IDC_COLUMN_LEFF_B).name;
   std::string first = std::string(name) + ": ";
   first += leff > 0 ? value(leff) + " is less than half the unsupported length"
                     : value(leff) + " is not an effective length: type the column's effective length";
@@ -100,9 +76,6 @@ RunMessage ColumnRunMessage(int id) {
       return {"Column section or steel is beyond what the bar layout can hold: the bars cannot provide\n"
               "the design steel.\n\nRevise section and try again.",
               MB_OK};
-    case kColumnLeffDRefused:
-    case kColumnLeffBRefused:
-      return {g_lengthMessage.c_str(), MB_OK};
     case kColumnSteelWithoutCurve:
       return {"Column steel grade has no design stress-strain curve: only Fe 415 and Fe 500 are designed\n"
               "(IS 456 Fig. 23).\n\nPick F415 or F500 and try again.",
@@ -117,7 +90,7 @@ RunMessage ColumnRunMessage(int id) {
     default:
       break;
   }
-  return RefusedInputMessage(id, kColumnReals, kColumnWholes);
+  return {};
 }
 
 namespace {
@@ -148,9 +121,9 @@ void ColumnSelectionsFromSettings(const ColumnSettingsRecord& st, ColumnInputs& 
 
 ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, CColumnSteelDetail& detail) {
   ColumnOutcome out;
-  if (int refused = FirstRefusedInput(in, kColumnReals, kColumnWholes)) {
+  if (std::optional<RefusedInput> refused = FirstRefusedInput(kColumnInputs, in)) {
     detail.SetValid(0);
-    out.status.Stop(refused);
+    out.status.Refuse(std::move(*refused));
     return out;
   }
   // Effective lengths of 0 (as a new column starts) or below half the
@@ -158,11 +131,11 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
   for (bool depth : {true, false}) {
     const std::string why = EffectiveLengthRefusal(in, depth, GuardedUnits(in.units));
     if (why.empty()) continue;
-    g_lengthMessage = why + ".\n\nRevise the value and try again.";
-    const std::size_t line = g_lengthMessage.find('\n');
-    g_lengthMessage.insert(line, ".");
+    std::string text = why + ".\n\nRevise the value and try again.";
+    text.insert(text.find('\n'), ".");
     detail.SetValid(0);
-    out.status.Stop(depth ? kColumnLeffDRefused : kColumnLeffBRefused);
+    const InputRow<ColumnInputs>& row = RowOf(kColumnInputs, depth ? IDC_COLUMN_LEFF_D : IDC_COLUMN_LEFF_B);
+    out.status.Refuse({row.id, row.name, kInputRefusedByPage, std::move(text)});
     return out;
   }
   const int u = GuardedUnits(in.units);
@@ -428,14 +401,8 @@ ColumnOutcome RunColumnDesign(const ColumnInputs& in, ColumnSettingsRecord& st, 
 }
 
 void ConvertColumnInputs(ColumnInputs& in, int units) {
-  const int from = in.units;
-  in.P = ConvertTyped(in.P, kForceUnit, from, units);
-  for (float* v : {&in.b, &in.D, &in.coverB, &in.coverD, &in.leffD, &in.leffB, &in.L})
-    *v = ConvertTyped(*v, kLengthUnit, from, units);
-  for (float* v : {&in.My, &in.Mz}) *v = ConvertTyped(*v, kMomentUnit, from, units);
+  ConvertRows(kColumnInputs, in, in.units, units);
   in.units = units;
 }
-
-std::string ColumnInputNote(const ColumnInputs& probe, int units) { return MarkedInputNote(kColumnReals, probe, units); }
 
 }  // namespace pages

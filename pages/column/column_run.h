@@ -7,32 +7,12 @@
 #include <string>
 
 #include "column_detailing.h"
+#include "column_inputs.h"
 #include "column_records.h"
 #include "run_status.h"
 #include "tables.h"
 
 namespace pages {
-
-// The column's inputs as typed (the committed copy of the page's edits), the
-// unit system they are typed in and the two grade selections.
-struct ColumnInputs {
-  std::string id = "C1";
-  int units = UNITS_N_MM;
-  float P = 0;           // axial force [F]
-  float b = 230;         // breadth [L]
-  float D = 450;         // depth [L]
-  float coverB = 35;     // effective cover, breadth direction [L]
-  float coverD = 35;     // effective cover, depth direction [L]
-  float leffD = 0;       // effective length for the depth [L]
-  float leffB = 0;       // effective length for the breadth [L]
-  float maxPercent = 4;  // largest steel percentage allowed
-  float My = 0;          // moment about y [F.L]
-  float Mz = 0;          // moment about z [F.L]
-  float psf = 1.5f;      // partial safety factor
-  float L = 3000;        // unsupported length [L]
-  int concrete = 1;      // into ConcreteFck
-  int steel = 0;         // into MainSteelFy
-};
 
 // The section that a Design laid out, as the drawing shows it (mm).
 struct ColumnSection {
@@ -49,12 +29,9 @@ enum ColumnMessageId {
   kColumnCannotDetail,         // bar layout: the section cannot hold the bars
   kColumnTooManyLayers,        // bar layout: more layers than the section allows
   kColumnOutOfRange,           // sizes, steel or results beyond what can be laid out
-  kColumnLeffDRefused,         // the effective length for the depth is no effective length
-  kColumnLeffBRefused,         // the effective length for the breadth is no effective length
   kColumnSteelWithoutCurve,    // a steel grade without a design stress-strain curve
   kColumnOverMaximum,          // bar layout: the bars that fit pass the maximum percentage
   kColumnNoLayoutCarries,      // no layout of bars that the section holds carries the load
-  // kInputRefused and above: a typed value the page's edits or lists refuse
 };
 RunMessage ColumnRunMessage(int id);
 
@@ -69,10 +46,6 @@ bool EffectiveLengthAccepted(float leff, float L);
 // refused, in the user's units: a first line naming it and its value, a second
 // saying what it must be ("" when it is accepted).
 std::string EffectiveLengthRefusal(const ColumnInputs& in, bool depth, int units);
-
-// What the typed real marked not-a-number in probe accepts, in the user's
-// terms ("" when none is marked): see MarkedInputNote.
-std::string ColumnInputNote(const ColumnInputs& probe, int units);
 
 struct ColumnOutcome {
   // Stopped: the section is too small or inadequate (with a message) or the

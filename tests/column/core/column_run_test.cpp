@@ -228,7 +228,7 @@ TEST(ColumnRun, AbsurdValuesStopWithTheirMessage) {
     CColumnSteelDetail detail;
     const ColumnOutcome out = RunColumnDesign(in, ColumnSettings, detail);
     ASSERT_TRUE(out.status.stopped);
-    const RunMessage m = ColumnRunMessage(out.status.stopId);
+    const RunMessage m = out.status.StopMessage(ColumnRunMessage);
     ASSERT_NE(m.text, nullptr) << out.status.stopId;
     if (c.start) {
       EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << m.text;
@@ -302,13 +302,13 @@ TEST(ColumnRun, EffectiveLengthsOfAtLeastHalfTheUnsupportedLength) {
   struct Case {
     int u;
     float leffB, leffD;
-    int stop;
+    int refused;  // the effective length's control id
     const char* start;
   } cases[] = {
-      {UNITS_N_MM, 3000, 0, kColumnLeffDRefused,
+      {UNITS_N_MM, 3000, 0, IDC_COLUMN_LEFF_D,
        "Effective length, depth: 0 mm is not an effective length: type the column's effective length.\n"
        "An effective length is at least half the unsupported length (IS 456 Annex E): 1500 mm or more."},
-      {UNITS_KN_M, 1.499f, 3, kColumnLeffBRefused,
+      {UNITS_KN_M, 1.499f, 3, IDC_COLUMN_LEFF_B,
        "Effective length, breadth: 1.499 m is less than half the unsupported length.\n"
        "An effective length is at least half the unsupported length (IS 456 Annex E): 1.5 m or more."},
       {UNITS_KG_CM, 150, 150, 0, nullptr},
@@ -321,10 +321,12 @@ TEST(ColumnRun, EffectiveLengthsOfAtLeastHalfTheUnsupportedLength) {
     in.leffD = c.leffD;
     CColumnSteelDetail detail;
     const ColumnOutcome out = RunColumnDesign(in, ColumnSettings, detail);
-    EXPECT_EQ(out.status.stopped, c.stop != 0);
-    if (c.stop) {
-      EXPECT_EQ(out.status.stopId, c.stop);
-      EXPECT_EQ(std::string(ColumnRunMessage(c.stop).text).rfind(c.start, 0), 0u) << ColumnRunMessage(c.stop).text;
+    EXPECT_EQ(out.status.stopped, c.refused != 0);
+    if (c.refused) {
+      ASSERT_TRUE(out.status.refused);
+      EXPECT_EQ(out.status.refused->id, c.refused);
+      EXPECT_EQ(out.status.refused->verdict, kInputRefusedByPage);
+      EXPECT_EQ(out.status.refused->text.rfind(c.start, 0), 0u) << out.status.refused->text;
       EXPECT_EQ(detail.IsValid(), 0);
     }
   }
