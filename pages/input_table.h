@@ -34,8 +34,9 @@ enum class InputKind {
   List,    // a drop-down list: its selection, the first entry's value being lo
   Choice,  // a selection made with the page's own controls (radios, a check
            // box) or elsewhere (the unit system): lo .. hi, judged as a list
-  Shown,   // a real the input frame shows read-only (a result beside the
-           // inputs), converted and kept like an input
+  Shown,   // a real shown read-only (a result beside the inputs), converted
+           // and kept like an input; judged (and its edit validated) unless
+           // its row says otherwise
 };
 
 // A list's entries: the grades of a strength table (its positive entries,
@@ -154,6 +155,7 @@ InputVerdict Judge(const InputRow<Inputs>& row, const Inputs& in) {
   auto lo = [&] { return static_cast<long long>(row.lo); };  // whole numbers' ranges only
   switch (row.kind) {
     case InputKind::Real:
+    case InputKind::Shown:
       return JudgeReal(*row.real(v), static_cast<float>(row.lo), static_cast<float>(row.hi));
     case InputKind::Whole:
       return JudgeWhole(*row.whole(v), lo(), static_cast<long long>(row.hi), false);
@@ -175,16 +177,28 @@ std::optional<RefusedInput> FirstRefusedInput(const InputRow<Inputs> (&table)[N]
   std::vector<const InputRow<Inputs>*> reals, others;
   for (const InputRow<Inputs>& row : table) {
     if (!row.judged || row.set != set) continue;
-    if (row.kind == InputKind::Real) reals.push_back(&row);
-    else if (row.kind != InputKind::Name && row.kind != InputKind::Shown) others.push_back(&row);
+    if (row.real)
+      reals.push_back(&row);
+    else if (row.whole)
+      others.push_back(&row);
   }
   std::stable_sort(reals.begin(), reals.end(), [](const InputRow<Inputs>* a, const InputRow<Inputs>* b) {
     return (a->rank > 0 ? a->rank : 1 << 30) < (b->rank > 0 ? b->rank : 1 << 30);
   });
   reals.insert(reals.end(), others.begin(), others.end());
   for (const InputRow<Inputs>* row : reals)
-    if (InputVerdict v = Judge(*row, in)) return RefusalOf(row->id, row->name, v, row->kind == InputKind::Real);
+    if (InputVerdict v = Judge(*row, in)) return RefusalOf(row->id, row->name, v, row->real != nullptr);
   return std::nullopt;
+}
+
+// What the real of the row whose value in probe is not a number accepts, in
+// the user's terms ("" when none is): the page marks the value it asks about.
+template <class Inputs, std::size_t N>
+std::string MarkedRowNote(const InputRow<Inputs> (&table)[N], const Inputs& probe, int units) {
+  for (const InputRow<Inputs>& row : table)
+    if (row.real && row.name && std::isnan(*row.real(const_cast<Inputs&>(probe))))
+      return RealInputNote(row.name, static_cast<float>(row.lo), static_cast<float>(row.hi), row.unit, units);
+  return {};
 }
 
 // ---- units ------------------------------------------------------------------------

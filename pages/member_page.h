@@ -701,7 +701,9 @@ void CMemberPage::BindRow(const InputRow<Inputs>& row, Inputs* inputs) {
         };
       break;
     case InputKind::Shown:
-      b.kind = FieldKind::Result;
+      // Judged like an input where the run judges it; its value is the page's to show.
+      b.kind = row.judged ? FieldKind::ShownReal : FieldKind::Result;
+      if (row.judged) b.range = {row.lo, row.hi, 0};
       break;
     case InputKind::Choice:
       b.kind = FieldKind::Other;

@@ -1,5 +1,6 @@
 #include "footing_block.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -34,6 +35,13 @@ bool IsIdentifierWord(const std::string& id) {
   return true;
 }
 
+// The settings' bar selections, which the line of the footing's design
+// values carries after them.
+std::array<LineSetting, 2> BarSelections(FootSettingsRecord& st) {
+  return {{{"FootDes", 5, {0, BAR_COUNT - 1}, "bottom bar", &st.BottomBarIndex},
+           {"FootDes", 6, {0, BAR_COUNT - 1}, "top bar", &st.TopBarIndex}}};
+}
+
 }  // namespace
 
 int TaperOffsetIndexOf(int value) { return IndexIn(kTaperOffsets, value); }
@@ -53,13 +61,8 @@ void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& c, const 
   out.Linef("%s", id.c_str());
   out.Line("FootParam");
   out.Linef("%5d %5d %5d %5d", units, st.ConcreteIndex, st.SteelIndex, st.Colour);
-  out.Line("FootDim");
-  out.Linef("%f %f %f %f %f %f", c.edgeThickness, c.foundingDepth, c.columnY, c.offsetY, c.columnZ, c.offsetZ);
-  out.Line("FootLoad");
-  out.Linef("%f %f %f", c.p, c.mz, c.my);
-  out.Line("FootDes");
-  out.Linef("%f %f %f %f %d %d %d", c.psf, c.sbc, c.unitWeight, c.minSteel, c.newDesignBox, st.BottomBarIndex,
-            st.TopBarIndex);
+  FootSettingsRecord bars = st;
+  WriteMemberLines(out, shell::SessionBlockKind::Footing, kFootingInputs, FootingPageValues{c, {}}, BarSelections(bars));
   out.Line("FootSet");
   out.Linef("%f %f %d %d %d %d %d", st.Cover, st.MinProjection, f.EqualProjection, f.NewDesign,
             f.UseConcreteShear, f.Tapered, f.Square);
@@ -101,8 +104,10 @@ void StoreFootingRead(const FootingInputs&, const FootingSettingsSet& settings, 
   StoreFootingSettings(settings);
 }
 
-bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs& c, FootingSettingsSet& settings,
-                      bool* memberRead) {
+bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs& inputs,
+                      FootingSettingsSet& settings, bool* memberRead) {
+  FootingPageValues values{inputs, {}};
+  FootingInputs& c = values.in;
   using shell::IntRange;
   FootSettingsRecord& st = settings.record;
   FootDataRecord& f = settings.data;
@@ -112,6 +117,7 @@ bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs
   bool updateRead = false;
   shell::BlockReading r(in, kFootingBlockFrame, settingsOnly);
   while (r.NextKey()) {
+    if (ReadMemberLine(r, kFootingInputs, values, member, BarSelections(st))) continue;
     if (r.Is("FootId")) {
       std::string id;
       if (r.Member() && r.Token(id, sizeof FootId - 1)) {
@@ -130,44 +136,6 @@ bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs
         st.ConcreteIndex = v[1];
         st.SteelIndex = v[2];
         st.Colour = v[3];
-      }
-    } else if (r.Is("FootDim")) {
-      static const char* const names[6] = {"edge thickness", "founding depth", "column Y size",
-                                           "column Y offset", "column Z size", "column Z offset"};
-      float* to[6] = {&c.edgeThickness, &c.foundingDepth, &c.columnY, &c.offsetY, &c.columnZ, &c.offsetZ};
-      if (r.Member()) {
-        r.Typed(to, 6, names);
-        member |= r.Stored() > 0;
-      }
-    } else if (r.Is("FootLoad")) {
-      static const char* const names[3] = {"axial load", "moment Mz", "moment My"};
-      float* to[3] = {&c.p, &c.mz, &c.my};
-      if (r.Member()) {
-        r.Typed(to, 3, names);
-        member |= r.Stored() > 0;
-      }
-    } else if (r.Is("FootDes")) {
-      // Four typed values (see shell::BlockReading), the New design box and
-      // the two bar lists' selections, each taken on its own.
-      static const char* const names[7] = {"partial safety factor", "safe bearing capacity", "unit weight",
-                                           "minimum steel percentage", "new design box", "bottom bar",
-                                           "top bar"};
-      std::vector<std::string> t;
-      if (!r.Member() || !r.Tokens(t, 7, names)) continue;
-      float* typed[4] = {&c.psf, &c.sbc, &c.unitWeight, &c.minSteel};
-      for (int i = 0; i < 4; ++i)
-        if (r.TypedToken(t[static_cast<std::size_t>(i)], *typed[i], names[i])) member = true;
-      static const IntRange ranges[3] = {{0, 1}, {0, BAR_COUNT - 1}, {0, BAR_COUNT - 1}};
-      int* to[3] = {&c.newDesignBox, &st.BottomBarIndex, &st.TopBarIndex};
-      for (int i = 0; i < 3; ++i) {
-        double v = 0;
-        int n = 0;
-        if (shell::ParseReal(t[static_cast<std::size_t>(4 + i)], v) && Whole(v, ranges[i], n)) {
-          *to[i] = n;
-          member = true;
-        } else {
-          r.Fail(names[4 + i]);
-        }
       }
     } else if (r.Is("FootSet")) {
       static const RealRange ranges[7] = {{0, kMax}, {0, kMax}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}};
@@ -232,6 +200,7 @@ bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs
   // A block of member values without an update has none (so any block
   // written before the key was read as it always was).
   if (member && !updateRead) c.update = FootingShown{};
+  inputs = std::move(c);
   if (memberRead) *memberRead = member;
   return r.Finish();
 }

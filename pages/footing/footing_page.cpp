@@ -31,68 +31,23 @@ constexpr int kLockedEdits[14] = {
 };
 using F = PageField<FootingPageValues>;
 
-#define FOOT_IN(member) [](FootingPageValues& v) { return &v.in.member; }
-#define FOOT_SHOWN(member) [](FootingPageValues& v) { return &v.shown.member; }
-
-// The page's fields: kind, range, Design tool-tip rank, hint.
-const F kFootingPageFields[] = {
-    NameField<FootingPageValues>(IDC_FOOT_ID, kFootIdLength, 4, "Enter alpha numeric footing identifier.",
-                                 FOOT_IN(id)),
-    RealField<FootingPageValues>(IDC_FOOT_P, 0, kMax, 1, "Enter the axial load on the footing.", FOOT_IN(p)),
-    RealField<FootingPageValues>(IDC_FOOT_MZ, -kMax, kMax, 7, "Enter the bending moment in the Z direction.",
-                                 FOOT_IN(mz)),
-    RealField<FootingPageValues>(IDC_FOOT_MY, -kMax, kMax, 14, "Enter the bending moment in the Y direction.",
-                                 FOOT_IN(my)),
-    RealField<FootingPageValues>(IDC_FOOT_COLUMN_Z, 0, kMax, 12,
-                                 "Enter the column/pedestal dimension in the Z direction.", FOOT_IN(columnZ)),
-    RealField<FootingPageValues>(IDC_FOOT_COLUMN_Y, 0, kMax, 10,
-                                 "Enter the column/pedestal dimension in the Y direction.", FOOT_IN(columnY)),
-    RealField<FootingPageValues>(IDC_FOOT_OFFSET_Z, 0, kMax, 13, "Enter the column/pedestal offset in the Z direction.",
-                                 FOOT_IN(offsetZ)),
-    RealField<FootingPageValues>(IDC_FOOT_OFFSET_Y, 0, kMax, 11, "Enter the column/pedestal offset in the Y direction.",
-                                 FOOT_IN(offsetY)),
-    ResultField<FootingPageValues>(IDC_FOOT_EZ, "Shows the eccentricity of axial load due to moment in the Z direction."),
-    ResultField<FootingPageValues>(IDC_FOOT_EY, "Shows the eccentricity of axial load due to moment in the Y direction."),
-    RealField<FootingPageValues>(IDC_FOOT_FOUNDING_DEPTH, 0, kMax, 2, "Enter the founding depth of the footing.",
-                                 FOOT_IN(foundingDepth)),
-    RealField<FootingPageValues>(IDC_FOOT_UNIT_WEIGHT, 0, kMax, 8, "Enter the unit weight of the overburden soil.",
-                                 FOOT_IN(unitWeight)),
-    RealField<FootingPageValues>(IDC_FOOT_SBC, 0, kMax, 16, "Enter the safe bearing capacity of the soil for design.",
-                                 FOOT_IN(sbc)),
-    RealField<FootingPageValues>(IDC_FOOT_MIN_STEEL, 0.12, kMax, 15, "Enter the mimimum percent of steel to be provided.",
-                                 FOOT_IN(minSteel)),
-    RealField<FootingPageValues>(IDC_FOOT_PSF, 1.5, kMax, 9, "Enter partial safety factor for design.", FOOT_IN(psf)),
-    // The least edge thickness follows the unit system (FollowEdgeRange).
-    RealField<FootingPageValues>(IDC_FOOT_EDGE, FootingMinEdgeThickness(UNITS_N_MM), kMax, 3,
-                                 "Enter the edge thickness of the footing.", FOOT_IN(edgeThickness)),
-    RealField<FootingPageValues>(IDC_FOOT_LZ, 0, kMax, 6, "Shows/Modify the length of the footing in Z direction.",
-                                 FOOT_SHOWN(lz)),
-    RealField<FootingPageValues>(IDC_FOOT_LY, 0, kMax, 5, "Shows/Modify the length of the footing in Y direction.",
-                                 FOOT_SHOWN(ly)),
+// The page's controls besides its inputs (footing_inputs.h): the results.
+const F kFootingResults[] = {
     ResultField<FootingPageValues>(IDC_FOOT_DEPTH_REQUIRED, "Shows the design thickness of the footing."),
     ResultField<FootingPageValues>(IDC_FOOT_EFF_DEPTH_REQUIRED, "Shows the design thickness of the footing."),
-    ShownField<FootingPageValues>(IDC_FOOT_DEPTH_PROVIDED, 0, kMax, 19, "Shows the actual thickness of the footing."),
     ResultField<FootingPageValues>(IDC_FOOT_EFF_DEPTH_PROVIDED, "Shows the actual effective thickness of the footing."),
     ResultField<FootingPageValues>(IDC_FOOT_AST_Z, "Shows the area of design steel in Z direction."),
     ResultField<FootingPageValues>(IDC_FOOT_AST_Y, "Shows the area of design steel in Y direction."),
     ResultField<FootingPageValues>(IDC_FOOT_STEEL_Z, "Shows the area of actual steel provided in Z direction."),
     ResultField<FootingPageValues>(IDC_FOOT_STEEL_Y, "Shows the area of actual steel provided in Y direction."),
-    WholeField<FootingPageValues>(IDC_FOOT_BARS_Z, 0, 32000, 18, "Shows/Modify the Z direction steel spacing.",
-                                  FOOT_SHOWN(barsZ)),
-    WholeField<FootingPageValues>(IDC_FOOT_BARS_Y, 0, 32000, 17, "Shows/Modify the Y direction steel spacing.",
-                                  FOOT_SHOWN(barsY)),
-    ListField<FootingPageValues>(IDC_FOOT_CONCRETE, "Pick the conrete grade from the pick list.", FOOT_IN(concrete),
-                                 [] { return CMemberPage::GradeNames("M", ConcreteFck); }, 0, 1),
-    ListField<FootingPageValues>(IDC_FOOT_STEEL, "Pick the steel grade from the pick list.", FOOT_IN(steel),
-                                 [] { return CMemberPage::GradeNames("F", SteelFy); }, 0, 1),
-    ListField<FootingPageValues>(IDC_FOOT_BOTTOM_BAR, "Pick the bottom bar diameter from the pick list.",
-                                 FOOT_IN(bottomBar)),
-    ListField<FootingPageValues>(IDC_FOOT_TOP_BAR, "Pick the top bar diameter from the pick list.", FOOT_IN(topBar)),
-    HintOnly<FootingPageValues>(IDC_FOOT_NEW_DESIGN, kNewDesignHint),
 };
 
-#undef FOOT_IN
-#undef FOOT_SHOWN
+// The input frame's grids (FootingGrid): the lists two to a row, then a
+// column of column data and one of soil and design data.
+const InputGrid kFootingGrids[] = {
+    {.top = 28, .pitch = 16, .columns = {{8, 64, 74, 40}, {130, 104, 236, 40}}},
+    {.top = 62, .pitch = 15, .columns = {{8, 64, 74, 50}, {130, 104, 236, 56}}},
+};
 
 // Result texts shown with "%g".
 QString G(float value) {
@@ -118,7 +73,7 @@ CFootingPage::CFootingPage(QWidget* parent)
   model_.typed.in = model_.committed;
   // The lists show the settings' selections among the usable diameters; the
   // records follow.
-  SetFields(kFootingPageFields, std::size(kFootingPageFields), &model_.typed,
+  SetInputs(kFootingInputs, kFootingGrids, kFootingResults, &model_.typed,
             {.note = [](const FootingPageValues& v, int units) { return FootingInputNote(v.in, v.shown, units); },
              .takeSelections = [](FootingPageValues& v) { FootingSelectionsFromSettings(FootSettings, v.in); },
              .storeSelections = [](const FootingPageValues& v) { StoreFootingSelections(v.in); }});
@@ -137,45 +92,14 @@ CFootingPage::CFootingPage(QWidget* parent)
 CFootingPage::~CFootingPage() = default;
 
 void CFootingPage::BuildInputs(QGroupBox* input) {
-  using platform::DluRect;
-  auto label = [&](const char* text, int x, int y, int w) {
-    AddLabel(input, QString::fromLatin1(text))->setGeometry(DluRect(x, y + 2, w, 10));
-  };
-  // Two columns: column data on the left, soil and design data on the right.
-  auto left = [&](const char* text, int id, int y) {
-    label(text, 8, y, 64);
-    Place(id, input, DluRect(74, y, 50, 12));
-  };
-  auto right = [&](const char* text, int id, int y) {
-    label(text, 130, y, 104);
-    Place(id, input, DluRect(236, y, 56, 12));
-  };
-  auto list = [&](const char* text, int id, int x, int y, int w) {
-    label(text, x, y, w);
-    return PlaceList(id, input, DluRect(x + w + 2, y, 40, 12));
-  };
-  label("Footing Id", 8, 12, 64);
-  Place(IDC_FOOT_ID, input, DluRect(74, 12, 50, 12));
-  concrete_ = list("Concrete Grade :", IDC_FOOT_CONCRETE, 8, 28, 70);
-  steel_ = list("Steel Grade :", IDC_FOOT_STEEL, 130, 28, 104);
-  bottomBars_ = list("Bars - Bottom :", IDC_FOOT_BOTTOM_BAR, 8, 44, 64);
-  topBars_ = list("Top :", IDC_FOOT_TOP_BAR, 130, 44, 104);
-
-  left("Axial Force P :", IDC_FOOT_P, 62);
-  left("Moment Mz :", IDC_FOOT_MZ, 77);
-  left("Moment My :", IDC_FOOT_MY, 92);
-  left("Z - Dim :", IDC_FOOT_COLUMN_Z, 107);
-  left("Y - Dim :", IDC_FOOT_COLUMN_Y, 122);
-  left("Z - Offset :", IDC_FOOT_OFFSET_Z, 137);
-  left("Y - Offset :", IDC_FOOT_OFFSET_Y, 152);
-  right("Depth of Founding Level :", IDC_FOOT_FOUNDING_DEPTH, 62);
-  right("Overburden Unit Weight :", IDC_FOOT_UNIT_WEIGHT, 77);
-  right("Safe Bearing Capacity :", IDC_FOOT_SBC, 92);
-  right("Percentage Min. Steel :", IDC_FOOT_MIN_STEEL, 107);
-  right("Partial Safety Factor :", IDC_FOOT_PSF, 122);
-  right("Edge Thickness :", IDC_FOOT_EDGE, 137);
-  right("Z - Eccen :", IDC_FOOT_EZ, 152);
-  right("Y - Eccen :", IDC_FOOT_EY, 167);
+  PlaceGrid(kFootHeadGrid, input);
+  PlaceGrid(kFootRowGrid, input);
+  // The least edge thickness follows the unit system the value is typed in.
+  Edits().SetRange(IDC_FOOT_EDGE, {FootingMinEdgeThickness(model_.typed.in.units), kMax, 0});
+  concrete_ = Control<QComboBox>(IDC_FOOT_CONCRETE);
+  steel_ = Control<QComboBox>(IDC_FOOT_STEEL);
+  bottomBars_ = Control<QComboBox>(IDC_FOOT_BOTTOM_BAR);
+  topBars_ = Control<QComboBox>(IDC_FOOT_TOP_BAR);
 }
 
 void CFootingPage::BuildResults(QGroupBox* result) {

@@ -6,7 +6,7 @@
 
 #include "footing_design.h"
 #include "helpers.h"
-#include "input_rules.h"
+#include "input_table.h"
 #include "member_core.h"
 #include "services.h"
 #include "tables.h"
@@ -19,41 +19,6 @@ namespace {
 constexpr float kPi = 3.1415927f;
 
 float BarArea(float dia) { return kPi / 4 * dia * dia; }
-
-// What the page's edits and lists accept.
-using In = FootingInputs;
-const RealRule<In> kFootingReals[] = {
-    {"Axial load", 0, kLargestTyped, [](const In& in) { return in.p; }, kForceUnit},
-    {"Moment Mz", -kLargestTyped, kLargestTyped, [](const In& in) { return in.mz; }, kMomentUnit},
-    {"Moment My", -kLargestTyped, kLargestTyped, [](const In& in) { return in.my; }, kMomentUnit},
-    {"Column Z size", 0, kLargestTyped, [](const In& in) { return in.columnZ; }, kLengthUnit},
-    {"Column Y size", 0, kLargestTyped, [](const In& in) { return in.columnY; }, kLengthUnit},
-    {"Column Z offset", 0, kLargestTyped, [](const In& in) { return in.offsetZ; }, kLengthUnit},
-    {"Column Y offset", 0, kLargestTyped, [](const In& in) { return in.offsetY; }, kLengthUnit},
-    {"Founding depth", 0, kLargestTyped, [](const In& in) { return in.foundingDepth; }, kLengthUnit},
-    {"Unit weight of soil", 0, kLargestTyped, [](const In& in) { return in.unitWeight; }, kUnitWeightUnit},
-    {"Safe bearing capacity", 0, kLargestTyped, [](const In& in) { return in.sbc; }, kPressureUnit},
-    {"Percentage min. steel", 0.12, kLargestTyped, [](const In& in) { return in.minSteel; }},
-    {"Partial safety factor", 1.5, kLargestTyped, [](const In& in) { return in.psf; }},
-    {"Edge thickness", 0, kLargestTyped, [](const In& in) { return in.edgeThickness; }, kLengthUnit},
-};
-const WholeRule<In> kFootingWholes[] = {
-    {"Unit system", 0, 2, [](const In& in) { return in.units; }, true},
-    {"Concrete grade", 0, 5, [](const In& in) { return in.concrete; }, true},
-    {"Steel grade", 0, 2, [](const In& in) { return in.steel; }, true},
-    {"Bottom bar", 0, BAR_COUNT - 1, [](const In& in) { return in.bottomBar; }, true},
-    {"Top bar", 0, BAR_COUNT - 1, [](const In& in) { return in.topBar; }, true},
-};
-// The result edits an update takes.
-const RealRule<FootingShown> kShownReals[] = {
-    {"Footing length Lz", 0, kLargestTyped, [](const FootingShown& s) { return s.lz; }},
-    {"Footing length Ly", 0, kLargestTyped, [](const FootingShown& s) { return s.ly; }},
-    {"Actual thickness", 0, kLargestTyped, [](const FootingShown& s) { return s.depthProvided; }},
-};
-const WholeRule<FootingShown> kShownWholes[] = {
-    {"Bars, Z", 0, 32000, [](const FootingShown& s) { return s.barsZ; }},
-    {"Bars, Y", 0, 32000, [](const FootingShown& s) { return s.barsY; }},
-};
 
 // Typed values that stay finite in newtons and millimetres.
 bool FiniteInRecord(const FootDataRecord& f) {
@@ -93,6 +58,19 @@ FootingOutcome Stopped(FootingPath path, int code, int message) {
   return o;
 }
 
+FootingOutcome Refused(FootingPath path, RefusedInput input) {
+  FootingOutcome o;
+  o.path = path;
+  o.status.Refuse(std::move(input));
+  return o;
+}
+
+// The inputs and, for an update, the result edits it takes, judged as the
+// page's edits and lists judge them.
+std::optional<RefusedInput> FirstRefused(const FootingInputs& in, const FootingShown& shown, int set) {
+  return FirstRefusedInput(kFootingInputs, FootingPageValues{in, shown}, set);
+}
+
 FootingOutcome Designed(FootingPath path, const FootDataRecord& f, int units) {
   FootingOutcome o;
   o.path = path;
@@ -128,7 +106,7 @@ void NoteBearing(const FootDataRecord& f, int units, RunStatus& status) {
 
 FootingOutcome NewDesign(const FootingInputs& in, const FootSettingsRecord& st, FootDataRecord& f) {
   constexpr FootingPath path = FootingPath::NewDesign;
-  if (int refused = FirstRefusedInput(in, kFootingReals, kFootingWholes)) return Stopped(path, 0, refused);
+  if (std::optional<RefusedInput> refused = FirstRefused(in, {}, 0)) return Refused(path, std::move(*refused));
   if (in.edgeThickness < static_cast<float>(FootingMinEdgeThickness(in.units)))
     return Stopped(path, 0, kFootEdgeTooThin + GuardedUnits(in.units));
   f.NewDesign = in.newDesignBox;
@@ -152,8 +130,7 @@ FootingOutcome NewDesign(const FootingInputs& in, const FootSettingsRecord& st, 
 
 FootingOutcome Update(const FootingInputs& in, const FootingShown& shown, FootDataRecord& f) {
   constexpr FootingPath path = FootingPath::Update;
-  if (int refused = FirstRefusedInput(shown, kShownReals, kShownWholes, kInputRefusedSecond))
-    return Stopped(path, 0, refused);
+  if (std::optional<RefusedInput> refused = FirstRefused(in, shown, 1)) return Refused(path, std::move(*refused));
   // A refused update leaves the last design whole: plan, depths, steel,
   // pressures and bars belong together.
   const FootDataRecord before = f;
@@ -271,8 +248,7 @@ RunMessage FootingRunMessage(int id) {
     default:
       break;
   }
-  if (id >= kInputRefusedSecond) return RefusedInputMessage(id, kShownReals, kShownWholes, kInputRefusedSecond);
-  return RefusedInputMessage(id, kFootingReals, kFootingWholes);
+  return {};
 }
 
 FootingPath ChooseFootingPath(const FootingInputs& in, bool newDesignPending) {
@@ -413,13 +389,9 @@ std::string FootingPressureText(float pressure, int units) {
 double FootingMinEdgeThickness(int units) { return 150.0 / LengthToMm(units); }
 
 void ConvertFootingInputs(FootingInputs& in, int units) {
-  const int from = in.units;
-  in.p = ConvertTyped(in.p, kForceUnit, from, units);
-  for (float* v : {&in.mz, &in.my}) *v = ConvertTyped(*v, kMomentUnit, from, units);
-  for (float* v : {&in.foundingDepth, &in.edgeThickness, &in.columnY, &in.offsetY, &in.columnZ, &in.offsetZ})
-    *v = ConvertTyped(*v, kLengthUnit, from, units);
-  in.unitWeight = ConvertTyped(in.unitWeight, kUnitWeightUnit, from, units);
-  in.sbc = ConvertTyped(in.sbc, kPressureUnit, from, units);
+  FootingPageValues values{in, {}};
+  ConvertRows(kFootingInputs, values, in.units, units);
+  in = std::move(values.in);
   in.units = units;
 }
 
@@ -428,12 +400,11 @@ std::string FootingInputNote(const FootingInputs& probe, const FootingShown& sho
     // The edit's least value follows the unit system, and says why.
     const float least = static_cast<float>(FootingMinEdgeThickness(units));
     const std::string unit = UnitText(kLengthUnit, units);
-    return RealInputNote("Edge thickness", least, kLargestTyped, kLengthUnit, units) +
+    return RealInputNote(RowOf(kFootingInputs, IDC_FOOT_EDGE).name, least, kLargestTyped, kLengthUnit, units) +
            platform::Format(" (IS 456 34.1.2: a footing on soil is at least %g %s thick at its edge)",
                             static_cast<double>(least), unit.c_str());
   }
-  std::string note = MarkedInputNote(kFootingReals, probe, units);
-  return note.empty() ? MarkedInputNote(kShownReals, shown, units) : note;
+  return MarkedRowNote(kFootingInputs, FootingPageValues{probe, shown}, units);
 }
 
 }  // namespace pages

@@ -8,50 +8,11 @@
 #include <string>
 
 #include "footing_records.h"
+#include "footing_inputs.h"
 #include "run_status.h"
 #include "tables.h"
 
 namespace pages {
-
-// The editable result edits as shown (millimetres and bar counts): the
-// user's plan, overall depth and bars for an update.
-struct FootingShown {
-  float lz = 0;
-  float ly = 0;
-  float depthProvided = 0;
-  int barsZ = 0;
-  int barsY = 0;
-  // Nothing typed or shown: all zero.
-  bool Empty() const { return lz == 0 && ly == 0 && depthProvided == 0 && barsZ == 0 && barsY == 0; }
-};
-
-// The page's inputs as typed, in the footing's unit system; the committed
-// copy of them is what the design session keeps.
-struct FootingInputs {
-  std::string id = "F1";
-  float p = 0;
-  float foundingDepth = 1500;
-  float edgeThickness = 150;
-  float mz = 0;
-  float unitWeight = 0.00002f;
-  float psf = 1.5f;
-  float columnY = 0;
-  float offsetY = 0;
-  float columnZ = 0;
-  float offsetZ = 0;
-  float my = 0;
-  float minSteel = 0.12f;
-  float sbc = 0.1f;
-  int newDesignBox = 1;  // the "New design" box: 1 checked
-  // With the box unchecked: the plan, depth and bars in the result edits
-  // (typed over the results for an update, or the last design's), kept with
-  // the session; empty otherwise.
-  FootingShown update;
-  int units = UNITS_N_MM;
-  // List selections: grade indices and indices into the usable diameters.
-  int concrete = 1, steel = 1;
-  int bottomBar = 0, topBar = 0;
-};
 
 // What the result edits and texts show after a design: millimetres and mm2
 // whatever the unit system; the eccentricities in the typed length unit, the
@@ -92,7 +53,6 @@ enum FootingMessageId {
   // An edge thinner than the least a footing on soil may have, said in the
   // units typed: kFootEdgeTooThin + the unit system.
   kFootEdgeTooThin = 110,
-  // kInputRefused and above: a typed value the page's edits or lists refuse
   kFootNotModified = 201,
   kFootBearingExceeded,  // the column's load beyond the bearing under it: its figures
 };
@@ -139,13 +99,6 @@ void FootingSelectionsFromSettings(const FootSettingsRecord& st, FootingInputs& 
 // in data and no results.
 FootingOutcome RunFootingDesign(const FootingInputs& in, const FootingShown& shown, bool newDesignPending,
                                 const FootSettingsRecord& settings, FootDataRecord& data);
-
-// What the footing page's edits hold: the inputs as typed and the editable
-// results (the user's plan, depth and bars).
-struct FootingPageValues {
-  FootingInputs in;
-  FootingShown shown;
-};
 
 // The footing page's Design without its widgets: the values its edits hold,
 // the inputs of the last Design, which path the next Design takes (a new
@@ -199,9 +152,5 @@ class FootingDesignModel {
 FootingResults FootingResultsOf(const FootDataRecord& data, int units);
 // A soil pressure of the results with its unit: "199.185 kN/m²".
 std::string FootingPressureText(float pressure, int units);
-
-// The least edge thickness the edge thickness edit and the run accept, in
-// the length unit of the unit system: 150 mm (IS 456 34.1.2).
-double FootingMinEdgeThickness(int units);
 
 }  // namespace pages

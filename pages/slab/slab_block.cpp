@@ -1,5 +1,6 @@
 #include "slab_block.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -42,6 +43,13 @@ std::string BlockId(const std::string& typed) {
   return id;
 }
 
+// The settings' bar selections, which the line of the panel's design values
+// carries after them.
+std::array<LineSetting, 2> BarSelections(SlabSettingsRecord& st) {
+  return {{{"SlabDes", 3, {0, BAR_COUNT - 1}, "short span bar", &st.ShortBarIndex},
+           {"SlabDes", 4, {0, BAR_COUNT - 1}, "long span bar", &st.LongBarIndex}}};
+}
+
 }  // namespace
 
 void WriteSlabBlock(shell::SessionWriter& out, const SlabInputs& in, const SlabSettingsSet& set) {
@@ -51,12 +59,8 @@ void WriteSlabBlock(shell::SessionWriter& out, const SlabInputs& in, const SlabS
   out.Linef("%s", BlockId(in.id).c_str());
   out.Line("SlabParam");
   out.Linef("%5d %5d %5d %5d", set.units, st.ConcreteIndex, st.SteelIndex, st.Colour);
-  out.Line("SlabDim");
-  out.Linef("%f %f %f %f", in.longSpan, in.shortSpan, in.cover, in.thickness);
-  out.Line("SlabLoad");
-  out.Linef("%f %f %f %f %f %f", in.extra, in.floorFinish, in.live, in.partition, in.selfWeight, in.waterproof);
-  out.Line("SlabDes");
-  out.Linef("%5d %f %5d %5d %5d", in.panelIndex, in.psf, in.checkDeflection, st.ShortBarIndex, st.LongBarIndex);
+  SlabSettingsRecord bars = st;
+  WriteMemberLines(out, shell::SessionBlockKind::Slab, kSlabInputs, in, BarSelections(bars), "%5d");
   out.Line("SlabSet");
   out.Linef("%d %f %d %d %d %f", st.CurtailIndex, set.curtailRatio, st.SpacingRoundIndex, set.spacingRound,
             st.DistributionBarIndex, set.distributionBarDia);
@@ -76,6 +80,7 @@ bool ReadSlabBlock(shell::SessionReader& in, bool settingsOnly, SlabInputs& inpu
   bool member = false;
   using shell::kAnyFloat;
   while (r.NextKey()) {
+    if (ReadMemberLine(r, kSlabInputs, inputs, member, BarSelections(st))) continue;
     if (r.Is("SlabId")) {
       std::string id;
       if (r.Member() && r.Token(id, kIdMax)) {
@@ -91,44 +96,6 @@ bool ReadSlabBlock(shell::SessionReader& in, bool settingsOnly, SlabInputs& inpu
         st.SteelIndex = v[2];
         st.Colour = v[3];
       }
-    } else if (r.Is("SlabDim")) {
-      static const char* const names[4] = {"long span", "short span", "cover", "thickness"};
-      float* to[4] = {&inputs.longSpan, &inputs.shortSpan, &inputs.cover, &inputs.thickness};
-      if (r.Member()) {
-        r.Typed(to, 4, names);
-        member |= r.Stored() > 0;
-      }
-    } else if (r.Is("SlabLoad")) {
-      static const char* const names[6] = {"extra load", "floor finish", "live load", "partition load",
-                                           "self weight", "weather proof course"};
-      float* to[6] = {&inputs.extra,     &inputs.floorFinish, &inputs.live,
-                      &inputs.partition, &inputs.selfWeight,  &inputs.waterproof};
-      if (r.Member()) {
-        r.Typed(to, 6, names);
-        member |= r.Stored() > 0;
-      }
-    } else if (r.Is("SlabDes")) {
-      // The panel, the load factor, the deflection check and the two bar
-      // lists' selections, each taken on its own.
-      static const char* const names[5] = {"panel type", "partial safety factor", "deflection check",
-                                           "short span bar", "long span bar"};
-      std::vector<std::string> t;
-      if (!r.Member() || !r.Tokens(t, 5, names)) continue;
-      double v = 0;
-      int n = 0;
-      auto whole = [&](const std::string& token, shell::IntRange range, const char* name, auto store) {
-        if (shell::ParseReal(token, v) && Whole(v, range, n)) {
-          store(n);
-          member = true;
-        } else {
-          r.Fail(name);
-        }
-      };
-      whole(t[0], {0, kSlabPanelCount - 1}, names[0], [&](int i) { inputs.panelIndex = i; });
-      if (r.TypedToken(t[1], inputs.psf, names[1])) member = true;
-      whole(t[2], {0, 1}, names[2], [&](int i) { inputs.checkDeflection = i; });
-      whole(t[3], {0, BAR_COUNT - 1}, names[3], [&](int i) { st.ShortBarIndex = i; });
-      whole(t[4], {0, BAR_COUNT - 1}, names[4], [&](int i) { st.LongBarIndex = i; });
     } else if (r.Is("SlabSet")) {
       static const RealRange ranges[6] = {kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat};
       double v[6];

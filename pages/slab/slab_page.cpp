@@ -29,30 +29,12 @@ namespace {
 using shell::kMax;
 using F = PageField<SlabInputs>;
 
-#define SLAB_AT(member) [](SlabInputs& in) { return &in.member; }
-
-// The Slab page's fields: kind, range, Design tool-tip rank, hint.
-const F kSlabFields[] = {
-    NameField<SlabInputs>(IDC_SLAB_ID, kSlabIdLength, 1, "Enter alpha numeric slab identifier.", SLAB_AT(id)),
-    RealField<SlabInputs>(IDC_SLAB_LONG_SPAN, 0, kMax, 2, "Enter slab long span.", SLAB_AT(longSpan)),
+// The Slab page's controls besides its inputs (slab_inputs.h): the results.
+const F kSlabResults[] = {
     ShownField<SlabInputs>(IDC_SLAB_LONG_NEG_SPACING, 0, kMax, 3, "Shows the long span negative steel spacing."),
     ShownField<SlabInputs>(IDC_SLAB_LONG_POS_SPACING, 0, kMax, 4, "Shows the long span positive steel spacing."),
-    RealField<SlabInputs>(IDC_SLAB_SHORT_SPAN, 0, kMax, 5, "Enter slab shor span.", SLAB_AT(shortSpan)),
     ShownField<SlabInputs>(IDC_SLAB_SHORT_NEG_SPACING, 0, kMax, 6, "Shows the short span negative steel spacing."),
     ShownField<SlabInputs>(IDC_SLAB_SHORT_POS_SPACING, 0, kMax, 7, "Shows the short span positive steel spacing."),
-    RealField<SlabInputs>(IDC_SLAB_COVER, 0, kMax, 8, "Enter clear concrete cover for reinforcement.", SLAB_AT(cover)),
-    RealField<SlabInputs>(IDC_SLAB_EXTRA, 0, kMax, 9, "Enter any extra load on slab.", SLAB_AT(extra)),
-    RealField<SlabInputs>(IDC_SLAB_FLOOR_FINISH, 0, kMax, 10, "Enter load on slab due to floor finish.",
-                          SLAB_AT(floorFinish)),
-    RealField<SlabInputs>(IDC_SLAB_LIVE, 0, kMax, 11, "Enter load on slab due to live load.", SLAB_AT(live)),
-    RealField<SlabInputs>(IDC_SLAB_PARTITION, 0, kMax, 12, "Enter load on slab due to partition walls.",
-                          SLAB_AT(partition)),
-    RealField<SlabInputs>(IDC_SLAB_THICKNESS, 0, kMax, 13, "Enter total thickness of slab.", SLAB_AT(thickness)),
-    RealField<SlabInputs>(IDC_SLAB_WPC, 0, kMax, 14, "Enter load on slab due to weather proof course.",
-                          SLAB_AT(waterproof)),
-    RealField<SlabInputs>(IDC_SLAB_PSF, 1.5, kMax, 15, "Enter the partial safety factor for design.", SLAB_AT(psf)),
-    ResultField<SlabInputs>(IDC_SLAB_SELF_WEIGHT, "Shows load on slab due to self weight of slab."),
-
     ResultField<SlabInputs>(IDC_SLAB_SHORT_NEG_AST, "Shows the short span design negative steel area."),
     ResultField<SlabInputs>(IDC_SLAB_SHORT_POS_AST, "Shows the short span design positive steel area."),
     ResultField<SlabInputs>(IDC_SLAB_LONG_NEG_AST, "Shows the long span design negative steel area."),
@@ -61,19 +43,19 @@ const F kSlabFields[] = {
     ResultField<SlabInputs>(IDC_SLAB_SHORT_POS_ACTUAL, "Shows the short span actual positive steel area provided."),
     ResultField<SlabInputs>(IDC_SLAB_LONG_NEG_ACTUAL, "Shows the long span actual negative steel area provided."),
     ResultField<SlabInputs>(IDC_SLAB_LONG_POS_ACTUAL, "Shows the long span actual positive steel area provided."),
-
-    ListField<SlabInputs>(IDC_SLAB_CONCRETE, "Pick the conrete grade from the pick list.", SLAB_AT(concrete),
-                          [] { return CMemberPage::GradeNames("M", ConcreteFck); }),
-    ListField<SlabInputs>(IDC_SLAB_STEEL, "Pick the steel grade from the pick list.", SLAB_AT(steel),
-                          [] { return CMemberPage::GradeNames("F", SteelFy); }, 0, 1),
-    ListField<SlabInputs>(IDC_SLAB_SHORT_BARS, "Pick the short span steel diameter from the pick list.",
-                          SLAB_AT(shortBar)),
-    ListField<SlabInputs>(IDC_SLAB_LONG_BARS, "Pick the long span steel diameter from the pick list.",
-                          SLAB_AT(longBar)),
-    HintOnly<SlabInputs>(IDC_SLAB_DEFLECTION, "Enables/Disables checking for slab deflection."),
 };
 
-#undef SLAB_AT
+// The input frame's grids (SlabGrid), in dialog units.
+const InputGrid kSlabGrids[] = {
+    {.top = 12, .columns = {{0, 0, 5, 32}}, .caption = "Id", .box = {6, 10, 42, 30}},
+    {.top = 12, .columns = {{4, 70, 74, 38}, {116, 54, 170, 38}}, .caption = "Material Properties",
+     .box = {50, 10, 212, 30}},
+    {.top = 12, .pitch = 16, .columns = {{4, 40, 45, 32}}, .caption = "Slab Spans", .box = {6, 42, 80, 46}},
+    {.top = 12, .pitch = 16, .columns = {{4, 46, 51, 32}}, .caption = "Slab Thickness", .box = {88, 42, 86, 46}},
+    {.top = 12, .pitch = 16, .columns = {{4, 50, 55, 28}}, .caption = "Bar Diameter (mm)", .box = {176, 42, 88, 46}},
+    {.top = 12, .columns = {{4, 52, 58, 68}, {132, 52, 186, 68}}, .caption = "Slab Load", .box = {6, 90, 258, 56}},
+    {.top = 149, .columns = {{114, 88, 204, 60}}},
+};
 
 }  // namespace
 
@@ -95,9 +77,8 @@ CSlabPage::CSlabPage(QWidget* parent)
   inputs_.id = SlabId;
   // The lists show the settings' selections among the usable diameters; the
   // records follow.
-  SetFields(kSlabFields, std::size(kSlabFields), &inputs_,
+  SetInputs(kSlabInputs, kSlabGrids, kSlabResults, &inputs_,
             {.convert = ConvertSlabInputs,
-             .note = SlabInputNote,
              .takeSelections = [](SlabInputs& in) { SlabSelectionsFromSettings(SlabSettings, SlabData, in); },
              .storeSelections = StoreSlabSelections});
 
@@ -115,62 +96,16 @@ CSlabPage::~CSlabPage() = default;
 
 void CSlabPage::BuildInputs(QGroupBox* input) {
   using platform::DluRect;
-  auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
-    AddLabel(parent, QString::fromLatin1(text))->setGeometry(DluRect(x, y, w, 10));
-  };
-  auto group = [&](int id, const char* caption, int x, int y, int w, int h) {
-    QGroupBox* g = AddGroup(input, id, QString::fromLatin1(caption));
-    g->setGeometry(DluRect(x, y, w, h));
-    return g;
-  };
-  // Identifier and materials.
-  QGroupBox* id = group(0, "Id", 6, 10, 42, 30);
-  Place(IDC_SLAB_ID, id, DluRect(5, 12, 32, 12));
-  QGroupBox* material = group(0, "Material Properties", 50, 10, 212, 30);
-  label(material, "Concrete Grade :", 4, 14, 70);
-  PlaceList(IDC_SLAB_CONCRETE, material, DluRect(74, 12, 38, 12));
-  label(material, "Steel Grade :", 116, 14, 54);
-  PlaceList(IDC_SLAB_STEEL, material, DluRect(170, 12, 38, 12));
-
-  // Spans, thickness and cover, bars.
-  auto pair = [&](QGroupBox* g, const char* first, int firstId, const char* second, int secondId, int labelWidth) {
-    const int editWidth = 32;
-    label(g, first, 4, 14, labelWidth);
-    Place(firstId, g, DluRect(5 + labelWidth, 12, editWidth, 12));
-    label(g, second, 4, 30, labelWidth);
-    Place(secondId, g, DluRect(5 + labelWidth, 28, editWidth, 12));
-  };
-  pair(group(0, "Slab Spans", 6, 42, 80, 46), "Short Lx :", IDC_SLAB_SHORT_SPAN, "Long Ly :", IDC_SLAB_LONG_SPAN, 40);
-  pair(group(0, "Slab Thickness", 88, 42, 86, 46), "Thickness :", IDC_SLAB_THICKNESS, "Cover :", IDC_SLAB_COVER,
-       46);
-  QGroupBox* bars = group(0, "Bar Diameter (mm)", 176, 42, 88, 46);
-  label(bars, "Short Span :", 4, 14, 50);
-  PlaceList(IDC_SLAB_SHORT_BARS, bars, DluRect(55, 12, 28, 12));
-  label(bars, "Long Span :", 4, 30, 50);
-  PlaceList(IDC_SLAB_LONG_BARS, bars, DluRect(55, 28, 28, 12));
-
-  // Loads: three rows of two.
-  QGroupBox* load = group(0, "Slab Load", 6, 90, 258, 56);
-  struct LoadSpec {
-    const char* text;
-    int id;
-  } loads[] = {{"Live :", IDC_SLAB_LIVE},       {"W.P.C :", IDC_SLAB_WPC},
-               {"Floor Finish :", IDC_SLAB_FLOOR_FINISH}, {"Extra :", IDC_SLAB_EXTRA},
-               {"Partition :", IDC_SLAB_PARTITION}, {"Self Weight :", IDC_SLAB_SELF_WEIGHT}};
-  for (int i = 0; i < 6; ++i) {
-    const int x = 4 + (i % 2) * 128, y = 12 + (i / 2) * 14;
-    label(load, loads[i].text, x, y + 2, 52);
-    Place(loads[i].id, load, DluRect(x + 54, y, 68, 12));
-  }
-
+  for (int grid : {kSlabIdGrid, kSlabMaterialGrid, kSlabSpanGrid, kSlabThicknessGrid, kSlabBarGrid, kSlabLoadGrid})
+    PlaceGrid(grid, input);
   deflection_ = new QCheckBox(QStringLiteral("Check for deflection"), input);
   platform::SetControlId(deflection_, IDC_SLAB_DEFLECTION);
   deflection_->setGeometry(DluRect(8, 149, 100, 12));
-  label(input, "Partial Safety Factor :", 114, 151, 88);
-  Place(IDC_SLAB_PSF, input, DluRect(204, 149, 60, 12));
+  PlaceGrid(kSlabFactorGrid, input);
 
   // The IS 456 Table 26 panel cases.
-  QGroupBox* panel = group(IDC_SLAB_PANEL_GROUP, "Slab Panel Type", 6, 164, 258, 96);
+  QGroupBox* panel = AddGroup(input, IDC_SLAB_PANEL_GROUP, QStringLiteral("Slab Panel Type"));
+  panel->setGeometry(DluRect(6, 164, 258, 96));
   auto* buttons = new QButtonGroup(panel);
   for (int i = 0; i < kSlabPanelCount; ++i) {
     panels_[i] = new QRadioButton(QString::fromLatin1(kSlabPanelNames[i]), panel);

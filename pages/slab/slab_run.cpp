@@ -9,7 +9,7 @@
 #include <climits>
 
 #include "helpers.h"
-#include "input_rules.h"
+#include "input_table.h"
 #include "member_core.h"
 #include "numeric.h"
 #include "services.h"
@@ -48,30 +48,6 @@ void StoreSlabSettings(const SlabSettingsSet& s) {
   SlabData.SpacingRound = s.spacingRound;
   SlabData.DistributionBarDia = s.distributionBarDia;
 }
-
-namespace {
-
-// What the page's edits and lists accept (the panel type has its own message).
-using In = SlabInputs;
-const RealRule<In> kSlabReals[] = {
-    {"Long span", 0, kLargestTyped, [](const In& in) { return in.longSpan; }, kLengthUnit},
-    {"Short span", 0, kLargestTyped, [](const In& in) { return in.shortSpan; }, kLengthUnit},
-    {"Clear cover", 0, kLargestTyped, [](const In& in) { return in.cover; }, kLengthUnit},
-    {"Extra load", 0, kLargestTyped, [](const In& in) { return in.extra; }, kPressureUnit},
-    {"Floor finish", 0, kLargestTyped, [](const In& in) { return in.floorFinish; }, kPressureUnit},
-    {"Live load", 0, kLargestTyped, [](const In& in) { return in.live; }, kPressureUnit},
-    {"Partition load", 0, kLargestTyped, [](const In& in) { return in.partition; }, kPressureUnit},
-    {"Thickness", 0, kLargestTyped, [](const In& in) { return in.thickness; }, kLengthUnit},
-    {"W.P.C load", 0, kLargestTyped, [](const In& in) { return in.waterproof; }, kPressureUnit},
-    {"Partial safety factor", 1.5, kLargestTyped, [](const In& in) { return in.psf; }},
-    {"Short span bar", 0, kLargestTyped, [](const In& in) { return in.shortBarDia; }},
-    {"Long span bar", 0, kLargestTyped, [](const In& in) { return in.longBarDia; }},
-};
-const WholeRule<In> kSlabWholes[] = {
-    {"Check deflection", 0, 1, [](const In& in) { return in.checkDeflection; }, true},
-};
-
-}  // namespace
 
 void StoreSlabRead(const SlabInputs& in, const SlabSettingsSet& settings, bool memberRead) {
   StoreSlabSettings(settings);
@@ -162,7 +138,7 @@ RunMessage SlabRunMessage(int id) {
     case kSlabUnknownError:
       return {"Slab design failed.\n\nCheck the design input values and try again.", MB_OK};
   }
-  return RefusedInputMessage(id, kSlabReals, kSlabWholes);
+  return {};
 }
 
 int SlabMessageOfCode(int code) {
@@ -230,8 +206,8 @@ SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings)
     out.slab = SlabData;
     return out;
   }
-  if (int refused = FirstRefusedInput(in, kSlabReals, kSlabWholes)) {
-    out.status.Stop(refused);
+  if (std::optional<RefusedInput> refused = FirstRefusedInput(kSlabInputs, in)) {
+    out.status.Refuse(std::move(*refused));
     out.slab = SlabData;
     return out;
   }
@@ -346,14 +322,8 @@ std::string SlabShearText(const SlabOutcome& o) {
 }
 
 void ConvertSlabInputs(SlabInputs& in, int units) {
-  const int from = in.units;
-  for (float* v : {&in.shortSpan, &in.longSpan, &in.thickness, &in.cover})
-    *v = ConvertTyped(*v, kLengthUnit, from, units);
-  for (float* v : {&in.live, &in.waterproof, &in.floorFinish, &in.extra, &in.partition, &in.selfWeight})
-    *v = ConvertTyped(*v, kPressureUnit, from, units);
+  ConvertRows(kSlabInputs, in, in.units, units);
   in.units = units;
 }
-
-std::string SlabInputNote(const SlabInputs& probe, int units) { return MarkedInputNote(kSlabReals, probe, units); }
 
 }  // namespace pages

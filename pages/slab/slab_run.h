@@ -11,6 +11,7 @@
 #include <string>
 
 #include "run_status.h"
+#include "slab_inputs.h"
 #include "slab_design.h"
 #include "slab_records.h"
 #include "tables.h"
@@ -18,37 +19,9 @@
 namespace pages {
 
 inline constexpr int kSlabHelpId = 1004;
-inline constexpr int kSlabIdLength = 7;     // characters the page accepts
-inline constexpr int kSlabPanelCount = 9;   // IS 456 Table 26 panel cases
 
 // The radio texts of the panel cases, index = panel type - 1.
 extern const char* const kSlabPanelNames[kSlabPanelCount];
-
-// The inputs of one slab panel as typed on the page (the slab's unit system)
-// and the bar diameters that its lists show. The grades are the settings'
-// selections.
-struct SlabInputs {
-  std::string id = "S1";
-  float shortSpan = 0;
-  float longSpan = 0;
-  float thickness = 125;
-  float cover = 20;
-  float live = 0;
-  float waterproof = 0;     // "W.P.C :"
-  float floorFinish = 0;
-  float extra = 0;
-  float partition = 0;
-  float selfWeight = 0;     // as computed at the last Design
-  float psf = 1.5f;
-  int panelIndex = 0;       // 0..8, panel type - 1
-  int checkDeflection = 1;
-  float shortBarDia = 8;    // mm, as the bar lists show them
-  float longBarDia = 8;
-  // List selections: grade indices and indices into the usable diameters.
-  int concrete = 0, steel = 1;
-  int shortBar = 0, longBar = 0;
-  int units = UNITS_N_MM;  // the unit system the values above are typed in
-};
 
 // The slab settings as one value: the settings record, the slab's unit system
 // and the three settings values that the design record carries.
@@ -101,9 +74,6 @@ RunMessage SlabRunMessage(int id);
 // which becomes theirs: lengths, forces, moments and loads follow; values
 // without units (factors, percentages, bar diameters in mm) stay.
 void ConvertSlabInputs(SlabInputs& in, int units);
-// What the typed real marked not-a-number in probe accepts, in the user's
-// terms ("" when none is marked): see MarkedInputNote.
-std::string SlabInputNote(const SlabInputs& probe, int units);
 // The message id of an engine error code (0 for 0).
 int SlabMessageOfCode(int code);
 

@@ -10,7 +10,7 @@
 #include "footing_design.h"
 #include "footing_fixture.h"
 #include "footing_run.h"
-#include "input_rules.h"
+#include "input_table.h"
 #include "services.h"
 
 using namespace pages;
@@ -449,7 +449,7 @@ TEST(FootingRun, AbsurdValuesStopWithTheirMessage) {
       o = run.Design(in, c.units, false, shown);
     }
     ASSERT_TRUE(o.status.stopped) << c.what;
-    const RunMessage m = FootingRunMessage(o.status.stopId);
+    const RunMessage m = o.status.StopMessage(FootingRunMessage);
     ASSERT_NE(m.text, nullptr) << c.what << " " << o.status.stopId;
     if (c.start) {
       EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << c.what << ": " << m.text;
@@ -494,6 +494,7 @@ TEST(FootingRun, EveryStopHasItsMessage) {
   EXPECT_EQ(FootingRunMessage(11).text, nullptr);
 
   // Reached through Design from typed inputs (newtons and millimetres).
+  constexpr int kRefusedLoad = -1;
   struct Typed {
     const char* what;
     float p, mz, my, columnZ, columnY, sbc, unitWeight;
@@ -505,8 +506,8 @@ TEST(FootingRun, EveryStopHasItsMessage) {
       {"no capacity", 1e6f, 0, 0, 400, 400, 0, 0, 0, kFootNoBearingCapacity},
       {"overburden takes the capacity", 1e6f, 0, 0, 400, 400, 0.02f, 2e-5f, 0, kFootNetCapacityNotPositive},
       {"a moment without a load", 0, 50e6f, 0, 400, 400, 0.2f, 0, 0, kFootAxialLoadInvalid},
-      // The axial load edit refuses a negative load: the first rule's message.
-      {"uplift", -5e5f, 0, 0, 400, 400, 0.2f, 0, 0, kInputRefused + kInputTooNegative},
+      // The axial load edit refuses a negative load (see the refusal below).
+      {"uplift", -5e5f, 0, 0, 400, 400, 0.2f, 0, 0, kRefusedLoad},
       {"equal projections beyond 25 m", 2e11f, 0, 0, 400, 400, 0.2f, 0, 1, kFootEqualProjectionNotFound},
       {"a moment beyond any plan", 1, 1e15f, 0, 400, 400, 0.2f, 0, 0, kFootNotConverging},
       {"column 0 x 300 runs", 1e6f, 0, 0, 0, 300, 0.2f, 0, 0, 0},
@@ -523,7 +524,13 @@ TEST(FootingRun, EveryStopHasItsMessage) {
     in.unitWeight = t.unitWeight;
     run.data.EqualProjection = t.equal;
     const FootingOutcome o = run.Design(in, UNITS_N_MM);
-    EXPECT_EQ(o.status.stopId, t.message) << t.what;
+    if (t.message == kRefusedLoad) {
+      ASSERT_TRUE(o.status.refused) << t.what;
+      EXPECT_EQ(o.status.refused->id, IDC_FOOT_P);
+      EXPECT_EQ(o.status.refused->verdict, kInputTooNegative);
+    } else {
+      EXPECT_EQ(o.status.stopId, t.message) << t.what;
+    }
     EXPECT_EQ(o.status.stopped, t.message != 0) << t.what;
     EXPECT_EQ(o.path, FootingPath::NewDesign);
   }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "slab_design.h"
-#include "input_rules.h"
+#include "input_table.h"
 #include "slab_fixture.h"
 #include "tables.h"
 
@@ -323,15 +323,15 @@ TEST(SlabRun, EveryStopHasItsMessage) {
     EXPECT_FALSE(o.designed) << c.what;
     EXPECT_TRUE(o.status.stopped) << c.what;
     if (c.message == kRefusedInput) {
-      EXPECT_GE(o.status.stopId, kInputRefused) << c.what;
+      EXPECT_TRUE(o.status.refused) << c.what;
     } else {
       EXPECT_EQ(o.status.stopId, c.message) << c.what;
     }
     EXPECT_EQ(o.errorCode, c.code) << c.what;
     if (c.text) {
-      EXPECT_STREQ(SlabRunMessage(o.status.stopId).text, c.text) << c.what;
+      EXPECT_STREQ(o.status.StopMessage(SlabRunMessage).text, c.text) << c.what;
     }
-    EXPECT_STRNE(SlabRunMessage(o.status.stopId).text, "") << c.what;
+    EXPECT_STRNE(o.status.StopMessage(SlabRunMessage).text, "") << c.what;
     if (c.code == 0) {
       // Stopped before the routines: the record keeps the last design whole.
       EXPECT_STREQ(SlabId, "S1") << c.what;
@@ -378,7 +378,7 @@ TEST(SlabRun, AbsurdValuesStopWithTheirMessage) {
     const SlabOutcome o = RunSlabDesign(in, Settings());
     EXPECT_FALSE(o.designed) << c.what;
     ASSERT_TRUE(o.status.stopped) << c.what;
-    const RunMessage m = SlabRunMessage(o.status.stopId);
+    const RunMessage m = o.status.StopMessage(SlabRunMessage);
     ASSERT_NE(m.text, nullptr) << c.what;
     EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << c.what << ": " << m.text;
     EXPECT_STREQ(SlabId, "S1") << c.what;
