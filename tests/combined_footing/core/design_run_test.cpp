@@ -90,6 +90,25 @@ TEST_F(DesignRunTest, TheSameFootingTypedInAnotherUnitSystemGivesTheSameResults)
   }
 }
 
+// The two-column footing 600 mm deep fails one-way shear at d from its
+// columns; the depth told is the same typed in every unit system, each trial
+// analysis taking that depth as the user would type it there.
+TEST_F(DesignRunTest, ARefusedSlabIsToldTheSameDepthInEveryUnitSystem) {
+  const struct {
+    int units;
+    float length, force;
+  } systems[] = {{UNITS_N_MM, 1, 1}, {UNITS_KN_M, 0.001f, 0.001f}, {UNITS_KG_CM, 0.1f, 0.1f}};
+  for (const auto& s : systems) {
+    SCOPED_TRACE(s.units);
+    UnitsIndex[MEMBER_CFOOT_FIRST] = s.units;
+    TwoColumns(footings[0], s.length, s.force);
+    footings[0].Depth = 600 * s.length;
+    ASSERT_TRUE(Design().succeeded);
+    EXPECT_EQ(store.Design().refusal, cfoot::FootingDesign::kFlatSlabShear);
+    EXPECT_EQ(store.Design().depthNeeded, 1020);
+  }
+}
+
 TEST_F(DesignRunTest, ARefusedFootingLeavesTheStoreAsItWas) {
   TwoColumns(footings[0]);
   ASSERT_TRUE(Design().succeeded);
