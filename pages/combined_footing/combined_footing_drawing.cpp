@@ -986,19 +986,30 @@ bool CfBeamLayersDrawable(const CBeamSteelDetail& detail) {
 
 void DrawCombinedFooting(DeviceContext& dc, const DrawingFrame& drawingFrame, const CombinedFootingDrawing& d) {
   const RECT& frame = drawingFrame.rect;
+  // A refused design leaves the analysis (Forces) and no steel or bars.
+  const auto refused = [&] {
+    Text(dc, 15, Black, (frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2, kCfBarsRefused, TA_CENTER);
+  };
   switch (d.view) {
     case CF_VIEW_FORCES:
-    case CF_VIEW_STEEL:
       if (CfHasResults(d))
-        DrawResultGraphs(dc, frame, d, d.view == CF_VIEW_FORCES ? 0 : 4);
+        DrawResultGraphs(dc, frame, d, 0);
+      else
+        NoResults(dc, frame);
+      break;
+    case CF_VIEW_STEEL:
+      if (CfHasResults(d) && d.store.Refused())
+        refused();
+      else if (CfHasResults(d))
+        DrawResultGraphs(dc, frame, d, 4);
       else
         NoResults(dc, frame);
       break;
     case CF_VIEW_DETAIL:
       if (CfHasResults(d) && d.store.IsDetailed())
         DrawReinforcementDetail(dc, frame, d);
-      else if (CfHasResults(d) && d.store.Design().refusal != cfoot::FootingDesign::kNone)
-        Text(dc, 15, Black, (frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2, kCfBarsRefused, TA_CENTER);
+      else if (CfHasResults(d) && d.store.Refused())
+        refused();
       else
         NoResults(dc, frame);
       break;

@@ -356,12 +356,12 @@ TEST_F(Drawings, CombinedFootingViews) {
     int type;
     double width, depth, beamBreadth, beamDepth, right;
     const std::vector<Column>& columns;
-  } const footings[] = {{"flat-slab", 0, 2000, 700, 0, 0, 1300, three},
+  } const footings[] = {{"flat-slab", 0, 2000, 1150, 0, 0, 1300, three},
                         {"beam-and-slab", 1, 2200, 650, 450, 1200, 1300, three},
-                        {"two-columns", 0, 1500, 600, 0, 0, 500, two},
+                        {"two-columns", 0, 1500, 1050, 0, 0, 500, two},
                         {"beam-and-slab-short-ends", 1, 2000, 650, 450, 1300, 500, shortEnds},
                         {"ten-columns", 0, 2000, 800, 0, 0, 600, ten},
-                        {"column-pairs", 0, 1800, 700, 0, 0, 400, pairs},
+                        {"column-pairs", 0, 1800, 900, 0, 0, 400, pairs},
                         {"deep-beam", 1, 2000, 500, 500, 1100, 1300, three}};
   for (const Footing& f : footings) {
     UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_N_MM;
