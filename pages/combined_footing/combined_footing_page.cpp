@@ -20,48 +20,29 @@ namespace pages {
 
 namespace {
 
-using shell::kMax;
 using F = PageField<CfInputs>;
 
-#define CF_AT(member) [](CfInputs& in) { return &in.member; }
-
-// The page's fields; ranks give the Design tool tip's order.
-const F kCfFields[] = {
-    RealField<CfInputs>(IDC_CF_DEPTH, 0, kMax, 1, "Enter the depth of the combined footing.", CF_AT(depth)),
-    RealField<CfInputs>(IDC_CF_DISTANCE, 0, kMax, 2,
-                        "Enter the distance of the column from the left edge for first column or from previous "
-                        "coulmn on left for subsequent columns.",
-                        CF_AT(distance)),
-    NameField<CfInputs>(IDC_CF_COLUMN_ID, static_cast<int>(cfoot::kColumnIdLength), 3,
-                        "Enter numeric column identifier.", CF_AT(columnId)),
-    NameField<CfInputs>(IDC_CF_NAME, kCfNameLength, 4, "Enter alpha numeric combined footing identifier.",
-                        CF_AT(name)),
-    RealField<CfInputs>(IDC_CF_LOAD, -kMax, kMax, 5, "Enter the load axial on the column.", CF_AT(load)),
-    RealField<CfInputs>(IDC_CF_MOMENT, -kMax, kMax, 6, "Enter the bending moment on the column.", CF_AT(moment)),
-    RealField<CfInputs>(IDC_CF_PSF, 1.5, kMax, 7, "Enter the partial safety factor for design.", CF_AT(psf)),
-    RealField<CfInputs>(IDC_CF_RIGHT, 0, kMax, 8,
-                        "Enter the right project of the combined footing from the last column.",
-                        CF_AT(rightProjection)),
-    RealField<CfInputs>(IDC_CF_SOIL, 0, kMax, 9, cfoot::kSubgradeHint, CF_AT(subgradeModulus)),
-    RealField<CfInputs>(IDC_CF_WIDTH, 0, kMax, 10, "Enter the width of the combined footing.", CF_AT(width)),
-    RealField<CfInputs>(IDC_CF_BEAM_BREADTH, 0, kMax, 11, "Enter the width of the connecting beam.",
-                        CF_AT(beamBreadth)),
-    RealField<CfInputs>(IDC_CF_BEAM_DEPTH, 0, kMax, 12, "Enter the depth of the connecting beam.", CF_AT(beamDepth)),
+// The page's controls besides its inputs (combined_footing_inputs.h).
+const F kCfOthers[] = {
     HintOnly<CfInputs>(IDC_CF_COLUMNS,
                        "Enter/Update/Delete column data/load values using the Add/Update/Delete buttons."),
-    ListField<CfInputs>(IDC_CF_TYPE, "Select the combined footing as either Flat-Slab or Beam-and-Slab type.",
-                        CF_AT(type), [] { return QStringList{QStringLiteral("Flat Slab"), QStringLiteral("Beam and Slab")}; }),
-    // The footing list is no field: a pick stores the footing left and shows
+    // The footing list is no input: a pick stores the footing left and shows
     // another footing's values in every field (SwitchTo).
     HintOnly<CfInputs>(IDC_CF_FOOTINGS, "Pick an existing footing or NEW to create a new footing."),
     HintOnly<CfInputs>(IDC_CF_SECTIONS, "Pick the column section for which cross section is to be drawn.."),
-    ListField<CfInputs>(IDC_CF_CONCRETE, "Pick the conrete grade from the pick list.", CF_AT(concrete),
-                        [] { return CMemberPage::GradeNames("M", ConcreteFck); }, 0, 1),
-    ListField<CfInputs>(IDC_CF_STEEL, "Pick the steel grade from the pick list.", CF_AT(steel),
-                        [] { return CMemberPage::GradeNames("F", MainSteelFy); }),
 };
 
-#undef CF_AT
+// The input frame's grids (CfGrid), in dialog units.
+const InputGrid kCfGrids[] = {
+    {.top = 28, .columns = {{0, 0, 6, 72}}},
+    {.top = 12, .columns = {{0, 0, 6, 80}}, .caption = "Footing Type", .box = {94, 10, 92, 46}},
+    {.top = 12, .pitch = 18, .columns = {{192, 70, 262, 38}}},
+    {.top = 12, .columns = {{6, 30, 38, 40}}, .caption = "Footing Section", .box = {6, 60, 84, 44}},
+    {.top = 12, .columns = {{6, 36, 44, 42}}, .caption = "Beam Section", .box = {94, 60, 92, 44}},
+    {.top = 12, .columns = {{6, 30, 38, 40}}, .caption = "Projections", .box = {6, 106, 84, 30}},
+    {.top = 12, .columns = {{6, 30, 38, 64}}, .caption = "Design Parameters", .box = {192, 60, 108, 44}},
+    {.top = 12, .pitch = 16, .columns = {{172, 58, 230, 44}}},
+};
 
 // A value in the column list reads as the edits show it ("1000", not "1000.000000").
 QString Cell(double v) { return FormatValue(static_cast<float>(v)); }
@@ -81,7 +62,7 @@ CCombinedFootingPage::CCombinedFootingPage(QWidget* parent)
                   parent) {
   // The lists show the shown footing's selections; a pick is stored at once
   // (StoreCombinedFootingSelections), as every commit of the footing shown is.
-  SetFields(kCfFields, std::size(kCfFields), &model_.Inputs(),
+  SetInputs(kCfInputs, kCfGrids, kCfOthers, &model_.Inputs(),
             {.takeSelections = [](CfInputs& in) { CombinedFootingSelectionsOf(CFootCurrentIndex(), in); },
              .storeSelections = StoreCombinedFootingSelections});
 
@@ -99,52 +80,23 @@ CCombinedFootingPage::~CCombinedFootingPage() = default;
 
 void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
   using platform::DluRect;
-  auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
-    AddLabel(parent, QString::fromLatin1(text))->setGeometry(DluRect(x, y, w, 10));
-  };
   auto group = [&](const char* caption, int x, int y, int w, int h) {
     QGroupBox* g = AddGroup(input, 0, QString::fromLatin1(caption));
     g->setGeometry(DluRect(x, y, w, h));
     return g;
   };
-
   QGroupBox* id = group("Footing Id", 6, 10, 84, 46);
   footingList_ = AddList(id, IDC_CF_FOOTINGS, {});
   footingList_->setGeometry(DluRect(6, 12, 72, 12));
-  Place(IDC_CF_NAME, id, DluRect(6, 28, 72, 12));
-
-  QGroupBox* type = group("Footing Type", 94, 10, 92, 46);
-  type_ = PlaceList(IDC_CF_TYPE, type, DluRect(6, 12, 80, 12));
-
-  label(input, "Concrete Grade :", 192, 14, 70);
-  concrete_ = PlaceList(IDC_CF_CONCRETE, input, DluRect(262, 12, 38, 12));
-  label(input, "Steel Grade :", 192, 32, 70);
-  steel_ = PlaceList(IDC_CF_STEEL, input, DluRect(262, 30, 38, 12));
-
-  // Groups of labelled edits, one row per edit; a unit, where given, stands
-  // after its edit.
-  struct Labelled {
-    const char* label;
-    int id;
-    const char* unit = nullptr;
-  };
-  constexpr int kUnitWidth = 24;
-  auto edits = [&](const char* caption, int x, int y, int w, int labelWidth, std::initializer_list<Labelled> rows) {
-    QGroupBox* g = group(caption, x, y, w, 16 + 14 * static_cast<int>(rows.size()));
-    int row = 0;
-    for (const Labelled& r : rows) {
-      label(g, r.label, 6, 14 + 14 * row, labelWidth);
-      const int width = w - 14 - labelWidth - (r.unit ? kUnitWidth + 2 : 0);
-      Place(r.id, g, DluRect(8 + labelWidth, 12 + 14 * row, width, 12));
-      if (r.unit)
-        AddLabel(g, QString::fromUtf8(r.unit))->setGeometry(DluRect(10 + labelWidth + width, 14 + 14 * row, kUnitWidth, 10));
-      ++row;
-    }
-  };
-  edits("Footing Section", 6, 60, 84, 30, {{"Width :", IDC_CF_WIDTH}, {"Depth :", IDC_CF_DEPTH}});
-  edits("Beam Section", 94, 60, 92, 36, {{"Breadth:", IDC_CF_BEAM_BREADTH}, {"Depth :", IDC_CF_BEAM_DEPTH}});
-  edits("Projections", 6, 106, 84, 30, {{"Right :", IDC_CF_RIGHT}});
-  edits("Design Parameters", 192, 60, 108, 30, {{"S G M :", IDC_CF_SOIL, cfoot::kSubgradeUnit}, {"P S F :", IDC_CF_PSF}});
+  PlaceGrid(kCfNameGrid, id);
+  PlaceGrid(kCfTypeGrid, input);
+  PlaceGrid(kCfGradeGrid, input);
+  for (int grid : {kCfSectionGrid, kCfBeamGrid, kCfProjectionGrid}) PlaceGrid(grid, input);
+  QWidget* design = PlaceGrid(kCfDesignGrid, input);
+  AddLabel(design, QString::fromUtf8(cfoot::kSubgradeUnit))->setGeometry(DluRect(78, 14, 24, 10));
+  type_ = Control<QComboBox>(IDC_CF_TYPE);
+  concrete_ = Control<QComboBox>(IDC_CF_CONCRETE);
+  steel_ = Control<QComboBox>(IDC_CF_STEEL);
 
   QGroupBox* cols = group("Columns", 306, 10, 280, 134);
   columns_ = new QTableWidget(0, 4, cols);
@@ -157,14 +109,7 @@ void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
   columns_->verticalHeader()->hide();
   for (int c = 0; c < 4; ++c) columns_->setColumnWidth(c, platform::DluX(kColumnListWidths[c]));
   columns_->setGeometry(DluRect(6, 12, 160, 116));
-  label(cols, "Id :", 172, 14, 58);
-  Place(IDC_CF_COLUMN_ID, cols, DluRect(230, 12, 44, 12));
-  label(cols, "Distance :", 172, 30, 58);
-  Place(IDC_CF_DISTANCE, cols, DluRect(230, 28, 44, 12));
-  label(cols, "Load - P :", 172, 46, 58);
-  Place(IDC_CF_LOAD, cols, DluRect(230, 44, 44, 12));
-  label(cols, "Moment - Mz :", 172, 62, 58);
-  Place(IDC_CF_MOMENT, cols, DluRect(230, 60, 44, 12));
+  PlaceGrid(kCfColumnGrid, cols);
   add_ = AddButton(cols, IDC_CF_ADD, QStringLiteral("Add"));
   add_->setGeometry(DluRect(172, 80, 33, 14));
   update_ = AddButton(cols, IDC_CF_UPDATE, QStringLiteral("Update"));

@@ -12,6 +12,7 @@
 
 #include "beam_detailing.h"
 #include "combined_footing_drawing.h"
+#include "combined_footing_inputs.h"
 #include "cf_footings.h"
 #include "cf_result.h"
 #include "combined_footing_run.h"
@@ -20,42 +21,6 @@
 #include "stirrup_table.h"
 
 namespace pages {
-
-enum CombinedFootingControl {
-  IDC_CF_FRAME = 1000,
-  IDC_CF_INPUT_FRAME = 1001,
-  IDC_CF_SETTINGS = 1003,
-  IDC_CF_HINT = 1006,
-  IDC_CF_CONCRETE = 1019,
-  IDC_CF_FOOTINGS = 1020,
-  IDC_CF_STEEL = 1035,
-  IDC_CF_DESIGN = 1066,
-  IDC_CF_NOMENCLATURE = 1068,
-  IDC_CF_REDRAW = 1069,
-  IDC_CF_STEEL_VIEW = 1078,
-  IDC_CF_FORCES_VIEW = 1079,
-  IDC_CF_DRAWING_VIEW = 1080,
-  IDC_CF_DETAIL_VIEW = 1081,
-  IDC_CF_COLUMNS = 1083,
-  IDC_CF_ADD = 1084,
-  IDC_CF_UPDATE = 1085,
-  IDC_CF_DELETE = 1086,
-  IDC_CF_NAME = 1087,
-  IDC_CF_COLUMN_ID = 1088,
-  IDC_CF_DISTANCE = 1089,
-  IDC_CF_LOAD = 1090,
-  IDC_CF_MOMENT = 1091,
-  IDC_CF_SOIL = 1092,
-  IDC_CF_PSF = 1093,
-  IDC_CF_DEPTH = 1098,
-  IDC_CF_WIDTH = 1129,
-  IDC_CF_RIGHT = 1130,
-  IDC_CF_BEAM_BREADTH = 1131,
-  IDC_CF_BEAM_DEPTH = 1146,
-  IDC_CF_TYPE = 1166,
-  IDC_CF_OUTPUT = 1171,
-  IDC_CF_SECTIONS = 1187,
-};
 
 inline constexpr const char* kCfTypeChangeMessage =
     "Changing the footing type invalidates the current design results.\nPlease redesign to update design results.";

@@ -16,6 +16,7 @@
 #include "cf_design.h"
 #include "cf_footings.h"
 #include "cf_result.h"
+#include "combined_footing_inputs.h"
 #include "run_status.h"
 #include "session_block.h"
 #include "stirrup_table.h"
@@ -23,25 +24,6 @@
 namespace pages {
 
 inline constexpr int kCfSheetIndex = 4;
-// The footing-id field takes at most 7 characters, the column id 3.
-inline constexpr int kCfNameLength = 7;
-
-// The page's working fields, as typed, in the shown footing's units.
-struct CfInputs {
-  std::string name;
-  float width = 0, depth = 0, rightProjection = 0;
-  float subgradeModulus = 8000, psf = 1.5f;
-  float beamBreadth = 0, beamDepth = 0;
-  // The column being typed: its own field, never another page's identifier.
-  std::string columnId;
-  float distance = 0, load = 0, moment = 0;
-  // The lists' selections: the footing shown (0 .. 4), and its concrete grade
-  // ("M15" .. "M40"), steel grade ("F415", "F500") and type (0 "Flat Slab",
-  // 1 "Beam and Slab").
-  int footing = 0;
-  int concrete = 1, steel = 0, type = 0;
-};
-
 // The selections of the inputs stored in the combined footings' records: the
 // footing shown (CurrentCFoot; the one it replaces becomes PreviousCFoot) and
 // that footing's grade and type selections; the usable diameters follow the
