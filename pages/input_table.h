@@ -34,6 +34,7 @@ enum class InputKind {
   List,    // a drop-down list: its selection, the first entry's value being lo
   Choice,  // a selection made with the page's own controls (radios, a check
            // box) or elsewhere (the unit system): lo .. hi, judged as a list
+  Control, // a control the page makes itself (a table, a list of its own): its hint
   Shown,   // a real shown read-only (a result beside the inputs), converted
            // and kept like an input; judged (and its edit validated) unless
            // its row says otherwise

@@ -388,6 +388,10 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   // input frame's grids and the member's functions to its inputs struct (all
   // outlive the page's controls). Call before PlaceGrid and Place.
   template <class Inputs, std::size_t N, std::size_t M>
+  void SetInputs(const InputRow<Inputs> (&rows)[N], const InputRow<Inputs> (&others)[M],
+                 std::span<const InputGrid> grids, Inputs* inputs,
+                 const InputFunctions<std::type_identity_t<Inputs>>& functions = {});
+  template <class Inputs, std::size_t N, std::size_t M>
   void SetInputs(const InputRow<Inputs> (&rows)[N], std::span<const InputGrid> grids,
                  const PageField<Inputs> (&others)[M], Inputs* inputs,
                  const InputFunctions<std::type_identity_t<Inputs>>& functions = {});
@@ -672,6 +676,18 @@ void CMemberPage::SetInputs(const InputRow<Inputs> (&rows)[N], std::span<const I
     if (row.id) BindRow(row, inputs);
 }
 
+template <class Inputs, std::size_t N, std::size_t M>
+void CMemberPage::SetInputs(const InputRow<Inputs> (&rows)[N], const InputRow<Inputs> (&others)[M],
+                            std::span<const InputGrid> grids, Inputs* inputs,
+                            const InputFunctions<std::type_identity_t<Inputs>>& functions) {
+  SetFields(static_cast<const PageField<Inputs>*>(nullptr), 0, inputs, functions);
+  grids_ = grids;
+  for (const InputRow<Inputs>& row : rows)
+    if (row.id) BindRow(row, inputs);
+  for (const InputRow<Inputs>& row : others)
+    if (row.id) BindRow(row, inputs);
+}
+
 template <class Inputs>
 void CMemberPage::BindRow(const InputRow<Inputs>& row, Inputs* inputs) {
   BoundField b;
@@ -701,11 +717,13 @@ void CMemberPage::BindRow(const InputRow<Inputs>& row, Inputs* inputs) {
         };
       break;
     case InputKind::Shown:
-      // Judged like an input where the run judges it; its value is the page's to show.
-      b.kind = row.judged ? FieldKind::ShownReal : FieldKind::Result;
-      if (row.judged) b.range = {row.lo, row.hi, 0};
+      // Validated like an input where the Design tool tip names it; its
+      // value is the page's to show.
+      b.kind = row.rank > 0 ? FieldKind::ShownReal : FieldKind::Result;
+      if (row.rank > 0) b.range = {row.lo, row.hi, 0};
       break;
     case InputKind::Choice:
+    case InputKind::Control:
       b.kind = FieldKind::Other;
       break;
   }

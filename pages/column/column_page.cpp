@@ -16,25 +16,14 @@ namespace pages {
 
 namespace {
 
-using shell::kMax;
-using F = PageField<ColumnInputs>;
-
-// The Column page's controls besides its inputs (column_inputs.h): the results.
-const F kColumnResults[] = {
-    ShownField<ColumnInputs>(IDC_COLUMN_ACTUAL_AREA, 0, kMax, 2, "Shows the actual area of steel provided."),
-    ResultField<ColumnInputs>(IDC_COLUMN_SLENDER_MZ, "Shows the slenderness moment in the Z direction."),
-    ResultField<ColumnInputs>(IDC_COLUMN_SLENDER_MY, "Shows the slenderness moment in the Y direction."),
-    ResultField<ColumnInputs>(IDC_COLUMN_ECCENTRIC_MZ, "Shows the minimum eccentric moment in the Z direction."),
-    ResultField<ColumnInputs>(IDC_COLUMN_ECCENTRIC_MY, "Shows the minimum eccentric moment in the Y direction."),
-    ResultField<ColumnInputs>(IDC_COLUMN_DESIGN_AREA, "Shows the area of design steel."),
-    ResultField<ColumnInputs>(IDC_COLUMN_DESIGN_PERCENT, "Shows the percentage of design steel."),
-    ResultField<ColumnInputs>(IDC_COLUMN_ACTUAL_PERCENT, "Shows the actual percentage of steel provided."),
-    ResultField<ColumnInputs>(IDC_COLUMN_DESIGNED_FOR,
-                              "Shows the moment the reinforced faces are designed for and how many they are."),
+// The page's grids (ColumnGrid), in dialog units: a row of 14 for each input.
+const InputGrid kColumnGrids[] = {
+    {.top = 43, .pitch = 14, .columns = {{8, 162, 170, 54}}},
+    {.top = 10, .pitch = 14, .columns = {{8, 58, 66, 48}, {120, 58, 178, 48}}, .caption = "Design Result",
+     .groupId = IDC_COLUMN_RESULT_FRAME, .box = {5, 222, 232, 104}},
+    {.top = 18, .pitch = 14, .columns = {{8, 40, 50, 70}, {0, 0, 130, 70}}, .caption = "Steel Details -          Design",
+     .box = {6, 52, 220, 48}},
 };
-
-// The input frame's grid: a row of 14 dialog units for each input.
-const InputGrid kColumnGrids[] = {{.top = 43, .pitch = 14, .columns = {{8, 162, 170, 54}}}};
 
 
 }  // namespace
@@ -66,13 +55,13 @@ CColumnPage::CColumnPage(QWidget* parent)
                    .nomenclature = &CMemberPage::ShowNomenclature<CColumnNomemDlg>},
                   parent) {
   // The grade lists show the settings' grades; the records follow.
-  SetInputs(kColumnInputs, kColumnGrids, kColumnResults, &inputs_,
+  SetInputs(kColumnInputs, kColumnResults, kColumnGrids, &inputs_,
             {.convert = ConvertColumnInputs,
              .takeSelections = [](ColumnInputs& in) { ColumnSelectionsFromSettings(ColumnSettings, in); },
              .storeSelections = StoreColumnSelections});
 
   using platform::DluRect;
-  PlaceGrid(0, AddInputFrame(IDC_COLUMN_INPUT_FRAME, DluRect(5, 3, 232, 216)));
+  PlaceGrid(kColumnInputGrid, AddInputFrame(IDC_COLUMN_INPUT_FRAME, DluRect(5, 3, 232, 216)));
   BuildResults();
   BuildCommands();
   FinishControls();
@@ -83,35 +72,9 @@ CColumnPage::~CColumnPage() = default;
 
 void CColumnPage::BuildResults() {
   using platform::DluRect;
-  QGroupBox* result = AddGroup(this, IDC_COLUMN_RESULT_FRAME, QStringLiteral("Design Result"));
-  result->setGeometry(DluRect(5, 222, 232, 104));
-  auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
-    AddLabel(parent, QString::fromLatin1(text))->setGeometry(DluRect(x, y + 2, w, 10));
-  };
-  struct Cell {
-    const char* text;
-    int id;
-  } cells[] = {{"Slender Mz :", IDC_COLUMN_SLENDER_MZ},
-               {"Slender My :", IDC_COLUMN_SLENDER_MY},
-               {"Eccentric Mz :", IDC_COLUMN_ECCENTRIC_MZ},
-               {"Eccentric My :", IDC_COLUMN_ECCENTRIC_MY}};
-  for (int k = 0; k < 4; ++k) {
-    const int x = 8 + (k % 2) * 112, y = 10 + (k / 2) * 14;
-    label(result, cells[k].text, x, y, 58);
-    Place(cells[k].id, result, DluRect(x + 58, y, 48, 12));
-  }
-  label(result, "Designed for :", 8, 38, 58);
-  Place(IDC_COLUMN_DESIGNED_FOR, result, DluRect(66, 38, 160, 12));
-  QGroupBox* steel = AddGroup(result, 0, QStringLiteral("Steel Details -          Design"));
-  steel->setGeometry(DluRect(6, 52, 220, 48));
-  label(steel, "Area :", 50, 6, 40);
-  label(steel, "Percentage :", 130, 6, 60);
-  label(steel, "Design", 8, 18, 40);
-  Place(IDC_COLUMN_DESIGN_AREA, steel, DluRect(50, 18, 70, 12));
-  Place(IDC_COLUMN_DESIGN_PERCENT, steel, DluRect(130, 18, 70, 12));
-  label(steel, "Actual", 8, 32, 40);
-  Place(IDC_COLUMN_ACTUAL_AREA, steel, DluRect(50, 32, 70, 12));
-  Place(IDC_COLUMN_ACTUAL_PERCENT, steel, DluRect(130, 32, 70, 12));
+  QWidget* steel = PlaceGrid(kColumnSteelGrid, PlaceGrid(kColumnResultGrid, this));
+  AddLabel(steel, QStringLiteral("Area :"))->setGeometry(DluRect(50, 8, 40, 10));
+  AddLabel(steel, QStringLiteral("Percentage :"))->setGeometry(DluRect(130, 8, 60, 10));
 }
 
 void CColumnPage::BuildCommands() {

@@ -123,6 +123,17 @@ inline const InputRow<CfInputs> kCfInputs[] = {
      .cell = {.grid = kCfColumnGrid, .row = 3}},
 };
 
+// The page's other controls with a hint of their own. The footing list is
+// no input: a pick stores the footing left and shows another footing's
+// values in every field (SwitchTo).
+inline const InputRow<CfInputs> kCfOthers[] = {
+    {.id = IDC_CF_COLUMNS, .kind = InputKind::Control,
+     .hint = "Enter/Update/Delete column data/load values using the Add/Update/Delete buttons."},
+    {.id = IDC_CF_FOOTINGS, .kind = InputKind::Control, .hint = "Pick an existing footing or NEW to create a new footing."},
+    {.id = IDC_CF_SECTIONS, .kind = InputKind::Control,
+     .hint = "Pick the column section for which cross section is to be drawn.."},
+};
+
 #undef CF_AT
 
 }  // namespace pages

@@ -20,18 +20,6 @@ namespace pages {
 
 namespace {
 
-using F = PageField<CfInputs>;
-
-// The page's controls besides its inputs (combined_footing_inputs.h).
-const F kCfOthers[] = {
-    HintOnly<CfInputs>(IDC_CF_COLUMNS,
-                       "Enter/Update/Delete column data/load values using the Add/Update/Delete buttons."),
-    // The footing list is no input: a pick stores the footing left and shows
-    // another footing's values in every field (SwitchTo).
-    HintOnly<CfInputs>(IDC_CF_FOOTINGS, "Pick an existing footing or NEW to create a new footing."),
-    HintOnly<CfInputs>(IDC_CF_SECTIONS, "Pick the column section for which cross section is to be drawn.."),
-};
-
 // The input frame's grids (CfGrid), in dialog units.
 const InputGrid kCfGrids[] = {
     {.top = 28, .columns = {{0, 0, 6, 72}}},
@@ -62,7 +50,7 @@ CCombinedFootingPage::CCombinedFootingPage(QWidget* parent)
                   parent) {
   // The lists show the shown footing's selections; a pick is stored at once
   // (StoreCombinedFootingSelections), as every commit of the footing shown is.
-  SetInputs(kCfInputs, kCfGrids, kCfOthers, &model_.Inputs(),
+  SetInputs(kCfInputs, kCfOthers, kCfGrids, &model_.Inputs(),
             {.takeSelections = [](CfInputs& in) { CombinedFootingSelectionsOf(CFootCurrentIndex(), in); },
              .storeSelections = StoreCombinedFootingSelections});
 

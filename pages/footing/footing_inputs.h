@@ -190,10 +190,10 @@ inline const InputRow<FootingPageValues> kFootingInputs[] = {
      .hint = "Enter the edge thickness of the footing.", .real = FOOT_IN(edgeThickness),
      .slot = {"FootDim", 0, "edge thickness"}, .cell = {.grid = kFootRowGrid, .row = 5, .column = 1}},
     {.id = IDC_FOOT_EZ, .kind = InputKind::Shown, .label = "Z - Eccen :",
-     .hint = "Shows the eccentricity of axial load due to moment in the Z direction.", .judged = false,
+     .hint = "Shows the eccentricity of axial load due to moment in the Z direction.",
      .cell = {.grid = kFootRowGrid, .row = 6, .column = 1}},
     {.id = IDC_FOOT_EY, .kind = InputKind::Shown, .label = "Y - Eccen :",
-     .hint = "Shows the eccentricity of axial load due to moment in the Y direction.", .judged = false,
+     .hint = "Shows the eccentricity of axial load due to moment in the Y direction.",
      .cell = {.grid = kFootRowGrid, .row = 7, .column = 1}},
     {.id = IDC_FOOT_NEW_DESIGN, .kind = InputKind::Choice, .lo = 0, .hi = 1,
      .hint = "Check/Uncheck to indicate new/update footing design.", .whole = FOOT_IN(newDesignBox), .judged = false,
@@ -210,6 +210,19 @@ inline const InputRow<FootingPageValues> kFootingInputs[] = {
      .hint = "Shows/Modify the Z direction steel spacing.", .whole = FOOT_SHOWN(barsZ), .set = 1},
     {.id = IDC_FOOT_BARS_Y, .kind = InputKind::Whole, .name = "Bars, Y", .lo = 0, .hi = 32000, .rank = 17,
      .hint = "Shows/Modify the Y direction steel spacing.", .whole = FOOT_SHOWN(barsY), .set = 1},
+};
+
+// The results the page shows beside the result edits above (the page lays
+// them out).
+inline const InputRow<FootingPageValues> kFootingResults[] = {
+    {.id = IDC_FOOT_DEPTH_REQUIRED, .kind = InputKind::Shown, .hint = "Shows the design thickness of the footing."},
+    {.id = IDC_FOOT_EFF_DEPTH_REQUIRED, .kind = InputKind::Shown, .hint = "Shows the design thickness of the footing."},
+    {.id = IDC_FOOT_EFF_DEPTH_PROVIDED, .kind = InputKind::Shown,
+     .hint = "Shows the actual effective thickness of the footing."},
+    {.id = IDC_FOOT_AST_Z, .kind = InputKind::Shown, .hint = "Shows the area of design steel in Z direction."},
+    {.id = IDC_FOOT_AST_Y, .kind = InputKind::Shown, .hint = "Shows the area of design steel in Y direction."},
+    {.id = IDC_FOOT_STEEL_Z, .kind = InputKind::Shown, .hint = "Shows the area of actual steel provided in Z direction."},
+    {.id = IDC_FOOT_STEEL_Y, .kind = InputKind::Shown, .hint = "Shows the area of actual steel provided in Y direction."},
 };
 
 #undef FOOT_IN

@@ -29,19 +29,6 @@ constexpr int kLockedEdits[14] = {
     IDC_FOOT_UNIT_WEIGHT, IDC_FOOT_PSF, IDC_FOOT_COLUMN_Y,       IDC_FOOT_OFFSET_Y, IDC_FOOT_COLUMN_Z,
     IDC_FOOT_OFFSET_Z,    IDC_FOOT_MY,  IDC_FOOT_MIN_STEEL,      IDC_FOOT_SBC,
 };
-using F = PageField<FootingPageValues>;
-
-// The page's controls besides its inputs (footing_inputs.h): the results.
-const F kFootingResults[] = {
-    ResultField<FootingPageValues>(IDC_FOOT_DEPTH_REQUIRED, "Shows the design thickness of the footing."),
-    ResultField<FootingPageValues>(IDC_FOOT_EFF_DEPTH_REQUIRED, "Shows the design thickness of the footing."),
-    ResultField<FootingPageValues>(IDC_FOOT_EFF_DEPTH_PROVIDED, "Shows the actual effective thickness of the footing."),
-    ResultField<FootingPageValues>(IDC_FOOT_AST_Z, "Shows the area of design steel in Z direction."),
-    ResultField<FootingPageValues>(IDC_FOOT_AST_Y, "Shows the area of design steel in Y direction."),
-    ResultField<FootingPageValues>(IDC_FOOT_STEEL_Z, "Shows the area of actual steel provided in Z direction."),
-    ResultField<FootingPageValues>(IDC_FOOT_STEEL_Y, "Shows the area of actual steel provided in Y direction."),
-};
-
 // The input frame's grids (FootingGrid): the lists two to a row, then a
 // column of column data and one of soil and design data.
 const InputGrid kFootingGrids[] = {
@@ -73,7 +60,7 @@ CFootingPage::CFootingPage(QWidget* parent)
   model_.typed.in = model_.committed;
   // The lists show the settings' selections among the usable diameters; the
   // records follow.
-  SetInputs(kFootingInputs, kFootingGrids, kFootingResults, &model_.typed,
+  SetInputs(kFootingInputs, kFootingResults, kFootingGrids, &model_.typed,
             {.note = [](const FootingPageValues& v, int units) { return FootingInputNote(v.in, v.shown, units); },
              .takeSelections = [](FootingPageValues& v) { FootingSelectionsFromSettings(FootSettings, v.in); },
              .storeSelections = [](const FootingPageValues& v) { StoreFootingSelections(v.in); }});

@@ -87,9 +87,11 @@ struct SlabInputs {
   int units = UNITS_N_MM;  // the unit system the values above are typed in
 };
 
-// The input frame's grids, each in a group box of its own but the last.
+// The page's grids: the input frame's, each in a group box of its own but
+// the safety factor's, and the results' (a group box holding one for each
+// span's steel).
 enum SlabGrid { kSlabIdGrid, kSlabMaterialGrid, kSlabSpanGrid, kSlabThicknessGrid, kSlabBarGrid, kSlabLoadGrid,
-                kSlabFactorGrid };
+                kSlabFactorGrid, kSlabResultGrid, kSlabShortSteelGrid, kSlabLongSteelGrid };
 
 #define SLAB_AT(member) [](SlabInputs& in) { return &in.member; }
 
@@ -151,6 +153,39 @@ inline const InputRow<SlabInputs> kSlabInputs[] = {
      .whole = SLAB_AT(panelIndex), .judged = false, .slot = {"SlabDes", 0, "panel type"}},
     {.name = "Short span bar", .real = SLAB_AT(shortBarDia)},
     {.name = "Long span bar", .real = SLAB_AT(longBarDia)},
+};
+
+// The steel the page shows: for each span and face the design area, the
+// area of the bars laid and their spacing.
+inline const InputRow<SlabInputs> kSlabResults[] = {
+    {.id = IDC_SLAB_SHORT_NEG_AST, .kind = InputKind::Shown, .label = "Negative Ast:",
+     .hint = "Shows the short span design negative steel area.", .cell = {.grid = kSlabShortSteelGrid}},
+    {.id = IDC_SLAB_SHORT_NEG_ACTUAL, .kind = InputKind::Shown,
+     .hint = "Shows the short span actual negative steel area provided.",
+     .cell = {.grid = kSlabShortSteelGrid, .column = 1}},
+    {.id = IDC_SLAB_SHORT_NEG_SPACING, .kind = InputKind::Shown, .rank = 6,
+     .hint = "Shows the short span negative steel spacing.", .cell = {.grid = kSlabShortSteelGrid, .column = 2}},
+    {.id = IDC_SLAB_SHORT_POS_AST, .kind = InputKind::Shown, .label = "Positive Ast:",
+     .hint = "Shows the short span design positive steel area.", .cell = {.grid = kSlabShortSteelGrid, .row = 1}},
+    {.id = IDC_SLAB_SHORT_POS_ACTUAL, .kind = InputKind::Shown,
+     .hint = "Shows the short span actual positive steel area provided.",
+     .cell = {.grid = kSlabShortSteelGrid, .row = 1, .column = 1}},
+    {.id = IDC_SLAB_SHORT_POS_SPACING, .kind = InputKind::Shown, .rank = 7,
+     .hint = "Shows the short span positive steel spacing.", .cell = {.grid = kSlabShortSteelGrid, .row = 1, .column = 2}},
+    {.id = IDC_SLAB_LONG_NEG_AST, .kind = InputKind::Shown, .label = "Negative Ast:",
+     .hint = "Shows the long span design negative steel area.", .cell = {.grid = kSlabLongSteelGrid}},
+    {.id = IDC_SLAB_LONG_NEG_ACTUAL, .kind = InputKind::Shown,
+     .hint = "Shows the long span actual negative steel area provided.",
+     .cell = {.grid = kSlabLongSteelGrid, .column = 1}},
+    {.id = IDC_SLAB_LONG_NEG_SPACING, .kind = InputKind::Shown, .rank = 3,
+     .hint = "Shows the long span negative steel spacing.", .cell = {.grid = kSlabLongSteelGrid, .column = 2}},
+    {.id = IDC_SLAB_LONG_POS_AST, .kind = InputKind::Shown, .label = "Positive Ast:",
+     .hint = "Shows the long span design positive steel area.", .cell = {.grid = kSlabLongSteelGrid, .row = 1}},
+    {.id = IDC_SLAB_LONG_POS_ACTUAL, .kind = InputKind::Shown,
+     .hint = "Shows the long span actual positive steel area provided.",
+     .cell = {.grid = kSlabLongSteelGrid, .row = 1, .column = 1}},
+    {.id = IDC_SLAB_LONG_POS_SPACING, .kind = InputKind::Shown, .rank = 4,
+     .hint = "Shows the long span positive steel spacing.", .cell = {.grid = kSlabLongSteelGrid, .row = 1, .column = 2}},
 };
 
 #undef SLAB_AT

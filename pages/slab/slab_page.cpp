@@ -26,26 +26,7 @@ const int kSlabSpacingIds[4] = {IDC_SLAB_SHORT_NEG_SPACING, IDC_SLAB_SHORT_POS_S
 
 namespace {
 
-using shell::kMax;
-using F = PageField<SlabInputs>;
-
-// The Slab page's controls besides its inputs (slab_inputs.h): the results.
-const F kSlabResults[] = {
-    ShownField<SlabInputs>(IDC_SLAB_LONG_NEG_SPACING, 0, kMax, 3, "Shows the long span negative steel spacing."),
-    ShownField<SlabInputs>(IDC_SLAB_LONG_POS_SPACING, 0, kMax, 4, "Shows the long span positive steel spacing."),
-    ShownField<SlabInputs>(IDC_SLAB_SHORT_NEG_SPACING, 0, kMax, 6, "Shows the short span negative steel spacing."),
-    ShownField<SlabInputs>(IDC_SLAB_SHORT_POS_SPACING, 0, kMax, 7, "Shows the short span positive steel spacing."),
-    ResultField<SlabInputs>(IDC_SLAB_SHORT_NEG_AST, "Shows the short span design negative steel area."),
-    ResultField<SlabInputs>(IDC_SLAB_SHORT_POS_AST, "Shows the short span design positive steel area."),
-    ResultField<SlabInputs>(IDC_SLAB_LONG_NEG_AST, "Shows the long span design negative steel area."),
-    ResultField<SlabInputs>(IDC_SLAB_LONG_POS_AST, "Shows the long span design positive steel area."),
-    ResultField<SlabInputs>(IDC_SLAB_SHORT_NEG_ACTUAL, "Shows the short span actual negative steel area provided."),
-    ResultField<SlabInputs>(IDC_SLAB_SHORT_POS_ACTUAL, "Shows the short span actual positive steel area provided."),
-    ResultField<SlabInputs>(IDC_SLAB_LONG_NEG_ACTUAL, "Shows the long span actual negative steel area provided."),
-    ResultField<SlabInputs>(IDC_SLAB_LONG_POS_ACTUAL, "Shows the long span actual positive steel area provided."),
-};
-
-// The input frame's grids (SlabGrid), in dialog units.
+// The page's grids (SlabGrid), in dialog units.
 const InputGrid kSlabGrids[] = {
     {.top = 12, .columns = {{0, 0, 5, 32}}, .caption = "Id", .box = {6, 10, 42, 30}},
     {.top = 12, .columns = {{4, 70, 74, 38}, {116, 54, 170, 38}}, .caption = "Material Properties",
@@ -55,6 +36,11 @@ const InputGrid kSlabGrids[] = {
     {.top = 12, .pitch = 16, .columns = {{4, 50, 55, 28}}, .caption = "Bar Diameter (mm)", .box = {176, 42, 88, 46}},
     {.top = 12, .columns = {{4, 52, 58, 68}, {132, 52, 186, 68}}, .caption = "Slab Load", .box = {6, 90, 258, 56}},
     {.top = 149, .columns = {{114, 88, 204, 60}}},
+    {.caption = "Design Result (mm)", .box = {5, 269, 268, 84}},
+    {.top = 10, .pitch = 12, .columns = {{4, 60, 66, 58}, {0, 0, 128, 58}, {0, 0, 190, 58}}, .labelDrop = 1,
+     .caption = "Short Span Steel - Design", .box = {6, 9, 258, 35}, .controlHeight = 11},
+    {.top = 10, .pitch = 12, .columns = {{4, 60, 66, 58}, {0, 0, 128, 58}, {0, 0, 190, 58}}, .labelDrop = 1,
+     .caption = "Long Span Steel - Design", .box = {6, 46, 258, 35}, .controlHeight = 11},
 };
 
 }  // namespace
@@ -77,7 +63,7 @@ CSlabPage::CSlabPage(QWidget* parent)
   inputs_.id = SlabId;
   // The lists show the settings' selections among the usable diameters; the
   // records follow.
-  SetInputs(kSlabInputs, kSlabGrids, kSlabResults, &inputs_,
+  SetInputs(kSlabInputs, kSlabResults, kSlabGrids, &inputs_,
             {.convert = ConvertSlabInputs,
              .takeSelections = [](SlabInputs& in) { SlabSelectionsFromSettings(SlabSettings, SlabData, in); },
              .storeSelections = StoreSlabSelections});
@@ -119,23 +105,12 @@ void CSlabPage::BuildInputs(QGroupBox* input) {
 
 void CSlabPage::BuildResults() {
   using platform::DluRect;
-  QGroupBox* result = AddGroup(this, 0, QStringLiteral("Design Result (mm)"));
-  result->setGeometry(DluRect(5, 269, 268, 84));
-  static const char* const kSpans[2] = {"Short Span Steel - Design", "Long Span Steel - Design"};
-  for (int s = 0; s < 2; ++s) {
-    QGroupBox* group = AddGroup(result, 0, QString::fromLatin1(kSpans[s]));
-    group->setGeometry(DluRect(6, 9 + s * 37, 258, 35));
+  QWidget* result = PlaceGrid(kSlabResultGrid, this);
+  for (int grid : {kSlabShortSteelGrid, kSlabLongSteelGrid}) {
+    QWidget* group = PlaceGrid(grid, result);
     // Column heads beside the caption, clear of the first row of edits.
     AddLabel(group, QStringLiteral("Actual"))->setGeometry(DluRect(128, 0, 40, 9));
     AddLabel(group, QStringLiteral("Spacing"))->setGeometry(DluRect(190, 0, 40, 9));
-    static const char* const kRows[2] = {"Negative Ast:", "Positive Ast:"};
-    for (int k = 0; k < 2; ++k) {
-      const int i = 2 * s + k, y = 10 + k * 12;
-      AddLabel(group, QString::fromLatin1(kRows[k]))->setGeometry(DluRect(4, y + 1, 60, 10));
-      Place(kSlabDesignIds[i], group, DluRect(66, y, 58, 11));
-      Place(kSlabActualIds[i], group, DluRect(128, y, 58, 11));
-      Place(kSlabSpacingIds[i], group, DluRect(190, y, 58, 11));
-    }
   }
 }
 
