@@ -250,9 +250,15 @@ class Layout {
   double LeastArea(int face, double x, const FaceSteel& steel) const;
   double Capacity(int face, const FaceSteel& tension, const FaceSteel& compression) const;
   bool Carries(int face, int b, int n, double x, const FaceSteel& compression) const;
+  // The fewest bars of block b that carry the moment at x (at least the
+  // outer ones): the bars alone, as a singly reinforced section (as
+  // curtailment is worked by hand); else with the other face's outer bars in
+  // compression; else with the bars of the other face's nearest section,
+  // which must then be there (held: how many). -1 when none do.
+  int Fewest(int face, int b, double x, int* held = nullptr) const;
   // Bars needed at x of both faces (each at least its outer bars), of the
-  // block serving x; short[face] when all of them do not carry the moment.
-  void Needed(double x, int count[2], bool shortOf[2] = nullptr) const;
+  // block serving x (all of them where they do not carry the moment).
+  void Needed(double x, int count[2]) const;
   int NearestSection(double x) const;
   double EffectiveDepth(int face, int b) const {
     const Block& blk = faces_[face].blocks[b];
@@ -320,39 +326,41 @@ int Layout::NearestSection(double x) const {
   return SECTION_MID;
 }
 
-void Layout::Needed(double x, int count[2], bool shortOf[2]) const {
+int Layout::Fewest(int face, int b, double x, int* held) const {
+  const Face& f = faces_[face];
+  const Face& other = faces_[1 - face];
+  const int ob = other.BlockAt(x);
+  const int n = static_cast<int>(f.blocks[b].bars.size());
+  // More bars carry more: the fewest that do are found by halving.
+  auto fewest = [&](const FaceSteel& compression) {
+    if (!Carries(face, b, n, x, compression)) return -1;
+    int lo = f.chain, hi = n;
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (Carries(face, b, mid, x, compression))
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    return lo;
+  };
+  int found = fewest(FaceSteel{});
+  if (found < 0) found = fewest(other.Steel(x, ob, other.chain));
+  if (found < 0) {
+    const int nearest = NearestSection(x);
+    const int bars = other.blocks[ob].Holds(nearest) ? other.blocks[ob].prefix[nearest] : other.chain;
+    found = fewest(other.Steel(x, ob, bars));
+    if (found >= 0 && held) *held = bars;
+  }
+  return found;
+}
+
+void Layout::Needed(double x, int count[2]) const {
   int compression[2] = {0, 0};
   for (int face : {FACE_BOTTOM, FACE_TOP}) {
-    const Face& f = faces_[face];
-    const Face& other = faces_[1 - face];
-    const int b = f.BlockAt(x), ob = other.BlockAt(x);
-    const int n = static_cast<int>(f.blocks[b].bars.size());
-    // The bars alone, as a singly reinforced section (as curtailment is
-    // worked by hand); else with the other face's outer bars in compression;
-    // else with the bars of its nearest section, which must then be there.
-    // More bars carry more: the fewest that do are found by halving.
-    auto fewest = [&](const FaceSteel& compression) {
-      if (!Carries(face, b, n, x, compression)) return -1;
-      int lo = f.chain, hi = n;
-      while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (Carries(face, b, mid, x, compression))
-          hi = mid;
-        else
-          lo = mid + 1;
-      }
-      return lo;
-    };
-    int found = fewest(FaceSteel{});
-    if (found < 0) found = fewest(other.Steel(x, ob, other.chain));
-    if (found < 0) {
-      const int nearest = NearestSection(x);
-      const int held = other.blocks[ob].Holds(nearest) ? other.blocks[ob].prefix[nearest] : other.chain;
-      found = fewest(other.Steel(x, ob, held));
-      if (found >= 0) compression[1 - face] = held;
-    }
-    if (shortOf) shortOf[face] = found < 0;
-    count[face] = found < 0 ? n : found;
+    const int b = faces_[face].BlockAt(x);
+    const int found = Fewest(face, b, x, &compression[1 - face]);
+    count[face] = found < 0 ? static_cast<int>(faces_[face].blocks[b].bars.size()) : found;
   }
   for (int face : {FACE_BOTTOM, FACE_TOP}) count[face] = std::max(count[face], compression[face]);
 }
@@ -380,28 +388,19 @@ double Layout::FirstInflection(bool fromLeft) const {
   return outside;
 }
 
-// The bars after the outer ones that block b needs at x, as a singly
-// reinforced section; more than it has when they do not carry the moment.
+// The bars after the outer ones that block b needs at x; more than it has
+// when they do not carry the moment.
 int Layout::Extras(int face, int b, double x) const {
-  const Face& f = faces_[face];
-  const int n = static_cast<int>(f.blocks[b].bars.size());
-  if (!Carries(face, b, n, x, FaceSteel{})) return n + 1;
-  int lo = f.chain, hi = n;
-  while (lo < hi) {
-    const int mid = lo + (hi - lo) / 2;
-    if (Carries(face, b, mid, x, FaceSteel{}))
-      hi = mid;
-    else
-      lo = mid + 1;
-  }
-  return lo - f.chain;
+  const int found = Fewest(face, b, x);
+  return found < 0 ? static_cast<int>(faces_[face].blocks[b].bars.size()) + 1 : found - faces_[face].chain;
 }
 
-// Where block j hands the span over to block j + 1: where the two need the
-// fewest bars besides the outer ones, so that none of either block's other
-// bars, run on as the clauses ask, passes a section of the other (nearest
-// the middle of the laps, or of the stretch, among equals). False when
-// there is no such point.
+// Where block j hands the span over to block j + 1: each block's bars
+// carrying the moment all the way from its section to it, where the two
+// need the fewest bars besides the outer ones, so that none of either
+// block's other bars, run on as the clauses ask, passes a section of the
+// other (nearest the middle of the laps, or of the stretch, among equals).
+// False when there is no such point.
 bool Layout::HandOver(int face, int j) {
   Face& f = faces_[face];
   Join& join = f.joins[j];
@@ -420,18 +419,26 @@ bool Layout::HandOver(int face, int j) {
   };
   const double reachA = reach(j), reachB = reach(j + 1);
   const double prefer = join.laps.empty() ? (xA + xB) / 2 : (join.laps.front().from + join.laps.back().to) / 2;
-  constexpr int kPoints = 200;
+  constexpr int kPoints = 100;
+  std::vector<int> a(kPoints + 1), b(kPoints + 1);
+  for (int i = 1; i < kPoints; ++i) {
+    const double x = xA + (xB - xA) * i / kPoints;
+    a[i] = Extras(face, j, x);
+    b[i] = Extras(face, j + 1, x);
+  }
+  // As far as each block carries from its section.
+  int lastA = 0, firstB = kPoints;
+  while (lastA + 1 < kPoints && a[lastA + 1] <= static_cast<int>(A.bars.size())) ++lastA;
+  while (firstB - 1 > 0 && b[firstB - 1] <= static_cast<int>(B.bars.size())) --firstB;
   bool found = false;
   int least = 0;
   double best = prefer;
-  for (int i = 1; i < kPoints; ++i) {
+  for (int i = std::max(1, firstB); i <= std::min(kPoints - 1, lastA); ++i) {
     const double x = xA + (xB - xA) * i / kPoints;
-    const int a = Extras(face, j, x), b = Extras(face, j + 1, x);
-    if (a > static_cast<int>(A.bars.size()) || b > static_cast<int>(B.bars.size())) continue;
-    if ((a > 0 && x + reachA >= xB) || (b > 0 && x - reachB <= xA)) continue;
-    if (!found || a + b < least || (a + b == least && std::fabs(x - prefer) < std::fabs(best - prefer))) {
+    if ((a[i] > 0 && x + reachA >= xB) || (b[i] > 0 && x - reachB <= xA)) continue;
+    if (!found || a[i] + b[i] < least || (a[i] + b[i] == least && std::fabs(x - prefer) < std::fabs(best - prefer))) {
       found = true;
-      least = a + b;
+      least = a[i] + b[i];
       best = x;
     }
   }
@@ -454,6 +461,10 @@ bool Layout::HandOver(int face, int j) {
 void Layout::JoinBlocks(int face, BeamBarLayout& out) {
   Face& f = faces_[face];
   f.joins.assign(f.blocks.size() - 1, Join{});
+  // Until its laps are placed, a join hands over half way between its
+  // sections.
+  for (size_t j = 0; j < f.joins.size(); ++j)
+    f.joins[j].handOver = (SectionX(f.blocks[j].last) + SectionX(f.blocks[j + 1].first)) / 2;
   const double d = DeepestEffectiveDepth(face);
   // The moment along the face on a grid of whole 10 mm.
   const double grid = 10.0 * std::max(1.0, std::ceil(L() / 100000));
@@ -526,14 +537,10 @@ void Layout::JoinBlocks(int face, BeamBarLayout& out) {
     };
     const double compressionLength =
         Up10(std::max({CompressionDevelopmentLength(small, beam_.fck, beam_.fy), 24.0 * small, straight}));
-    struct Choice {
-      double from = 0, length = 0, step = 0, factor = 1;
-      int together = 0;
-      bool tension = true;
-    } best;
     // The laps of `together` bars each, every one `length` long, placed
     // with the least ratio of moment to what the outer bars carry, in the
-    // middle of the positions that give it.
+    // middle of the positions that give it; else at other positions, the
+    // least ratio first, where the blocks can hand the span over.
     auto place = [&](int together, bool tension, double limit) {
       const int groups = (f.chain + together - 1) / together;
       double length = compressionLength, factor = 1;
@@ -552,12 +559,33 @@ void Layout::JoinBlocks(int face, BeamBarLayout& out) {
         fits.push_back({p, ratio});
         least = std::min(least, ratio);
       }
-      std::vector<double> positions;
+      if (fits.empty()) return false;
+      std::vector<double> best;
       for (const auto& [p, ratio] : fits)
-        if (!(ratio > least + 1e-9)) positions.push_back(p);
-      if (positions.empty()) return false;
-      best = {positions[positions.size() / 2], length, step, factor, together, tension};
-      return true;
+        if (!(ratio > least + 1e-9)) best.push_back(p);
+      const double middle = best[best.size() / 2];
+      std::stable_sort(fits.begin(), fits.end(), [&](const auto& u, const auto& v) {
+        const bool ub = !(u.second > least + 1e-9), vb = !(v.second > least + 1e-9);
+        if (ub != vb) return ub;
+        if (!ub && u.second != v.second) return u.second < v.second;
+        return std::fabs(u.first - middle) < std::fabs(v.first - middle);
+      });
+      constexpr size_t kTries = 10;
+      const size_t stride = std::max<size_t>(1, fits.size() / kTries);
+      for (size_t k = 0; k < fits.size(); k += stride) {
+        join.laps.clear();
+        for (int first = 0, g = 0; first < f.chain; first += together, ++g) {
+          const double from = fits[k].first + g * step;
+          join.laps.push_back({first, std::min(f.chain, first + together), from, from + length});
+        }
+        join.length = length;
+        join.factor = factor;
+        join.tension = tension;
+        join.hooped = beam_.ductile || together > f.chain / 2;
+        if (HandOver(face, static_cast<int>(j))) return true;
+      }
+      join.laps.clear();
+      return false;
     };
     // Staggered where they can be, so that at most half the outer bars are
     // spliced at one place; else together, with close stirrups around the
@@ -566,19 +594,7 @@ void Layout::JoinBlocks(int face, BeamBarLayout& out) {
     const double limit = beam_.ductile ? HUGE_VAL : 0.5;
     bool placed = place(half, false, limit) || place(half, true, limit);
     if (!placed) placed = place(f.chain, false, limit) || place(f.chain, true, limit);
-    if (!placed) {
-      out.runThrough[face] = true;
-      continue;
-    }
-    join.length = best.length;
-    join.factor = best.factor;
-    join.tension = best.tension;
-    join.hooped = beam_.ductile || best.together > f.chain / 2;
-    for (int first = 0, g = 0; first < f.chain; first += best.together, ++g) {
-      const double from = best.from + g * best.step;
-      join.laps.push_back({first, std::min(f.chain, first + best.together), from, from + best.length});
-    }
-    if (!HandOver(face, static_cast<int>(j))) out.runThrough[face] = true;
+    if (!placed) out.runThrough[face] = true;
   }
 }
 
@@ -645,20 +661,16 @@ void Layout::LayBlock(int face, int b, std::vector<Stretch>& stretches, BeamBarL
   // Bars needed at each point the block serves, and at each of its sections
   // at least its own.
   std::vector<int> need(kSamples + 1);
-  bool shortOf = false;
   auto neededAt = [&](double x) {
     if (f.BlockAt(x) != b) return 0;
     int c[2];
-    bool lacks[2] = {false, false};
-    Needed(x, c, lacks);
-    shortOf = shortOf || lacks[face];
+    Needed(x, c);
     return c[face];
   };
   for (int j = 0; j <= kSamples; ++j) need[j] = neededAt(L() * j / kSamples);
   const int at[3] = {0, kSamples / 2, kSamples};
   for (int s = 0; s < 3; ++s)
     if (blk.Holds(s)) need[at[s]] = std::max(need[at[s]], blk.prefix[s]);
-  if (shortOf && !f.Single()) out.runThrough[face] = true;
 
   // Groups of bars laid alike: one diameter and layer, not across the outer
   // bars or a section's last bar.
@@ -979,6 +991,12 @@ BeamBarLayout Layout::Run() {
   LayFace(FACE_BOTTOM, out);
   CheckInflectionAnchorage(out);
   CheckAlongTheSpan(out);
+  // A point the bars laid do not carry where the sections' bars are joined
+  // (the blocks' bars of a face, or the other face's in compression as the
+  // laps leave them, fall short): those faces run through.
+  if (out.worstRatio > 1 + 1e-9)
+    for (int face : {FACE_BOTTOM, FACE_TOP})
+      if (!faces_[face].Single()) out.runThrough[face] = true;
   out.laid = true;
   return out;
 }
