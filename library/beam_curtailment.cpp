@@ -486,7 +486,6 @@ void Layout::JoinBlocks(int face, BeamBarLayout& out) {
     bool same = true;
     for (int i = 0; i < f.chain; ++i)
       if (A.bars[i].dia != B.bars[i].dia || A.bars[i].layer != B.bars[i].layer) same = false;
-    join.handOver = (xA + xB) / 2;
     if (same || f.chain == 0) {
       if (!HandOver(face, static_cast<int>(j))) out.runThrough[face] = true;
       continue;
@@ -993,8 +992,9 @@ BeamBarLayout Layout::Run() {
   CheckAlongTheSpan(out);
   // A point the bars laid do not carry where the sections' bars are joined
   // (the blocks' bars of a face, or the other face's in compression as the
-  // laps leave them, fall short): those faces run through.
-  if (out.worstRatio > 1 + 1e-9)
+  // laps leave them, fall short): those faces run through. A layout already
+  // to be laid again tells nothing more.
+  if (out.worstRatio > 1 + 1e-9 && !out.runThrough[FACE_BOTTOM] && !out.runThrough[FACE_TOP])
     for (int face : {FACE_BOTTOM, FACE_TOP})
       if (!faces_[face].Single()) out.runThrough[face] = true;
   out.laid = true;
