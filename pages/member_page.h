@@ -1,12 +1,15 @@
 // The member-page kit: what the Beam, Column, Slab and footing pages share.
 //
-// A page declares one field table (PageField: id, kind, where the value lives
-// in the page's plain inputs struct, range, hint, tool-tip rank; for a list
-// its items and where its selection lives). From it the kit builds the edits
-// (Place) and lists (PlaceList), the hints, the Design button's tool-tip
-// order, the change wiring that withdraws Save, the list close-ups that store
-// the selections (StoreSelections), and the commit and show of the inputs
-// struct. Each range is stated once, in the table.
+// A member declares its inputs once, in its input table (input_table.h,
+// <member>_inputs.h: id, kind, label, name, unit, range, hint, tool-tip
+// rank, where the value lives, its place in the page's grids), and its
+// results in a second table of the same rows. From them the kit builds the
+// edits and lists with their labels in the page's grids (PlaceGrid; Place
+// and PlaceList for a control the page places itself), the hints, the Design
+// button's tool-tip order, the change wiring that withdraws Save, the list
+// close-ups that store the selections (StoreSelections), the commit and show
+// of the inputs struct and what an edit accepts, said in the page's units.
+// The run, the unit conversion and the session block read the same table.
 //
 // Besides the table the kit gives:
 // - the validation host (an EditTable): Design is enabled only while every
@@ -68,7 +71,7 @@
 
 namespace pages {
 
-// The kinds of a page's controls in its field table.
+// The kinds of a page's controls, as the kit binds them.
 enum class FieldKind {
   Real,       // floating edit, validated, an input
   Whole,      // integer edit, validated, an input
@@ -78,77 +81,6 @@ enum class FieldKind {
   List,       // drop-down list: its selection is an input
   Other,      // a control the page makes itself (button, radio): hint only
 };
-
-template <class Inputs>
-struct PageField {
-  int id = 0;
-  FieldKind kind = FieldKind::Other;
-  shell::EditRange range{};
-  int tipRank = 0;            // place in the Design tool-tip order (1 first); 0 none
-  const char* hint = nullptr; // the hint line's text while the control has the focus
-  // Where the value lives in the inputs struct (one of them, by kind).
-  float* (*real)(Inputs&) = nullptr;
-  std::string* (*text)(Inputs&) = nullptr;
-  int* (*whole)(Inputs&) = nullptr;
-  // A list: where its selection lives, its items (nullptr: the page gives
-  // them with SetListItems, e.g. the usable bar diameters), the value of its
-  // first entry (the Beam's layers count from 1) and the entry shown when the
-  // stored selection lies outside the items.
-  int* (*index)(Inputs&) = nullptr;
-  QStringList (*items)() = nullptr;
-  int first = 0;
-  int fallback = 0;
-};
-
-// Table rows. at: a captureless lambda giving the value's place, e.g.
-// [](BeamInputs& in) { return &in.span; }.
-template <class I>
-PageField<I> RealField(int id, double lo, double hi, int rank, const char* hint, float* (*at)(I&)) {
-  PageField<I> f;
-  f.id = id, f.kind = FieldKind::Real, f.range = {lo, hi, 0}, f.tipRank = rank, f.hint = hint, f.real = at;
-  return f;
-}
-template <class I>
-PageField<I> WholeField(int id, int lo, int hi, int rank, const char* hint, int* (*at)(I&)) {
-  PageField<I> f;
-  f.id = id, f.kind = FieldKind::Whole, f.range = {double(lo), double(hi), 0}, f.tipRank = rank, f.hint = hint;
-  f.whole = at;
-  return f;
-}
-template <class I>
-PageField<I> NameField(int id, int maxLength, int rank, const char* hint, std::string* (*at)(I&)) {
-  PageField<I> f;
-  f.id = id, f.kind = FieldKind::Name, f.range = {0, 0, maxLength}, f.tipRank = rank, f.hint = hint, f.text = at;
-  return f;
-}
-template <class I>
-PageField<I> ShownField(int id, double lo, double hi, int rank, const char* hint) {
-  PageField<I> f;
-  f.id = id, f.kind = FieldKind::ShownReal, f.range = {lo, hi, 0}, f.tipRank = rank, f.hint = hint;
-  return f;
-}
-template <class I>
-PageField<I> ResultField(int id, const char* hint) {
-  PageField<I> f;
-  f.id = id, f.kind = FieldKind::Result, f.hint = hint;
-  return f;
-}
-// A list row: at gives the selection's place; items (a captureless lambda,
-// e.g. [] { return CMemberPage::GradeNames("M", ConcreteFck); }) its entries.
-template <class I>
-PageField<I> ListField(int id, const char* hint, int* (*at)(I&), QStringList (*items)() = nullptr, int first = 0,
-                       int fallback = 0) {
-  PageField<I> f;
-  f.id = id, f.kind = FieldKind::List, f.hint = hint, f.index = at, f.items = items, f.first = first;
-  f.fallback = fallback;
-  return f;
-}
-template <class I>
-PageField<I> HintOnly(int id, const char* hint) {
-  PageField<I> f;
-  f.id = id, f.hint = hint;
-  return f;
-}
 
 // The member's Qt-free functions on the page's inputs, each optional: the
 // conversion into another unit system (Convert<Member>Inputs; the kit calls
@@ -183,7 +115,7 @@ struct InputGrid {
   };
   int top = 0;
   int pitch = 14;
-  std::vector<Column> columns;
+  std::vector<Column> columns{};
   int labelDrop = 2;  // the label's top below its control's
   const char* caption = nullptr;
   int groupId = 0;
@@ -378,26 +310,17 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
 
  protected:
   // ---- the field table -----------------------------------------------------
-  // Binds the page's table and the member's functions to its inputs struct
-  // (both outlive the page's controls). Call before Place.
-  template <class Inputs>
-  void SetFields(const PageField<Inputs>* table, std::size_t count, Inputs* inputs,
-                 const InputFunctions<std::type_identity_t<Inputs>>& functions = {});
-  // Binds the member's input table (its rows with a control or a place in
-  // the input frame), the page's other controls (results, buttons), the
-  // input frame's grids and the member's functions to its inputs struct (all
+  // Binds the member's input table (its rows with a control), the page's
+  // other controls (results, controls of the page's own with a hint), the
+  // page's grids and the member's functions to its inputs struct (all
   // outlive the page's controls). Call before PlaceGrid and Place.
   template <class Inputs, std::size_t N, std::size_t M>
   void SetInputs(const InputRow<Inputs> (&rows)[N], const InputRow<Inputs> (&others)[M],
                  std::span<const InputGrid> grids, Inputs* inputs,
                  const InputFunctions<std::type_identity_t<Inputs>>& functions = {});
-  template <class Inputs, std::size_t N, std::size_t M>
-  void SetInputs(const InputRow<Inputs> (&rows)[N], std::span<const InputGrid> grids,
-                 const PageField<Inputs> (&others)[M], Inputs* inputs,
-                 const InputFunctions<std::type_identity_t<Inputs>>& functions = {});
-  // Creates the labels and controls of the input rows in grid (in the
-  // table's order: the order the focus moves in) under parent, or in the
-  // grid's own group box made there; returns what they were made in.
+  // Creates the labels and controls of the rows in grid (in the tables'
+  // order: the order the focus moves in) under parent, or in the grid's own
+  // group box made there; returns what they were made in.
   QWidget* PlaceGrid(int grid, QWidget* parent);
   // Creates the edit of table row id under parent at rect (dialog units are
   // the caller's business): validated edits enter the edit table.
@@ -636,8 +559,9 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   void ShowCurrency();
 };
 
-template <class Inputs>
-void CMemberPage::SetFields(const PageField<Inputs>* table, std::size_t count, Inputs* inputs,
+template <class Inputs, std::size_t N, std::size_t M>
+void CMemberPage::SetInputs(const InputRow<Inputs> (&rows)[N], const InputRow<Inputs> (&others)[M],
+                            std::span<const InputGrid> grids, Inputs* inputs,
                             const InputFunctions<std::type_identity_t<Inputs>>& functions) {
   if constexpr (requires(Inputs& in) { in.units = 0; }) {
     typedIn_ = [inputs](int units) { inputs->units = units; };
@@ -652,35 +576,6 @@ void CMemberPage::SetFields(const PageField<Inputs>* table, std::size_t count, I
   if (auto take = functions.takeSelections) takeSelections_ = [inputs, take] { take(*inputs); };
   if (auto store = functions.storeSelections) storeSelections_ = [inputs, store] { store(*inputs); };
   fields_.clear();
-  for (std::size_t i = 0; i < count; ++i) {
-    const PageField<Inputs>& f = table[i];
-    BoundField b;
-    b.id = f.id, b.kind = f.kind, b.range = f.range, b.tipRank = f.tipRank, b.hint = f.hint;
-    b.first = f.first, b.fallback = f.fallback;
-    if (f.items) b.items = f.items;
-    if (f.index) b.index = [inputs, at = f.index] { return at(*inputs); };
-    if (f.real) b.real = [inputs, at = f.real] { return at(*inputs); };
-    if (f.text) b.text = [inputs, at = f.text] { return at(*inputs); };
-    if (f.whole) b.whole = [inputs, at = f.whole] { return at(*inputs); };
-    fields_.push_back(std::move(b));
-  }
-}
-
-template <class Inputs, std::size_t N, std::size_t M>
-void CMemberPage::SetInputs(const InputRow<Inputs> (&rows)[N], std::span<const InputGrid> grids,
-                            const PageField<Inputs> (&others)[M], Inputs* inputs,
-                            const InputFunctions<std::type_identity_t<Inputs>>& functions) {
-  SetFields(others, M, inputs, functions);
-  grids_ = grids;
-  for (const InputRow<Inputs>& row : rows)
-    if (row.id) BindRow(row, inputs);
-}
-
-template <class Inputs, std::size_t N, std::size_t M>
-void CMemberPage::SetInputs(const InputRow<Inputs> (&rows)[N], const InputRow<Inputs> (&others)[M],
-                            std::span<const InputGrid> grids, Inputs* inputs,
-                            const InputFunctions<std::type_identity_t<Inputs>>& functions) {
-  SetFields(static_cast<const PageField<Inputs>*>(nullptr), 0, inputs, functions);
   grids_ = grids;
   for (const InputRow<Inputs>& row : rows)
     if (row.id) BindRow(row, inputs);

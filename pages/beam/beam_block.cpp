@@ -87,14 +87,7 @@ void WriteBeamBlock(shell::SessionWriter& out, const BeamInputs& in, const BeamS
   out.Line("BeamParam");
   out.Linef("%d %d %d %d %d %d %d %d", units, st.ConcreteIndex, st.MainSteelIndex, st.ShearSteelIndex, st.Colour,
             st.MinDiaIndex, st.RoundOffIndex, st.ShearRoundIndex);
-  out.Line("BeamDim");
-  out.Linef("%f %f %f", in.span, in.breadth, in.depth);
-  static const char* const kKeys[3] = {"BeamLeft", "BeamMid", "BeamRight"};
-  for (int s = 0; s < 3; ++s) {
-    out.Line(kKeys[s]);
-    out.Linef("%f %f %f %f", in.actions[s][ACTION_HOGGING], in.actions[s][ACTION_SAGGING],
-              in.actions[s][ACTION_TORSION], in.actions[s][ACTION_SHEAR]);
-  }
+  WriteMemberLines(out, shell::SessionBlockKind::Beam, kBeamInputs, in);
   out.Line("BeamSet");
   out.Linef("%d %lf %lf %lf %lf %lf", st.BeamType, st.ClearCover, st.FlangeThickness, st.BeamSpacing, st.TeeSpan,
             st.GravityLoad);
@@ -126,6 +119,7 @@ bool ReadBeamBlock(shell::SessionReader& reader, bool settingsOnly, BeamInputs& 
   shell::BlockReading r(reader, kBeamBlockFrame, settingsOnly);
   bool member = false;
   while (r.NextKey()) {
+    if (ReadMemberLine(r, kBeamInputs, in, member)) continue;
     if (r.Is("BeamId")) {
       std::string id;
       if (r.Member() && r.Token(id, kIdLength)) {
@@ -144,22 +138,6 @@ bool ReadBeamBlock(shell::SessionReader& reader, bool settingsOnly, BeamInputs& 
         st.MinDiaIndex = v[5];
         st.RoundOffIndex = v[6];
         st.ShearRoundIndex = v[7];
-      }
-    } else if (r.Is("BeamDim")) {
-      static const char* const names[3] = {"span", "breadth", "depth"};
-      float* to[3] = {&in.span, &in.breadth, &in.depth};
-      // The values taken beside a damaged one are read too.
-      if (r.Member()) {
-        r.Typed(to, 3, names);
-        member |= r.Stored() > 0;
-      }
-    } else if (r.Is("BeamLeft") || r.Is("BeamMid") || r.Is("BeamRight")) {
-      static const char* const names[4] = {"hogging moment", "sagging moment", "torsion", "shear"};
-      const int s = r.Is("BeamLeft") ? BEAM_LEFT : (r.Is("BeamMid") ? BEAM_MID : BEAM_RIGHT);
-      float* to[4] = {&in.actions[s][0], &in.actions[s][1], &in.actions[s][2], &in.actions[s][3]};
-      if (r.Member()) {
-        r.Typed(to, 4, names);
-        member |= r.Stored() > 0;
       }
     } else if (r.Is("BeamSet")) {
       ReadBeamSet(r, st);

@@ -10,7 +10,7 @@
 #include "beam_shear.h"
 #include "ductile.h"
 #include "helpers.h"
-#include "input_rules.h"
+#include "input_table.h"
 #include "member_core.h"
 #include "numeric.h"
 #include "services.h"
@@ -40,40 +40,6 @@ constexpr int kMaxRunThroughRounds = 2;
 constexpr double kLapHoopPitch = 150;
 
 int Whole(double v) { return platform::SaturatingInt(v); }
-
-// What the page's edits and lists accept.
-using In = BeamInputs;
-template <int S, int A>
-float Action(const In& in) {
-  return in.actions[S][A];
-}
-const RealRule<In> kBeamReals[] = {
-    {"Depth", 0, kLargestTyped, [](const In& in) { return in.depth; }, kLengthUnit},
-    {"Breadth", 0, kLargestTyped, [](const In& in) { return in.breadth; }, kLengthUnit},
-    {"Span", 0, kLargestTyped, [](const In& in) { return in.span; }, kLengthUnit},
-    {"Left span hogging moment", 0, kLargestTyped, Action<BEAM_LEFT, ACTION_HOGGING>, kMomentUnit},
-    {"Left span sagging moment", -kLargestTyped, 0, Action<BEAM_LEFT, ACTION_SAGGING>, kMomentUnit},
-    {"Left span torsion moment", -kLargestTyped, kLargestTyped, Action<BEAM_LEFT, ACTION_TORSION>, kMomentUnit},
-    {"Left span shear force", -kLargestTyped, kLargestTyped, Action<BEAM_LEFT, ACTION_SHEAR>, kForceUnit},
-    {"Mid span hogging moment", 0, kLargestTyped, Action<BEAM_MID, ACTION_HOGGING>, kMomentUnit},
-    {"Mid span sagging moment", -kLargestTyped, 0, Action<BEAM_MID, ACTION_SAGGING>, kMomentUnit},
-    {"Mid span torsion moment", -kLargestTyped, kLargestTyped, Action<BEAM_MID, ACTION_TORSION>, kMomentUnit},
-    {"Mid span shear force", -kLargestTyped, kLargestTyped, Action<BEAM_MID, ACTION_SHEAR>, kForceUnit},
-    {"Right span hogging moment", 0, kLargestTyped, Action<BEAM_RIGHT, ACTION_HOGGING>, kMomentUnit},
-    {"Right span sagging moment", -kLargestTyped, 0, Action<BEAM_RIGHT, ACTION_SAGGING>, kMomentUnit},
-    {"Right span torsion moment", -kLargestTyped, kLargestTyped, Action<BEAM_RIGHT, ACTION_TORSION>, kMomentUnit},
-    {"Right span shear force", -kLargestTyped, kLargestTyped, Action<BEAM_RIGHT, ACTION_SHEAR>, kForceUnit},
-};
-const WholeRule<In> kBeamWholes[] = {
-    {"Unit system", 0, 2, [](const In& in) { return in.units; }, true},
-    {"Concrete grade", 0, 5, [](const In& in) { return in.concrete; }, true},
-    {"Main steel grade", 0, 1, [](const In& in) { return in.mainSteel; }, true},
-    {"Shear steel grade", 0, 2, [](const In& in) { return in.shearSteel; }, true},
-    {"Main bar", 0, BAR_COUNT - 1, [](const In& in) { return in.mainBar; }, true},
-    {"Shear bar", 0, BAR_COUNT - 1, [](const In& in) { return in.shearBar; }, true},
-    {"Layers", 1, 5, [](const In& in) { return in.layers; }, true},
-    {"Legs", 2, 8, [](const In& in) { return in.legs; }, true},
-};
 
 // The sizes and factored actions in newtons and millimetres stay finite, and
 // the sizes stay within the whole millimetres the bar layout counts.
@@ -823,7 +789,7 @@ RunMessage BeamRunMessage(int id) {
 #undef BEAM_FACE_ABOVE
     return {kFaces[id - kBeamFaceAboveLimit], MB_OK};
   }
-  return RefusedInputMessage(id, kBeamReals, kBeamWholes);
+  return {};
 }
 
 void StoreBeamSelections(const BeamInputs& in, BeamSettingsRecord& st, BeamDataRecord& bd) {
@@ -864,8 +830,8 @@ using SectionFloors = double[3][2];
 BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeamSteelDetail& detail,
                        int bottomStart, const SectionFloors& floors, const RunThrough& through) {
   BeamOutcome out;
-  if (int refused = FirstRefusedInput(in, kBeamReals, kBeamWholes)) {
-    out.status.Stop(refused);
+  if (std::optional<RefusedInput> refused = FirstRefusedInput(kBeamInputs, in)) {
+    out.status.Refuse(std::move(*refused));
     return out;
   }
   BeamDataRecord& bd = BeamData;
@@ -1093,15 +1059,8 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
 
 
 void ConvertBeamInputs(BeamInputs& in, int units) {
-  const int from = in.units;
-  for (float* v : {&in.span, &in.breadth, &in.depth}) *v = ConvertTyped(*v, kLengthUnit, from, units);
-  for (auto& at : in.actions) {
-    for (int a : {ACTION_HOGGING, ACTION_SAGGING, ACTION_TORSION}) at[a] = ConvertTyped(at[a], kMomentUnit, from, units);
-    at[ACTION_SHEAR] = ConvertTyped(at[ACTION_SHEAR], kForceUnit, from, units);
-  }
+  ConvertRows(kBeamInputs, in, in.units, units);
   in.units = units;
 }
-
-std::string BeamInputNote(const BeamInputs& probe, int units) { return MarkedInputNote(kBeamReals, probe, units); }
 
 }  // namespace pages

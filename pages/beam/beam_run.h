@@ -13,24 +13,12 @@
 
 #include "beam_curtailment.h"
 #include "beam_detailing.h"
+#include "beam_inputs.h"
 #include "beam_records.h"
 #include "run_status.h"
 #include "tables.h"
 
 namespace pages {
-
-// The Beam page's inputs as typed, in the beam's unit system.
-struct BeamInputs {
-  std::string id;
-  float span = 0, breadth = 0, depth = 0;
-  float actions[3][4] = {};  // [BEAM_LEFT..BEAM_RIGHT][ACTION_HOGGING..ACTION_SHEAR]
-  int units = UNITS_N_MM;
-  // List selections: grade indices, indices into the usable diameters, and
-  // the layers (1 .. 5) and legs (2 .. 8) themselves.
-  int concrete = 0, mainSteel = 0, shearSteel = 1;
-  int mainBar = 0, shearBar = 0;
-  int layers = 1, legs = 2;
-};
 
 // Messages of a beam Design, by id (see BeamRunMessage).
 enum BeamMessageId {
@@ -58,7 +46,6 @@ enum BeamMessageId {
   // A face above 2.5 % (IS 13920): kBeamFaceAboveLimit + section * 2 + face
   // (face 0 top, 1 bottom).
   kBeamFaceAboveLimit,
-  // kInputRefused and above: a typed value the page's edits or lists refuse
 };
 RunMessage BeamRunMessage(int id);
 
@@ -66,9 +53,6 @@ RunMessage BeamRunMessage(int id);
 // which becomes theirs: lengths, forces, moments and loads follow; values
 // without units (factors, percentages, bar diameters in mm) stay.
 void ConvertBeamInputs(BeamInputs& in, int units);
-// What the typed real marked not-a-number in probe accepts, in the user's
-// terms ("" when none is marked): see MarkedInputNote.
-std::string BeamInputNote(const BeamInputs& probe, int units);
 
 // Stirrups at one pitch over a stretch of the span, x from the left support
 // (mm); over a lap of a ductile beam, the hoops of IS 13920 6.2.6.

@@ -152,7 +152,7 @@ TEST(BeamRun, AbsurdValuesStopWithTheirMessage) {
     c.set(in);
     const BeamOutcome o = Design(in);
     ASSERT_TRUE(o.status.stopped) << c.what;
-    const RunMessage m = BeamRunMessage(o.status.stopId);
+    const RunMessage m = o.status.StopMessage(BeamRunMessage);
     ASSERT_NE(m.text, nullptr) << c.what;
     EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << c.what << ": " << m.text;
     for (int s = 0; s < 3; ++s)
