@@ -255,9 +255,10 @@ const KnownBlock kKnownBlocks[] = {
     {SessionBlockKind::Slab, "slab", "BeginSlabData", "EndSlabData",
      {"SlabId", "SlabParam", "SlabDim", "SlabLoad", "SlabDes", "SlabSet", "SlabFile", "SlabBar"}},
     {SessionBlockKind::Footing, "isolated footing", "BeginFootData", "EndFootData",
-     {"FootId", "FootParam", "FootDim", "FootLoad", "FootDes", "FootSet", "FootDet", "FootFile", "FootBar"}},
+     {"FootId", "FootParam", "FootDim", "FootLoad", "FootDes", "FootSet", "FootDet", "FootFile", "FootBar",
+      "FootUpd"}},
     {SessionBlockKind::CombinedFooting, "combined footing", "BeginCFootData", "EndCFootData",
-     {"CFootParam", "CFootSet", "CFootData", "CFootBar"}},
+     {"CFootParam", "CFootSet", "CFootData", "CFootBar", "CFootEntry"}},
 };
 
 const KnownBlock* Known(SessionBlockKind kind) {

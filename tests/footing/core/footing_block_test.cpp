@@ -187,6 +187,19 @@ TEST(FootingBlock, TheUpdateTypedOverTheResultsIsKept) {
   ASSERT_TRUE(settings.ReadText(Crlf(kStartBlock), 1).ok);
   EXPECT_EQ(settings.in.update.lz, 5500) << "a settings-only read leaves the footing alone";
 
+  // The design values' line lost with the update right after it: FootUpd is
+  // a key, so only those values are damaged and the lines after are read.
+  std::string lost = text;
+  const std::string update = "FootUpd\r\n5500.000000 1700.000000 650.000000 22 -1\r\n";
+  lost.erase(lost.find(update), update.size());
+  const auto des = lost.find("FootDes\r\n") + 9;
+  lost.replace(des, lost.find("\r\n", des) + 2 - des, update);
+  State damaged;
+  damaged.st.Cover = 75;
+  EXPECT_FALSE(damaged.ReadText(lost).ok);
+  EXPECT_EQ(damaged.in.update.lz, 5500);
+  EXPECT_EQ(damaged.st.Cover, back.st.Cover) << "the settings after the update are read";
+
   s.in.newDesignBox = 1;
   EXPECT_EQ(s.Write().find("FootUpd"), std::string::npos);
 }
