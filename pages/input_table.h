@@ -121,6 +121,13 @@ const InputRow<Inputs>& RowOf(const InputRow<Inputs> (&table)[N], int id) {
   return table[0];
 }
 
+// What a list row's selection may be: the first entry's value to the last's.
+template <class Inputs>
+shell::IntRange ListRange(const InputRow<Inputs>& row) {
+  const int lo = static_cast<int>(row.lo);
+  return {lo, lo + ListLength(row.items) - 1};
+}
+
 // ---- what the run refuses ------------------------------------------------------
 
 // The largest magnitude a real edit accepts: the open end of every edit's range.
@@ -161,7 +168,7 @@ InputVerdict Judge(const InputRow<Inputs>& row, const Inputs& in) {
     case InputKind::Whole:
       return JudgeWhole(*row.whole(v), lo(), static_cast<long long>(row.hi), false);
     case InputKind::List:
-      return JudgeWhole(*row.whole(v), lo(), lo() + ListLength(row.items) - 1, true);
+      return JudgeWhole(*row.whole(v), ListRange(row).lo, ListRange(row).hi, true);
     case InputKind::Choice:
       return JudgeWhole(*row.whole(v), lo(), static_cast<long long>(row.hi), true);
     default:
@@ -316,5 +323,30 @@ bool ReadMemberLine(shell::BlockReading& r, const InputRow<Inputs> (&table)[N], 
   }
   return true;
 }
+
+// ---- the session block's lines of settings --------------------------------------------
+
+// A whole-number setting on a line of settings: its range and where it lives.
+struct SettingValue {
+  shell::IntRange range;
+  int* at;
+};
+
+// Writes the key and the line of the settings, each with wholeFormat ("%d", "%5d").
+void WriteSettingsLine(shell::SessionWriter& out, std::string_view key, std::span<const SettingValue> values,
+                       const char* wholeFormat = "%5d");
+// Reads the line of settings at the reader's key: stored all or none (a
+// value outside its range damages the line). True when stored.
+bool ReadSettingsLine(shell::BlockReading& r, std::span<const SettingValue> values);
+
+// The report file's name and the bars in use, the lines every member's block
+// ends its settings with.
+void WriteReportAndBars(shell::SessionWriter& out, std::string_view fileKey, const char* file,
+                        std::string_view barKey, const int* barInUse);
+// When the reader stands on either line: the name read when it is a plain
+// file name that fits (fileSize with its end), or the flags (see
+// shell::BlockReading::BarFlags); true. False for any other key.
+bool ReadReportOrBars(shell::BlockReading& r, const char* fileKey, char* file, std::size_t fileSize,
+                      const char* barKey, int* barInUse);
 
 }  // namespace pages

@@ -104,6 +104,43 @@ std::string SessionRealText(double value) {
   return platform::Format("%.*f", decimals, value);
 }
 
+void WriteSettingsLine(shell::SessionWriter& out, std::string_view key, std::span<const SettingValue> values,
+                       const char* wholeFormat) {
+  std::string line;
+  for (const SettingValue& v : values) line += (line.empty() ? "" : " ") + platform::Format(wholeFormat, *v.at);
+  out.Line(key);
+  out.Line(line);
+}
+
+bool ReadSettingsLine(shell::BlockReading& r, std::span<const SettingValue> values) {
+  std::vector<shell::IntRange> ranges;
+  for (const SettingValue& v : values) ranges.push_back(v.range);
+  std::vector<int> read(values.size());
+  if (!r.Ints(read.data(), values.size(), ranges.data())) return false;
+  for (std::size_t i = 0; i < values.size(); ++i) *values[i].at = read[i];
+  return true;
+}
+
+void WriteReportAndBars(shell::SessionWriter& out, std::string_view fileKey, const char* file,
+                        std::string_view barKey, const int* barInUse) {
+  out.Line(fileKey);
+  out.Linef("%s", file);
+  out.Line(barKey);
+  for (int i = 0; i < BAR_COUNT; ++i) out.Linef("%5d", barInUse[i]);
+}
+
+bool ReadReportOrBars(shell::BlockReading& r, const char* fileKey, char* file, std::size_t fileSize,
+                      const char* barKey, int* barInUse) {
+  if (r.Is(fileKey)) {
+    std::string name;
+    if (r.FileName(name, fileSize - 1)) std::snprintf(file, fileSize, "%s", name.c_str());
+    return true;
+  }
+  if (!r.Is(barKey)) return false;
+  r.BarFlags(barInUse, BAR_COUNT);
+  return true;
+}
+
 float ConvertTyped(float value, TypedUnit unit, int from, int to) {
   if (GuardedUnits(from) == GuardedUnits(to)) return value;
   const double force = ForceToN(from) / ForceToN(to), length = LengthToMm(from) / LengthToMm(to);

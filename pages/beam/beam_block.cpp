@@ -1,5 +1,6 @@
 #include "beam_block.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -73,6 +74,28 @@ bool ReadBeamSet(shell::BlockReading& r, BeamSettingsRecord& st) {
   return true;
 }
 
+// The unit system, the grades, the drawing colour and the settings' list
+// entries of the least diameter, round-off and stirrup step.
+std::array<SettingValue, 8> ParamLine(BeamSettingsSet& set) {
+  BeamSettingsRecord& st = set.record;
+  return {{{{0, 2}, &set.units},
+           {ListRange(RowOf(kBeamInputs, IDC_BEAM_CONCRETE)), &st.ConcreteIndex},
+           {ListRange(RowOf(kBeamInputs, IDC_BEAM_MAIN_STEEL)), &st.MainSteelIndex},
+           {ListRange(RowOf(kBeamInputs, IDC_BEAM_SHEAR_STEEL)), &st.ShearSteelIndex},
+           {{0, 1}, &st.Colour},
+           {{0, BAR_COUNT - 1}, &st.MinDiaIndex},
+           {{0, 7}, &st.RoundOffIndex},
+           {{0, 4}, &st.ShearRoundIndex}}};
+}
+
+// The bar lists' selections, the layers and the legs.
+std::array<SettingValue, 4> ReinforcementLine(BeamSettingsRecord& st) {
+  return {{{ListRange(RowOf(kBeamInputs, IDC_BEAM_MAIN_BARS)), &st.MainDiaIndex},
+           {ListRange(RowOf(kBeamInputs, IDC_BEAM_SHEAR_BARS)), &st.ShearDiaIndex},
+           {ListRange(RowOf(kBeamInputs, IDC_BEAM_LAYERS)), &st.Layers},
+           {ListRange(RowOf(kBeamInputs, IDC_BEAM_LEGS)), &st.Legs}}};
+}
+
 }  // namespace
 
 void WriteBeamBlock(shell::SessionWriter& out, const BeamInputs& in, const BeamSettingsRecord& st, int units) {
@@ -84,21 +107,16 @@ void WriteBeamBlock(shell::SessionWriter& out, const BeamInputs& in, const BeamS
   out.BeginBlock(kBeamBlockFrame);
   out.Line("BeamId");
   out.Linef("%s", id.c_str());
-  out.Line("BeamParam");
-  out.Linef("%d %d %d %d %d %d %d %d", units, st.ConcreteIndex, st.MainSteelIndex, st.ShearSteelIndex, st.Colour,
-            st.MinDiaIndex, st.RoundOffIndex, st.ShearRoundIndex);
+  BeamSettingsSet written{units, st};  // the lines' descriptions point into it
+  WriteSettingsLine(out, "BeamParam", ParamLine(written), "%d");
   WriteMemberLines(out, shell::SessionBlockKind::Beam, kBeamInputs, in);
   out.Line("BeamSet");
   out.Linef("%d %lf %lf %lf %lf %lf", st.BeamType, st.ClearCover, st.FlangeThickness, st.BeamSpacing, st.TeeSpan,
             st.GravityLoad);
   out.Linef("%d %d %lf %d %d %d %d %d", st.MinSpacing, st.MinDia, static_cast<double>(st.RoundOffPercent),
             st.ShearRound, st.MatchBars, st.SideFaceBars, st.Ductile, st.LoadMode);
-  out.Line("BeamRein");
-  out.Linef("%5d %5d %5d %5d", st.MainDiaIndex, st.ShearDiaIndex, st.Layers, st.Legs);
-  out.Line("BeamFile");
-  out.Linef("%s", st.OutputFile);
-  out.Line("BeamBar");
-  for (int flag : st.BarInUse) out.Linef("%5d", flag);
+  WriteSettingsLine(out, "BeamRein", ReinforcementLine(written.record));
+  WriteReportAndBars(out, "BeamFile", st.OutputFile, "BeamBar", st.BarInUse);
   out.EndBlock(kBeamBlockFrame);
 }
 
@@ -115,11 +133,12 @@ bool ReadBeamBlock(shell::SessionReader& reader, bool settingsOnly, BeamInputs& 
                    bool* memberRead) {
   using shell::IntRange;
   BeamSettingsRecord& st = settings.record;
-  int& units = settings.units;
   shell::BlockReading r(reader, kBeamBlockFrame, settingsOnly);
   bool member = false;
   while (r.NextKey()) {
-    if (ReadMemberLine(r, kBeamInputs, in, member)) continue;
+    if (ReadMemberLine(r, kBeamInputs, in, member) ||
+        ReadReportOrBars(r, "BeamFile", st.OutputFile, sizeof st.OutputFile, "BeamBar", st.BarInUse))
+      continue;
     if (r.Is("BeamId")) {
       std::string id;
       if (r.Member() && r.Token(id, kIdLength)) {
@@ -127,35 +146,11 @@ bool ReadBeamBlock(shell::SessionReader& reader, bool settingsOnly, BeamInputs& 
         member = true;
       }
     } else if (r.IsPrefix("BeamParam", 8)) {
-      static const IntRange ranges[8] = {{0, 2}, {0, 5}, {0, 1}, {0, 2}, {0, 1}, {0, BAR_COUNT - 1}, {0, 7}, {0, 4}};
-      int v[8];
-      if (r.Ints(v, 8, ranges)) {
-        units = v[0];
-        st.ConcreteIndex = v[1];
-        st.MainSteelIndex = v[2];
-        st.ShearSteelIndex = v[3];
-        st.Colour = v[4];
-        st.MinDiaIndex = v[5];
-        st.RoundOffIndex = v[6];
-        st.ShearRoundIndex = v[7];
-      }
+      ReadSettingsLine(r, ParamLine(settings));
     } else if (r.Is("BeamSet")) {
       ReadBeamSet(r, st);
     } else if (r.Is("BeamRein")) {
-      static const IntRange ranges[4] = {{0, BAR_COUNT - 1}, {0, BAR_COUNT - 1}, {1, 5}, {2, 8}};
-      int v[4];
-      if (r.Ints(v, 4, ranges)) {
-        st.MainDiaIndex = v[0];
-        st.ShearDiaIndex = v[1];
-        st.Layers = v[2];
-        st.Legs = v[3];
-      }
-    } else if (r.Is("BeamFile")) {
-      std::string name;
-      if (r.FileName(name, sizeof st.OutputFile - 1))
-        std::snprintf(st.OutputFile, sizeof st.OutputFile, "%s", name.c_str());
-    } else if (r.Is("BeamBar")) {
-      r.BarFlags(st.BarInUse, BAR_COUNT);
+      ReadSettingsLine(r, ReinforcementLine(st));
     }
   }
   if (memberRead) *memberRead = member;

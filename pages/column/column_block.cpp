@@ -35,10 +35,7 @@ void WriteColumnBlock(shell::SessionWriter& out, const ColumnInputs& in, const C
   out.Linef("%d %d %d %f %d %d %d %d %d", st.MinSpacing, st.MainDiaIndex, st.LinkDiaIndex,
             static_cast<double>(st.RoundOffPercent), st.RoundOffIndex, st.MainDiaCount, st.LinkDiaCount,
             st.LinkRoundIndex, st.Arrangement);
-  out.Line("ColumnFile");
-  out.Linef("%s", st.OutputFile);
-  out.Line("ColumnBar");
-  for (int flag : st.BarInUse) out.Linef("%5d", flag);
+  WriteReportAndBars(out, "ColumnFile", st.OutputFile, "ColumnBar", st.BarInUse);
   out.EndBlock(kColumnBlockFrame);
 }
 
@@ -61,7 +58,9 @@ bool ReadColumnBlock(shell::SessionReader& in, bool settingsOnly, ColumnInputs& 
   bool member = false;
   shell::BlockReading r(in, kColumnBlockFrame, settingsOnly);
   while (r.NextKey()) {
-    if (ReadMemberLine(r, kColumnInputs, inputs, member)) continue;
+    if (ReadMemberLine(r, kColumnInputs, inputs, member) ||
+        ReadReportOrBars(r, "ColumnFile", st.OutputFile, sizeof st.OutputFile, "ColumnBar", st.BarInUse))
+      continue;
     if (r.Is("ColumnId")) {
       std::string id;
       if (r.Member() && r.Token(id, sizeof ColumnData.ColumnId - 1)) {
@@ -69,7 +68,8 @@ bool ReadColumnBlock(shell::SessionReader& in, bool settingsOnly, ColumnInputs& 
         member = true;
       }
     } else if (r.IsPrefix("ColumnParam", 9)) {
-      static const IntRange ranges[5] = {{0, 2}, {0, 5}, {0, 1}, {0, 1}, {0, 1}};
+      const IntRange ranges[5] = {{0, 2}, ListRange(RowOf(kColumnInputs, IDC_COLUMN_CONCRETE)),
+                                  ListRange(RowOf(kColumnInputs, IDC_COLUMN_STEEL)), {0, 1}, {0, 1}};
       int v[5];
       if (r.Ints(v, 5, ranges)) {
         units = v[0];
@@ -112,12 +112,6 @@ bool ReadColumnBlock(shell::SessionReader& in, bool settingsOnly, ColumnInputs& 
       st.LinkRoundIndex = stepIndex;
       st.LinkRound = kColumnLinkSteps[stepIndex];
       st.Arrangement = arrangement;
-    } else if (r.Is("ColumnFile")) {
-      std::string name;
-      if (r.FileName(name, sizeof st.OutputFile - 1))
-        std::snprintf(st.OutputFile, sizeof st.OutputFile, "%s", name.c_str());
-    } else if (r.Is("ColumnBar")) {
-      r.BarFlags(st.BarInUse, BAR_COUNT);
     }
   }
   if (memberRead) *memberRead = member;

@@ -38,8 +38,15 @@ bool IsIdentifierWord(const std::string& id) {
 // The settings' bar selections, which the line of the footing's design
 // values carries after them.
 std::array<LineSetting, 2> BarSelections(FootSettingsRecord& st) {
-  return {{{"FootDes", 5, {0, BAR_COUNT - 1}, "bottom bar", &st.BottomBarIndex},
-           {"FootDes", 6, {0, BAR_COUNT - 1}, "top bar", &st.TopBarIndex}}};
+  return {{{"FootDes", 5, ListRange(RowOf(kFootingInputs, IDC_FOOT_BOTTOM_BAR)), "bottom bar", &st.BottomBarIndex},
+           {"FootDes", 6, ListRange(RowOf(kFootingInputs, IDC_FOOT_TOP_BAR)), "top bar", &st.TopBarIndex}}};
+}
+
+// The unit system, the grades and the drawing colour.
+std::array<SettingValue, 4> ParamLine(FootingSettingsSet& set) {
+  FootSettingsRecord& st = set.record;
+  return {{{{0, 2}, &set.units}, {ListRange(RowOf(kFootingInputs, IDC_FOOT_CONCRETE)), &st.ConcreteIndex},
+           {ListRange(RowOf(kFootingInputs, IDC_FOOT_STEEL)), &st.SteelIndex}, {{0, 1}, &st.Colour}}};
 }
 
 }  // namespace
@@ -59,19 +66,16 @@ void WriteFootingBlock(shell::SessionWriter& out, const FootingInputs& c, const 
   out.BeginBlock(kFootingBlockFrame);
   out.Line("FootId");
   out.Linef("%s", id.c_str());
-  out.Line("FootParam");
-  out.Linef("%5d %5d %5d %5d", units, st.ConcreteIndex, st.SteelIndex, st.Colour);
-  FootSettingsRecord bars = st;
-  WriteMemberLines(out, shell::SessionBlockKind::Footing, kFootingInputs, FootingPageValues{c, {}}, BarSelections(bars));
+  FootingSettingsSet written{units, st, f};  // the lines' descriptions point into it
+  WriteSettingsLine(out, "FootParam", ParamLine(written));
+  WriteMemberLines(out, shell::SessionBlockKind::Footing, kFootingInputs, FootingPageValues{c, {}},
+                   BarSelections(written.record));
   out.Line("FootSet");
   out.Linef("%f %f %d %d %d %d %d", st.Cover, st.MinProjection, f.EqualProjection, f.NewDesign,
             f.UseConcreteShear, f.Tapered, f.Square);
   out.Line("FootDet");
   out.Linef("%d %d %d", f.RoundOffStep, f.BarBendLength, f.TaperOffset);
-  out.Line("FootFile");
-  out.Linef("%s", st.OutputFile);
-  out.Line("FootBar");
-  for (int flag : st.BarInUse) out.Linef("%5d", flag);
+  WriteReportAndBars(out, "FootFile", st.OutputFile, "FootBar", st.BarInUse);
   if (c.newDesignBox == 0 && !c.update.Empty()) {
     const FootingShown& u = c.update;
     out.Line("FootUpd");
@@ -111,13 +115,14 @@ bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs
   using shell::IntRange;
   FootSettingsRecord& st = settings.record;
   FootDataRecord& f = settings.data;
-  int& units = settings.units;
   using shell::RealRange;
   bool member = false;
   bool updateRead = false;
   shell::BlockReading r(in, kFootingBlockFrame, settingsOnly);
   while (r.NextKey()) {
-    if (ReadMemberLine(r, kFootingInputs, values, member, BarSelections(st))) continue;
+    if (ReadMemberLine(r, kFootingInputs, values, member, BarSelections(st)) ||
+        ReadReportOrBars(r, "FootFile", st.OutputFile, sizeof st.OutputFile, "FootBar", st.BarInUse))
+      continue;
     if (r.Is("FootId")) {
       std::string id;
       if (r.Member() && r.Token(id, sizeof FootId - 1)) {
@@ -129,14 +134,7 @@ bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs
         member = true;
       }
     } else if (r.Is("FootParam")) {
-      static const IntRange ranges[4] = {{0, 2}, {0, 5}, {0, 2}, {0, 1}};
-      int v[4];
-      if (r.Ints(v, 4, ranges)) {
-        units = v[0];
-        st.ConcreteIndex = v[1];
-        st.SteelIndex = v[2];
-        st.Colour = v[3];
-      }
+      ReadSettingsLine(r, ParamLine(settings));
     } else if (r.Is("FootSet")) {
       static const RealRange ranges[7] = {{0, kMax}, {0, kMax}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}};
       double v[7];
@@ -175,12 +173,6 @@ bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs
       // The settings dialog's lists show the restored steps.
       st.RoundOffIndex = round;
       st.TaperOffsetIndex = taper;
-    } else if (r.Is("FootFile")) {
-      std::string name;
-      if (r.FileName(name, sizeof st.OutputFile - 1))
-        std::snprintf(st.OutputFile, sizeof st.OutputFile, "%s", name.c_str());
-    } else if (r.Is("FootBar")) {
-      r.BarFlags(st.BarInUse, BAR_COUNT);
     } else if (r.Is("FootUpd")) {
       // The plan, depth and bars of an update, as typed (in mm and bars).
       static const char* const names[5] = {"update length Lz", "update length Ly", "update thickness",

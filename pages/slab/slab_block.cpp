@@ -18,7 +18,6 @@ using shell::IsBarDiameter;
 using shell::Whole;
 
 constexpr std::size_t kIdMax = sizeof SlabId - 1;
-constexpr std::size_t kFileMax = sizeof SlabSettings.OutputFile - 1;
 
 // The list entry of a value written with "%f", or -1.
 int CurtailEntry(double ratio) {
@@ -46,8 +45,15 @@ std::string BlockId(const std::string& typed) {
 // The settings' bar selections, which the line of the panel's design values
 // carries after them.
 std::array<LineSetting, 2> BarSelections(SlabSettingsRecord& st) {
-  return {{{"SlabDes", 3, {0, BAR_COUNT - 1}, "short span bar", &st.ShortBarIndex},
-           {"SlabDes", 4, {0, BAR_COUNT - 1}, "long span bar", &st.LongBarIndex}}};
+  return {{{"SlabDes", 3, ListRange(RowOf(kSlabInputs, IDC_SLAB_SHORT_BARS)), "short span bar", &st.ShortBarIndex},
+           {"SlabDes", 4, ListRange(RowOf(kSlabInputs, IDC_SLAB_LONG_BARS)), "long span bar", &st.LongBarIndex}}};
+}
+
+// The unit system, the grades and the drawing colour.
+std::array<SettingValue, 4> ParamLine(SlabSettingsSet& set) {
+  SlabSettingsRecord& st = set.record;
+  return {{{{0, 2}, &set.units}, {ListRange(RowOf(kSlabInputs, IDC_SLAB_CONCRETE)), &st.ConcreteIndex},
+           {ListRange(RowOf(kSlabInputs, IDC_SLAB_STEEL)), &st.SteelIndex}, {{0, 1}, &st.Colour}}};
 }
 
 }  // namespace
@@ -57,17 +63,13 @@ void WriteSlabBlock(shell::SessionWriter& out, const SlabInputs& in, const SlabS
   out.BeginBlock(kSlabBlockFrame);
   out.Line("SlabId");
   out.Linef("%s", BlockId(in.id).c_str());
-  out.Line("SlabParam");
-  out.Linef("%5d %5d %5d %5d", set.units, st.ConcreteIndex, st.SteelIndex, st.Colour);
-  SlabSettingsRecord bars = st;
-  WriteMemberLines(out, shell::SessionBlockKind::Slab, kSlabInputs, in, BarSelections(bars), "%5d");
+  SlabSettingsSet written = set;  // the lines' descriptions point into it
+  WriteSettingsLine(out, "SlabParam", ParamLine(written));
+  WriteMemberLines(out, shell::SessionBlockKind::Slab, kSlabInputs, in, BarSelections(written.record), "%5d");
   out.Line("SlabSet");
   out.Linef("%d %f %d %d %d %f", st.CurtailIndex, set.curtailRatio, st.SpacingRoundIndex, set.spacingRound,
             st.DistributionBarIndex, set.distributionBarDia);
-  out.Line("SlabFile");
-  out.Linef("%s", st.OutputFile);
-  out.Line("SlabBar");
-  for (int flag : st.BarInUse) out.Linef("%5d", flag);
+  WriteReportAndBars(out, "SlabFile", st.OutputFile, "SlabBar", st.BarInUse);
   out.EndBlock(kSlabBlockFrame);
 }
 
@@ -80,7 +82,9 @@ bool ReadSlabBlock(shell::SessionReader& in, bool settingsOnly, SlabInputs& inpu
   bool member = false;
   using shell::kAnyFloat;
   while (r.NextKey()) {
-    if (ReadMemberLine(r, kSlabInputs, inputs, member, BarSelections(st))) continue;
+    if (ReadMemberLine(r, kSlabInputs, inputs, member, BarSelections(st)) ||
+        ReadReportOrBars(r, "SlabFile", st.OutputFile, sizeof st.OutputFile, "SlabBar", st.BarInUse))
+      continue;
     if (r.Is("SlabId")) {
       std::string id;
       if (r.Member() && r.Token(id, kIdMax)) {
@@ -88,14 +92,7 @@ bool ReadSlabBlock(shell::SessionReader& in, bool settingsOnly, SlabInputs& inpu
         member = true;
       }
     } else if (r.Is("SlabParam")) {
-      static const IntRange ranges[4] = {{0, 2}, {0, 5}, {0, 2}, {0, 1}};
-      int v[4];
-      if (r.Ints(v, 4, ranges)) {
-        set.units = v[0];
-        st.ConcreteIndex = v[1];
-        st.SteelIndex = v[2];
-        st.Colour = v[3];
-      }
+      ReadSettingsLine(r, ParamLine(set));
     } else if (r.Is("SlabSet")) {
       static const RealRange ranges[6] = {kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat};
       double v[6];
@@ -116,11 +113,6 @@ bool ReadSlabBlock(shell::SessionReader& in, bool settingsOnly, SlabInputs& inpu
       set.spacingRound = step;
       st.DistributionBarIndex = barIndex;
       set.distributionBarDia = static_cast<float>(v[5]);
-    } else if (r.Is("SlabFile")) {
-      std::string name;
-      if (r.FileName(name, kFileMax)) std::snprintf(st.OutputFile, sizeof st.OutputFile, "%s", name.c_str());
-    } else if (r.Is("SlabBar")) {
-      r.BarFlags(st.BarInUse, BAR_COUNT);
     }
   }
   if (memberRead) *memberRead = member;
