@@ -13,6 +13,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <span>
@@ -233,6 +234,13 @@ struct LineSetting {
   int* at;
 };
 
+// A list row whose selection the settings hold (at), kept at the row's place
+// on its line of member values.
+template <class Inputs>
+LineSetting SettingAt(const InputRow<Inputs>& row, int& at) {
+  return {row.slot.key, row.slot.position, ListRange(row), row.slot.name, &at};
+}
+
 // A real as "%f" writes it in a session (the fewest decimals, six at least,
 // that read back as the same number).
 std::string SessionRealText(double value);
@@ -335,6 +343,17 @@ struct SettingValue {
 // Writes the key and the line of the settings, each with wholeFormat ("%d", "%5d").
 void WriteSettingsLine(shell::SessionWriter& out, std::string_view key, std::span<const SettingValue> values,
                        const char* wholeFormat = "%5d");
+// The unit system, the two grades of the table's lists concreteId and
+// steelId and the drawing colour: the first settings line of the slab's and
+// the footing's blocks.
+template <class Inputs, std::size_t N>
+std::array<SettingValue, 4> UnitsGradesColour(const InputRow<Inputs> (&table)[N], int concreteId, int steelId,
+                                              int& units, int& concrete, int& steel, int& colour) {
+  return {{{{0, 2}, &units},
+           {ListRange(RowOf(table, concreteId)), &concrete},
+           {ListRange(RowOf(table, steelId)), &steel},
+           {{0, 1}, &colour}}};
+}
 // Reads the line of settings at the reader's key: stored all or none (a
 // value outside its range damages the line). True when stored.
 bool ReadSettingsLine(shell::BlockReading& r, std::span<const SettingValue> values);

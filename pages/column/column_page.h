@@ -22,6 +22,7 @@ namespace pages {
 
 inline constexpr int kColumnSheetIndex = 1;
 
+// The page, with the effective lengths judged against the unsupported length.
 class CColumnPage : public CMemberPage {
   Q_OBJECT
  public:

@@ -35,18 +35,17 @@ bool IsIdentifierWord(const std::string& id) {
   return true;
 }
 
-// The settings' bar selections, which the line of the footing's design
-// values carries after them.
-std::array<LineSetting, 2> BarSelections(FootSettingsRecord& st) {
-  return {{{"FootDes", 5, ListRange(RowOf(kFootingInputs, IDC_FOOT_BOTTOM_BAR)), "bottom bar", &st.BottomBarIndex},
-           {"FootDes", 6, ListRange(RowOf(kFootingInputs, IDC_FOOT_TOP_BAR)), "top bar", &st.TopBarIndex}}};
-}
-
-// The unit system, the grades and the drawing colour.
+// The first line of settings.
 std::array<SettingValue, 4> ParamLine(FootingSettingsSet& set) {
   FootSettingsRecord& st = set.record;
-  return {{{{0, 2}, &set.units}, {ListRange(RowOf(kFootingInputs, IDC_FOOT_CONCRETE)), &st.ConcreteIndex},
-           {ListRange(RowOf(kFootingInputs, IDC_FOOT_STEEL)), &st.SteelIndex}, {{0, 1}, &st.Colour}}};
+  return UnitsGradesColour(kFootingInputs, IDC_FOOT_CONCRETE, IDC_FOOT_STEEL, set.units, st.ConcreteIndex,
+                           st.SteelIndex, st.Colour);
+}
+
+// The settings' bar selections, kept on the line of the footing's design values.
+std::array<LineSetting, 2> BarSelections(FootSettingsRecord& st) {
+  return {SettingAt(RowOf(kFootingInputs, IDC_FOOT_BOTTOM_BAR), st.BottomBarIndex),
+          SettingAt(RowOf(kFootingInputs, IDC_FOOT_TOP_BAR), st.TopBarIndex)};
 }
 
 }  // namespace

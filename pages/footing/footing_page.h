@@ -19,9 +19,10 @@
 
 namespace pages {
 
-
 inline constexpr int kFootingSheetIndex = 3;
 
+// The page over its Qt-free model (FootingDesignModel): a new design or the
+// update of the last one.
 class CFootingPage : public CMemberPage {
   Q_OBJECT
  public:

@@ -42,18 +42,16 @@ std::string BlockId(const std::string& typed) {
   return id;
 }
 
-// The settings' bar selections, which the line of the panel's design values
-// carries after them.
+// The settings' bar selections, kept on the line of the panel's design values.
 std::array<LineSetting, 2> BarSelections(SlabSettingsRecord& st) {
-  return {{{"SlabDes", 3, ListRange(RowOf(kSlabInputs, IDC_SLAB_SHORT_BARS)), "short span bar", &st.ShortBarIndex},
-           {"SlabDes", 4, ListRange(RowOf(kSlabInputs, IDC_SLAB_LONG_BARS)), "long span bar", &st.LongBarIndex}}};
+  return {SettingAt(RowOf(kSlabInputs, IDC_SLAB_SHORT_BARS), st.ShortBarIndex),
+          SettingAt(RowOf(kSlabInputs, IDC_SLAB_LONG_BARS), st.LongBarIndex)};
 }
 
-// The unit system, the grades and the drawing colour.
 std::array<SettingValue, 4> ParamLine(SlabSettingsSet& set) {
   SlabSettingsRecord& st = set.record;
-  return {{{{0, 2}, &set.units}, {ListRange(RowOf(kSlabInputs, IDC_SLAB_CONCRETE)), &st.ConcreteIndex},
-           {ListRange(RowOf(kSlabInputs, IDC_SLAB_STEEL)), &st.SteelIndex}, {{0, 1}, &st.Colour}}};
+  return UnitsGradesColour(kSlabInputs, IDC_SLAB_CONCRETE, IDC_SLAB_STEEL, set.units, st.ConcreteIndex,
+                           st.SteelIndex, st.Colour);
 }
 
 }  // namespace

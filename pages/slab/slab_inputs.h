@@ -99,7 +99,7 @@ inline const InputRow<SlabInputs> kSlabInputs[] = {
     {.id = IDC_SLAB_ID, .kind = InputKind::Name, .length = kSlabIdLength, .rank = 1,
      .hint = "Enter alpha numeric slab identifier.", .text = SLAB_AT(id), .cell = {.grid = kSlabIdGrid}},
     // The grades and bars the run designs with are the settings' (the page
-    // stores its picks there).
+    // stores its picks there, and the block keeps the bars' from there).
     {.id = IDC_SLAB_CONCRETE, .kind = InputKind::List, .label = "Concrete Grade :",
      .hint = "Pick the conrete grade from the pick list.", .whole = SLAB_AT(concrete),
      .items = Grades("M", ConcreteFck), .judged = false, .cell = {.grid = kSlabMaterialGrid}},
@@ -120,10 +120,10 @@ inline const InputRow<SlabInputs> kSlabInputs[] = {
      .cell = {.grid = kSlabThicknessGrid, .row = 1}},
     {.id = IDC_SLAB_SHORT_BARS, .kind = InputKind::List, .label = "Short Span :",
      .hint = "Pick the short span steel diameter from the pick list.", .whole = SLAB_AT(shortBar), .judged = false,
-     .cell = {.grid = kSlabBarGrid}},
+     .slot = {"SlabDes", 3, "short span bar"}, .cell = {.grid = kSlabBarGrid}},
     {.id = IDC_SLAB_LONG_BARS, .kind = InputKind::List, .label = "Long Span :",
      .hint = "Pick the long span steel diameter from the pick list.", .whole = SLAB_AT(longBar), .judged = false,
-     .cell = {.grid = kSlabBarGrid, .row = 1}},
+     .slot = {"SlabDes", 4, "long span bar"}, .cell = {.grid = kSlabBarGrid, .row = 1}},
     {.id = IDC_SLAB_LIVE, .label = "Live :", .name = "Live load", .unit = kPressureUnit, .rank = 11,
      .hint = "Enter load on slab due to live load.", .real = SLAB_AT(live), .slot = {"SlabLoad", 2, "live load"},
      .cell = {.grid = kSlabLoadGrid}},
