@@ -8,7 +8,10 @@
 //   the input in a RefusedInput;
 // - the typed values follow another unit system (ConvertRows);
 // - the block writes and reads the lines of member values (WriteMemberLines,
-//   ReadMemberLine).
+//   ReadMemberLine) and the ranges of the list selections its settings lines
+//   keep (ListRange; the lines of settings: WriteSettingsLine,
+//   ReadSettingsLine).
+// A member's results are rows of the same kind in a second table.
 // Plain C++ (no Qt): the runs and blocks use it.
 #pragma once
 
@@ -36,9 +39,9 @@ enum class InputKind {
   Choice,  // a selection made with the page's own controls (radios, a check
            // box) or elsewhere (the unit system): lo .. hi, judged as a list
   Control, // a control the page makes itself (a table, a list of its own): its hint
-  Shown,   // a real shown read-only (a result beside the inputs), converted
-           // and kept like an input; judged (and its edit validated) unless
-           // its row says otherwise
+  Shown,   // a value shown read-only (a result): a validated edit where it
+           // has a tool-tip rank; where it lives in the inputs (the slab's
+           // self weight) converted, kept and, unless judged is false, judged
 };
 
 // A list's entries: the grades of a strength table (its positive entries,
@@ -78,7 +81,7 @@ struct DluBox {
   constexpr bool Empty() const { return w == 0 && h == 0; }
 };
 
-// Where the input frame shows an input: in grid (one of the page's grids:
+// Where the page shows a row: in grid (one of the page's grids:
 // its parent and its rows and columns, see InputGrid) at row and column.
 // Where the page departs from the grid, the boxes of the label and of the
 // control in the grid's parent say where they stand. grid -1: the kit places

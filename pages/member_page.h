@@ -85,7 +85,8 @@ enum class FieldKind {
 // The member's Qt-free functions on the page's inputs, each optional: the
 // conversion into another unit system (Convert<Member>Inputs; the kit calls
 // it when the inputs are typed in another, ConvertTypedValues), what a marked
-// real accepts (<Member>InputNote, MarkedInputNote), and the list selections
+// real accepts where the member says more than its row (the footing's edge
+// thickness, MarkedInputNote), and the list selections
 // from the records (<Member>SelectionsFromSettings, TakeSelections) and into
 // them (the selection store Store<Member>Selections, StoreSelections).
 template <class Inputs>
@@ -462,8 +463,8 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   // as typed) into units when they are in another unit system; true when
   // they were. The member's Qt-free Convert<Member>Inputs does the work.
   virtual bool ConvertTypedValues(int units);
-  // What the typed real marked not-a-number accepts (the member's
-  // <Member>InputNote on the page's inputs); "" when the page has none.
+  // What the typed real marked not-a-number accepts, where the member says
+  // more than the input's row (its .note on the page's inputs); "" otherwise.
   virtual std::string MarkedInputNote() const;
   // Why the page refuses the well-formed value of edit id beyond its range
   // (the column's effective lengths against the unsupported length); "" for
