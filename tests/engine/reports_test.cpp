@@ -89,7 +89,7 @@ TEST(Reports, BeamHeadOnceThenBlocks) {
                             shear, spacing, kProject, kDesigner, kDateTime, blank),
             0);
   EXPECT_STREQ(blank, "Unknown");
-  testing_support::ExpectGolden("engine/golden/beam_two_saves.txt", f.Text());
+  testing_support::ExpectGolden("beam/golden/beam_two_saves.txt", f.Text());
 }
 
 void SetColumn() {
@@ -141,7 +141,7 @@ TEST(Reports, ColumnRows) {
   ColumnData.B = 400;
   EXPECT_GE(column_st_results(f.get(), kProject, kDesigner, kDateTime, "      "), 0);
   EXPECT_GE(column_st_results(f.get(), kProject, kDesigner, kDateTime, ""), 0);
-  testing_support::ExpectGolden("engine/golden/column_rows.txt", f.Text());
+  testing_support::ExpectGolden("column/golden/column_rows.txt", f.Text());
 }
 
 // The proof check prints loads and moments unfactored: P = Pu / psf, and the
@@ -166,7 +166,7 @@ TEST(Reports, ColumnProofCheckIsUnfactored) {
   std::copy(std::begin(proof), std::end(proof), c.ProofResults);
   ReportFile f;
   EXPECT_GE(column_proof_check(f.get(), kProject, kDesigner, kDateTime, "C1"), 0);
-  testing_support::ExpectGolden("engine/golden/column_proof_row.txt", f.Text());
+  testing_support::ExpectGolden("column/golden/column_proof_row.txt", f.Text());
 }
 
 TEST(Reports, SlabRow) {
@@ -197,7 +197,7 @@ TEST(Reports, SlabRow) {
   std::copy(std::begin(spacing), std::end(spacing), s.BarSpacing);
   ReportFile f;
   EXPECT_GE(slab_st_results(f.get(), kProject, kDesigner, kDateTime, "S1"), 0);
-  testing_support::ExpectGolden("engine/golden/slab_row.txt", f.Text());
+  testing_support::ExpectGolden("slab/golden/slab_row.txt", f.Text());
 }
 
 // A flat footing, then the same footing tapered with its edge as thick as
@@ -237,7 +237,7 @@ TEST(Reports, FootingRows) {
   d.EdgeThickness = d.DepthProvided;
   EXPECT_GE(foot_st_results(f.get(), kProject, kDesigner, kDateTime, ""), 0);
   const std::string text = f.Text();
-  testing_support::ExpectGolden("engine/golden/footing_rows.txt", text);
+  testing_support::ExpectGolden("footing/golden/footing_rows.txt", text);
 
   // Each head word and its unit stand over their own value: 2.40 m3 of
   // concrete (2.4 x 2.0 x 0.5), 0.38 kN of steel, 50 mm of cover.

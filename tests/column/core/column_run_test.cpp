@@ -12,7 +12,7 @@
 #include "column/column_run.h"
 #include "column_fixture.h"
 #include "column_design.h"
-#include "../column_section_model.h"
+#include "column_section_model.h"
 #include "state.h"
 #include "tables.h"
 

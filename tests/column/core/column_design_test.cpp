@@ -11,7 +11,7 @@
 #include "column_capacity.h"
 #include "column_records.h"
 #include "state.h"
-#include "../column/column_section_model.h"
+#include "column_section_model.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../column/column_section_model.h"
+#include "column_section_model.h"
 #include "column_capacity.h"
 #include "column_design.h"
 #include "column_records.h"
