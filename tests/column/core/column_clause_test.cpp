@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "column_section_model.h"
 #include "column_capacity.h"
 #include "column_design.h"
 #include "column_fixture.h"
 #include "column_records.h"
+#include "column_section_model.h"
 
 namespace {
 
