@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "textfile.h"
 
 namespace cfoot {
 
@@ -30,6 +32,41 @@ FaceBars LaidOut(const CBeamSteelDetail& detail, int face, int cover, int stirru
   return f;
 }
 
+// Why a face of the beam cannot be laid out (a DETAIL_* code of the
+// engine), with what to change, in the footing's terms.
+std::string LayoutRefusal(int code, int face, int area, int breadth, int depth, int legs, int stirrup) {
+  const char* which = face == FACE_TOP ? "top" : "bottom";
+  std::string why, change;
+  switch (code) {
+    case DETAIL_NO_BARS:
+      why = "no bar of the available list can be used for them";
+      change = "Add bars to the available list of the combined footing's settings";
+      break;
+    case DETAIL_BREADTH_TOO_SMALL:
+      why = platform::Format("its breadth of %d mm holds no bar inside its %d mm stirrups", breadth, stirrup);
+      change = "Make the beam wider";
+      break;
+    case DETAIL_TOO_MANY_LAYERS:
+      why = platform::Format("their %d mm2 need more layers than its depth of %d mm holds at the clear spacing of IS "
+                             "456 26.3.2",
+                             area, depth);
+      change = "Make the beam wider or deeper, or add larger bars to the available list";
+      break;
+    case DETAIL_LEGS_DO_NOT_FIT:
+      why = platform::Format("its breadth of %d mm cannot hold a bar at each of the %d legs of its %d mm stirrups in "
+                             "their first layer",
+                             breadth, legs, stirrup);
+      change = "Make the beam wider, or add thinner bars to the available list";
+      break;
+    default:
+      why = "the detailing cannot lay them out";
+      change = "Revise the beam's size or the available bars";
+      break;
+  }
+  return platform::Format("The connecting beam's %s bars cannot be laid out: %s.\n\n%s, and redesign.", which,
+                          why.c_str(), change.c_str());
+}
+
 }  // namespace
 
 int DetailConnectingBeam(CBeamSteelDetail& detail, CBeamStirrupTable& stirrups, CCombinedFootingResult& store,
@@ -50,10 +87,8 @@ int DetailConnectingBeam(CBeamSteelDetail& detail, CBeamStirrupTable& stirrups, 
   detail.SetDetailingRules(static_cast<int>(st.MinSpacing), st.MinDia, st.RoundOffPercent, st.ShearRound);
   detail.SetSideFaceBars(st.SideFaceBars, depth, 0, 0, 0);
 
-  // Each face is laid out on its own. A face that cannot be detailed is told
-  // (the first such message) and left bare: the faces that could be laid out
-  // are laid out again on a clean detail, so that the failed face keeps no
-  // part of a layout, and the beam is drawn with the bars it has.
+  // Each face is laid out on its own; a face that cannot be laid out
+  // refuses the beam (a beam with one face bare is no design).
   const int faces[2] = {FACE_TOP, FACE_BOTTOM};
   int codes[2] = {1, 1};
   const auto lay = [&](int f) {
@@ -89,23 +124,21 @@ int DetailConnectingBeam(CBeamSteelDetail& detail, CBeamStirrupTable& stirrups, 
     if (stirrupsGrew) setStirrups();
     laid = layBoth();
   }
-  int result = 1;
   for (int f = 0; f < 2; ++f)
-    if (codes[f] != 1 && result == 1) {
-      detail.ShowDetailingError(codes[f]);
-      result = codes[f];
+    if (codes[f] != 1) {
+      const int area = f == 0 ? store.Bars().beamTopArea : store.Bars().beamBottomArea;
+      store.Refuse(FootingDesign::kBeamLayout, LayoutRefusal(codes[f], faces[f], area, breadth, depth,
+                                                             store.Bars().stirrupLegs, store.Bars().stirrupDia));
+      detail.ClearBarDetails();
+      detail.ClearLayerTexts();
+      detail.SetDetailed(0);
+      return codes[f];
     }
-  if (result != 1) {
-    detail.ClearBarDetails();
-    for (int f = 0; f < 2; ++f)
-      if (codes[f] == 1) lay(f);
-  }
   detail.BuildLayerTexts();
-  detail.SetDetailed(codes[0] == 1 || codes[1] == 1 ? 1 : 0);
+  detail.SetDetailed(1);
 
   const int err = stirrups.LoadOrTell();
-  if (err != 0 && result == 1) result = err;
-  return result;
+  return err != 0 ? err : 1;
 }
 
 }  // namespace cfoot

@@ -13,17 +13,17 @@ namespace cfoot {
 // Details the beam breadth x depth (whole mm) with the combined-footing
 // settings, top face first, its bars inside the stirrups the store chose
 // (their legs and diameter) at the clear spacing of IS 456 26.3.2. A face
-// that cannot be detailed shows its code (40004 .. 40008) as the Beam page
-// shows it (the first such code is shown and returned) and is left without
-// bars; the other face is still detailed and the detail counts as done
-// (IsDetailed) when either face has its bars, so that it is drawn. A missing
-// or faulty stirrup file shows its message and returns its code (40002,
-// 40003), the main bars staying laid out. 1 when everything is done. The
-// areas were designed with the bars in one layer; the layout's centroids fix
-// the effective depths, and the store designs the beam (and its stirrups)
-// again for them until the bars laid out carry it. Where the store refuses
-// the beam (its message shown), nothing is laid out and 0 is returned.
-// Runs after Design, never from a paint handler.
+// that cannot be laid out (40004 .. 40008: no usable bars, a breadth too
+// small, more layers than the depth holds, legs not held) refuses the
+// design through the store (Refuse, kBeamLayout) with why and what to
+// change: nothing is laid out, the footing is not detailed and that code is
+// returned. A missing or faulty stirrup file shows its message and returns
+// its code (40002, 40003), the main bars staying laid out. 1 when
+// everything is done. The areas were designed with the bars in one layer;
+// the layout's centroids fix the effective depths, and the store designs
+// the beam (and its stirrups) again for them until the bars laid out carry
+// it. Where the store refuses the beam (its message shown), nothing is laid
+// out and 0 is returned. Runs after Design, never from a paint handler.
 int DetailConnectingBeam(CBeamSteelDetail& detail, CBeamStirrupTable& stirrups, CCombinedFootingResult& store,
                          int breadth, int depth);
 

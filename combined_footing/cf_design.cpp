@@ -1,6 +1,7 @@
 #include "cf_design.h"
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <system_error>
 
@@ -56,32 +57,6 @@ std::string SolverRunText(const platform::ProcessResult& run, int timeoutMs) {
   if (run.timedOut)
     text += platform::Format("\nAnalysis of combined footing was stopped after %d seconds.", timeoutMs / 1000);
   return text;
-}
-
-int ReportShear(const CCombinedFootingResult& store) {
-  if (!store.IsLoaded()) return 0;
-  const ShearFindings s = store.Shear();
-  int shown = 0;
-  if (s.SlabFails()) {
-    std::string text = "Footing slab is too thin for one-way shear at the effective depth from the column line:\n";
-    for (const SlabShearSection& c : s.slabSections)
-      if (c.Fails())
-        text += platform::Format("\ncolumn %d, %s side (%.2f m from the left end, d = %.0f mm): tau_v %.2f N/mm2 "
-                                 "exceeds tau_c %.2f N/mm2",
-                                 c.column, c.side < 0 ? "left" : "right", c.x, c.d, c.tauV, c.tauC);
-    text += "\n\nIncrease footing depth and redesign.";
-    platform::ShowMessage(text, MB_OK | MB_ICONWARNING);
-    ++shown;
-  }
-  // A connecting beam's tau_c,max is judged by its design, which refuses it.
-  if (s.exceedsTauCMax && store.Model().type != 1) {
-    platform::ShowMessage(platform::Format("Nominal shear stress %.2f N/mm2 exceeds the maximum shear stress %.2f "
-                                           "N/mm2 of the concrete grade.\n\nIncrease the section and redesign.",
-                                           s.tauV, s.tauCMax),
-                          MB_OK | MB_ICONWARNING);
-    ++shown;
-  }
-  return shown;
 }
 
 int ReportLiftOff(const CCombinedFootingResult& store) {
@@ -142,22 +117,76 @@ DesignOutcome DesignCombinedFooting(const CCombinedFootings& footings, int index
   out.succeeded = true;
 
   ReportLiftOff(store);
+  out.detailCode = DetailFooting(footings, index, store, detail, stirrups);
+  return out;
+}
+
+namespace {
+
+// A folder of its own under the system's temporary folder, removed with
+// everything in it when it goes.
+class TrialFolder {
+ public:
+  TrialFolder() {
+    std::error_code ec;
+    const fs::path base = fs::temp_directory_path(ec);
+    if (ec) return;
+    std::random_device random;
+    for (int attempt = 0; attempt < 16 && path_.empty(); ++attempt) {
+      const fs::path p = base / platform::Format("varek-slab-trial-%08x", static_cast<unsigned>(random()));
+      if (fs::create_directory(p, ec) && !ec) path_ = p;
+    }
+  }
+  ~TrialFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  TrialFolder(const TrialFolder&) = delete;
+  TrialFolder& operator=(const TrialFolder&) = delete;
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+}  // namespace
+
+SlabDepthTrial SlabDepthTrialOf(const CCombinedFootings& footings, int index) {
+  index = CCombinedFootings::Index(index);
+  return [footing = footings[index], index](int depthMm, CCombinedFootingResult& into) {
+    CFootData deeper = footing;
+    const int units = FootingUnits(index);
+    deeper.Depth = static_cast<float>(depthMm / static_cast<double>(LengthFactor[units][UNITS_N_MM]));
+    const std::optional<SolverModel> model = MakeSolverModel(deeper, index, nullptr);
+    if (!model) return false;
+    const TrialFolder folder;
+    if (folder.Path().empty()) return false;
+    const SolverJob job{folder.Path(), "trial"};
+    {
+      std::ofstream out(job.Input(), std::ios::binary);
+      out << engine::WithCrlf(SolverInputText(*model));
+      out.close();
+      if (!out) return false;
+    }
+    if (!JudgeSolverRun(RunSolver(job))) return false;
+    return into.ReadSolverResults(job.Result().string(), *model, false) == 1;
+  };
+}
+
+int DetailFooting(const CCombinedFootings& footings, int index, CCombinedFootingResult& store,
+                  CBeamSteelDetail& detail, CBeamStirrupTable& stirrups) {
   CFootRebuildBarList();
-  const int barsChosen = store.SelectFootingBars(CFootSettings);
-  // The flat slab's shear is judged with the bars it is given.
-  ReportShear(store);
-  if (!barsChosen) {
+  if (!store.SelectFootingBars(CFootSettings, SlabDepthTrialOf(footings, index))) {
     // No bars of an earlier design stay to be drawn.
     detail.ClearBarDetails();
     detail.ClearLayerTexts();
     detail.SetDetailed(0);
-    out.detailCode = 0;
-    return out;
+    return 0;
   }
-  if (model->type == 1)
-    out.detailCode = DetailConnectingBeam(detail, stirrups, store, platform::SaturatingInt(model->SectionBreadthMm() + 0.5),
-                                          platform::SaturatingInt(model->SectionDepthMm() + 0.5));
-  return out;
+  const SolverModel& m = store.Model();
+  if (m.type != 1) return 1;
+  return DetailConnectingBeam(detail, stirrups, store, platform::SaturatingInt(m.SectionBreadthMm() + 0.5),
+                              platform::SaturatingInt(m.SectionDepthMm() + 0.5));
 }
 
 bool ResultsCurrent(const CCombinedFootings& footings, int index) {

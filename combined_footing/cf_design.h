@@ -14,9 +14,10 @@
 //   5. the console text shown (information box); JudgeSolverRun
 //   6. store.ReadSolverResults  only on a judged success; Designed := 1 on a complete read
 //   7. ReportLiftOff          where the soil pressure is negative
-//   8. store.SelectFootingBars, then ReportShear (the slab's shear at the
-//      columns is judged with the bars chosen) and, for a footing with a
-//      connecting beam, DetailConnectingBeam (cf_beam_detail.h)
+//   8. DetailFooting          the bars chosen (a slab too thin is refused
+//      with the depth that Padsolve's analysis of it that deep confirms) and,
+//      for a footing with a connecting beam, DetailConnectingBeam
+//      (cf_beam_detail.h); a refusal leaves the footing not detailed
 // The page then refreshes its result buttons with ResultsCurrent() and
 // repaints; the paint handler only reads the store and the detail engine.
 #pragma once
@@ -53,14 +54,6 @@ bool JudgeSolverRun(const platform::ProcessResult& run);
 // installation message when there is none, with a line on a time-out.
 std::string SolverRunText(const platform::ProcessResult& run, int timeoutMs = kSolverTimeLimitMs);
 
-// Shows the shear messages of loaded results: a flat slab whose one-way
-// shear fails at a critical section beside a column is too thin for shear
-// (each failing section named with its column, side, tau_v and tau_c); a
-// flat slab's shear stress above tau_c,max needs a larger section (a
-// connecting beam's is refused by its design). Returns the number of
-// messages shown.
-int ReportShear(const CCombinedFootingResult& store);
-
 // Shows where loaded results have negative soil pressure (the footing lifts
 // off there and the results do not hold). Returns the number of messages shown.
 int ReportLiftOff(const CCombinedFootingResult& store);
@@ -69,9 +62,25 @@ struct DesignOutcome {
   bool checked = false;    // the footing passed the checks and its input was written
   bool ran = false;        // Padsolve was started
   bool succeeded = false;  // judged success and a complete read: results loaded
-  int detailCode = 1;      // 1, or the connecting beam's detailing / stirrup-file code
+  int detailCode = 1;      // what DetailFooting returned
   std::string consoleText; // what was shown
 };
+
+// Padsolve's analysis of footing index again with another slab depth, as the
+// user would type it (in the footing's units), run in a folder of its own
+// that is removed after it, showing nothing: what a slab refusal's advised
+// depth is confirmed with (SelectFootingBars).
+SlabDepthTrial SlabDepthTrialOf(const CCombinedFootings& footings, int index);
+
+// The bars of the loaded results of footing index chosen (SelectFootingBars
+// with SlabDepthTrialOf) and, for a footing with a connecting beam, the beam
+// detailed (DetailConnectingBeam). A refusal (told) clears the detail. 1 when
+// the footing is detailed; 0 when refused or nothing is loaded; a beam face
+// the engine cannot lay out refuses it with the engine's code (40004 ..
+// 40008); a missing or faulty stirrup file gives its code (40002, 40003),
+// the bars laid out.
+int DetailFooting(const CCombinedFootings& footings, int index, CCombinedFootingResult& store,
+                  CBeamSteelDetail& detail, CBeamStirrupTable& stirrups);
 
 DesignOutcome DesignCombinedFooting(const CCombinedFootings& footings, int index, CCombinedFootingResult& store,
                                     CBeamSteelDetail& detail, CBeamStirrupTable& stirrups,

@@ -140,7 +140,11 @@ void CCombinedFootingResult::ClearResults() {
 void CCombinedFootingResult::SetLoaded(bool flag) {
   loaded_ = flag;
   refusalTold_ = false;
-  if (!flag) ClearResults();
+  if (!flag) {
+    ClearResults();
+    // A refusal belongs to the results it was made for.
+    design_ = FootingDesign{};
+  }
 }
 
 void CCombinedFootingResult::SetDesigned(bool flag) { designed_[CFootCurrentIndex()] = flag; }
@@ -198,22 +202,33 @@ int CCombinedFootingResult::RoundStirrupSpacing(int step) const { return Rounded
 
 void CCombinedFootingResult::ResetExtremes() { std::memset(extremes_, 0, sizeof extremes_); }
 
-int CCombinedFootingResult::ReadSolverResults(const std::string& path, const SolverModel& model) {
+int CCombinedFootingResult::ReadSolverResults(const std::string& path, const SolverModel& model, bool tell) {
   // The footings' Designed flags are not the reader's to clear.
   loaded_ = false;
   refusalTold_ = false;
+  design_ = FootingDesign{};
   ClearValues();
-  FILE* file = nullptr;
-  if (!Open_File(&file, path.c_str(), "rb")) {
-    platform::ShowMessage(kOpenFailed, MB_OK);
-    return 0;
-  }
   std::string bytes;
-  char chunk[4096];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
-  const bool readError = std::ferror(file) != 0;
-  std::fclose(file);
+  bool readError = false;
+  if (tell) {
+    FILE* file = nullptr;
+    if (!Open_File(&file, path.c_str(), "rb")) {
+      platform::ShowMessage(kOpenFailed, MB_OK);
+      return 0;
+    }
+    char chunk[4096];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+    readError = std::ferror(file) != 0;
+    std::fclose(file);
+  } else {
+    platform::InputFile in(path);
+    if (!in.is_open()) return 0;
+    std::ostringstream all;
+    all << in.rdbuf();
+    bytes = all.str();
+    readError = in.bad();
+  }
 
   std::istringstream in(bytes);
   const int elements = model.columnCount + 1;
@@ -231,7 +246,7 @@ int CCombinedFootingResult::ReadSolverResults(const std::string& path, const Sol
   }
   loaded_ = false;
   ClearValues();
-  platform::ShowMessage(kIncomplete, MB_OK);
+  if (tell) platform::ShowMessage(kIncomplete, MB_OK);
   return 0;
 }
 
@@ -300,6 +315,8 @@ double Mm(float metres) { return std::round(static_cast<double>(metres) * 1e5) /
 // How often the bars are chosen again for the depth they give: each round a
 // set can only grow to a larger bar, so the rounds end within the list.
 constexpr int kDesignRounds = BAR_COUNT + 1;
+// How often a slab depth advised is analysed again, each time deeper.
+constexpr int kTrialRounds = 6;
 
 // The most steel per metre a bar of diameter phi gives in a slab strip: at
 // the closest spacing its clear gap allows (the larger of the bar and the
@@ -394,6 +411,7 @@ struct CCombinedFootingResult::SlabTrial {
   double transverseLd = 0, transverseRoom = 0, transverseRise = 0;
   bool slabShearChecked = false;
   double slabTauV = 0, slabTauC = 0, slabPt = 0;
+  std::vector<SlabShearSection> slabSections;
   FootingDesign::Refusal refusal = FootingDesign::kNone;
   // A set no usable bar gives its steel: its name, the steel it needs per
   // metre and the most the thickest bar that the slab takes gives (0 when
@@ -556,6 +574,12 @@ CCombinedFootingResult::SlabTrial CCombinedFootingResult::TrySlab(const CFootSet
   // The depths of the bars as chosen.
   t.dBottom = D - cb - b.transverseDia - b.longBottomDia / 2.0;
   t.dTop = D - ct - b.distributionDia - b.longTopDia / 2.0;
+  // One-way shear at d from each column line, on both sides (IS 456
+  // 34.2.4.1 (a)), against tau_c of the bars chosen for the face in tension
+  // there: the slab carries it without shear reinforcement or not at all.
+  t.slabSections = SlabShearSections(b, t.dBottom, t.dTop);
+  for (const SlabShearSection& c : t.slabSections)
+    if (c.Fails()) return refused(FootingDesign::kFlatSlabShear);
   return t;
 }
 
@@ -568,7 +592,21 @@ int CCombinedFootingResult::Refuse(FootingDesign::Refusal why, const std::string
   return 0;
 }
 
-int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
+int CCombinedFootingResult::LeastSlabDepth(const CFootSettingsRecord& st, double D) const {
+  // A deeper slab needs less steel, and tau_c falls with it: a depth that
+  // passes in shear can lie below one that does not. The depth told is the
+  // one from which every 5 mm deeper passes too.
+  const int first = UpToFive(D + 1.0), last = platform::SaturatingInt(std::max(3.0 * D, D + 3000.0));
+  int from = 0;
+  for (int depth = first; depth <= last; depth += 5)
+    if (TrySlab(st, depth).refusal != FootingDesign::kNone)
+      from = 0;
+    else if (from == 0)
+      from = depth;
+  return from;
+}
+
+int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st, const SlabDepthTrial& trial) {
   if (!loaded_) return 0;
   // Refused for these results already: told once.
   if (refusalTold_ && design_.refusal != FootingDesign::kNone) return 0;
@@ -593,16 +631,23 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
   dz.slabPt = t.slabPt;
   dz.dBottom = t.dBottom;
   dz.dTop = t.dTop;
+  dz.slabSections = t.slabSections;
   bars_ = t.bars;
   if (t.refusal != FootingDesign::kNone) {
     // The depth at which the slab's design, with the bars it then takes,
-    // passes under the same forces.
-    dz.depthNeeded = 0;
-    const int first = UpToFive(D + 1.0), last = platform::SaturatingInt(std::max(3.0 * D, D + 3000.0));
-    for (int depth = first; depth <= last && dz.depthNeeded == 0; depth += 5)
-      if (TrySlab(st, depth).refusal == FootingDesign::kNone) dz.depthNeeded = depth;
+    // passes: first under the forces loaded; a deeper footing is stiffer and
+    // spreads its loads otherwise, so it is analysed again that deep (and
+    // deeper, while its own forces ask for more) until the slab passes.
+    dz.depthNeeded = LeastSlabDepth(st, D);
+    for (int round = 0; trial && dz.depthNeeded > 0 && round < kTrialRounds; ++round) {
+      CCombinedFootingResult deeper;
+      if (!trial(dz.depthNeeded, deeper)) break;
+      const int again = deeper.LeastSlabDepth(st, dz.depthNeeded - 1.0);
+      if (again == dz.depthNeeded) break;
+      dz.depthNeeded = again;
+    }
     std::string advice =
-        dz.depthNeeded > 0 ? platform::Format("Make the footing about %d mm deep", dz.depthNeeded) : std::string();
+        dz.depthNeeded > 0 ? platform::Format("Make the footing at least %d mm deep", dz.depthNeeded) : std::string();
     if (dz.depthNeeded > 0 && m.type == 1 && dz.depthNeeded >= Mm(m.beamD))
       advice += " (the connecting beam deeper still)";
     const std::string deeper = dz.depthNeeded > 0 ? advice + " and redesign." : "Increase footing depth and redesign.";
@@ -623,6 +668,26 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
             "(%.2f %%).\n\n%s",
             dz.dTransverse, dz.slabTauV, dz.slabTauC, dz.slabPt, deeper.c_str());
         break;
+      case FootingDesign::kFlatSlabShear: {
+        text =
+            "The footing slab is too thin for one-way shear at its effective depth from the column line (IS 456 "
+            "34.2.4.1 (a)), with tau_c of IS 456 Table 19 at the bars provided:\n";
+        double worst = 0;
+        for (const SlabShearSection& c : t.slabSections)
+          if (c.Fails()) {
+            text += platform::Format("\ncolumn %d, %s side (%.2f m from the left end, d = %.0f mm, pt %.2f %%): tau_v "
+                                     "%.2f N/mm2 exceeds tau_c %.2f N/mm2",
+                                     c.column, c.side < 0 ? "left" : "right", c.x, c.d, c.pt, c.tauV, c.tauC);
+            worst = std::max(worst, c.tauV);
+          }
+        const double tauCMax = engine::TauCMax(m.fck);
+        if (worst > tauCMax)
+          text += platform::Format("\n\ntau_v %.2f N/mm2 exceeds even tau_c,max %.1f N/mm2 of the concrete grade "
+                                   "(IS 456 Table 20).",
+                                   worst, tauCMax);
+        text += "\n\n" + deeper;
+        break;
+      }
       case FootingDesign::kSectionNotDesigned:
         text = "The footing slab cannot be designed for its longitudinal moment: its compression steel would lie at "
                "or beyond the neutral axis.\n\n" + deeper;
@@ -648,7 +713,7 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
             "Add smaller bars to the available list or widen the footing%s, and redesign.",
             t.bars.transverseDia, t.transverseLd, t.transverseRoom,
             t.transverseRoom + (kBendValue - kBendRadius - 1) * t.bars.transverseDia,
-            dz.depthNeeded > 0 ? platform::Format(", or make it about %d mm deep", dz.depthNeeded).c_str() : "");
+            dz.depthNeeded > 0 ? platform::Format(", or make it at least %d mm deep", dz.depthNeeded).c_str() : "");
         break;
       default:
         text = deeper;
@@ -668,10 +733,8 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st) {
   bars_.stirrupDia = std::max(st.BeamShearDia, 0);
   const double bar = std::max(st.BeamMainDia, 0) / 2.0;
   if (!(m.SectionDepthMm() - BeamStirrupInset(false) - bar > 0) ||
-      !(m.SectionDepthMm() - BeamStirrupInset(true) - bar > 0)) {
-    platform::ShowMessage(kNoEffectiveDepth, MB_OK);
-    return 0;
-  }
+      !(m.SectionDepthMm() - BeamStirrupInset(true) - bar > 0))
+    return Refuse(FootingDesign::kSectionNotDesigned, kNoEffectiveDepth);
   if (DesignConnectingBeam(st, bar, bar, 0, 0) == kRefused) return 0;
   detailed_ = true;
   return 1;
@@ -885,12 +948,11 @@ DesignForces CCombinedFootingResult::ExtremeForces() const {
   return f;
 }
 
-std::vector<SlabShearSection> CCombinedFootingResult::SlabShearSections() const {
+std::vector<SlabShearSection> CCombinedFootingResult::SlabShearSections(const FootingBars& b, double dBottom,
+                                                                        double dTop) const {
   std::vector<SlabShearSection> out;
   const SolverModel& m = model_;
-  const FootingBars& b = bars_;
   const double width = static_cast<double>(m.b) * 1000.0;
-  const double dBottom = design_.dBottom, dTop = design_.dTop;
   if (!(dBottom > 0) || !(dTop > 0) || !(width > 0)) return out;
   // The sections lie at the bottom bars' effective depth from the column line
   // (the smaller of the two: nearer the column, where the shear is larger).
@@ -928,9 +990,10 @@ ShearFindings CCombinedFootingResult::Shear() const {
   const double d = detailed_ && design_.dShear > 0 ? design_.dShear : m.SectionDepthMm() - m.bottomCover;
   const double bd = m.SectionBreadthMm() * d;
   f.tauV = bd > 0 ? forces.shear * m.psf * 1000.0 / bd : 0;
-  if (m.type == 0 && detailed_) {
-    // A flat slab with its bars is judged at its critical sections only.
-    f.slabSections = SlabShearSections();
+  if (m.type == 0 && !design_.slabSections.empty()) {
+    // A flat slab with its bars is judged at its critical sections only
+    // (those its design judged, refused or not).
+    f.slabSections = design_.slabSections;
     f.tauV = 0;
     for (const SlabShearSection& c : f.slabSections) f.tauV = std::max(f.tauV, c.tauV);
   }

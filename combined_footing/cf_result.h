@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -94,6 +95,21 @@ struct DesignForces {
   double pressure = 0, pressureX = 0;  // kN/m, largest soil pressure, >= 0
 };
 
+// One-way shear of a flat slab at a critical section of IS 456 34.2.4.1: at
+// the effective depth from a column on one side of it. The columns carry no
+// size, so the section is taken from the column line (a little nearer the
+// column than from its face, on the safe side).
+struct SlabShearSection {
+  int column = 0;       // 1 .. columns, from the left
+  int side = 0;         // -1 left of the column, +1 right of it
+  double x = 0;         // m from the left end
+  double d = 0;         // effective depth of the face in tension there, mm
+  double pt = 0;        // steel provided in that face, per cent of b d
+  double tauV = 0;      // factored shear over b d, N/mm2
+  double tauC = 0;      // IS 456 Table 19 at pt, N/mm2
+  bool Fails() const { return tauV > tauC; }
+};
+
 // The design of the footing's sections from the design forces (factored by
 // the footing's load factor), at the effective depths of the bars chosen.
 struct FootingDesign {
@@ -116,6 +132,9 @@ struct FootingDesign {
   // slab beyond that section.
   bool slabShearChecked = false;
   double slabTauV = 0, slabTauC = 0, slabPt = 0;
+  // Flat slab: its one-way shear at the effective depth from each column
+  // line, on both sides, with the bars chosen (empty until they are).
+  std::vector<SlabShearSection> slabSections;
   // Connecting beam: the stirrups' section (its tension face at the largest
   // shear), N/mm2 and N.
   double dShear = 0, beamTauV = 0, beamTauC = 0, beamVus = 0;
@@ -125,11 +144,13 @@ struct FootingDesign {
     kNone = 0,
     kTransverseMoment,   // the slab across needs compression steel
     kSlabShear,          // the slab fails one-way shear at d from the beam's face
+    kFlatSlabShear,      // a flat slab fails one-way shear at d from a column line
     kSectionNotDesigned, // compression steel at or beyond the neutral axis
     kNoSlabBars,         // no usable bar gives a face of the slab its steel
     kAnchorage,          // no usable bar develops its length across the slab
     kBeamShear,          // the beam's tau_v passes tau_c,max
-    kStirrups            // the beam's stirrups would stand closer than 75 mm
+    kStirrups,           // the beam's stirrups would stand closer than 75 mm
+    kBeamLayout          // a face of the beam cannot be laid out inside its stirrups
   } refusal = kNone;
   std::string refusalText;
   int depthNeeded = 0;
@@ -161,25 +182,11 @@ inline constexpr int kMostStirrupLegs = 8;  // the stirrup table's most
 // none).
 StirrupChoice BeamStirrups(const CFootSettingsRecord& settings, double Vus, double bw, double d, int fy, int leastDia);
 
-// One-way shear of a flat slab at a critical section of IS 456 34.2.4.1: at
-// the effective depth from a column on one side of it. The columns carry no
-// size, so the section is taken from the column line (a little nearer the
-// column than from its face, on the safe side).
-struct SlabShearSection {
-  int column = 0;       // 1 .. columns, from the left
-  int side = 0;         // -1 left of the column, +1 right of it
-  double x = 0;         // m from the left end
-  double d = 0;         // effective depth of the face in tension there, mm
-  double pt = 0;        // steel provided in that face, per cent of b d
-  double tauV = 0;      // factored shear over b d, N/mm2
-  double tauC = 0;      // IS 456 Table 19 at pt, N/mm2
-  bool Fails() const { return tauV > tauC; }
-};
-
 // Shear of the designed section against tau_c,max: at the worst station, or
 // for a flat slab whose bars are chosen at its critical sections, on both
 // sides of every column (a section that falls outside the footing or beyond
-// the neighbouring column is not one), which are also judged against tau_c.
+// the neighbouring column is not one), which are also judged against tau_c
+// (a slab that fails there is refused by its design).
 struct ShearFindings {
   double tauV = 0;         // N/mm2, factored shear over b d
   double tauCMax = 0;      // IS 456 Table 20
@@ -204,6 +211,13 @@ struct LiftOffZone {
 // tension steel percentage, interpolated linearly between the rows (and
 // between the grades M15 .. M40; other grades take the nearest column).
 double TableTauC(double fck, double pt);
+
+class CCombinedFootingResult;
+
+// Padsolve's analysis of the footing of the loaded results again, its slab
+// depthMm deep and all else as it stands, loaded into `into`; false when it
+// cannot be made. What a slab refusal's advised depth is confirmed with.
+using SlabDepthTrial = std::function<bool(int depthMm, CCombinedFootingResult& into)>;
 
 class CCombinedFootingResult {
  public:
@@ -247,8 +261,9 @@ class CCombinedFootingResult {
   // Reads the result file of the model given to the solver. Opens with
   // Open_File; shows "Combined Footing result file open failed..." or
   // "Combined Footing result is incomplete..." and returns 0 on failure, the
-  // store then being empty. 1 after a complete read (loaded).
-  int ReadSolverResults(const std::string& path, const SolverModel& model);
+  // store then being empty. 1 after a complete read (loaded). With tell
+  // false (a trial's results) it shows nothing and reads only a regular file.
+  int ReadSolverResults(const std::string& path, const SolverModel& model, bool tell = true);
   // The records themselves: exactly elementCount x 11 records of 64 bytes,
   // every value finite, every element length above 0. True when complete.
   bool ReadResultRecords(std::istream& in, int elementCount, const double* elementLengths);
@@ -275,10 +290,16 @@ class CCombinedFootingResult {
   // small for its shear or its stirrups refuses the bars (Design().refusal)
   // after its message, which names what to change (for the slab, the depth
   // at which the design with the bars it then takes passes), told once for
-  // the loaded results until they are read or detailed again. Does nothing
-  // and returns 0 while nothing is loaded, or after its message when the
-  // beam's effective depth is not above 0; else the detailed flag (1).
-  int SelectFootingBars(const CFootSettingsRecord& settings);
+  // the loaded results until they are read or detailed again. A flat slab
+  // is also checked in one-way shear at d from each column line, on both
+  // sides (IS 456 34.2.4.1 (a), tau_c of Table 19 at the bars chosen), and
+  // refused where it fails. The slab's depth told is the least from which
+  // every depth deeper passes too (LeastSlabDepth), first under the forces
+  // loaded; with `trial` the footing is analysed again that deep, and
+  // deeper, until it holds under that analysis's own forces (a stiffer
+  // footing spreads its loads otherwise). Does nothing and returns 0 while
+  // nothing is loaded; else the detailed flag (1).
+  int SelectFootingBars(const CFootSettingsRecord& settings, const SlabDepthTrial& trial = {});
   // The connecting beam's areas and stirrups again, for its bars as laid
   // out: each face's centroid measured from the inner face of its stirrups
   // (mm) and the area provided (mm2; 0 while not yet laid out: the required
@@ -295,6 +316,12 @@ class CCombinedFootingResult {
   // The peak soil pressure under the service loads over the footing's width,
   // kN/m2, and where it acts (m from the left end); 0 while nothing is loaded.
   double PeakSoilPressure(double* at = nullptr) const;
+
+  // Refuses the design for what `text` tells (shown): nothing is detailed,
+  // the bars stand as they are for the figures told; 0.
+  int Refuse(FootingDesign::Refusal why, const std::string& text);
+  // The design of the loaded results was refused (what to change was told).
+  bool Refused() const { return design_.refusal != FootingDesign::kNone; }
 
   const FootingBars& Bars() const { return bars_; }
   const FootingDesign& Design() const { return design_; }
@@ -314,14 +341,17 @@ class CCombinedFootingResult {
   // pressure (2).
   StationCurve CurveOf(int element, int k) const;
   double ValueAt(int element, double t, int derivative) const;
-  std::vector<SlabShearSection> SlabShearSections() const;
+  // A flat slab's critical sections for one-way shear with the bars b at the
+  // effective depths dBottom and dTop (mm).
+  std::vector<SlabShearSection> SlabShearSections(const FootingBars& b, double dBottom, double dTop) const;
   struct SlabTrial;
   // The footing slab designed at overall depth D (mm) for the loaded design
   // forces: its bars and depths, or why it is refused. Shows nothing.
   SlabTrial TrySlab(const CFootSettingsRecord& settings, double D) const;
-  // Shows the text, keeps the bars as they stand and leaves the footing not
-  // detailed; 0.
-  int Refuse(FootingDesign::Refusal why, const std::string& text);
+  // The least depth above D (mm, a multiple of 5) from which TrySlab passes
+  // at every 5 mm up to three times D or 3 m more, under this store's
+  // forces; 0 when there is none.
+  int LeastSlabDepth(const CFootSettingsRecord& settings, double D) const;
   double values_[CF_MAX_ELEMENTS][CF_STATIONS][RQ_COUNT] = {};
   double extremes_[RQ_COUNT][2] = {};
   bool loaded_ = false;

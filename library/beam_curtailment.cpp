@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "beam_detailing.h"
 #include "beam_flexure.h"
@@ -60,19 +62,20 @@ void Strip(double w, double t, double xu, double fck, double* force, double* mom
 double Up10(double v) { return 10 * std::ceil(v / 10 - 1e-9); }
 double Down10(double v) { return 10 * std::floor(v / 10 + 1e-9); }
 
-// One bar of a face, in the order the governing section holds them.
+// One bar of a face, in the order its section holds them.
 struct Bar {
   int dia = 0, layer = 1;
   double axis = 0;  // from the face
 };
 
-// A face as laid out: the bars of the section with the most, each other
-// section holding the first of them.
-struct Face {
-  std::vector<Bar> bars;
-  int prefix[3] = {};
-  int chain = 0;  // the outer bars that run through
-  int governing = 0;
+// Adjacent sections of a face each holding the first bars of the one with
+// the most: their bars run on from one to the next. The block's bars serve
+// the span between the hand-over points to its neighbours.
+struct Block {
+  int first = 0, last = 0;  // its sections
+  std::vector<Bar> bars;    // those of its section with the most
+  int prefix[3] = {};       // how many of them each of its sections holds
+  bool Holds(int section) const { return section >= first && section <= last; }
   FaceSteel Steel(int n) const {
     FaceSteel s;
     double moment = 0;
@@ -86,11 +89,84 @@ struct Face {
   }
 };
 
+// Outer bars [first, last) of two blocks lapped over [from, to].
+struct SlotLap {
+  int first = 0, last = 0;
+  double from = 0, to = 0;
+};
+
+// Where two blocks meet: their outer bars run on (the same bars) or are
+// lapped; the span left of the hand-over point takes the left block's other
+// bars, the span right of it the right block's.
+struct Join {
+  std::vector<SlotLap> laps;  // empty: the outer bars run on
+  double handOver = 0;
+  double length = 0, factor = 1;
+  bool tension = true;
+  bool hooped = false;  // close stirrups over the laps
+};
+
+// A face as laid out: its blocks, and the outer bars holding the stirrups
+// (the first `chain` bars of every block) from support to support.
+struct Face {
+  std::vector<Block> blocks;
+  std::vector<Join> joins;  // joins[j] between blocks j and j + 1
+  int chain = 0;
+  bool Single() const { return blocks.size() == 1; }
+  int BlockAt(double x) const {
+    int b = 0;
+    for (const Join& j : joins) {
+      if (!(x > j.handOver)) break;
+      ++b;
+    }
+    return b;
+  }
+  int BlockOf(int section) const {
+    for (size_t b = 0; b < blocks.size(); ++b)
+      if (blocks[b].Holds(section)) return static_cast<int>(b);
+    return 0;
+  }
+  // Outer bar `slot` at x: a lapped pair counts as its smaller bar.
+  const Bar& ChainBar(double x, int slot) const {
+    size_t b = 0;
+    for (size_t j = 0; j < joins.size(); ++j) {
+      const SlotLap* lap = nullptr;
+      for (const SlotLap& l : joins[j].laps)
+        if (slot >= l.first && slot < l.last) lap = &l;
+      if (!lap) {
+        if (!(x > joins[j].handOver)) break;
+        b = j + 1;
+        continue;
+      }
+      if (x < lap->from) break;
+      if (x <= lap->to) {
+        const Bar& a = blocks[j].bars[slot];
+        const Bar& c = blocks[j + 1].bars[slot];
+        return a.dia <= c.dia ? a : c;
+      }
+      b = j + 1;
+    }
+    return blocks[b].bars[slot];
+  }
+  // The outer bars at x and block b's bars after them, n bars in all.
+  FaceSteel Steel(double x, int b, int n) const {
+    const Block& blk = blocks[b];
+    FaceSteel s;
+    double moment = 0;
+    for (int i = 0; i < n && i < static_cast<int>(blk.bars.size()); ++i) {
+      const Bar& bar = i < chain ? ChainBar(x, i) : blk.bars[i];
+      const double a = kPi * bar.dia * bar.dia / 4;
+      s.area += a;
+      moment += a * bar.axis;
+    }
+    if (s.area > 0) s.depth = moment / s.area;
+    return s;
+  }
+};
+
 // The bars of each section of a face in the order the detailing placed them
-// (layer by layer, groups in order); false when a section's bars are not the
-// first bars of the section with the most.
-bool ReadFace(const CBeamSteelDetail& detail, int face, double inset, Face* out) {
-  std::vector<Bar> lists[3];
+// (layer by layer, groups in order); false when they cannot be read.
+bool ReadFace(const CBeamSteelDetail& detail, int face, double inset, std::vector<Bar> lists[3]) {
   for (int s = 0; s < 3; ++s)
     for (int l = 1; l <= detail.GetLayerCount(face, s); ++l) {
       int total = 0, groups = 0, dias[10], counts[10], largest = 0;
@@ -99,18 +175,40 @@ bool ReadFace(const CBeamSteelDetail& detail, int face, double inset, Face* out)
       for (int g = 0; g < groups; ++g)
         for (int n = 0; n < counts[g]; ++n) lists[s].push_back({dias[g], l, edge + dias[g] / 2.0});
     }
-  int g = 0;
-  for (int s = 1; s < 3; ++s)
-    if (lists[s].size() > lists[g].size()) g = s;
-  out->governing = g;
-  out->bars = lists[g];
-  for (int s = 0; s < 3; ++s) {
-    if (lists[s].size() > lists[g].size()) return false;
-    for (size_t i = 0; i < lists[s].size(); ++i)
-      if (lists[s][i].dia != lists[g][i].dia || lists[s][i].layer != lists[g][i].layer) return false;
-    out->prefix[s] = static_cast<int>(lists[s].size());
-  }
   return true;
+}
+
+// One list is the first bars of the other.
+bool RunsOn(const std::vector<Bar>& a, const std::vector<Bar>& b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i)
+    if (a[i].dia != b[i].dia || a[i].layer != b[i].layer) return false;
+  return true;
+}
+
+// Adjacent sections whose bars run on make one block, its bars those of
+// the first section with the most.
+std::vector<Block> MakeBlocks(const std::vector<Bar> lists[3]) {
+  std::vector<Block> blocks;
+  std::vector<int> governing;
+  for (int s = 0; s < 3; ++s) {
+    if (!blocks.empty() && RunsOn(lists[governing.back()], lists[s])) {
+      Block& b = blocks.back();
+      b.last = s;
+      if (lists[s].size() > lists[governing.back()].size()) governing.back() = s;
+      continue;
+    }
+    Block b;
+    b.first = b.last = s;
+    blocks.push_back(b);
+    governing.push_back(s);
+  }
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    blocks[b].bars = lists[governing[b]];
+    for (int s = blocks[b].first; s <= blocks[b].last; ++s)
+      blocks[b].prefix[s] = static_cast<int>(lists[s].size());
+  }
+  return blocks;
 }
 
 // IS 456 41.4.2: the equivalent moment of a torsion varying linearly
@@ -130,11 +228,13 @@ double FaceDemand(const BeamSpan& beam, const SpanMoments& moments, int face, do
   return m > 0 ? m : 0;
 }
 
-// A stretch of one group of a face's bars (bars first .. last - 1).
+// A stretch of one group of a block's bars (bars first .. last - 1).
 struct Stretch {
   int first = 0, last = 0;
   double from = 0, to = 0;
   BarEnd ends[2];
+  int block = 0;
+  bool chain = false;
 };
 
 class Layout {
@@ -144,27 +244,49 @@ class Layout {
 
  private:
   double L() const { return beam_.span; }
+  double SectionX(int section) const { return section * L() / 2; }
   double Shear(double x) const;
   double Demand(int face, double x) const;
   double LeastArea(int face, double x, const FaceSteel& steel) const;
   double Capacity(int face, const FaceSteel& tension, const FaceSteel& compression) const;
-  bool Carries(int face, int n, double x, const FaceSteel& compression) const;
-  // Bars needed at x of both faces (each at least its outer bars).
+  bool Carries(int face, int b, int n, double x, const FaceSteel& compression) const;
+  // The fewest bars of block b that carry the moment at x (at least the
+  // outer ones): the bars alone, as a singly reinforced section (as
+  // curtailment is worked by hand); else with the other face's outer bars in
+  // compression; else with the bars of the other face's nearest section,
+  // which must then be there (held: how many). -1 when none do.
+  int Fewest(int face, int b, double x, int* held = nullptr) const;
+  // Bars needed at x of both faces (each at least its outer bars), of the
+  // block serving x (all of them where they do not carry the moment).
   void Needed(double x, int count[2]) const;
   int NearestSection(double x) const;
-  double EffectiveDepth(int face) const { return beam_.D - faces_[face].Steel(static_cast<int>(faces_[face].bars.size())).depth; }
-  void LayFace(int face, BeamBarLayout& out);
+  double EffectiveDepth(int face, int b) const {
+    const Block& blk = faces_[face].blocks[b];
+    return beam_.D - blk.Steel(static_cast<int>(blk.bars.size())).depth;
+  }
+  double DeepestEffectiveDepth(int face) const {
+    double d = 0;
+    for (size_t b = 0; b < faces_[face].blocks.size(); ++b) d = std::max(d, EffectiveDepth(face, static_cast<int>(b)));
+    return d;
+  }
+  void JoinBlocks(int face, BeamBarLayout& out);
+  int Extras(int face, int b, double x) const;
+  bool HandOver(int face, int j);
+  void LayChain(int face, std::vector<Stretch>& stretches, BeamBarLayout& out) const;
+  void LayBlock(int face, int b, std::vector<Stretch>& stretches, BeamBarLayout& out) const;
+  void LayFace(int face, BeamBarLayout& out) const;
   double FirstInflection(bool fromLeft) const;
   void Anchor(int face, int end, Stretch& s, const std::vector<Stretch>& all, BeamBarLayout& out) const;
   void CheckInflectionAnchorage(BeamBarLayout& out) const;
   void CheckAlongTheSpan(BeamBarLayout& out) const;
-  int LargestAnchoredDia(double m1OverV, double factor, bool support) const;
+  int LargestAnchoredDia(double m1OverV, double factor, bool support, double d) const;
 
   const BeamSpan& beam_;
   const CBeamSteelDetail& detail_;
   SpanMoments moments_;
   Face faces_[2];
   double quarter_ = 0;  // IS 13920 6.2.4: a quarter of the larger support top steel
+  double inflection_[2] = {};
 };
 
 double Layout::Shear(double x) const {
@@ -191,8 +313,8 @@ double Layout::Capacity(int face, const FaceSteel& tension, const FaceSteel& com
                         compression, beam_.fck, beam_.fy);
 }
 
-bool Layout::Carries(int face, int n, double x, const FaceSteel& compression) const {
-  const FaceSteel steel = faces_[face].Steel(n);
+bool Layout::Carries(int face, int b, int n, double x, const FaceSteel& compression) const {
+  const FaceSteel steel = faces_[face].Steel(x, b, n);
   if (steel.area + 1e-9 < LeastArea(face, x, steel)) return false;
   const double demand = Demand(face, x);
   return !(demand > 0) || Capacity(face, steel, compression) >= demand;
@@ -204,36 +326,41 @@ int Layout::NearestSection(double x) const {
   return SECTION_MID;
 }
 
+int Layout::Fewest(int face, int b, double x, int* held) const {
+  const Face& f = faces_[face];
+  const Face& other = faces_[1 - face];
+  const int ob = other.BlockAt(x);
+  const int n = static_cast<int>(f.blocks[b].bars.size());
+  // More bars carry more: the fewest that do are found by halving.
+  auto fewest = [&](const FaceSteel& compression) {
+    if (!Carries(face, b, n, x, compression)) return -1;
+    int lo = f.chain, hi = n;
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (Carries(face, b, mid, x, compression))
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    return lo;
+  };
+  int found = fewest(FaceSteel{});
+  if (found < 0) found = fewest(other.Steel(x, ob, other.chain));
+  if (found < 0) {
+    const int nearest = NearestSection(x);
+    const int bars = other.blocks[ob].Holds(nearest) ? other.blocks[ob].prefix[nearest] : other.chain;
+    found = fewest(other.Steel(x, ob, bars));
+    if (found >= 0 && held) *held = bars;
+  }
+  return found;
+}
+
 void Layout::Needed(double x, int count[2]) const {
   int compression[2] = {0, 0};
   for (int face : {FACE_BOTTOM, FACE_TOP}) {
-    const Face& f = faces_[face];
-    const Face& other = faces_[1 - face];
-    const int n = static_cast<int>(f.bars.size());
-    // The bars alone, as a singly reinforced section (as curtailment is
-    // worked by hand); else with the other face's outer bars in compression;
-    // else with the bars of its nearest section, which must then be there.
-    // More bars carry more: the fewest that do are found by halving.
-    auto fewest = [&](const FaceSteel& compression) {
-      if (!Carries(face, n, x, compression)) return -1;
-      int lo = f.chain, hi = n;
-      while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (Carries(face, mid, x, compression))
-          hi = mid;
-        else
-          lo = mid + 1;
-      }
-      return lo;
-    };
-    int found = fewest(FaceSteel{});
-    if (found < 0) found = fewest(other.Steel(other.chain));
-    if (found < 0) {
-      const int held = other.prefix[NearestSection(x)];
-      found = fewest(other.Steel(held));
-      if (found >= 0) compression[1 - face] = held;
-    }
-    count[face] = found < 0 ? n : found;
+    const int b = faces_[face].BlockAt(x);
+    const int found = Fewest(face, b, x, &compression[1 - face]);
+    count[face] = found < 0 ? static_cast<int>(faces_[face].blocks[b].bars.size()) : found;
   }
   for (int face : {FACE_BOTTOM, FACE_TOP}) count[face] = std::max(count[face], compression[face]);
 }
@@ -261,41 +388,304 @@ double Layout::FirstInflection(bool fromLeft) const {
   return outside;
 }
 
-void Layout::LayFace(int face, BeamBarLayout& out) {
+// The bars after the outer ones that block b needs at x; more than it has
+// when they do not carry the moment.
+int Layout::Extras(int face, int b, double x) const {
+  const int found = Fewest(face, b, x);
+  return found < 0 ? static_cast<int>(faces_[face].blocks[b].bars.size()) + 1 : found - faces_[face].chain;
+}
+
+// Where block j hands the span over to block j + 1: each block's bars
+// carrying the moment all the way from its section to it, where the two
+// need the fewest bars besides the outer ones, so that none of either
+// block's other bars, run on as the clauses ask, passes a section of the
+// other (nearest the middle of the laps, or of the stretch, among equals).
+// False when there is no such point.
+bool Layout::HandOver(int face, int j) {
+  Face& f = faces_[face];
+  Join& join = f.joins[j];
+  const Block& A = f.blocks[j];
+  const Block& B = f.blocks[j + 1];
+  const double xA = SectionX(A.last), xB = SectionX(B.first);
+  // How far a block's other bars run on past where they are no longer
+  // needed: d or 12 diameters, or Ld past their peak.
+  auto reach = [&](int b) {
+    const Block& blk = f.blocks[b];
+    double most = 0;
+    for (size_t i = f.chain; i < blk.bars.size(); ++i)
+      most = std::max({most, EffectiveDepth(face, b), 12.0 * blk.bars[i].dia,
+                       DevelopmentLength(blk.bars[i].dia, beam_.fck, beam_.fy)});
+    return most;
+  };
+  const double reachA = reach(j), reachB = reach(j + 1);
+  const double prefer = join.laps.empty() ? (xA + xB) / 2 : (join.laps.front().from + join.laps.back().to) / 2;
+  constexpr int kPoints = 100;
+  std::vector<int> a(kPoints + 1), b(kPoints + 1);
+  for (int i = 1; i < kPoints; ++i) {
+    const double x = xA + (xB - xA) * i / kPoints;
+    a[i] = Extras(face, j, x);
+    b[i] = Extras(face, j + 1, x);
+  }
+  // As far as each block carries from its section.
+  int lastA = 0, firstB = kPoints;
+  while (lastA + 1 < kPoints && a[lastA + 1] <= static_cast<int>(A.bars.size())) ++lastA;
+  while (firstB - 1 > 0 && b[firstB - 1] <= static_cast<int>(B.bars.size())) --firstB;
+  bool found = false;
+  int least = 0;
+  double best = prefer;
+  for (int i = std::max(1, firstB); i <= std::min(kPoints - 1, lastA); ++i) {
+    const double x = xA + (xB - xA) * i / kPoints;
+    if ((a[i] > 0 && x + reachA >= xB) || (b[i] > 0 && x - reachB <= xA)) continue;
+    if (!found || a[i] + b[i] < least || (a[i] + b[i] == least && std::fabs(x - prefer) < std::fabs(best - prefer))) {
+      found = true;
+      least = a[i] + b[i];
+      best = x;
+    }
+  }
+  join.handOver = best;
+  return found;
+}
+
+// Joins the blocks of a face: their outer bars run on where they are the
+// same bars, else they are lapped (IS 456 26.2.5.1) within the stretch
+// between the two sections, where the stress is low: at most half the
+// moment the outer bars (a lapped pair as its smaller bar) carry, the laps
+// staggered so that no more than half the bars are spliced at one place,
+// 1.3 lap lengths apart. In a ductile beam (IS 13920 6.2.6) no lap lies
+// within a quarter of the span of either end or within 2d of a joint's face;
+// the hoops over the laps are the precaution where the stress is higher or
+// the laps cannot be staggered. Top bars from a continuous support are
+// lapped only past the point of inflection by d, 12 diameters and a
+// sixteenth of the span (26.2.3.4). A face whose bars cannot be lapped so is
+// to run through.
+void Layout::JoinBlocks(int face, BeamBarLayout& out) {
+  Face& f = faces_[face];
+  f.joins.assign(f.blocks.size() - 1, Join{});
+  // Until its laps are placed, a join hands over half way between its
+  // sections.
+  for (size_t j = 0; j < f.joins.size(); ++j)
+    f.joins[j].handOver = (SectionX(f.blocks[j].last) + SectionX(f.blocks[j + 1].first)) / 2;
+  const double d = DeepestEffectiveDepth(face);
+  // The moment along the face on a grid of whole 10 mm.
+  const double grid = 10.0 * std::max(1.0, std::ceil(L() / 100000));
+  const int points = static_cast<int>(L() / grid);
+  std::vector<double> demand(points + 1);
+  for (int k = 0; k <= points; ++k) demand[k] = Demand(face, k * grid);
+  auto most = [&](double from, double to) {
+    double m = 0;
+    for (int k = std::max(0, static_cast<int>(std::floor(from / grid)));
+         k <= std::min(points, static_cast<int>(std::ceil(to / grid))); ++k)
+      m = std::max(m, demand[k]);
+    return m;
+  };
+  for (size_t j = 0; j < f.joins.size(); ++j) {
+    Join& join = f.joins[j];
+    const Block& A = f.blocks[j];
+    const Block& B = f.blocks[j + 1];
+    const double xA = SectionX(A.last), xB = SectionX(B.first);
+    bool same = true;
+    for (int i = 0; i < f.chain; ++i)
+      if (A.bars[i].dia != B.bars[i].dia || A.bars[i].layer != B.bars[i].layer) same = false;
+    if (same || f.chain == 0) {
+      if (!HandOver(face, static_cast<int>(j))) out.runThrough[face] = true;
+      continue;
+    }
+    const int dA = A.bars[0].dia, dB = B.bars[0].dia;
+    const int small = std::min(dA, dB);
+    // IS 456 26.2.5.1 (a): no lap splices of bars larger than 36 mm.
+    if (std::max(dA, dB) > 36) {
+      out.runThrough[face] = true;
+      continue;
+    }
+    // What the outer bars carry with a lapped pair as its smaller bar.
+    const Bar& smaller = dA <= dB ? A.bars[0] : B.bars[0];
+    const FaceSteel outer{f.chain * kPi * small * small / 4, smaller.axis};
+    const double carried = Capacity(face, outer, FaceSteel{});
+    // Where the laps may lie: between the sections, for a ductile beam
+    // outside the end quarters and 2d of the joints' faces.
+    double lo = grid * (std::floor(xA / grid) + 1), hi = grid * (std::ceil(xB / grid) - 1);
+    if (beam_.ductile) {
+      lo = std::max(lo, grid * std::ceil(std::max(L() / 4, 2 * d) / grid - 1e-9));
+      hi = std::min(hi, grid * std::floor(std::min(3 * L() / 4, L() - 2 * d) / grid + 1e-9));
+    }
+    // 26.2.3.4: the outer top bars from a continuous support run past its
+    // point of inflection before they are lapped.
+    double leftReach = -HUGE_VAL, rightReach = HUGE_VAL;
+    if (face == FACE_TOP && j == 0 && beam_.hogging[SECTION_LEFT] > 0)
+      leftReach = inflection_[0] + std::max({d, 12.0 * dA, L() / 16});
+    if (face == FACE_TOP && j + 1 == f.joins.size() && beam_.hogging[SECTION_RIGHT] > 0)
+      rightReach = inflection_[1] - std::max({d, 12.0 * dB, L() / 16});
+    // Lap lengths on the smaller bar (e): in flexural tension Ld or 30
+    // diameters (c), 1.4 times for top bars with less cover than two
+    // diameters or corner bars so covered or laps closer than 6 diameters or
+    // 75 mm, twice for both; in compression the development length in
+    // compression or 24 diameters (d); straight at least 15 diameters and
+    // 200 mm.
+    const double cover = beam_.cover + beam_.stirrup;
+    const double straight = std::max(15.0 * small, 200.0);
+    auto tensionLength = [&](int together) {
+      const bool topCast = face == FACE_TOP && cover < 2 * small;
+      const double clear =
+          together > 1 ? (beam_.b - 2 * cover - together * (dA + dB)) / (together - 1) : HUGE_VAL;
+      const bool corner = cover < 2 * small || clear < std::max(75.0, 6.0 * small);
+      const double factor = topCast && corner ? 2.0 : (topCast || corner ? 1.4 : 1.0);
+      return std::make_pair(Up10(std::max(std::max(DevelopmentLength(small, beam_.fck, beam_.fy), 30.0 * small) *
+                                              factor,
+                                          straight)),
+                            factor);
+    };
+    const double compressionLength =
+        Up10(std::max({CompressionDevelopmentLength(small, beam_.fck, beam_.fy), 24.0 * small, straight}));
+    // The laps of `together` bars each, every one `length` long, placed
+    // with the least ratio of moment to what the outer bars carry, in the
+    // middle of the positions that give it; else at other positions, the
+    // least ratio first, where the blocks can hand the span over.
+    auto place = [&](int together, bool tension, double limit) {
+      const int groups = (f.chain + together - 1) / together;
+      double length = compressionLength, factor = 1;
+      if (tension) std::tie(length, factor) = tensionLength(together);
+      const double step = grid * std::ceil(1.3 * length / grid - 1e-9);
+      const double extent = length + (groups - 1) * step;
+      std::vector<std::pair<double, double>> fits;  // position, ratio
+      double least = HUGE_VAL;
+      for (double p = lo; p + extent <= hi + 1e-9; p += grid) {
+        if (p + length < leftReach - 1e-9 || p + (groups - 1) * step > rightReach + 1e-9) continue;
+        double m = 0;
+        for (int g = 0; g < groups; ++g) m = std::max(m, most(p + g * step, p + g * step + length));
+        if (!tension && m > 0) continue;
+        const double ratio = carried > 0 ? m / carried : (m > 0 ? HUGE_VAL : 0);
+        if (ratio > limit + 1e-12) continue;
+        fits.push_back({p, ratio});
+        least = std::min(least, ratio);
+      }
+      if (fits.empty()) return false;
+      std::vector<double> best;
+      for (const auto& [p, ratio] : fits)
+        if (!(ratio > least + 1e-9)) best.push_back(p);
+      const double middle = best[best.size() / 2];
+      std::stable_sort(fits.begin(), fits.end(), [&](const auto& u, const auto& v) {
+        const bool ub = !(u.second > least + 1e-9), vb = !(v.second > least + 1e-9);
+        if (ub != vb) return ub;
+        if (!ub && u.second != v.second) return u.second < v.second;
+        return std::fabs(u.first - middle) < std::fabs(v.first - middle);
+      });
+      constexpr size_t kTries = 10;
+      const size_t stride = std::max<size_t>(1, fits.size() / kTries);
+      for (size_t k = 0; k < fits.size(); k += stride) {
+        join.laps.clear();
+        for (int first = 0, g = 0; first < f.chain; first += together, ++g) {
+          const double from = fits[k].first + g * step;
+          join.laps.push_back({first, std::min(f.chain, first + together), from, from + length});
+        }
+        join.length = length;
+        join.factor = factor;
+        join.tension = tension;
+        join.hooped = beam_.ductile || together > f.chain / 2;
+        if (HandOver(face, static_cast<int>(j))) return true;
+      }
+      join.laps.clear();
+      return false;
+    };
+    // Staggered where they can be, so that at most half the outer bars are
+    // spliced at one place; else together, with close stirrups around the
+    // laps (26.2.5), which a ductile beam has over every lap.
+    const int half = std::max(1, f.chain / 2);
+    const double limit = beam_.ductile ? HUGE_VAL : 0.5;
+    bool placed = place(half, false, limit) || place(half, true, limit);
+    if (!placed) placed = place(f.chain, false, limit) || place(f.chain, true, limit);
+    if (!placed) out.runThrough[face] = true;
+  }
+}
+
+// The outer bars of a face from support to support: one run, or runs from
+// lap to lap where the blocks' bars differ.
+void Layout::LayChain(int face, std::vector<Stretch>& stretches, BeamBarLayout& out) const {
   const Face& f = faces_[face];
-  const int n = static_cast<int>(f.bars.size());
+  if (f.chain <= 0) return;
+  // Bars lapped alike at every join.
+  std::vector<int> cuts{0, f.chain};
+  for (const Join& j : f.joins)
+    for (const SlotLap& l : j.laps) cuts.insert(cuts.end(), {l.first, l.last});
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  for (size_t c = 0; c + 1 < cuts.size(); ++c) {
+    const int first = cuts[c], last = cuts[c + 1];
+    if (last <= first || last > f.chain) continue;
+    Stretch s{first, last, 0, L(), {}, 0, true};
+    for (size_t j = 0; j < f.joins.size(); ++j) {
+      const Join& join = f.joins[j];
+      const SlotLap* lap = nullptr;
+      for (const SlotLap& l : join.laps)
+        if (first >= l.first && first < l.last) lap = &l;
+      if (!lap) continue;
+      BarLap bl;
+      bl.face = face;
+      bl.layer = f.blocks[j].bars[first].layer;
+      bl.count = last - first;
+      bl.dia[0] = f.blocks[j].bars[first].dia;
+      bl.dia[1] = f.blocks[j + 1].bars[first].dia;
+      bl.axis[0] = f.blocks[j].bars[first].axis;
+      bl.axis[1] = f.blocks[j + 1].bars[first].axis;
+      bl.from = lap->from;
+      bl.to = lap->to;
+      bl.needed = join.length;
+      bl.tension = join.tension;
+      bl.factor = join.factor;
+      bl.hooped = join.hooped;
+      const int index = static_cast<int>(out.laps.size());
+      out.laps.push_back(bl);
+      s.to = lap->to;
+      s.ends[1].rule = kEndLap;
+      s.ends[1].lap = index;
+      s.ends[1].neededTo = lap->from;
+      s.ends[1].needed = join.length;
+      s.ends[1].provided = lap->to - lap->from;
+      stretches.push_back(s);
+      s = Stretch{first, last, lap->from, L(), {}, static_cast<int>(j + 1), true};
+      s.ends[0] = stretches.back().ends[1];
+      s.ends[0].neededTo = lap->to;
+    }
+    stretches.push_back(s);
+  }
+}
+
+// The bars of block b after the outer ones, each group laid where the
+// moment needs it within the stretch the block serves (and on as the
+// clauses ask).
+void Layout::LayBlock(int face, int b, std::vector<Stretch>& stretches, BeamBarLayout& out) const {
+  const Face& f = faces_[face];
+  const Block& blk = f.blocks[b];
+  const int n = static_cast<int>(blk.bars.size());
   if (n == 0) return;
-  // Bars needed at each point, and at each section at least its own.
+  // Bars needed at each point the block serves, and at each of its sections
+  // at least its own.
   std::vector<int> need(kSamples + 1);
   auto neededAt = [&](double x) {
+    if (f.BlockAt(x) != b) return 0;
     int c[2];
     Needed(x, c);
     return c[face];
   };
   for (int j = 0; j <= kSamples; ++j) need[j] = neededAt(L() * j / kSamples);
-  need[0] = std::max(need[0], f.prefix[SECTION_LEFT]);
-  need[kSamples / 2] = std::max(need[kSamples / 2], f.prefix[SECTION_MID]);
-  need[kSamples] = std::max(need[kSamples], f.prefix[SECTION_RIGHT]);
+  const int at[3] = {0, kSamples / 2, kSamples};
+  for (int s = 0; s < 3; ++s)
+    if (blk.Holds(s)) need[at[s]] = std::max(need[at[s]], blk.prefix[s]);
 
   // Groups of bars laid alike: one diameter and layer, not across the outer
   // bars or a section's last bar.
-  std::vector<int> cuts{0, f.chain, n, f.prefix[0], f.prefix[1], f.prefix[2]};
+  std::vector<int> cuts{0, f.chain, n};
+  for (int s = 0; s < 3; ++s)
+    if (blk.Holds(s)) cuts.push_back(blk.prefix[s]);
   for (int i = 1; i < n; ++i)
-    if (f.bars[i].dia != f.bars[i - 1].dia || f.bars[i].layer != f.bars[i - 1].layer) cuts.push_back(i);
+    if (blk.bars[i].dia != blk.bars[i - 1].dia || blk.bars[i].layer != blk.bars[i - 1].layer) cuts.push_back(i);
   std::sort(cuts.begin(), cuts.end());
   cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
 
-  const double d = EffectiveDepth(face);
-  std::vector<Stretch> stretches;
+  const double d = EffectiveDepth(face, b);
   for (size_t c = 0; c + 1 < cuts.size(); ++c) {
     const int first = cuts[c], last = cuts[c + 1];
-    if (last <= first) continue;
-    const Bar& bar = f.bars[first];
-    if (first < f.chain) {
-      Stretch s{first, last, 0, L(), {}};
-      stretches.push_back(s);
-      continue;
-    }
+    if (last <= first || first < f.chain) continue;
+    const Bar& bar = blk.bars[first];
     const double ext = std::max(d, 12.0 * bar.dia);
     const double ld = DevelopmentLength(bar.dia, beam_.fck, beam_.fy);
     std::vector<Stretch> own;
@@ -336,7 +726,7 @@ void Layout::LayFace(int face, BeamBarLayout& out) {
           peak = x;
         }
       }
-      Stretch s{first, last, 0, 0, {}};
+      Stretch s{first, last, 0, 0, {}, b, false};
       s.ends[0].neededTo = from;
       s.ends[1].neededTo = to;
       s.from = j == 0 ? 0 : std::min(from - ext, peak - ld);
@@ -350,10 +740,10 @@ void Layout::LayFace(int face, BeamBarLayout& out) {
     if (face == FACE_TOP)
       for (int end : {0, 1}) {
         const int section = end == 0 ? SECTION_LEFT : SECTION_RIGHT;
-        if (!(beam_.hogging[section] > 0)) continue;
-        const double third = f.Steel(f.prefix[section]).area / 3;
-        if (f.Steel(first).area + 1e-9 >= third) continue;  // the bars before these suffice
-        const double poi = out.inflection[end];
+        if (!(beam_.hogging[section] > 0) || !blk.Holds(section)) continue;
+        const double third = blk.Steel(blk.prefix[section]).area / 3;
+        if (blk.Steel(first).area + 1e-9 >= third) continue;  // the bars before these suffice
+        const double poi = inflection_[end];
         const double past = std::max({d, 12.0 * bar.dia, L() / 16});
         for (Stretch& s : own) {
           if (end == 0 && s.from <= 0 && s.to < poi + past) {
@@ -382,34 +772,53 @@ void Layout::LayFace(int face, BeamBarLayout& out) {
       }
       merged.push_back(s);
     }
+    // Bars of a block that would pass a section of another block: the
+    // sections' bars are not to be joined so.
+    if (!f.Single())
+      for (const Stretch& s : merged)
+        for (int section = 0; section < 3; ++section)
+          if (!blk.Holds(section) && s.from <= SectionX(section) && s.to >= SectionX(section))
+            out.runThrough[face] = true;
     stretches.insert(stretches.end(), merged.begin(), merged.end());
   }
+}
+
+void Layout::LayFace(int face, BeamBarLayout& out) const {
+  const Face& f = faces_[face];
+  std::vector<Stretch> stretches;
+  LayChain(face, stretches, out);
+  for (size_t b = 0; b < f.blocks.size(); ++b) LayBlock(face, static_cast<int>(b), stretches, out);
   for (Stretch& s : stretches)
     for (int end : {0, 1})
       if ((end == 0 && s.from <= 0) || (end == 1 && s.to >= L())) Anchor(face, end, s, stretches, out);
   for (const Stretch& s : stretches) {
+    const Bar& bar = f.blocks[s.block].bars[s.first];
     BarRun run;
     run.face = face;
     run.count = s.last - s.first;
-    run.dia = f.bars[s.first].dia;
-    run.layer = f.bars[s.first].layer;
-    run.axis = f.bars[s.first].axis;
+    run.dia = bar.dia;
+    run.layer = bar.layer;
+    run.axis = bar.axis;
     run.from = s.from;
     run.to = s.to;
-    run.through = s.first < f.chain;
+    run.chain = s.chain;
+    run.through = s.chain && s.from <= 0 && s.to >= L();
     run.ends[0] = s.ends[0];
     run.ends[1] = s.ends[1];
+    const int index = static_cast<int>(out.runs.size());
+    if (s.ends[1].rule == kEndLap) out.laps[s.ends[1].lap].runs[0] = index;
+    if (s.ends[0].rule == kEndLap) out.laps[s.ends[0].lap].runs[1] = index;
     out.runs.push_back(run);
   }
 }
 
 // The largest usable bar whose Ld stays within factor M1/V and the most L0.
-int Layout::LargestAnchoredDia(double m1OverV, double factor, bool support) const {
+int Layout::LargestAnchoredDia(double m1OverV, double factor, bool support, double d) const {
   int best = 0;
   for (int i = 0; i < beam_.diameterCount && beam_.diameters; ++i) {
     const double dia = beam_.diameters[i];
     const double ld = DevelopmentLength(dia, beam_.fck, beam_.fy);
-    double l0 = std::max(EffectiveDepth(FACE_BOTTOM), 12 * dia);
+    double l0 = std::max(d, 12 * dia);
     if (support) l0 += 8 * dia;
     const double need = support ? std::max(ld / 3, ld - factor * m1OverV) : ld - factor * m1OverV;
     if (need <= l0 + 1e-9) best = std::max(best, beam_.diameters[i]);
@@ -419,8 +828,9 @@ int Layout::LargestAnchoredDia(double m1OverV, double factor, bool support) cons
 
 void Layout::Anchor(int face, int end, Stretch& s, const std::vector<Stretch>& all, BeamBarLayout& out) const {
   const Face& f = faces_[face];
+  const Block& blk = f.blocks[s.block];
   const int section = end == 0 ? SECTION_LEFT : SECTION_RIGHT;
-  const double dia = f.bars[s.first].dia;
+  const double dia = blk.bars[s.first].dia;
   const double ld = DevelopmentLength(dia, beam_.fck, beam_.fy);
   BarEnd& e = s.ends[end];
   e.neededTo = end == 0 ? 0 : L();
@@ -460,8 +870,9 @@ void Layout::Anchor(int face, int end, Stretch& s, const std::vector<Stretch>& a
   double moment = 0;
   for (const Stretch& o : all) {
     if (!((end == 0 && o.from <= 0) || (end == 1 && o.to >= L()))) continue;
-    const FaceSteel part = f.Steel(o.last);
-    const FaceSteel before = f.Steel(o.first);
+    const Block& ob = f.blocks[o.block];
+    const FaceSteel part = ob.Steel(o.last);
+    const FaceSteel before = ob.Steel(o.first);
     there.area += part.area - before.area;
     moment += part.area * part.depth - before.area * before.depth;
   }
@@ -474,7 +885,8 @@ void Layout::Anchor(int face, int end, Stretch& s, const std::vector<Stretch>& a
   e.leg = Up10(4 * dia);
   e.straight = std::max(0.0, Up10(e.needed - 8 * dia));
   e.provided = e.straight + e.leg + 4 * dia;
-  const double most = std::max(EffectiveDepth(FACE_BOTTOM), 12 * dia);
+  const double d = EffectiveDepth(FACE_BOTTOM, f.BlockOf(section));
+  const double most = std::max(d, 12 * dia);
   if (e.straight > most + 1e-9) {
     AnchorageShort a;
     a.face = face;
@@ -483,7 +895,7 @@ void Layout::Anchor(int face, int end, Stretch& s, const std::vector<Stretch>& a
     a.dia = static_cast<int>(dia);
     a.ld = ld;
     a.available = 1.3 * m1OverV + most + 8 * dia;
-    a.largestDia = LargestAnchoredDia(m1OverV, 1.3, true);
+    a.largestDia = LargestAnchoredDia(m1OverV, 1.3, true, d);
     out.shorts.push_back(a);
   }
 }
@@ -512,23 +924,15 @@ void Layout::CheckInflectionAnchorage(BeamBarLayout& out) const {
       (sags(mid) ? inside : outside) = mid;
     }
     const double x = inside;
-    FaceSteel there;
-    double moment = 0;
     int largest = 0;
-    for (const BarRun& r : out.runs) {
-      if (r.face != FACE_BOTTOM || r.from > x || r.to < x) continue;
-      const double a = r.count * kPi * r.dia * r.dia / 4;
-      there.area += a;
-      moment += a * r.axis;
-      largest = std::max(largest, r.dia);
-    }
+    const FaceSteel there = SteelLaidAt(out, FACE_BOTTOM, x, &largest);
     if (!(there.area > 0)) continue;
-    there.depth = moment / there.area;
     const double v = Shear(x);
     if (!(v > 0)) continue;
     const double m1OverV = Capacity(FACE_BOTTOM, there, FaceSteel{}) / v;
     const double ld = DevelopmentLength(largest, beam_.fck, beam_.fy);
-    const double available = m1OverV + std::max(EffectiveDepth(FACE_BOTTOM), 12.0 * largest);
+    const double d = EffectiveDepth(FACE_BOTTOM, faces_[FACE_BOTTOM].BlockAt(x));
+    const double available = m1OverV + std::max(d, 12.0 * largest);
     if (ld > available + 1e-9) {
       AnchorageShort a;
       a.face = FACE_BOTTOM;
@@ -538,7 +942,7 @@ void Layout::CheckInflectionAnchorage(BeamBarLayout& out) const {
       a.dia = largest;
       a.ld = ld;
       a.available = available;
-      a.largestDia = LargestAnchoredDia(m1OverV, 1.0, false);
+      a.largestDia = LargestAnchoredDia(m1OverV, 1.0, false, d);
       out.shorts.push_back(a);
     }
   }
@@ -546,24 +950,12 @@ void Layout::CheckInflectionAnchorage(BeamBarLayout& out) const {
 
 // What the bars laid carry along the span against the moment there.
 void Layout::CheckAlongTheSpan(BeamBarLayout& out) const {
-  auto steelAt = [&](int face, double x) {
-    FaceSteel s;
-    double moment = 0;
-    for (const BarRun& r : out.runs) {
-      if (r.face != face || r.from > x + 1e-9 || r.to < x - 1e-9) continue;
-      const double a = r.count * kPi * r.dia * r.dia / 4;
-      s.area += a;
-      moment += a * r.axis;
-    }
-    if (s.area > 0) s.depth = moment / s.area;
-    return s;
-  };
   for (int j = 0; j <= kSamples; ++j) {
     const double x = L() * j / kSamples;
     for (int face : {FACE_BOTTOM, FACE_TOP}) {
       const double m = Demand(face, x);
       if (!(m > 0)) continue;
-      const double c = Capacity(face, steelAt(face, x), steelAt(1 - face, x));
+      const double c = Capacity(face, SteelLaidAt(out, face, x), SteelLaidAt(out, 1 - face, x));
       const double ratio = c > 0 ? m / c : HUGE_VAL;
       if (ratio > out.worstRatio) {
         out.worstRatio = ratio;
@@ -577,20 +969,34 @@ BeamBarLayout Layout::Run() {
   BeamBarLayout out;
   if (!(L() > 0) || !(beam_.b > 0) || !(beam_.D > 0) || !detail_.IsDetailed()) return out;
   for (int face : {FACE_BOTTOM, FACE_TOP}) {
-    if (!ReadFace(detail_, face, beam_.cover + beam_.stirrup, &faces_[face])) return out;
+    std::vector<Bar> lists[3];
+    if (!ReadFace(detail_, face, beam_.cover + beam_.stirrup, lists)) return out;
     Face& f = faces_[face];
-    f.chain = std::min({beam_.legs, f.prefix[0], f.prefix[1], f.prefix[2]});
+    f.blocks = MakeBlocks(lists);
+    f.chain = std::min({beam_.legs, static_cast<int>(lists[0].size()), static_cast<int>(lists[1].size()),
+                        static_cast<int>(lists[2].size())});
     if (f.chain < 0) f.chain = 0;
   }
   moments_ = SpanMoments(L(), beam_.hogging, beam_.sagging);
   const Face& top = faces_[FACE_TOP];
-  quarter_ = std::max(top.Steel(top.prefix[SECTION_LEFT]).area, top.Steel(top.prefix[SECTION_RIGHT]).area) / 4;
-  out.inflection[0] = beam_.hogging[SECTION_LEFT] > 0 ? FirstInflection(true) : 0;
-  out.inflection[1] = beam_.hogging[SECTION_RIGHT] > 0 ? FirstInflection(false) : L();
+  const Block& topLeft = top.blocks[top.BlockOf(SECTION_LEFT)];
+  const Block& topRight = top.blocks[top.BlockOf(SECTION_RIGHT)];
+  quarter_ = std::max(topLeft.Steel(topLeft.prefix[SECTION_LEFT]).area,
+                      topRight.Steel(topRight.prefix[SECTION_RIGHT]).area) / 4;
+  inflection_[0] = out.inflection[0] = beam_.hogging[SECTION_LEFT] > 0 ? FirstInflection(true) : 0;
+  inflection_[1] = out.inflection[1] = beam_.hogging[SECTION_RIGHT] > 0 ? FirstInflection(false) : L();
+  for (int face : {FACE_BOTTOM, FACE_TOP}) JoinBlocks(face, out);
   LayFace(FACE_TOP, out);
   LayFace(FACE_BOTTOM, out);
   CheckInflectionAnchorage(out);
   CheckAlongTheSpan(out);
+  // A point the bars laid do not carry where the sections' bars are joined
+  // (the blocks' bars of a face, or the other face's in compression as the
+  // laps leave them, fall short): those faces run through. A layout already
+  // to be laid again tells nothing more.
+  if (out.worstRatio > 1 + 1e-9 && !out.runThrough[FACE_BOTTOM] && !out.runThrough[FACE_TOP])
+    for (int face : {FACE_BOTTOM, FACE_TOP})
+      if (!faces_[face].Single()) out.runThrough[face] = true;
   out.laid = true;
   return out;
 }
@@ -599,6 +1005,34 @@ BeamBarLayout Layout::Run() {
 
 double DevelopmentLength(double dia, double fck, double fy) {
   return dia * 0.87 * fy / (4 * BondStress(fck) * 1.6);
+}
+
+double CompressionDevelopmentLength(double dia, double fck, double fy) {
+  return dia * 0.87 * fy / (4 * BondStress(fck) * 1.6 * 1.25);
+}
+
+FaceSteel SteelLaidAt(const BeamBarLayout& layout, int face, double x, int* largest) {
+  FaceSteel s;
+  double moment = 0;
+  int big = 0;
+  for (const BarRun& r : layout.runs) {
+    if (r.face != face || r.from > x + 1e-9 || r.to < x - 1e-9) continue;
+    const double a = r.count * kPi * r.dia * r.dia / 4;
+    s.area += a;
+    moment += a * r.axis;
+    big = std::max(big, r.dia);
+  }
+  // Within a lap the pair carries as its smaller bar: the larger is taken off.
+  for (const BarLap& l : layout.laps) {
+    if (l.face != face || l.from > x + 1e-9 || l.to < x - 1e-9) continue;
+    const int k = l.dia[0] >= l.dia[1] ? 0 : 1;
+    const double a = l.count * kPi * l.dia[k] * l.dia[k] / 4;
+    s.area -= a;
+    moment -= a * l.axis[k];
+  }
+  if (s.area > 0) s.depth = moment / s.area;
+  if (largest) *largest = big;
+  return s;
 }
 
 double MomentCapacity(double b, double D, double bf, double Df, const FaceSteel& tension,

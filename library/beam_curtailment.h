@@ -1,8 +1,9 @@
 // The bars of a beam along its span: the factored moment between its three
 // design sections, where each bar of the sections is needed, where it may
-// stop (IS 456 26.2.3), and how it is anchored beyond the supports (26.2.1,
-// 26.2.2.1, 26.2.3.3, IS 13920 6.2.5). Newtons and millimetres; x runs from
-// the left support (the section of the left-support actions) to the span.
+// stop (IS 456 26.2.3), how it is anchored beyond the supports (26.2.1,
+// 26.2.2.1, 26.2.3.3, IS 13920 6.2.5) and where the bars of two sections are
+// lapped (26.2.5, IS 13920 6.2.6). Newtons and millimetres; x runs from the
+// left support (the section of the left-support actions) to the span.
 #pragma once
 
 #include <vector>
@@ -12,8 +13,10 @@ class CBeamSteelDetail;
 namespace engine {
 
 // Development length of a deformed bar in tension (IS 456 26.2.1): phi 0.87
-// fy / (4 tau_bd), tau_bd of 26.2.1.1 for the concrete raised by 60 %.
+// fy / (4 tau_bd), tau_bd of 26.2.1.1 for the concrete raised by 60 %; in
+// compression tau_bd is raised by a further 25 %.
 double DevelopmentLength(double dia, double fck, double fy);
+double CompressionDevelopmentLength(double dia, double fck, double fy);
 
 // Steel of one face of a section: its area and the distance from that face
 // to its centroid.
@@ -90,6 +93,7 @@ enum BarEndRule {
   kEndSupportLine,       // top bars at a simple support: to the support line
   kEndContinuous,        // over a continuous support: developed beyond it (26.2.1, 26.2.3.3 (a))
   kEndDuctileJoint,      // into a joint of a ductile frame (IS 13920 6.2.5)
+  kEndLap,               // lapped with the bars of the next section (26.2.5.1)
 };
 
 struct BarEnd {
@@ -101,8 +105,10 @@ struct BarEnd {
   // 4-diameter extension, any longer leg as straight bar), made as a
   // straight length beyond the support and, when leg > 0, a 90-degree bend
   // towards the other face with that leg.
+  // At a lap: the lap length asked and the one laid.
   double needed = 0, provided = 0;
   double straight = 0, leg = 0;
+  int lap = -1;  // kEndLap: the lap (BeamBarLayout::laps)
 };
 
 // Bars of one face laid from `from` to `to` (x from the left support).
@@ -111,8 +117,28 @@ struct BarRun {
   int count = 0, dia = 0, layer = 1;
   double axis = 0;  // distance from the face to the bars' axis, mm
   double from = 0, to = 0;
-  bool through = false;  // the face's outer bars holding the stirrups, support to support
+  bool chain = false;    // the face's outer bars holding the stirrups
+  bool through = false;  // those bars running support to support
   BarEnd ends[2];        // left, right
+};
+
+// Outer bars of one face where the bars of two sections meet, spliced by
+// lapping (IS 456 26.2.5): the bars of the run on the left go on to `to`,
+// those of the run on the right start at `from`; within the lap a pair
+// counts as one bar, the smaller.
+struct BarLap {
+  int face = 0, layer = 1, count = 0;
+  int dia[2] = {};        // the bars on the left, on the right
+  double axis[2] = {};    // their distance from the face
+  double from = 0, to = 0;
+  double needed = 0;      // IS 456 26.2.5.1 (c) to (e), on the smaller bar
+  bool tension = true;    // in flexural tension (c), else in compression (d)
+  double factor = 1;      // 1.4 or 2.0 of (c) for top or corner bars
+  // Close stirrups around it: the laps of a ductile beam (IS 13920 6.2.6),
+  // and laps that splice more than half a face's outer bars at one place
+  // (IS 456 26.2.5).
+  bool hooped = false;
+  int runs[2] = {-1, -1};  // the runs lapped (BeamBarLayout::runs)
 };
 
 // A bar that cannot be anchored by IS 456 26.2.3.3 (c): Ld > 1.3 M1/V + L0
@@ -130,6 +156,12 @@ struct AnchorageShort {
 struct BeamBarLayout {
   bool laid = false;  // false: the sections' bars could not be read as runs
   std::vector<BarRun> runs;
+  std::vector<BarLap> laps;
+  // Per face (FACE_BOTTOM, FACE_TOP): the sections' own bars cannot be
+  // joined where the clauses let laps be (IS 456 26.2.5, IS 13920 6.2.6),
+  // or leave a point of the span short: the face is to be detailed with its
+  // bars running through. The runs are then not to be used.
+  bool runThrough[2] = {};
   std::vector<AnchorageShort> shorts;
   // The point of inflection of the hogging moment from each end (the far
   // end when the hogging reaches it; 0 at an end without hogging).
@@ -139,9 +171,18 @@ struct BeamBarLayout {
   double worstRatio = 0, worstAt = 0;
 };
 
-// Lays the bars of the detailed sections along the span. The detailing must
-// have run through (CBeamSteelDetail::SetRunThrough): every section's bars
-// of a face are the first bars of the section with the most.
+// The steel of a face laid at x: every run there, a lapped pair counted as
+// its smaller bar; largest (when given) the largest bar there.
+FaceSteel SteelLaidAt(const BeamBarLayout& layout, int face, double x, int* largest = nullptr);
+
+// Lays the bars of the detailed sections along the span. Where a face's
+// sections hold each the first bars of the one with the most (the detailing
+// ran through, CBeamSteelDetail::SetRunThrough, or they came out so), the
+// bars run on from section to section; where they do not, each section's
+// bars serve the span about it and the outer bars of two sections are
+// lapped where the stress is low, staggered (IS 456 26.2.5), and for a
+// ductile beam outside the joints, 2d of their faces and the end quarters
+// of the span (IS 13920 6.2.6).
 BeamBarLayout LayOutBeamBars(const BeamSpan& beam, const CBeamSteelDetail& detail);
 
 }  // namespace engine

@@ -159,7 +159,7 @@ int beam_st_results(FILE* file, double b, double D, double Df, double flangeWidt
 namespace {
 
 // How a bar's end is made, for the report.
-std::string BeamBarEndText(const engine::BarRun& r, int end) {
+std::string BeamBarEndText(const engine::BarRun& r, int end, const engine::BeamBarLayout* layout) {
   const engine::BarEnd& e = r.ends[end];
   const char* turn = r.face == FACE_TOP ? "down" : "up";
   switch (e.rule) {
@@ -177,6 +177,15 @@ std::string BeamBarEndText(const engine::BarRun& r, int end) {
     case engine::kEndDuctileJoint:
       return platform::Format("%.f straight past the joint face, 90 deg bend %s, leg %.f: %.f >= Ld + 10 dia = %.f",
                               e.straight, turn, e.leg, std::floor(e.provided), std::ceil(e.needed));
+    case engine::kEndLap: {
+      if (!layout || e.lap < 0 || e.lap >= static_cast<int>(layout->laps.size())) return "lapped";
+      const engine::BarLap& l = layout->laps[e.lap];
+      const int other = l.runs[end == 1 ? 1 : 0];
+      const engine::BarRun* o =
+          other >= 0 && other < static_cast<int>(layout->runs.size()) ? &layout->runs[other] : nullptr;
+      return platform::Format("lapped with %d-%d# over %.f to %.f (26.2.5.1)", o ? o->count : l.count,
+                              o ? o->dia : l.dia[end == 1 ? 1 : 0], l.from, l.to);
+    }
     default:
       return platform::Format("stops at %.f, needed to %.f (26.2.3.1)", end ? r.to : r.from, e.neededTo);
   }
@@ -187,8 +196,25 @@ std::string BeamBarEndText(const engine::BarRun& r, int end) {
 // anchored, so that the bars can be cut and bent from the report.
 void BeamBarsAlongTheSpan(ReportOut& out, const engine::BeamReportBars& bars) {
   const double z = bars.zone, L = bars.span;
-  out.Print("\n Stirrups %dLg-%d#:  0 to %.f @ %d,  %.f to %.f @ %d,  %.f to %.f @ %d", bars.legs, bars.stirrupDia, z,
-            bars.spacing[0], z, L - z, bars.spacing[1], L - z, L, bars.spacing[2]);
+  if (bars.zones.empty()) {
+    out.Print("\n Stirrups %dLg-%d#:  0 to %.f @ %d,  %.f to %.f @ %d,  %.f to %.f @ %d", bars.legs, bars.stirrupDia, z,
+              bars.spacing[0], z, L - z, bars.spacing[1], L - z, L, bars.spacing[2]);
+  } else {
+    // Zone by zone, three to a line.
+    out.Print("\n Stirrups %dLg-%d#:", bars.legs, bars.stirrupDia);
+    bool laps = false;
+    for (size_t i = 0; i < bars.zones.size(); ++i) {
+      const engine::BeamReportBars::StirrupZone& zn = bars.zones[i];
+      if (i > 0) out.Print(",");
+      if (i > 0 && i % 3 == 0) out.Print("\n                 ");
+      out.Print("  %.f to %.f @ %d%s", zn.from, zn.to, zn.pitch, zn.lap ? " (lap)" : "");
+      laps = laps || zn.lap;
+    }
+    if (laps)
+      out.Print(bars.ductile ? "\n   (lap): hoops over the laps, at most 150 and d/4 apart (IS 13920 6.2.6)"
+                             : "\n   (lap): stirrups closed up over laps that splice more than half the bars at one "
+                               "place (IS 456 26.2.5)");
+  }
   if (bars.ductile) {
     out.Print("\n IS 13920 hinge zones (6.3.5): %.f from each support, stirrups @ %d (left) and @ %d (right)", z,
               bars.spacing[0], bars.spacing[2]);
@@ -197,7 +223,11 @@ void BeamBarsAlongTheSpan(ReportOut& out, const engine::BeamReportBars& bars) {
   }
   const engine::BeamBarLayout* layout = bars.layout;
   if (!layout) return;
-  out.Print("\n Bars along the span, no laps, x from the left support; anchorage (a >= b) as IS 456 26.2.2.1 counts it");
+  if (layout->laps.empty())
+    out.Print("\n Bars along the span, no laps, x from the left support; anchorage (a >= b) as IS 456 26.2.2.1 counts it");
+  else
+    out.Print("\n Bars along the span, x from the left support; anchorage (a >= b) as IS 456 26.2.2.1 counts it; "
+              "laps below");
   out.Print("\n Moment between the sections: a uniformly loaded span through the typed moments, both signs where typed");
   static const char* const kPeaks[2] = {"hogging", "sagging"};
   for (int f = 0; f < 2; ++f)
@@ -209,9 +239,36 @@ void BeamBarsAlongTheSpan(ReportOut& out, const engine::BeamReportBars& bars) {
       if (r.face != face) continue;
       const std::string group = platform::Format("%d-%d#", r.count, r.dia);
       out.Print("\n %-7s %-7s layer %d  x = %5.f to %5.f%s", face == FACE_TOP ? "Top" : "Bottom", group.c_str(),
-                r.layer, r.from, r.to, r.through ? "  through, holding the stirrups" : "");
-      out.Print("\n          left  end: %s", BeamBarEndText(r, 0).c_str());
-      out.Print("\n          right end: %s", BeamBarEndText(r, 1).c_str());
+                r.layer, r.from, r.to,
+                r.through ? "  through, holding the stirrups" : (r.chain ? "  holding the stirrups" : ""));
+      out.Print("\n          left  end: %s", BeamBarEndText(r, 0, layout).c_str());
+      out.Print("\n          right end: %s", BeamBarEndText(r, 1, layout).c_str());
+    }
+  if (layout->laps.empty()) return;
+  // The laps, those of one place and bars together: where, how many bars of
+  // which, the length laid against the one asked (on the smaller bar).
+  out.Print("\n Laps (IS 456 26.2.5.1), the length on the smaller bar: in tension max(Ld, 30 dia) (c), in compression "
+            "max(Ldc, 24 dia) (d)");
+  std::vector<bool> done(layout->laps.size());
+  for (int face : {FACE_TOP, FACE_BOTTOM})
+    for (size_t i = 0; i < layout->laps.size(); ++i) {
+      const engine::BarLap& l = layout->laps[i];
+      if (l.face != face || done[i]) continue;
+      int count = 0;
+      for (size_t k = i; k < layout->laps.size(); ++k) {
+        const engine::BarLap& o = layout->laps[k];
+        if (done[k] || o.face != l.face || o.from != l.from || o.to != l.to || o.dia[0] != l.dia[0] ||
+            o.dia[1] != l.dia[1])
+          continue;
+        done[k] = true;
+        count += o.count;
+      }
+      const std::string pair = platform::Format("%d-%d#/%d#", count, l.dia[0], l.dia[1]);
+      std::string how = l.tension ? "in tension" : "in compression";
+      if (l.tension && l.factor > 1) how += platform::Format(" x %.1f", l.factor);
+      out.Print("\n %-7s %-11s x = %5.f to %5.f  lap %.f >= %.f %s%s", face == FACE_TOP ? "Top" : "Bottom",
+                pair.c_str(), l.from, l.to, l.to - l.from, std::ceil(l.needed), how.c_str(),
+                l.hooped ? ", hooped" : "");
     }
 }
 

@@ -12,6 +12,10 @@
 #include "export.h"
 
 #ifdef __cplusplus
+#include <vector>
+#endif
+
+#ifdef __cplusplus
 extern "C" {
 #endif
 
@@ -63,10 +67,17 @@ struct BeamReportBars {
   const char* side = nullptr;
   // The stirrups as drawn: legs and diameter, the closely spaced zone at
   // each support (mm) and the spacing of the left zone, the middle and the
-  // right zone.
+  // right zone; with zones, the stirrups along the span zone by zone (the
+  // hooped laps among them).
   int legs = 0, stirrupDia = 0;
   double span = 0, zone = 0;
   int spacing[3] = {};
+  struct StirrupZone {
+    double from = 0, to = 0;
+    int pitch = 0;
+    bool lap = false;
+  };
+  std::vector<StirrupZone> zones;
   // A ductile beam's IS 13920 design shears (factored, N) per section.
   bool ductile = false;
   double designShear[3] = {};

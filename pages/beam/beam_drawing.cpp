@@ -84,17 +84,74 @@ bool Crosses(const TextBox& box, int ax, int ay, int bx, int by) {
 
 // One run of bars as the elevation draws it: its line's height, its reach
 // (with the straight anchorage beyond the supports), its stretch within the
-// span, and its text.
+// span, and its texts (with where it starts and stops, and without).
 struct DrawnRun {
   const engine::BarRun* run;
   int y = 0, reach0 = 0, reach1 = 0, start = 0, stop = 0;
-  std::string text;
+  std::string text, shortText;
 };
 
-// A leader with its label placed above the beam.
-struct Label {
-  int x, y, ye;  // from (x, y) on the run to (x + 20, ye), then the shoulder
-  TextBox box;
+// Bar labels' text size and the gap kept round every label.
+constexpr int kBarText = 14, kLabelGap = 2;
+
+// What the elevation has drawn, for the labels to keep clear of: the texts'
+// boxes and the boxes of the strokes (as wide as their pens).
+class Drawn {
+ public:
+  explicit Drawn(DeviceContext& dc) : dc_(dc) {}
+  void Line(int x1, int y1, int x2, int y2, COLORREF colour, int width) {
+    DrawLine(x1, y1, x2, y2, colour, PS_SOLID, &dc_, width);
+    Stroke(x1, y1, x2, y2, width);
+  }
+  void Stroke(int x1, int y1, int x2, int y2, int width) {
+    const int h = (width + 1) / 2;
+    strokes_.push_back({std::min(x1, x2) - h, std::min(y1, y2) - h, std::max(x1, x2) + h, std::max(y1, y2) + h});
+  }
+  void Text(const TextBox& box) { texts_.push_back(box); }
+  // A horizontal dimension from a to b at y with its text centred over it
+  // (DrawDimension's placement 0), its ticks half the text size past the
+  // ends.
+  void Dimension(int a, int b, int y, const std::string& text, int size, int side, int offset) {
+    DrawDimension(a, y, b, y, DrawColours[4], PS_SOLID, &dc_, 1, text.c_str(), DrawColours[5], size, side, offset,
+                  0);
+    const int o = offset ? static_cast<int>(static_cast<float>(size) * 1.2f) * (side ? -1 : 1) : 0;
+    const int yl = y + o, r = size / 2 + 1;
+    Stroke(a, yl, b, yl, 1);
+    Stroke(a - r, yl - size, a + r, yl + size, 1);
+    Stroke(b - r, yl - size, b + r, yl + size, 1);
+    const SIZE e = WindowTextExtent(&dc_, size, text.c_str());
+    const int middle = (a + b) / 2;
+    texts_.push_back({middle - e.cx / 2, yl - size, middle - e.cx / 2 + e.cx, yl - size + e.cy});
+  }
+  // The box is clear of every text (by the gap) and every stroke.
+  bool Free(const TextBox& box) const {
+    for (const TextBox& t : texts_)
+      if (box.Meets(t, kLabelGap)) return false;
+    for (const TextBox& s : strokes_)
+      if (box.Meets(s, 0)) return false;
+    return true;
+  }
+  // The segment passes through no text.
+  bool Clear(int x1, int y1, int x2, int y2) const {
+    for (const TextBox& t : texts_)
+      if (Crosses(t, x1, y1, x2, y2)) return false;
+    return true;
+  }
+  DeviceContext& dc() { return dc_; }
+
+ private:
+  DeviceContext& dc_;
+  std::vector<TextBox> texts_, strokes_;
+};
+
+// A label to place: its texts (the first that finds room is drawn), the
+// point it names on a bar's line, the stretch of the line it may be taken
+// from, and where it may stand: rows above the beam (top bars), or within
+// the beam above the bottom bars and then below the beam (bottom bars).
+struct BarLabel {
+  std::vector<std::string> texts;
+  int y = 0, from = 0, to = 0, preferred = 0;
+  std::vector<int> rows;  // the bottoms of the rows it may stand in, nearest first
 };
 
 void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& beam) {
@@ -132,20 +189,36 @@ void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& 
   // margins: left of it the depth's dimension, right of it the credit line.
   // Longer anchorage is drawn broken off at the margin (the report gives it).
   // The frame's edges where the elevation draws (its origin at 10, 370).
-  const int frameLeft = f.rect.left + 10, frameRight = f.rect.right + 10, frameTop = f.rect.top + 370;
+  const int frameLeft = f.rect.left + 10, frameRight = f.rect.right + 10, frameTop = f.rect.top + 370,
+            frameBottom = f.rect.bottom + 370;
   constexpr int kDepthDimensionRoom = 42, kCreditRoom = 24;
   const int reach[2] = {
       std::clamp(Trunc(beyond[0] / s), 0, std::max(0, x0 - frameLeft - kDepthDimensionRoom)),
       std::clamp(Trunc(beyond[1] / s), 0, std::max(0, frameRight - kCreditRoom - x1))};
   const bool broken[2] = {Trunc(beyond[0] / s) > reach[0], Trunc(beyond[1] / s) > reach[1]};
   const int leftmost = x0 - reach[0] - (reach[0] > 0 ? 6 : 0);
-  DrawOutline(dc, x0, y0, x1, y1, platform::Format("%s (%d X %d)", BeamData.BeamId, Shown(B), Shown(D)), Shown(S),
-              Shown(D), leftmost);
+  Drawn out(dc);
+  const std::string title = platform::Format("%s (%d X %d)", BeamData.BeamId, Shown(B), Shown(D));
+  DrawOutline(dc, x0, y0, x1, y1, title, Shown(S), Shown(D), leftmost);
+  out.Stroke(x0, y0, x1, y0, 2);
+  out.Stroke(x0, y1, x1, y1, 2);
+  out.Stroke(x0, y1, x0, y0, 2);
+  out.Stroke(x1, y1, x1, y0, 2);
+  {
+    const SIZE t = WindowTextExtent(&dc, kTitleText, title.c_str());
+    const int middle = (x0 + x1) / 2;
+    out.Text({middle - t.cx / 2, y0 + kTitleBelow, middle - t.cx / 2 + t.cx, y0 + kTitleBelow + t.cy});
+    // The span's dimension under the beam and the depth's at its left.
+    const int o = static_cast<int>(static_cast<float>(kDimensionText) * 1.2f);
+    out.Stroke(x0, y0 + o - kDimensionText, x1, y0 + o + kDimensionText, 1);
+    out.Stroke(leftmost - o - kDimensionText, y1, leftmost - o + kDimensionText, y0, 1);
+  }
   const int c = Trunc(st.ClearCover / s);
   const int z = Trunc(ZoneLength / s);
 
-  // Each run's line at its bars' axis; runs of one layer that meet along
-  // the span are drawn a few pixels apart, inwards.
+  // Each run on a line of its own along its face, the outer bars nearest
+  // the face, the others a few pixels further in; runs that do not meet
+  // along the span share a line.
   std::vector<DrawnRun> runs;
   if (laid) {
     runs.reserve(layout.runs.size());
@@ -156,155 +229,264 @@ void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& 
       d.reach1 = atRight(r) ? x1 + std::min(reach[1], Trunc(r.ends[1].straight / s)) : XL(r.to);
       d.start = std::max(XL(r.from), x0 + 3);
       d.stop = std::min(XL(r.to), x1 - 3);
-      d.text = platform::Format("%d-%d#", r.count, r.dia);
+      d.shortText = platform::Format("%d-%d#", r.count, r.dia);
+      d.text = r.through ? d.shortText
+                         : platform::Format("%s %.f to %.f", d.shortText.c_str(), r.from, r.to);
       runs.push_back(d);
     }
-    std::vector<int> tracks(runs.size(), 0);
-    for (size_t i = 0; i < runs.size(); ++i) {
+    // Per face and layer, the outer bars first: each run takes the first
+    // line no run it meets along the span holds.
+    std::vector<size_t> order(runs.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return runs[a].run->chain && !runs[b].run->chain; });
+    std::vector<int> tracks(runs.size(), -1);
+    for (size_t i : order) {
       const engine::BarRun& r = *runs[i].run;
       for (int t = 0;; ++t) {
         bool clash = false;
-        for (size_t j = 0; j < i && !clash; ++j) {
+        for (size_t j = 0; j < runs.size() && !clash; ++j) {
+          if (tracks[j] != t || j == i) continue;
           const engine::BarRun& o = *runs[j].run;
-          clash = o.face == r.face && o.layer == r.layer && tracks[j] == t &&
-                  runs[j].reach0 <= runs[i].reach1 + 2 && runs[i].reach0 <= runs[j].reach1 + 2;
+          clash = o.face == r.face && o.layer == r.layer && runs[j].reach0 <= runs[i].reach1 + 4 &&
+                  runs[i].reach0 <= runs[j].reach1 + 4;
         }
         if (!clash) {
           tracks[i] = t;
           break;
         }
       }
-      // Towards the face, never onto it.
-      const int inward = std::max(1, Trunc(r.axis / s) - 3 * tracks[i]);
-      runs[i].y = r.face == FACE_TOP ? y1 + inward : y0 - inward;
+    }
+    // A layer's lines 4 pixels apart, the last at the layer's axis where the
+    // cover leaves room (the outer bars nearest the face), else further in;
+    // each layer beyond the one before.
+    const int depthPx = std::max(1, y0 - y1);
+    for (int face : {FACE_BOTTOM, FACE_TOP}) {
+      int next = 2;
+      for (int layer = 1; layer <= 5; ++layer) {
+        int lines = 0, axis = 0;
+        for (size_t i = 0; i < runs.size(); ++i)
+          if (runs[i].run->face == face && runs[i].run->layer == layer) {
+            lines = std::max(lines, tracks[i] + 1);
+            axis = std::max(axis, Trunc(runs[i].run->axis / s));
+          }
+        if (lines == 0) continue;
+        const int first = std::max(next, axis - 4 * (lines - 1));
+        for (size_t i = 0; i < runs.size(); ++i)
+          if (runs[i].run->face == face && runs[i].run->layer == layer) {
+            const int inward = std::min(depthPx / 2 - 1, first + 4 * tracks[i]);
+            runs[i].y = face == FACE_TOP ? y1 + inward : y0 - inward;
+          }
+        next = first + 4 * lines;
+      }
     }
   }
+  // Side-face bars evenly along the web between the bars' lines.
+  int topInner = y1 + c, bottomInner = y0 - c;
+  for (const DrawnRun& d : runs)
+    (d.run->face == FACE_TOP ? topInner : bottomInner) =
+        d.run->face == FACE_TOP ? std::max(topInner, d.y) : std::min(bottomInner, d.y);
   std::vector<int> sideLines;
   if (laid && drawn.sideFlag && drawn.sideCount > 0) {
-    int topInner = y1 + c, bottomInner = y0 - c;
-    for (const DrawnRun& d : runs)
-      (d.run->face == FACE_TOP ? topInner : bottomInner) =
-          d.run->face == FACE_TOP ? std::max(topInner, d.y) : std::min(bottomInner, d.y);
     // No more lines than the web has pixels (only an absurd depth asks more).
     const int n = std::min(drawn.sideCount, std::max(0, bottomInner - topInner));
     for (int i = 1; i <= n; ++i)
       sideLines.push_back(topInner + static_cast<int>(static_cast<long long>(bottomInner - topInner) * i / (n + 1)));
   }
 
-  // Stirrup lines at the ends of the zones and their labels. The labels'
-  // line runs through the widest gap between the bars' lines nearest the
-  // middle, clear of the side-face bars and their texts (each text stands
-  // just above its bar).
-  for (int x : {x0 + 2 * c, x0 + z, x1 - z, x1 - 2 * c})
-    DrawLine(x, y1 + c - 2, x, y0 - c, DrawColours[2], PS_SOLID, &dc, 2);
-  const int textHeight = WindowTextExtent(&dc, 15, "0").cy;
-  int ym = ((y0 - c) + (y1 + c - 2)) / 2 + (drawn.sideFlag && drawn.sideCount % 2 == 1 ? 12 : 0);
-  {
-    std::vector<std::pair<int, bool>> lines{{y1 + c - 2, false}, {y0 - c, false}};
-    for (const DrawnRun& d : runs) lines.push_back({d.y, false});
-    for (int y : sideLines) lines.push_back({y, true});
-    std::sort(lines.begin(), lines.end());
-    const int middle = (y0 + y1) / 2;
-    int best = -1, bestDistance = 0;
-    for (size_t i = 0; i + 1 < lines.size(); ++i) {
-      const int upper = lines[i].first, lower = lines[i + 1].first;
-      if (lines[i + 1].second || lower - upper < textHeight + 4) continue;
-      const int centre = (upper + lower) / 2;
-      if (best < 0 || std::abs(centre - middle) < bestDistance) {
-        best = static_cast<int>(i);
-        bestDistance = std::abs(centre - middle);
-      }
-    }
-    if (best >= 0) ym = (lines[best].first + lines[best + 1].first) / 2 + textHeight / 2;
-  }
-  const int stretch[3][2] = {{x0 + 2 * c, x0 + z}, {x0 + z, x1 - z}, {x1 - z, x1 - 2 * c}};
-  std::vector<TextBox> obstacles;
-  for (int k = 0; k < 3; ++k) {
-    std::string label =
-        platform::Format("%1dLg-%d# @ %d", st.Legs, Shown(BeamData.ShearDia), DrawnSpacing(beam, k));
-    DrawDimension(stretch[k][0], ym, stretch[k][1], ym, DrawColours[4], PS_SOLID, &dc, 1, label.c_str(),
-                  DrawColours[5], 15, 1, 0, 0);
-    const SIZE size = WindowTextExtent(&dc, 15, label.c_str());
-    const int middle = (stretch[k][0] + stretch[k][1]) / 2;
-    obstacles.push_back({middle - size.cx / 2 - 2, ym - 15 - 2, middle + size.cx / 2 + 2, ym - 15 + size.cy + 2});
-  }
-  std::string zone = platform::Format("%d", Shown(ZoneLength));
-  DrawDimension(x0, y0 + 20, x0 + z, y0 + 20, DrawColours[4], PS_SOLID, &dc, 1, zone.c_str(), DrawColours[5], 15,
-                0, 1, 0);
-  DrawDimension(x1 - z, y0 + 20, x1, y0 + 20, DrawColours[4], PS_SOLID, &dc, 1, zone.c_str(), DrawColours[5], 15,
-                0, 1, 0);
-  if (!laid) return;
+  // The stirrups, zone by zone: a line where each zone ends.
+  std::vector<StirrupZone> zones = beam.outcome.stirrupZones;
+  if (zones.empty())
+    zones = {{0, ZoneLength, DrawnSpacing(beam, BEAM_LEFT), false},
+             {ZoneLength, S - ZoneLength, DrawnSpacing(beam, BEAM_MID), false},
+             {S - ZoneLength, S, DrawnSpacing(beam, BEAM_RIGHT), false}};
+  std::vector<int> stirrupLines{x0 + 2 * c};
+  for (size_t i = 1; i < zones.size(); ++i) stirrupLines.push_back(XL(zones[i].from));
+  stirrupLines.push_back(x1 - 2 * c);
+  for (int x : stirrupLines) out.Line(x, y1 + c - 2, x, y0 - c, DrawColours[2], 2);
+  const std::string zone = platform::Format("%d", Shown(ZoneLength));
+  out.Dimension(x0, x0 + z, y0 + 20, zone, 15, 0, 1);
+  out.Dimension(x1 - z, x1, y0 + 20, zone, 15, 0, 1);
 
   // Each run over its stretch, its straight anchorage beyond the supports
-  // and its bends towards the other face.
+  // and its bends towards the other face; the side-face bars along the web.
   for (const DrawnRun& d : runs) {
     const engine::BarRun& r = *d.run;
-    DrawLine(d.reach0, d.y, d.reach1, d.y, DrawColours[1], PS_SOLID, &dc, 2);
+    out.Line(d.reach0, d.y, d.reach1, d.y, DrawColours[1], 2);
     // A bar broken off at the margin: a short stroke across its end.
     if (atLeft(r) && broken[0] && d.reach0 == x0 - reach[0])
-      DrawLine(d.reach0 - 2, d.y + 4, d.reach0 + 2, d.y - 4, DrawColours[1], PS_SOLID, &dc, 1);
+      out.Line(d.reach0 - 2, d.y + 4, d.reach0 + 2, d.y - 4, DrawColours[1], 1);
     if (atRight(r) && broken[1] && d.reach1 == x1 + reach[1])
-      DrawLine(d.reach1 - 2, d.y + 4, d.reach1 + 2, d.y - 4, DrawColours[1], PS_SOLID, &dc, 1);
+      out.Line(d.reach1 - 2, d.y + 4, d.reach1 + 2, d.y - 4, DrawColours[1], 1);
     const int towards = r.face == FACE_TOP ? 1 : -1;
     const int leftLeg = atLeft(r) ? Trunc(r.ends[0].leg / s) : 0;
     const int rightLeg = atRight(r) ? Trunc(r.ends[1].leg / s) : 0;
-    if (leftLeg > 0) DrawLine(d.reach0, d.y, d.reach0, d.y + towards * leftLeg, DrawColours[1], PS_SOLID, &dc, 2);
-    if (rightLeg > 0) DrawLine(d.reach1, d.y, d.reach1, d.y + towards * rightLeg, DrawColours[1], PS_SOLID, &dc, 2);
+    if (leftLeg > 0) out.Line(d.reach0, d.y, d.reach0, d.y + towards * leftLeg, DrawColours[1], 2);
+    if (rightLeg > 0) out.Line(d.reach1, d.y, d.reach1, d.y + towards * rightLeg, DrawColours[1], 2);
   }
+  for (int yf : sideLines) out.Line(x0 + c, yf, x1 - c, yf, DrawColours[3], 2);
 
-  // Side-face bars along the web, their texts just above them.
-  const std::string side = platform::Format("2-%d#", drawn.sideDia);
-  const SIZE sideSize = WindowTextExtent(&dc, 16, side.c_str());
-  for (int yf : sideLines) {
-    DrawLine(x0 + c, yf, x1 - c, yf, DrawColours[3], PS_SOLID, &dc, 2);
-    DrawAnnotation(x1 - c - z, yf, x1 - c - z, yf, DrawColours[7], PS_SOLID, &dc, 1, side.c_str(), DrawColours[8], 16,
-                   0, 2, TA_LEFT);
-    const int left = x1 - c - z + 16;
-    obstacles.push_back({left, yf - 16, left + sideSize.cx + 2, yf - 16 + sideSize.cy});
-  }
-
-  // The runs' texts above the beam, top runs nearest it: each in the lowest
-  // row where it meets no other text and its leader, from a point of its
-  // run, passes through none.
-  std::vector<Label> placed;
-  auto fits = [&](int xa, int ya, int ye, const TextBox& box) {
-    if (box.top < frameTop + 1 || box.right > frameRight - 1) return false;
-    for (const Label& p : placed) {
-      if (box.Meets(p.box, 2)) return false;
-      if (Crosses(p.box, xa, ya, xa + 20, ye) || Crosses(p.box, xa + 20, ye, xa + 36, ye)) return false;
-      if (Crosses(box, p.x, p.y, p.x + 20, p.ye) || Crosses(box, p.x + 20, p.ye, p.x + 36, p.ye)) return false;
-    }
-    for (const TextBox& o : obstacles)
-      if (box.Meets(o, 1) || Crosses(o, xa, ya, xa + 20, ye)) return false;
-    return true;
+  // Over each zone its stirrups, as a dimension between its lines where the
+  // text fits (else the pitch alone), all on one line just under the top
+  // bars where they can be (the web under it is left to the bottom bars'
+  // labels), else each on the nearest line where its text meets no other
+  // text or line.
+  auto zoneFits = [&](int a, int b, int y, const std::string& label) {
+    const SIZE e = WindowTextExtent(&dc, 15, label.c_str());
+    const int middle = (a + b) / 2;
+    const TextBox box{middle - e.cx / 2, y - 15, middle - e.cx / 2 + e.cx, y - 15 + e.cy};
+    return box.top > y1 + 1 && box.bottom < y0 - 1 && out.Free(box) && out.Free({a + 3, y - 1, b - 3, y + 1});
   };
-  std::vector<const DrawnRun*> order;
-  for (int face : {FACE_TOP, FACE_BOTTOM})
-    for (const DrawnRun& d : runs)
-      if (d.run->face == face) order.push_back(&d);
-  for (const DrawnRun* d : order) {
-    const SIZE size = WindowTextExtent(&dc, 16, d->text.c_str());
-    const int span = std::max(0, d->stop - d->start);
-    const int preferred = d->start + (d->run->face == FACE_TOP ? span / 5 : 3 * span / 4);
-    bool done = false;
-    Label chosen{preferred, d->y, y1 - 2, {}};
-    for (int row = 0; row < 12 && !done; ++row) {
-      const int ye = y1 - 2 - 16 * row;
-      for (int step = 0; step <= span / 6 + 1 && !done; ++step)
-        for (int sign : {1, -1}) {
-          const int xa = preferred + sign * step * 6;
-          if (xa < d->start || xa > d->stop || (step == 0 && sign < 0)) continue;
-          const TextBox box{xa + 37, ye - 16, xa + 37 + size.cx, ye - 16 + size.cy};
-          if (!fits(xa, d->y, ye, box)) continue;
-          chosen = {xa, d->y, ye, box};
-          done = true;
-          break;
-        }
+  std::vector<std::string> zoneTexts(zones.size());
+  for (size_t k = 0; k < zones.size(); ++k) {
+    const int a = stirrupLines[k], b = stirrupLines[k + 1];
+    const std::string full = platform::Format("%1dLg-%d# @ %d", st.Legs, Shown(BeamData.ShearDia), zones[k].pitch);
+    const std::string brief = platform::Format("@ %d", zones[k].pitch);
+    // Clear of the ticks: half the text size past each end, and a pixel.
+    for (const std::string& label : {full, brief})
+      if (WindowTextExtent(&dc, 15, label.c_str()).cx + 2 * (15 / 2 + 2) <= b - a) {
+        zoneTexts[k] = label;
+        break;
+      }
+  }
+  std::vector<int> heights;
+  for (int y = topInner + 15 + 3; y < y0; ++y) heights.push_back(y);
+  for (int y = topInner + 15 + 2; y > y1; --y) heights.push_back(y);
+  int common = -1;
+  for (int y : heights) {
+    bool all = true;
+    for (size_t k = 0; k < zones.size() && all; ++k)
+      all = zoneTexts[k].empty() || zoneFits(stirrupLines[k], stirrupLines[k + 1], y, zoneTexts[k]);
+    if (all) {
+      common = y;
+      break;
     }
-    if (!done) chosen.box = {chosen.x + 37, chosen.ye - 16, chosen.x + 37 + size.cx, chosen.ye - 16 + size.cy};
-    placed.push_back(chosen);
-    DrawAnnotation(chosen.x, chosen.y, chosen.x + 20, chosen.ye, DrawColours[7], PS_SOLID, &dc, 1, d->text.c_str(),
-                   DrawColours[8], 16, 0, 2, TA_LEFT);
+  }
+  for (size_t k = 0; k < zones.size(); ++k) {
+    if (zoneTexts[k].empty()) continue;
+    const int a = stirrupLines[k], b = stirrupLines[k + 1];
+    int at = common;
+    for (size_t h = 0; at < 0 && h < heights.size(); ++h)
+      if (zoneFits(a, b, heights[h], zoneTexts[k])) at = heights[h];
+    if (at >= 0) out.Dimension(a, b, at, zoneTexts[k], 15, 1, 0);
+  }
+  if (!laid) return;
+
+  // The labels: each run's bars with where they start and stop, each lap's
+  // length and each side-face bar's bars, the most hemmed in first. A label
+  // stands at the end of a leader from a point of its line: top bars' over
+  // the beam, bottom bars' within the beam over the bottom bars (else under
+  // the beam, else over it), side-face bars' just over or under their line
+  // (else over the beam), each in the nearest row where it meets no text or
+  // line and its leader passes through no text.
+  std::vector<BarLabel> labels;
+  int innerBottom = y0;
+  for (const DrawnRun& d : runs)
+    if (d.run->face == FACE_BOTTOM) innerBottom = std::min(innerBottom, d.y);
+  const int rowHeight = WindowTextExtent(&dc, kBarText, "0").cy + kLabelGap;
+  // Rows above the beam a row apart, within it every 2 pixels.
+  auto barRows = [&](bool top) {
+    std::vector<int> rows, above, inside, below;
+    for (int k = 0; k < 12; ++k) above.push_back(y1 - 3 - k * rowHeight);
+    for (int k = 0; k < 12; ++k) below.push_back(y0 + 3 + (k + 1) * rowHeight);
+    if (top) {
+      int innerTop = y1;
+      for (const DrawnRun& d : runs)
+        if (d.run->face == FACE_TOP) innerTop = std::max(innerTop, d.y);
+      for (int b = innerTop + 3 + rowHeight; b < innerBottom - 2; b += 2) inside.push_back(b);
+    } else {
+      for (int b = innerBottom - 3; b - rowHeight > y1 + c; b -= 2) inside.push_back(b);
+    }
+    if (top) {
+      rows = above;
+      rows.insert(rows.end(), inside.begin(), inside.end());
+    } else {
+      rows = inside;
+      rows.insert(rows.end(), below.begin(), below.end());
+      rows.insert(rows.end(), above.begin(), above.end());
+    }
+    return rows;
+  };
+  for (const DrawnRun& d : runs) {
+    BarLabel l;
+    l.texts = {d.text};
+    if (d.text != d.shortText) l.texts.push_back(d.shortText);
+    l.y = d.y;
+    l.from = d.start;
+    l.to = d.stop;
+    l.rows = barRows(d.run->face == FACE_TOP);
+    labels.push_back(l);
+  }
+  // Laps of one place and bars once: their length over the inner line.
+  for (size_t i = 0; i < layout.laps.size(); ++i) {
+    const engine::BarLap& lap = layout.laps[i];
+    bool seen = false;
+    for (size_t k = 0; k < i; ++k) {
+      const engine::BarLap& o = layout.laps[k];
+      seen = seen || (o.face == lap.face && o.from == lap.from && o.to == lap.to);
+    }
+    if (seen) continue;
+    int y = lap.face == FACE_TOP ? y1 : y0;
+    for (int r : lap.runs)
+      if (r >= 0 && r < static_cast<int>(runs.size()))
+        y = lap.face == FACE_TOP ? std::max(y, runs[r].y) : std::min(y, runs[r].y);
+    BarLabel l;
+    l.texts = {platform::Format("lap %.f", lap.to - lap.from)};
+    l.y = y;
+    l.from = XL(lap.from) + 1;
+    l.to = XL(lap.to) - 1;
+    l.rows = barRows(lap.face == FACE_TOP);
+    labels.push_back(l);
+  }
+  const std::string side = platform::Format("2-%d#", drawn.sideDia);
+  for (int yf : sideLines) {
+    BarLabel l;
+    l.texts = {side};
+    l.y = yf;
+    l.from = x0 + c + 2;
+    l.to = x1 - c - 2;
+    l.preferred = x1 - c - z;
+    l.rows = {yf - 2, yf + 3 + rowHeight};
+    for (int k = 0; k < 12; ++k) l.rows.push_back(y1 - 3 - k * rowHeight);
+    labels.push_back(l);
+  }
+  std::vector<size_t> order(labels.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return labels[a].to - labels[a].from < labels[b].to - labels[b].from; });
+  for (size_t i : order) {
+    const BarLabel& l = labels[i];
+    bool placed = false;
+    for (const std::string& text : l.texts) {
+      const SIZE e = WindowTextExtent(&dc, kBarText, text.c_str());
+      const int start = l.preferred ? l.preferred : (l.from + l.to) / 2;
+      const int span = std::max(0, l.to - l.from);
+      for (size_t row = 0; row < l.rows.size() && !placed; ++row) {
+        const int bottom = l.rows[row];
+        const int top = bottom - e.cy;
+        if (top < frameTop + 1 || bottom > frameBottom - 1) continue;
+        for (int step = 0; step <= span / 4 + 1 && !placed; ++step)
+          for (int sign : {1, -1}) {
+            if (step == 0 && sign < 0) continue;
+            const int xa = start + sign * step * 4;
+            if (xa < l.from || xa > l.to) continue;
+            // The text starts at its leader, or ends at it.
+            const int leaderEnd = bottom <= l.y ? bottom : top;
+            if (!out.Clear(xa, l.y, xa, leaderEnd)) continue;
+            for (const TextBox& box : {TextBox{xa - 1, top, xa - 1 + e.cx, bottom},
+                                       TextBox{xa + 2 - e.cx, top, xa + 2, bottom}}) {
+              if (box.left < frameLeft + 1 || box.right > frameRight - 1 || !out.Free(box)) continue;
+              if (leaderEnd != l.y) out.Line(xa, l.y, xa, leaderEnd, DrawColours[7], 1);
+              DrawWindowText(&dc, kBarText, DrawColours[8], box.left, top, 0, text.c_str(), 0, TA_LEFT);
+              out.Text(box);
+              placed = true;
+              break;
+            }
+            if (placed) break;
+          }
+      }
+      if (placed) break;
+    }
   }
 }
 

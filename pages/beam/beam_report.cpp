@@ -55,6 +55,7 @@ ReportSave WriteBeamReport(const BeamInputs& in, const BeamOutcome& out) {
     bars.spacing[s] = RoundedSpacing(out.spacing[s], st.ShearRound);
     bars.designShear[s] = out.designShear[s];
   }
+  for (const StirrupZone& zn : out.stirrupZones) bars.zones.push_back({zn.from, zn.to, zn.pitch, zn.lap});
   bars.ductile = st.Ductile != 0;
   for (int f = 0; f < 2; ++f) {
     bars.spanPeak[f] = out.spanPeak[f];

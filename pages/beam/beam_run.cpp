@@ -31,8 +31,13 @@ constexpr int kMaxDetailingPasses = 10;
 // end, and a beam that needs more of them is refused.
 constexpr int kMaxDepthPasses = 20;
 // Layouts whose bars pass a section beyond its own bars are laid again with
-// those bars in the section; each round adds bars, so few are needed.
+// those bars in the section; each round adds bars, so few are needed. Each
+// face whose sections' bars cannot be lapped is laid once more running
+// through.
 constexpr int kMaxLayoutRounds = 6;
+constexpr int kMaxRunThroughRounds = 2;
+// IS 13920 6.2.6: hoops over a lap at most 150 mm and d/4 apart.
+constexpr double kLapHoopPitch = 150;
 
 int Whole(double v) { return platform::SaturatingInt(v); }
 
@@ -267,14 +272,18 @@ bool RaisePositiveSteelAtSupports(const BeamDataRecord& bd, BeamOutcome& out) {
   return raised;
 }
 
+// Per face (kTop, kBottom): its bars run through the span, every section
+// taking them from the section that needs the most; else each section is
+// detailed on its own and the sections' bars are lapped where they meet.
+using RunThrough = bool[2];
+
 // The bar layout of both faces, repeated while IS 13920 or the positive
-// steel at the supports raises areas. Each face's bars run through the span:
-// every section takes them from the section that needs the most. False when
-// a face has no usable layout (the engine has said why). roundOff is the
-// round-off percent of the last bar; the bottom face starts its search at
-// bottomStart of the Main Bars list.
+// steel at the supports raises areas. False when a face has no usable
+// layout (the engine has said why). roundOff is the round-off percent of the
+// last bar; the bottom face starts its search at bottomStart of the Main
+// Bars list.
 bool DetailSections(const BeamInputs& in, const BeamSettingsRecord& st, const BarDepths& depths, float roundOff,
-                    int bottomStart, CBeamSteelDetail& detail, BeamOutcome& out) {
+                    int bottomStart, const RunThrough& through, CBeamSteelDetail& detail, BeamOutcome& out) {
   const BeamDataRecord& bd = BeamData;
   float previous[2][3] = {{-1, -1, -1}, {-1, -1, -1}};
   for (int pass = 0; pass < kMaxDetailingPasses; ++pass) {
@@ -282,7 +291,6 @@ bool DetailSections(const BeamInputs& in, const BeamSettingsRecord& st, const Ba
     detail.ClearLayerTexts();
     detail.SetSection(Whole(bd.Breadth), Whole(bd.Depth), Whole(st.ClearCover));
     detail.SetStirrup(Whole(bd.ShearDia));
-    detail.SetRunThrough(1);
     // IS 13920 clause 6.2.2: at most 2.5 % of b d on any face of a ductile
     // beam; the detailing looks for bars within it.
     detail.SetMostSteel(st.Ductile ? 0.025 : 0);
@@ -304,6 +312,7 @@ bool DetailSections(const BeamInputs& in, const BeamSettingsRecord& st, const Ba
       const int start = f == kBottom ? bottomStart : in.mainBar;
       detail.SetAvailableBars(st.UsableCount, st.UsableDiameters, st.UsableCount ? start : -1, in.layers,
                               st.MatchBars, in.legs);
+      detail.SetRunThrough(through[f] ? 1 : 0);
       detail.SetRequiredAreas(Whole(required[f][BEAM_LEFT]), Whole(required[f][BEAM_MID]),
                               Whole(required[f][BEAM_RIGHT]));
       int result = detail.DetailBars(EngineFace(f));
@@ -556,6 +565,78 @@ void NoteSpanPeaks(const BeamDataRecord& bd, const BeamSettingsRecord& st, BeamO
   }
 }
 
+// The most pitch of the hoops over a lap, d the effective depth: IS 13920
+// 6.2.6 for a ductile beam, and the close stirrups IS 456 26.2.5 asks where
+// more than half the bars are spliced at one place.
+double LapHoopPitch(double d) { return std::min(kLapHoopPitch, d / 4); }
+
+// The stirrups along the span as laid: the closely spaced zone at each
+// support and the span between at their sections' spacings (as shown, rounded
+// down to the round-off step), and over the hooped laps stirrups at most
+// 150 mm and d/4 apart (IS 13920 6.2.6), each lap's zone at the closest
+// pitch it meets.
+std::vector<StirrupZone> StirrupZones(const BeamDataRecord& bd, const BeamSettingsRecord& st, const BeamOutcome& out) {
+  const double L = bd.Span, z = std::min(out.zone, L / 2);
+  std::vector<StirrupZone> zones;
+  const int pitch[3] = {RoundedSpacing(out.spacing[BEAM_LEFT], st.ShearRound),
+                        RoundedSpacing(out.spacing[BEAM_MID], st.ShearRound),
+                        RoundedSpacing(out.spacing[BEAM_RIGHT], st.ShearRound)};
+  zones.push_back({0, z, pitch[BEAM_LEFT], false});
+  if (L - z > z) zones.push_back({z, L - z, pitch[BEAM_MID], false});
+  zones.push_back({L - z, L, pitch[BEAM_RIGHT], false});
+  // The hooped laps of both faces, those that overlap as one.
+  std::vector<std::pair<double, double>> laps;
+  for (const engine::BarLap& l : out.layout.laps)
+    if (l.hooped) laps.push_back({l.from, l.to});
+  std::sort(laps.begin(), laps.end());
+  std::vector<std::pair<double, double>> merged;
+  for (const auto& l : laps)
+    if (!merged.empty() && l.first <= merged.back().second)
+      merged.back().second = std::max(merged.back().second, l.second);
+    else
+      merged.push_back(l);
+  const int hoops = RoundedSpacing(LapHoopPitch(out.effectiveDepth), st.ShearRound);
+  for (const auto& [from, to] : merged) {
+    std::vector<StirrupZone> next;
+    int closest = hoops;
+    for (const StirrupZone& zn : zones)
+      if (zn.from < to && zn.to > from) closest = std::min(closest, zn.pitch);
+    for (const StirrupZone& zn : zones) {
+      if (zn.to <= from || zn.from >= to) {
+        next.push_back(zn);
+        continue;
+      }
+      if (zn.from < from) next.push_back({zn.from, from, zn.pitch, zn.lap});
+      if (next.empty() || !next.back().lap || next.back().to < from) next.push_back({from, to, closest, true});
+      if (zn.to > to) next.push_back({to, zn.to, zn.pitch, zn.lap});
+    }
+    zones = next;
+  }
+  // A stretch between or beside the laps too short to hold a stirrup of
+  // its own pitch takes the laps' closer one.
+  std::vector<StirrupZone> joined;
+  for (size_t i = 0; i < zones.size(); ++i) {
+    StirrupZone zn = zones[i];
+    const bool lapBefore = !joined.empty() && joined.back().lap;
+    const bool lapAfter = i + 1 < zones.size() && zones[i + 1].lap;
+    if (!zn.lap && zn.to - zn.from < zn.pitch && (lapBefore || lapAfter)) {
+      if (lapBefore) {
+        joined.back().to = zn.to;
+      } else {
+        zones[i + 1].from = zn.from;
+      }
+      continue;
+    }
+    if (zn.lap && lapBefore) {
+      joined.back().to = zn.to;
+      joined.back().pitch = std::min(joined.back().pitch, zn.pitch);
+      continue;
+    }
+    joined.push_back(zn);
+  }
+  return joined;
+}
+
 // The text of the last stop whose message carries the run's figures.
 std::string& BeamStopText() {
   static std::string text;
@@ -778,9 +859,10 @@ namespace {
 using SectionFloors = double[3][2];
 
 // One Design with the bottom bars searched from bottomStart of the Main Bars
-// list and each section's faces holding at least their floors.
+// list, each section's faces holding at least their floors and each face's
+// bars running through or not.
 BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeamSteelDetail& detail,
-                       int bottomStart, const SectionFloors& floors) {
+                       int bottomStart, const SectionFloors& floors, const RunThrough& through) {
   BeamOutcome out;
   if (int refused = FirstRefusedInput(in, kBeamReals, kBeamWholes)) {
     out.status.Stop(refused);
@@ -849,7 +931,7 @@ BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeam
       }
     // Bars that cannot be laid out (the detailing has said why) stop the
     // Design: a schedule without bars is no design.
-    if (!DetailSections(in, st, a, tight ? 0.0f : st.RoundOffPercent, bottomStart, detail, out)) {
+    if (!DetailSections(in, st, a, tight ? 0.0f : st.RoundOffPercent, bottomStart, through, detail, out)) {
       out.status.Stop(0);
       return out;
     }
@@ -918,6 +1000,18 @@ BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeam
   }
   out.zone = 50 * (std::floor(out.zone / 50) + 1);
   out.effectiveDepth = d;
+  out.stirrupZones = StirrupZones(bd, st, out);
+  // Laps that cannot be hooped with stirrups 75 mm apart or more: their
+  // faces are laid again running through.
+  if (RoundedSpacing(LapHoopPitch(d), st.ShearRound) < 75)
+    for (const engine::BarLap& l : out.layout.laps)
+      if (l.hooped) out.layout.runThrough[l.face] = true;
+  for (int f : {kTop, kBottom})
+    if (through[f] && out.layout.runThrough[EngineFace(f)]) {
+      detail.SetValid(0);
+      out.status.Stop(kBeamBarsUnsettled);
+      return out;
+    }
   if (!ResultsFinite(out)) {
     detail.SetValid(0);
     out.status.Stop(kBeamOutOfRange);
@@ -962,11 +1056,23 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
   // smaller, down the Main Bars list; when none will do, the Design stops and
   // says what to change.
   for (int start = in.mainBar;; --start) {
+    // Each face's bars run through when the settings match the bars across
+    // the sections; else each section is detailed on its own and lapped to
+    // the next, and a face whose bars cannot be lapped runs through.
+    RunThrough through = {st.MatchBars != 0, st.MatchBars != 0};
     SectionFloors floors = {};
     BeamOutcome out;
-    for (int round = 0; round < kMaxLayoutRounds; ++round) {
-      out = DesignWith(in, st, detail, start, floors);
-      if (out.status.stopped || !out.layout.laid || !RaiseFloorsToTheBarsLaid(out, floors)) break;
+    for (int round = 0; round < kMaxLayoutRounds + kMaxRunThroughRounds; ++round) {
+      out = DesignWith(in, st, detail, start, floors, through);
+      if (out.status.stopped || !out.layout.laid) break;
+      bool again = false;
+      for (int f : {kTop, kBottom})
+        if (out.layout.runThrough[EngineFace(f)] && !through[f]) through[f] = again = true;
+      if (again) {
+        for (auto& section : floors) section[kTop] = section[kBottom] = 0;
+        continue;
+      }
+      if (!RaiseFloorsToTheBarsLaid(out, floors)) break;
     }
     if (out.status.stopped || out.layout.shorts.empty()) {
       if (start != in.mainBar && !out.status.stopped) {

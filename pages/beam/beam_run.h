@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "beam_curtailment.h"
 #include "beam_detailing.h"
@@ -69,6 +70,14 @@ void ConvertBeamInputs(BeamInputs& in, int units);
 // terms ("" when none is marked): see MarkedInputNote.
 std::string BeamInputNote(const BeamInputs& probe, int units);
 
+// Stirrups at one pitch over a stretch of the span, x from the left support
+// (mm); over a lap of a ductile beam, the hoops of IS 13920 6.2.6.
+struct StirrupZone {
+  double from = 0, to = 0;
+  int pitch = 0;  // mm, as shown and drawn
+  bool lap = false;
+};
+
 // What the drawing needs of the last Design besides the areas.
 struct BeamDrawnBars {
   bool sideFlag = false;  // side-face bars are provided
@@ -99,9 +108,11 @@ struct BeamOutcome {
   std::string bars[3][2];
   std::string sideBars;
   BeamDrawnBars drawn;
-  // The bars along the span as laid: where each starts and stops and how
-  // its ends are anchored.
+  // The bars along the span as laid: where each starts and stops, how its
+  // ends are anchored and where it is lapped.
   engine::BeamBarLayout layout;
+  // The stirrups along the span, left to right.
+  std::vector<StirrupZone> stirrupZones;
   // The design shear of each section (factored, N): IS 13920's where it
   // governs a ductile beam.
   double designShear[3] = {};

@@ -1113,18 +1113,26 @@ bool CfBeamLayersDrawable(const CBeamSteelDetail& detail) {
 
 void DrawCombinedFooting(DeviceContext& dc, const DrawingFrame& drawingFrame, const CombinedFootingDrawing& d) {
   const RECT& frame = drawingFrame.rect;
+  // A refused design leaves the analysis (Forces) and no steel or bars.
   switch (d.view) {
     case CF_VIEW_FORCES:
-    case CF_VIEW_STEEL:
       if (CfHasResults(d))
-        DrawResultGraphs(dc, frame, d, d.view == CF_VIEW_FORCES ? 0 : 4);
+        DrawResultGraphs(dc, frame, d, 0);
+      else
+        Message(dc, frame, kCfNoResults);
+      break;
+    case CF_VIEW_STEEL:
+      if (CfHasResults(d) && d.store.Refused())
+        Message(dc, frame, kCfBarsRefused);
+      else if (CfHasResults(d))
+        DrawResultGraphs(dc, frame, d, 4);
       else
         Message(dc, frame, kCfNoResults);
       break;
     case CF_VIEW_DETAIL:
       if (CfHasResults(d) && d.store.IsDetailed())
         DrawReinforcementDetail(dc, frame, d);
-      else if (CfHasResults(d) && d.store.Design().refusal != cfoot::FootingDesign::kNone)
+      else if (CfHasResults(d) && d.store.Refused())
         Message(dc, frame, kCfBarsRefused);
       else
         Message(dc, frame, kCfNoResults);

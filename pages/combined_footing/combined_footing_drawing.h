@@ -19,7 +19,9 @@
 // the connecting beam's detailing engine; the paint works nothing out, shows
 // no message and divides by nothing that can be zero. The three result views
 // show a "no results" line while the store holds no results of the shown
-// footing (never designed, switched to, or an input changed since Design).
+// footing (never designed, switched to, or an input changed since Design);
+// of a footing whose design was refused, Steel and Detail show that line
+// (kCfBarsRefused), Forces its analysis.
 #pragma once
 
 #include <string>
@@ -36,7 +38,7 @@ namespace pages {
 enum CfView { CF_VIEW_DRAWING = 1, CF_VIEW_FORCES = 2, CF_VIEW_STEEL = 3, CF_VIEW_DETAIL = 4 };
 
 inline constexpr const char* kCfNoResults = "No results: design this footing to see this view.";
-// The Detail view of a footing whose design refused the bars.
+// The Steel and Detail views of a footing whose design was refused.
 inline constexpr const char* kCfBarsRefused =
     "No bars: this footing cannot be built as it stands; revise it as told at Design and redesign.";
 inline constexpr const char* kCfTooManyBarTypes =

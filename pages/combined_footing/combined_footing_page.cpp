@@ -468,10 +468,12 @@ void CCombinedFootingPage::RefreshResultButtons() {
   const bool views = ResultsShowable();
   // The report on disk is offered only while it belongs to the inputs as they
   // stand, as the views are: after a refused or failed Design, or a change,
-  // it is the report of other inputs.
+  // it is the report of other inputs. It holds the solver's design of the
+  // sections, so a footing whose design was refused offers none.
   const std::string report = ReportPath();
   std::error_code ec;
-  OutputButton()->setEnabled(views && !report.empty() && std::filesystem::exists(report, ec));
+  OutputButton()->setEnabled(views && !model_.Results().Refused() && !report.empty() &&
+                             std::filesystem::exists(report, ec));
   for (QPushButton* b : viewButtons_) b->setEnabled(views);
   sections_->setEnabled(views && view_ == CF_VIEW_DETAIL);
 }
@@ -481,6 +483,8 @@ void CCombinedFootingPage::SetView(int view, bool readResults) {
   if (readResults && PrepareResults(model_.Footings(), CFootCurrentIndex(), model_.Results(), detail_, stirrups_) &&
       view == CF_VIEW_DETAIL && !CfBeamLayersDrawable(detail_))
     platform::ShowMessage(kCfTooManyBarTypes);
+  // A design the read refuses takes Output away.
+  RefreshResultButtons();
   sections_->setEnabled(view == CF_VIEW_DETAIL);
   UpdateDrawing();
 }
@@ -494,6 +498,7 @@ void CCombinedFootingPage::OnRedraw() {
   CommitFields();
   model_.KeepStored(CFootCurrentIndex(), Usable());
   PrepareResults(model_.Footings(), CFootCurrentIndex(), model_.Results(), detail_, stirrups_);
+  RefreshResultButtons();
   UpdateDrawing();
 }
 
@@ -549,7 +554,15 @@ void CCombinedFootingPage::SettingsApplied() {
 }
 
 void CCombinedFootingPage::OnOutput() {
-  if (ResultsShowable()) OpenCombinedFootingReport();
+  if (!ResultsShowable()) return;
+  // Results not read since the session was opened are read and designed
+  // first: a design they refuse is told, and its report is not offered.
+  if (!PrepareResults(model_.Footings(), CFootCurrentIndex(), model_.Results(), detail_, stirrups_)) {
+    RefreshResultButtons();
+    UpdateDrawing();
+    return;
+  }
+  OpenCombinedFootingReport();
 }
 
 std::string CCombinedFootingPage::ReportPath() const { return cfoot::CombinedFootingReportPath(model_.Footings()); }

@@ -78,7 +78,8 @@ class CCombinedFootingPage : public CMemberPage {
   void OnGradeChange();
   void OnSettings() override;
   // Opens the report while it belongs to the inputs as they stand (the
-  // rule of the views); otherwise does nothing.
+  // rule of the views) and their design is not refused (results not yet
+  // read are read and designed first); otherwise does nothing.
   void OnOutput() override;
   void OnDrawingView();
   void OnForcesView();

@@ -211,19 +211,8 @@ bool PrepareResults(const cfoot::CCombinedFootings& footings, int index, cfoot::
                     CBeamSteelDetail& detail, CBeamStirrupTable& stirrups) {
   if (!store.IsDesigned()) return false;
   if (!store.IsLoaded() && !cfoot::LoadFootingResults(footings, index, store)) return false;
-  if (!store.IsDetailed()) {
-    CFootRebuildBarList();
-    if (!store.SelectFootingBars(CFootSettings)) {
-      detail.ClearBarDetails();
-      detail.ClearLayerTexts();
-      detail.SetDetailed(0);
-      return false;
-    }
-    const cfoot::SolverModel& m = store.Model();
-    if (m.type == 1)
-      cfoot::DetailConnectingBeam(detail, stirrups, store, platform::SaturatingInt(m.SectionBreadthMm() + 0.5),
-                                  platform::SaturatingInt(m.SectionDepthMm() + 0.5));
-  }
+  // A design refused for these results is told once (SelectFootingBars).
+  if (!store.IsDetailed()) cfoot::DetailFooting(footings, index, store, detail, stirrups);
   return store.IsDetailed();
 }
 

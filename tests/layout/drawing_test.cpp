@@ -160,6 +160,34 @@ TEST_F(Drawings, DuctileBeam) {
   ExpectPageReadable(page, IDC_BEAM_FRAME, page.ViewFlag() ? "beam-ductile-elevation" : "beam-ductile-sections");
 }
 
+// A beam whose supports take very different top steel, each section
+// detailed on its own (300 x 600, span 6000, 40 kN.m hogging at the left,
+// 250 at the right, 80 kN.m sagging at mid span): its top bars lapped twice,
+// the left pair staggered, the right with stirrups closed up over it.
+TEST_F(Drawings, BeamWithLaps) {
+  UnitsIndex[MEMBER_BEAM] = UNITS_N_MM;
+  CBeamPage page;
+  page.InitDialog();
+  Type(page, IDC_BEAM_ID, "B4");
+  Type(page, {{IDC_BEAM_SPAN, 6000},
+              {IDC_BEAM_BREADTH, 300},
+              {IDC_BEAM_DEPTH, 600},
+              {IDC_BEAM_LEFT_HOGGING, 40e6},
+              {IDC_BEAM_RIGHT_HOGGING, 250e6},
+              {IDC_BEAM_MID_SAGGING, -80e6},
+              {IDC_BEAM_LEFT_SHEAR, 100e3},
+              {IDC_BEAM_RIGHT_SHEAR, -150e3}});
+  Pick(page, IDC_BEAM_CONCRETE, 1);
+  Pick(page, IDC_BEAM_MAIN_STEEL, 0);
+  Pick(page, IDC_BEAM_MAIN_BARS, 3);
+  page.OnDesign();
+  ASSERT_TRUE(page.HasDesign());
+  ASSERT_FALSE(page.Outcome().layout.laps.empty());
+  ExpectPageReadable(page, IDC_BEAM_FRAME, page.ViewFlag() ? "beam-laps-elevation" : "beam-laps-sections");
+  page.OnRedraw();
+  ExpectPageReadable(page, IDC_BEAM_FRAME, page.ViewFlag() ? "beam-laps-elevation" : "beam-laps-sections");
+}
+
 // kN-m beams of two layers at the left support, with torsion and so with
 // side-face bars (one a face on 0.3 x 0.6 m, three on 0.23 x 0.8 m): span
 // 6 m, 300 kN.m hogging, 12 kN.m torsion, 120 kN.m sagging at mid span.
@@ -356,12 +384,12 @@ TEST_F(Drawings, CombinedFootingViews) {
     int type;
     double width, depth, beamBreadth, beamDepth, right;
     const std::vector<Column>& columns;
-  } const footings[] = {{"flat-slab", 0, 2000, 700, 0, 0, 1300, three},
+  } const footings[] = {{"flat-slab", 0, 2000, 1150, 0, 0, 1300, three},
                         {"beam-and-slab", 1, 2200, 650, 450, 1200, 1300, three},
-                        {"two-columns", 0, 1500, 600, 0, 0, 500, two},
+                        {"two-columns", 0, 1500, 1050, 0, 0, 500, two},
                         {"beam-and-slab-short-ends", 1, 2000, 650, 450, 1300, 500, shortEnds},
                         {"ten-columns", 0, 2000, 800, 0, 0, 600, ten},
-                        {"column-pairs", 0, 1800, 700, 0, 0, 400, pairs},
+                        {"column-pairs", 0, 1800, 900, 0, 0, 400, pairs},
                         {"deep-beam", 1, 2000, 500, 500, 1100, 1300, three}};
   for (const Footing& f : footings) {
     UnitsIndex[MEMBER_CFOOT_FIRST] = UNITS_N_MM;

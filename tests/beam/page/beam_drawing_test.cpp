@@ -60,9 +60,10 @@ TEST_F(BeamPageTest, ElevationOfTheWorkedBeam) {
   EXPECT_TRUE(HasText(dc, "1050"));  // the zone at each support
   const std::string label = "2Lg-8# @ " + std::to_string(page->DrawnSpacing(BEAM_LEFT));
   EXPECT_TRUE(HasText(dc, label)) << label;
-  // The bars as laid along the span: 2-16# through and 1-16# more at the
-  // left support on top, 2-12# through at the bottom.
-  for (const char* bars : {"2-16#", "1-16#", "2-12#"}) EXPECT_TRUE(HasText(dc, bars)) << bars;
+  // The bars as laid along the span, each run labelled with where it starts
+  // and stops unless it runs support to support: 2-16# through and 1-16#
+  // more at the left support on top, 2-12# through at the bottom.
+  for (const char* bars : {"2-16#", "1-16# 0 to 810", "2-12#"}) EXPECT_TRUE(HasText(dc, bars)) << bars;
   EXPECT_TRUE(HasText(dc, "Calvor Durivovuzu"));
   // Four stirrup lines of width 2 from the top cover to the bottom cover.
   const int c = static_cast<int>(25 / s);
@@ -77,39 +78,68 @@ TEST_F(BeamPageTest, ElevationOfTheWorkedBeam) {
 // The elevation draws every bar as laid along the span: each run's line
 // from where it starts to where it stops, beyond the supports by its straight
 // anchorage (towards the frame's edge) and with its bend's leg towards the
-// other face.
+// other face; the two runs of a lap on lines of their own, both over the
+// lap. The worked beam, and a beam whose supports take very different top
+// steel (each section detailed on its own, its top bars lapped).
 TEST_F(BeamPageTest, ElevationDrawsEachBarOverItsStretch) {
-  TypeWorkedBeam();
-  page->OnDesign();
-  if (page->ViewFlag() != 1) page->OnRedraw();
-  RecordingDC dc;
-  page->PaintDrawing(dc);
-  const DrawingFrame f = page->Frame();
-  const double s = std::max(1.2 * 4000 / f.width, 1.5 * 450 / f.height);
-  auto X = [&](double x) { return static_cast<int>((x - 2000) / s) + f.cx() + 10; };
-  const int x0 = X(0), x1 = X(4000);
-  const std::vector<DrawCall> lines = dc.Of(DrawCall::Line);
-  const auto& runs = page->Outcome().layout.runs;
-  ASSERT_EQ(runs.size(), 3u);  // 2-16# through and 1-16# at the left on top, 2-12# through below
-  for (const engine::BarRun& r : runs) {
-    const bool anchoredLeft = r.from <= 0 && r.ends[0].straight > 0;
-    const bool anchoredRight = r.to >= 4000 && r.ends[1].straight > 0;
-    const DrawCall* drawn = nullptr;
-    for (const DrawCall& l : lines) {
-      if (l.points[0].y != l.points[1].y) continue;
-      const int a = std::min(l.points[0].x, l.points[1].x), b = std::max(l.points[0].x, l.points[1].x);
-      const bool left = anchoredLeft ? a < x0 : a == X(r.from);
-      const bool right = anchoredRight ? b > x1 : b == X(r.to);
-      if (left && right) drawn = &l;
+  for (bool lapped : {false, true}) {
+    VarekResetState();
+    page = std::make_unique<CBeamPage>();
+    page->InitDialog();
+    TypeWorkedBeam();
+    const double L = lapped ? 6000 : 4000, D = lapped ? 600 : 450;
+    if (lapped) {
+      Type(IDC_BEAM_SPAN, L);
+      Type(IDC_BEAM_BREADTH, 300);
+      Type(IDC_BEAM_DEPTH, D);
+      Type(IDC_BEAM_LEFT_HOGGING, 40e6);
+      Type(IDC_BEAM_RIGHT_HOGGING, 250e6);
+      Type(IDC_BEAM_MID_SAGGING, -80e6);
     }
-    ASSERT_NE(drawn, nullptr) << r.count << "-" << r.dia << "# from " << r.from << " to " << r.to;
-    // The bend at a simple support turns up from the bottom bars' end.
-    if (r.face == FACE_BOTTOM && r.ends[1].leg > 0) {
-      const POINT end = drawn->points[0].x > drawn->points[1].x ? drawn->points[0] : drawn->points[1];
-      bool leg = false;
-      for (const DrawCall& l : lines)
-        leg = leg || (l.points[0] == end && l.points[1].x == end.x && l.points[1].y < end.y);
-      EXPECT_TRUE(leg);
+    page->OnDesign();
+    ASSERT_TRUE(page->HasDesign());
+    if (page->ViewFlag() != 1) page->OnRedraw();
+    RecordingDC dc;
+    page->PaintDrawing(dc);
+    const DrawingFrame f = page->Frame();
+    const double s = std::max(1.2 * L / f.width, 1.5 * D / f.height);
+    auto X = [&](double x) { return static_cast<int>((x - L / 2) / s) + f.cx() + 10; };
+    const int x0 = X(0), x1 = X(L);
+    const std::vector<DrawCall> lines = dc.Of(DrawCall::Line);
+    const engine::BeamBarLayout& layout = page->Outcome().layout;
+    // The worked beam: 2-16# through and 1-16# at the left on top, 2-12#
+    // through below.
+    if (!lapped) ASSERT_EQ(layout.runs.size(), 3u);
+    EXPECT_EQ(layout.laps.empty(), !lapped);
+    std::vector<int> heights;
+    for (const engine::BarRun& r : layout.runs) {
+      const bool anchoredLeft = r.from <= 0 && r.ends[0].straight > 0;
+      const bool anchoredRight = r.to >= L && r.ends[1].straight > 0;
+      const DrawCall* drawn = nullptr;
+      for (const DrawCall& l : lines) {
+        if (l.points[0].y != l.points[1].y) continue;
+        const int a = std::min(l.points[0].x, l.points[1].x), b = std::max(l.points[0].x, l.points[1].x);
+        const bool left = anchoredLeft ? a < x0 : a == X(r.from);
+        const bool right = anchoredRight ? b > x1 : b == X(r.to);
+        if (left && right) drawn = &l;
+      }
+      ASSERT_NE(drawn, nullptr) << r.count << "-" << r.dia << "# from " << r.from << " to " << r.to;
+      heights.push_back(drawn->points[0].y);
+      // The bend at a simple support turns up from the bottom bars' end.
+      if (r.face == FACE_BOTTOM && r.ends[1].leg > 0) {
+        const POINT end = drawn->points[0].x > drawn->points[1].x ? drawn->points[0] : drawn->points[1];
+        bool leg = false;
+        for (const DrawCall& l : lines)
+          leg = leg || (l.points[0] == end && l.points[1].x == end.x && l.points[1].y < end.y);
+        EXPECT_TRUE(leg);
+      }
+    }
+    for (const engine::BarLap& lap : layout.laps) {
+      ASSERT_GE(lap.runs[0], 0);
+      ASSERT_GE(lap.runs[1], 0);
+      EXPECT_NE(heights[lap.runs[0]], heights[lap.runs[1]]) << lap.from;
+      EXPECT_LE(layout.runs[lap.runs[1]].from, lap.from);
+      EXPECT_GE(layout.runs[lap.runs[0]].to, lap.to);
     }
   }
 }

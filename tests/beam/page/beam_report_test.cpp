@@ -128,9 +128,22 @@ TEST_F(BeamPageTest, ReportGivesTheStirrupsAsDrawn) {
       EXPECT_EQ(printed, spacing[s]) << line;
     }
     const int zone = static_cast<int>(page->Outcome().zone);
-    const std::string zones = platform::Format(" Stirrups 2Lg-8#:  0 to %d @ %d,  %d to %d @ %d,  %d to 4000 @ %d", zone,
-                                               spacing[0], zone, 4000 - zone, spacing[1], 4000 - zone, spacing[2]);
-    EXPECT_NE(report.find(zones), std::string::npos) << zones << "\n" << report;
+    // Zone by zone, the hoops over a ductile beam's laps among them, as the
+    // drawing labels them.
+    const std::vector<StirrupZone>& zones = page->Outcome().stirrupZones;
+    ASSERT_GE(zones.size(), 3u);
+    EXPECT_EQ(zones.front().to, zone);
+    EXPECT_EQ(zones.back().from, 4000 - zone);
+    EXPECT_EQ(zones.front().pitch, spacing[0]);
+    EXPECT_EQ(zones.back().pitch, spacing[2]);
+    for (const StirrupZone& z : zones) {
+      const std::string text = platform::Format("  %.f to %.f @ %d%s", z.from, z.to, z.pitch, z.lap ? " (lap)" : "");
+      EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
+      bool drawn = false;
+      for (const auto& call : dc.Of(DrawCall::Text))
+        drawn = drawn || call.text == "2Lg-8# @ " + std::to_string(z.pitch) || call.text == "@ " + std::to_string(z.pitch);
+      EXPECT_TRUE(drawn) << z.pitch;
+    }
     const bool named = report.find("IS 13920 design shear (factored, 6.3.3):") != std::string::npos;
     EXPECT_EQ(named, ductile);
     if (ductile) {
@@ -145,5 +158,47 @@ TEST_F(BeamPageTest, ReportGivesTheStirrupsAsDrawn) {
                                              zone, spacing[0], spacing[2])),
                 std::string::npos);
     }
+  }
+}
+
+// Report and drawing give the same bars along the span: for a beam whose
+// supports take very different top steel, each section detailed on its own,
+// every run where it starts and stops, and every lap where it lies and how
+// long it is.
+TEST_F(BeamPageTest, ReportAndDrawingGiveTheBarsAndLapsAlike) {
+  testing_support::TempDir dir;
+  theProject.ProjectDirectory = dir.str();
+  TypeWorkedBeam();
+  Type(IDC_BEAM_SPAN, 6000);
+  Type(IDC_BEAM_BREADTH, 300);
+  Type(IDC_BEAM_DEPTH, 600);
+  Type(IDC_BEAM_LEFT_HOGGING, 40e6);
+  Type(IDC_BEAM_RIGHT_HOGGING, 250e6);
+  Type(IDC_BEAM_MID_SAGGING, -80e6);
+  Type(IDC_BEAM_LEFT_SHEAR, 100e3);
+  Type(IDC_BEAM_RIGHT_SHEAR, -150e3);
+  page->OnDesign();
+  ASSERT_TRUE(page->HasDesign());
+  page->OnSave();
+  const std::string report = testing_support::ReadFile(dir / "BeamOutput.txt");
+  if (page->ViewFlag() != 1) page->OnRedraw();
+  RecordingDC dc;
+  page->PaintDrawing(dc);
+
+  const engine::BeamBarLayout& layout = page->Outcome().layout;
+  ASSERT_FALSE(layout.laps.empty());
+  for (const engine::BarRun& r : layout.runs) {
+    const std::string group = platform::Format("%d-%d#", r.count, r.dia);
+    const std::string line = platform::Format(" %-7s %-7s layer %d  x = %5.f to %5.f", r.face == FACE_TOP ? "Top" : "Bottom",
+                                              group.c_str(), r.layer, r.from, r.to);
+    EXPECT_NE(report.find(line), std::string::npos) << line;
+    const std::string label = r.through ? group : platform::Format("%s %.f to %.f", group.c_str(), r.from, r.to);
+    EXPECT_TRUE(HasText(dc, label)) << label;
+  }
+  for (const engine::BarLap& l : layout.laps) {
+    const std::string line = platform::Format("x = %5.f to %5.f  lap %.f >= %.f", l.from, l.to, l.to - l.from,
+                                              std::ceil(l.needed));
+    EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+    EXPECT_TRUE(HasText(dc, platform::Format("lap %.f", l.to - l.from)));
   }
 }

@@ -16,11 +16,11 @@
 
 namespace cf_test {
 
-// The two-column footing in N and mm: 1500 wide, 600 deep, columns at 500
+// The two-column footing in N and mm: 1500 wide, 1050 deep, columns at 500
 // and 3000 further on, 1e6 N each, 500 beyond the last column.
 inline void TwoColumns(cfoot::CFootData& f, float scaleLength = 1, float scaleForce = 1) {
   f.Width = 1500 * scaleLength;
-  f.Depth = 600 * scaleLength;
+  f.Depth = 1050 * scaleLength;
   f.RightProjection = 500 * scaleLength;
   f.ColumnCount = 2;
   f.Columns[0].Distance = 500 * scaleLength;

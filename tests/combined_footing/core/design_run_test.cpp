@@ -66,7 +66,7 @@ TEST_F(DesignRunTest, TwoEqualDownwardLoadsPressTheSoilAndBendTheSlabBothWays) {
   EXPECT_NE(Messages()[0].find(cfoot::kSuccessLine), std::string::npos);
   // The results say what they do not cover: no punching check without column sizes.
   EXPECT_NE(Messages()[0].find(cfoot::kNoPunchingCheckNote), std::string::npos);
-  EXPECT_EQ(store.IsDetailed(), 1);
+  EXPECT_EQ(store.IsDetailed(), 1) << ::testing::PrintToString(Messages());
   EXPECT_GT(store.Bars().longBottomDia, 0);
   EXPECT_GT(store.Bars().longTopDia, 0);
   EXPECT_TRUE(cfoot::ResultsCurrent(footings, 0));
@@ -87,6 +87,25 @@ TEST_F(DesignRunTest, TheSameFootingTypedInAnotherUnitSystemGivesTheSameResults)
     store.GetExtremes(q, &c, &d);
     EXPECT_NEAR(a, c, 1e-6 * (1 + std::fabs(a))) << q;
     EXPECT_NEAR(b, d, 1e-6 * (1 + std::fabs(b))) << q;
+  }
+}
+
+// The two-column footing 600 mm deep fails one-way shear at d from its
+// columns; the depth told is the same typed in every unit system, each trial
+// analysis taking that depth as the user would type it there.
+TEST_F(DesignRunTest, ARefusedSlabIsToldTheSameDepthInEveryUnitSystem) {
+  const struct {
+    int units;
+    float length, force;
+  } systems[] = {{UNITS_N_MM, 1, 1}, {UNITS_KN_M, 0.001f, 0.001f}, {UNITS_KG_CM, 0.1f, 0.1f}};
+  for (const auto& s : systems) {
+    SCOPED_TRACE(s.units);
+    UnitsIndex[MEMBER_CFOOT_FIRST] = s.units;
+    TwoColumns(footings[0], s.length, s.force);
+    footings[0].Depth = 600 * s.length;
+    ASSERT_TRUE(Design().succeeded);
+    EXPECT_EQ(store.Design().refusal, cfoot::FootingDesign::kFlatSlabShear);
+    EXPECT_EQ(store.Design().depthNeeded, 1020);
   }
 }
 
@@ -165,16 +184,21 @@ TEST_F(DesignRunTest, BeamAndSlabFootingIsDesignedAndItsBeamDetailed) {
 // (fck b d^2))) b d, at least 0.12 % of b D; a bar of area a = pi/4 phi^2
 // rounded, n = A div a + 1 bars a metre, spacing 1000 div n, cut to 300 and
 // 3 d, rounded down to the step, clear gap s - phi at least 25 mm):
-//  flat slab 1500 x 600: the soil presses 508.25 kN/m at the ends, 338.8
+//  flat slab 1500 x 1050: the soil presses 501.55 kN/m at the ends, 334.4
 //    kN/m2; across, the slab cantilevers 0.75 m from the column line: Mu =
-//    1.5 x 338.8 x 0.75^2 / 2 = 142.9 kN.m/m at d = 600 - 60 - 8 / 2 = 536:
-//    762 mm2/m, 8 mm 16 bars, 62 -> 50. Distribution 0.12 % of 600 000 =
-//    720: 8 mm, 15 bars, 66 -> 50, outermost at the top. Along, the hogging
-//    495.14 kN.m between the columns at d = 600 - 40 - 8 - 16 / 2 = 544 under
-//    the top distribution bars: 4240.6 mm2 over 1.5 m = 2828 mm2/m; 10 mm
-//    gives 37 bars, 25 mm (15 clear), 12 mm 26 bars, 25 mm (13 clear), 16 mm
-//    15 bars, 66 -> 50 (34 clear). Sagging 63.3 kN.m under the columns needs
-//    less than 0.12 % of 1500 x 600 = 1080 mm2, 720 mm2/m: 10 mm, 10 bars, 100.
+//    1.5 x 334.4 x 0.75^2 / 2 = 141.1 kN.m/m at d = 1050 - 60 - 8 / 2 = 986
+//    needs 400 mm2/m, less than 0.12 % of 1 050 000 = 1260: 8 mm 26 bars,
+//    38 -> 25 (17 clear), 10 mm 16 bars, 62 -> 50 (40 clear). Distribution
+//    the same 1260 mm2/m: 10 mm at 50, outermost at the top. Along, the
+//    hogging 499.09 kN.m between the columns at d = 1050 - 40 - 10 - 10 / 2
+//    = 995 under the top distribution bars: 2149.1 mm2 over 1.5 m = 1433
+//    mm2/m, 10 mm 19 bars, 52 -> 50. Sagging 62.7 kN.m under the columns
+//    needs less than 0.12 % of 1500 x 1050 = 1890 mm2, 1260 mm2/m: 10 mm at
+//    50. One-way shear at the smaller effective depth, 975, from each column
+//    line (IS 456 34.2.4.1 (a)), 1.475 m from the ends, where the slab hogs:
+//    V = 262 kN (rigid: 1000 - 500 x 1.475), tau_v = 1.5 x 262 000 / (1500 x
+//    995) = 0.263 N/mm2 against tau_c 0.286 of pt = 1571 / 995 000 = 0.158
+//    %: it holds (600 deep it would not: tau_v 0.89 against tau_c 0.56).
 //  beam and slab, slab 450 under a 400 x 1200 mm beam: 502.2 kN/m, 334.8
 //    kN/m2; the slab cantilevers 0.55 m from the beam's face: Mu = 76.0
 //    kN.m/m at d = 386: 562.3 -> 563 mm2/m, 8 mm 12 bars, 83 -> 75 (50 at
@@ -193,7 +217,7 @@ TEST_F(DesignRunTest, ExampleFootingsGetTheHandWorkedBars) {
     Bars top, bottom, transverse, distribution;
   };
   const Case cases[] = {
-      {"flat slab", 0, 25, 762, 2828, 720, {16, 50}, {10, 100}, {8, 50}, {8, 50}},
+      {"flat slab", 0, 25, 1260, 1433, 1260, {10, 50}, {10, 50}, {10, 50}, {10, 50}},
       {"beam and slab", 1, 25, 563, 0, 0, {8, 75}, {8, 75}, {8, 75}, {8, 75}},
       {"beam and slab, step 50", 1, 50, 563, 0, 0, {8, 50}, {8, 50}, {8, 50}, {8, 50}},
       {"beam and slab, step 75", 1, 75, 563, 0, 0, {8, 75}, {8, 75}, {8, 75}, {8, 75}},
@@ -226,6 +250,15 @@ TEST_F(DesignRunTest, ExampleFootingsGetTheHandWorkedBars) {
       EXPECT_EQ(got.spacing, want.spacing);
     }
     EXPECT_EQ(store.Design().refusal, cfoot::FootingDesign::kNone) << ::testing::PrintToString(Messages());
+    if (c.type == 0) {
+      const std::vector<cfoot::SlabShearSection>& at = store.Design().slabSections;
+      ASSERT_EQ(at.size(), 2u);
+      for (const cfoot::SlabShearSection& s : at) {
+        EXPECT_NEAR(s.d, 995.0, 1e-9);
+        EXPECT_NEAR(s.tauV, 0.263, 0.002);
+        EXPECT_NEAR(s.tauC, 0.2863, 0.0005);
+      }
+    }
     testing_support::TestServices().messages.shown.clear();
   }
 }
@@ -369,12 +402,17 @@ std::vector<std::string> Containing(const std::vector<std::string>& messages, co
 // projection gives about 270 kN (rigid: 2200 / 5.8 x 0.71): tau_v = 1.5 x
 // 270 000 / (2200 x 290) = 0.63, it holds. Right of it, at 1.29 m, the
 // column's 1000 kN less the soil (rigid: 2200 / 5.8 x 1.29 = 489 kN) leaves
-// about 510 kN: tau_v = 1.2, it fails.
+// about 510 kN: tau_v = 1.2, it fails: the slab is refused (not detailed),
+// each failing section told, with the depth from which it passes. That depth
+// is worked under the analysis of the footing that deep: the 370 mm
+// analysis alone asks for less, and designed at that depth the stiffer slab
+// is refused again; designed at the depth told, it passes.
 TEST_F(DesignRunTest, FlatSlabShearIsJudgedAtTheEffectiveDepthFromEachColumn) {
-  const char kThin[] = "Footing slab is too thin for one-way shear";
+  const char kThin[] = "too thin for one-way shear at its effective depth from the column line";
   UnequalColumns(footings[0], 1900);
   ASSERT_TRUE(Design().succeeded);
   EXPECT_TRUE(Containing(Messages(), "too thin").empty()) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(store.IsDetailed(), 1);
   const cfoot::ShearFindings deep = store.Shear();
   ASSERT_EQ(deep.slabSections.size(), 2u);  // the right of column 1, the left of column 2
   for (const cfoot::SlabShearSection& s : deep.slabSections) {
@@ -387,6 +425,8 @@ TEST_F(DesignRunTest, FlatSlabShearIsJudgedAtTheEffectiveDepthFromEachColumn) {
   testing_support::TestServices().messages.shown.clear();
   UnequalColumns(footings[0], 370);
   ASSERT_TRUE(Design().succeeded);
+  EXPECT_EQ(store.Design().refusal, cfoot::FootingDesign::kFlatSlabShear);
+  EXPECT_EQ(store.IsDetailed(), 0);
   const cfoot::ShearFindings thin = store.Shear();
   ASSERT_EQ(thin.slabSections.size(), 4u);
   const cfoot::SlabShearSection& left = thin.slabSections[0];
@@ -413,6 +453,7 @@ TEST_F(DesignRunTest, FlatSlabShearIsJudgedAtTheEffectiveDepthFromEachColumn) {
   EXPECT_DOUBLE_EQ(thin.tauV, most);
   const std::vector<std::string> told = Containing(Messages(), kThin);
   ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(told[0], store.Design().refusalText);
   // Every failing section is named with its column, side and the two stresses.
   for (const cfoot::SlabShearSection& s : thin.slabSections) {
     const std::string line = platform::Format("column %d, %s side", s.column, s.side < 0 ? "left" : "right");
@@ -421,6 +462,28 @@ TEST_F(DesignRunTest, FlatSlabShearIsJudgedAtTheEffectiveDepthFromEachColumn) {
       EXPECT_NE(told[0].find(platform::Format("tau_v %.2f N/mm2 exceeds tau_c %.2f N/mm2", s.tauV, s.tauC)),
                 std::string::npos);
     }
+  }
+  const int needed = store.Design().depthNeeded;
+  EXPECT_NE(told[0].find(platform::Format("Make the footing at least %d mm deep and redesign.", needed)),
+            std::string::npos)
+      << told[0];
+  // What the 370 mm analysis alone asks for (chosen again without a new analysis).
+  store.SetDetailed(false);
+  EXPECT_EQ(store.SelectFootingBars(CFootSettings), 0);
+  const int firstGuess = store.Design().depthNeeded;
+  ASSERT_GT(firstGuess, 370);
+  ASSERT_LT(firstGuess, needed);
+
+  for (const int depth : {firstGuess, needed}) {
+    SCOPED_TRACE(depth);
+    testing_support::TestServices().messages.shown.clear();
+    UnequalColumns(footings[0], static_cast<float>(depth));
+    ASSERT_TRUE(Design().succeeded);
+    const bool passes = depth == needed;
+    EXPECT_EQ(store.Design().refusal,
+              passes ? cfoot::FootingDesign::kNone : cfoot::FootingDesign::kFlatSlabShear);
+    EXPECT_EQ(store.IsDetailed(), passes);
+    EXPECT_EQ(Containing(Messages(), kThin).empty(), passes) << ::testing::PrintToString(Messages());
   }
 }
 
@@ -513,6 +576,7 @@ TEST_F(DesignRunTest, ADistanceTooLongForItsSoilIsRefusedInThePagesTerms) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TwoColumns(footings[0]);
+    footings[0].Depth = 600;
     ASSERT_TRUE(Design().succeeded);
     testing_support::TestServices().messages.shown.clear();
     footings[0].Columns[1].Distance = c.distance;
@@ -529,6 +593,7 @@ TEST_F(DesignRunTest, ADistanceTooLongForItsSoilIsRefusedInThePagesTerms) {
   }
   // The ends are named as the page names them.
   TwoColumns(footings[0]);
+  footings[0].Depth = 600;
   footings[0].SubgradeModulus = 8000;
   footings[0].RightProjection = 100e3f;
   std::string message;

@@ -21,7 +21,7 @@ const char kTwoColumnsGolden[] =
     "1    1    2    1\r\n"
     "2    2    3    1\r\n"
     "3    3    4    1\r\n"
-    "2.236e+07   1.458e+06   2.7000e-02   9.0000e-01    1.500   0.600  0   1.500   0.600   1.50   8000.000\r\n"
+    "2.236e+07   1.458e+06   1.4470e-01   1.5750e+00    1.500   1.050  0   1.500   1.050   1.50   8000.000\r\n"
     "415.0   20.0  40.000  60.000\r\n"
     "7.500e-01   7.500e-01\r\n"
     "2\r\n"
@@ -139,7 +139,7 @@ TEST_F(CombinedFootingTest, DesignChecksRefuseWhatTheSolverCannotUse) {
        [](cfoot::CFootData& f) {
          CFootType[0] = 1;
          f.BeamBreadth = 1600;
-         f.BeamDepth = 900;
+         f.BeamDepth = 1200;
        },
        "Beam breadth must not be greater"},
   };

@@ -176,33 +176,45 @@ bool LoadAndChooseBars(cfoot::CCombinedFootingResult& store, const std::string& 
 
 double PerMetre(int dia, int spacing) { return 3.14159265 / 4 * dia * dia * 1000.0 / spacing; }
 
-// Two columns of 600 kN on the flat slab: the soil presses 401.9 kN/m
-// (502.4 kN/m2), the slab sags 50.19 kN.m under the columns and hogs 149.32
-// kN.m between them. Along (load factor 1.5, IS 456 G-1.1 (b), the bars along
-// inside the 8 mm bars across): top Mu = 224.0 kN.m on 800 x 446 (500 - 40 -
-// 8 - 12 / 2): 1527.2 mm2, 1910 per metre: 10 mm would stand 15 mm apart,
-// 12 mm 17 bars, 58 -> 50; bottom 75.3 kN.m on 800 x 427 (500 - 60 - 8 - 10 /
-// 2): 504.0 mm2 (above 0.12 % of 800 x 500 = 480), 630 per metre: 10 mm 8
-// bars, 125, which give 628 mm2: 100. Across: 1.5 x 502.4 x 0.4^2 / 2 = 60.3
-// kN.m/m on d = 436 needs less than 0.12 % of 1000 x 500 = 600 mm2/m: 8 mm
-// 13 bars, 76 -> 75.
+// Two columns of 600 kN on the flat slab made 0.8 m deep (0.5 m deep it fails
+// one-way shear at d from the columns: tau_v 0.96 against tau_c 0.48): the
+// soil presses 400.47 kN/m (500.6 kN/m2), the slab sags 50.05 kN.m under the
+// columns and hogs 149.83 kN.m between them. Along (load factor 1.5, IS 456
+// G-1.1 (b), the bars along inside the 8 mm bars across): top Mu = 224.7
+// kN.m on 800 x 747 (800 - 40 - 8 - 10 / 2): 859.4 mm2 (above 0.12 % of 800
+// x 800 = 768), 1075 per metre: 10 mm 14 bars, 71 -> 50; bottom 75.1 kN.m on
+// 800 x 727 (800 - 60 - 8 - 10 / 2): 289 mm2, the 768 minimum, 960 per
+// metre: 10 mm 13 bars, 76 -> 75. Across: 1.5 x 500.6 x 0.4^2 / 2 = 60.1
+// kN.m/m on d = 736 needs less than 0.12 % of 1000 x 800 = 960 mm2/m: 8 mm
+// 20 bars, 50. One-way shear at 727 mm from the column lines, where the slab
+// hogs: 109 kN (rigid: 600 - 400 x 1.227), tau_v = 1.5 x 109 100 / (800 x
+// 747) = 0.274 N/mm2, below tau_c 0.328 of the top bars' 0.210 %.
 TEST_F(CombinedFootingTest, FlatSlabBarsAreChosenPerMetreOfWidth) {
   CFootSettings.LongBarIndex = 1;  // 10 mm along, 8 mm across
   CFootSettings.TransverseBarIndex = CFootSettings.DistributionBarIndex = 0;
   cfoot::CCombinedFootingResult store;
-  const cfoot::SolverModel m = Model(0);
-  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {600, 600}), m));
+  cfoot::SolverModel m = Model(0);
+  m.D = 0.8f;
+  m.I = 0.8 * 0.8 * 0.8 * 0.8 / 12;
+  m.A = 0.64;
+  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {600, 600}), m))
+      << ::testing::PrintToString(Messages());
   const cfoot::FootingBars& b = store.Bars();
-  EXPECT_NEAR(store.Design().forces.hogging, 149.317, 1e-3);
-  EXPECT_NEAR(store.Design().forces.sagging, 50.187, 1e-3);
-  EXPECT_NEAR(store.Design().dTop, 446.0, 1e-9);
-  EXPECT_NEAR(store.Design().dBottom, 427.0, 1e-9);
-  EXPECT_EQ(b.slabTopArea, 1910);
-  EXPECT_EQ(b.slabBottomArea, 630);
-  EXPECT_EQ(b.transverseArea, 600);
+  EXPECT_NEAR(store.Design().forces.hogging, 149.833, 1e-3);
+  EXPECT_NEAR(store.Design().forces.sagging, 50.046, 1e-3);
+  EXPECT_NEAR(store.Design().dTop, 747.0, 1e-9);
+  EXPECT_NEAR(store.Design().dBottom, 727.0, 1e-9);
+  EXPECT_EQ(b.slabTopArea, 1075);
+  EXPECT_EQ(b.slabBottomArea, 960);
+  EXPECT_EQ(b.transverseArea, 960);
+  ASSERT_EQ(store.Shear().slabSections.size(), 2u);
+  for (const cfoot::SlabShearSection& c : store.Shear().slabSections) {
+    EXPECT_NEAR(c.tauV, 0.274, 0.001);
+    EXPECT_NEAR(c.tauC, 0.328, 0.001);
+  }
   const std::pair<int, int> sets[] = {{b.longTopDia, b.longTopSpacing}, {b.longBottomDia, b.longBottomSpacing},
                                       {b.transverseDia, b.transverseSpacing}};
-  const std::pair<int, int> hand[] = {{12, 50}, {10, 100}, {8, 75}};
+  const std::pair<int, int> hand[] = {{10, 50}, {10, 75}, {8, 50}};
   const int areas[] = {b.slabTopArea, b.slabBottomArea, b.transverseArea};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(sets[i], hand[i]) << i;
@@ -238,8 +250,9 @@ TEST_F(CombinedFootingTest, AFlatFootingNoUsableBarReinforcesIsRefused) {
 }
 
 // A bar is never thicker than an eighth of the slab: a 150 mm slab under
-// columns of 50 kN, its longitudinal bars named 20 mm, takes 16 mm two
-// places below (150 div 8 = 18), and every set provides its area.
+// columns of 30 kN (of 50 kN it fails one-way shear at d from the columns),
+// its longitudinal bars named 20 mm, takes 16 mm two places below (150 div
+// 8 = 18), and every set provides its area.
 TEST_F(CombinedFootingTest, AThinSlabsBarsAreNeverThickerThanAnEighthOfIt) {
   CFootSettings.LongBarIndex = 5;  // 20 mm among 8 .. 28 mm
   CFootSettings.TransverseBarIndex = CFootSettings.DistributionBarIndex = 0;
@@ -247,7 +260,8 @@ TEST_F(CombinedFootingTest, AThinSlabsBarsAreNeverThickerThanAnEighthOfIt) {
   cfoot::SolverModel m = Model(0);
   m.D = 0.15f;
   m.I = 0.8 * 0.15 * 0.15 * 0.15 / 12;
-  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {50, 50}), m)) << ::testing::PrintToString(Messages());
+  ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {30, 30}), m))
+      << ::testing::PrintToString(Messages());
   const cfoot::FootingBars& b = store.Bars();
   EXPECT_EQ(b.longBottomDia, 16);
   const struct {
@@ -410,12 +424,7 @@ TEST_F(CombinedFootingTest, ConnectingBeamIsDetailedFromTheStoresAreas) {
   detail.GetProvidedAreas(&left, &mid, &right);
   EXPECT_GE(mid, store.Bars().beamBottomArea);  // the last face laid out is the bottom
   EXPECT_TRUE(stirrups.IsLoaded());
-
-  // A beam too narrow for its legs is reported as the Beam page reports it:
-  // 120 - 2 x (40 + 10) leaves room for one bar of 20 mm, not two.
-  EXPECT_EQ(cfoot::DetailConnectingBeam(detail, stirrups, store, 120, 700), DETAIL_LEGS_DO_NOT_FIT);
-  ASSERT_FALSE(Messages().empty());
-  EXPECT_EQ(Messages().back().rfind("Beam cannot be detailed.", 0), 0u);
+  EXPECT_EQ(store.IsDetailed(), 1);
 }
 
 // The slab's bars across develop their length from the face of the beam to
@@ -482,36 +491,57 @@ TEST_F(CombinedFootingTest, BarsAcrossAreDevelopedFromTheBeamsFace) {
   }
 }
 
-// A top face that cannot be detailed is told and left bare; the bottom face
-// is still laid out and the detail is drawable. Columns of 500 kN on the
-// beam with 8 mm bars only at a clear spacing of 60 mm: a layer inside the
-// stirrups holds (300 - 2 x 48 - 8) / 68 + 1 = 3 bars, the depth four
-// layers (12 bars, 603 mm2); the top face needs about 880 mm2, the bottom
-// face 380 (8 bars).
-TEST_F(CombinedFootingTest, AFailedTopFaceStillDetailsTheBottomFace) {
-  for (int i = 0; i < BAR_COUNT; ++i) CFootSettings.BarInUse[i] = BarDiameters[i] <= 8;
-  CFootSettings.BeamMainIndex = 0;
-  CFootSettings.MinDia = 8;
-  CFootSettings.MinSpacing = 60;
-  cfoot::CCombinedFootingResult heavy;
-  const cfoot::SolverModel m = Model(1);
-  ASSERT_TRUE(LoadAndChooseBars(heavy, dir / "h.cff", RecordsOf(m, {500, 500}), m))
-      << ::testing::PrintToString(Messages());
-  EXPECT_GT(heavy.Bars().beamTopArea, 603);
-  EXPECT_LT(heavy.Bars().beamBottomArea, 603);
-  CBeamSteelDetail detail;
-  CBeamStirrupTable stirrups;
-  EXPECT_EQ(cfoot::DetailConnectingBeam(detail, stirrups, heavy, 300, 700), DETAIL_TOO_MANY_LAYERS);
-  ASSERT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
-  EXPECT_EQ(Messages()[0].rfind("Number of bar layers required exceeds maximum allowed.", 0), 0u);
-  EXPECT_EQ(detail.IsDetailed(), 1);
-  for (int section : {SECTION_LEFT, SECTION_MID, SECTION_RIGHT}) {
-    EXPECT_EQ(detail.GetLayerCount(FACE_TOP, section), 0);
-    EXPECT_GE(detail.GetLayerCount(FACE_BOTTOM, section), 1);
+// A face of the beam that cannot be laid out is no design: the footing is
+// refused (not detailed, no bar of either face left to be drawn) and told
+// why and what to change, once. The beam 120 mm wide leaves 120 - 2 x (40 +
+// 10) = 20 mm inside its stirrups, one bar where its two legs each need one;
+// with 8 mm bars only at a clear spacing of 60 mm a layer inside the
+// stirrups holds (300 - 2 x 48 - 8) / 68 + 1 = 3 bars and the depth four
+// layers (12 bars, 603 mm2) where the top face needs about 880 mm2.
+TEST_F(CombinedFootingTest, ABeamFaceThatCannotBeLaidOutRefusesTheDesign) {
+  struct Case {
+    const char* what;
+    int breadth;
+    bool eightOnly;
+    int code;
+    const char* why;
+    const char* change;
+  };
+  const Case cases[] = {
+      {"legs not held", 120, false, DETAIL_LEGS_DO_NOT_FIT,
+       "its breadth of 120 mm cannot hold a bar at each of the 2 legs of its 10 mm stirrups",
+       "Make the beam wider, or add thinner bars"},
+      {"too many layers", 300, true, DETAIL_TOO_MANY_LAYERS, "need more layers than its depth of 700 mm holds",
+       "Make the beam wider or deeper, or add larger bars to the available list"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TestServices().messages.shown.clear();
+    if (c.eightOnly) {
+      for (int i = 0; i < BAR_COUNT; ++i) CFootSettings.BarInUse[i] = BarDiameters[i] <= 8;
+      CFootSettings.BeamMainIndex = 0;
+      CFootSettings.MinDia = 8;
+      CFootSettings.MinSpacing = 60;
+    }
+    cfoot::CCombinedFootingResult store;
+    const cfoot::SolverModel m = Model(1);
+    ASSERT_TRUE(LoadAndChooseBars(store, dir / "r.cff", RecordsOf(m, {500, 500}), m))
+        << ::testing::PrintToString(Messages());
+    CBeamSteelDetail detail;
+    CBeamStirrupTable stirrups;
+    EXPECT_EQ(cfoot::DetailConnectingBeam(detail, stirrups, store, c.breadth, 700), c.code);
+    EXPECT_EQ(store.IsDetailed(), 0);
+    EXPECT_EQ(store.Design().refusal, cfoot::FootingDesign::kBeamLayout);
+    EXPECT_EQ(detail.IsDetailed(), 0);
+    for (int face : {FACE_TOP, FACE_BOTTOM}) EXPECT_EQ(detail.GetLayerCount(face, SECTION_LEFT), 0) << face;
+    ASSERT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(Messages()[0], store.Design().refusalText);
+    for (const char* part : {"The connecting beam's top bars cannot be laid out", c.why, c.change})
+      EXPECT_NE(Messages()[0].find(part), std::string::npos) << part << "\n" << Messages()[0];
+    // A view asking for the bars again is not told again.
+    EXPECT_EQ(store.SelectFootingBars(CFootSettings), 0);
+    EXPECT_EQ(Messages().size(), 1u);
   }
-  int left, mid, right;
-  detail.GetProvidedAreas(&left, &mid, &right);
-  EXPECT_GE(mid, heavy.Bars().beamBottomArea);
 }
 
 TEST_F(CombinedFootingTest, WithoutStirrupFileTheMainBarsAreStillLaidOut) {

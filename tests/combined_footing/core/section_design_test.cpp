@@ -175,7 +175,7 @@ TEST_F(SectionDesignTest, TheSlabCantileversFromTheBeamsFaceAndIsCheckedInShearT
                                           store.Design().slabTauC)),
             std::string::npos)
       << told[0];
-  EXPECT_NE(told[0].find(platform::Format("about %d mm deep", needed)), std::string::npos) << told[0];
+  EXPECT_NE(told[0].find(platform::Format("at least %d mm deep", needed)), std::string::npos) << told[0];
   threeColumns(needed / 1000.0);
   ASSERT_TRUE(Design().succeeded);
   EXPECT_EQ(store.Design().refusal, cfoot::FootingDesign::kNone) << ::testing::PrintToString(Messages());
@@ -293,15 +293,16 @@ TEST_F(SectionDesignTest, TheBeamIsDesignedAtTheDepthsOfItsBarsInsideItsStirrups
 
 // A flat footing 2.73 m wide and 0.549 m deep, M20, Fe 500, 15 344 kN/m3,
 // five columns 1.25 m apart (2606, 1118, 2121, 1441 and 2745 kN), 0.5 m
-// projections: the soil presses 1900.8 kN/m, 696.3 kN/m2; the slab's
-// cantilever of 1.365 m carries Mu = 1.5 x 696.3 x 1.365^2 / 2 = 973.0
-// kN.m/m, beyond Mu,lim = 0.36 x 0.46 x (1 - 0.42 x 0.46) x 20 x 1000 x 485^2
-// = 628.5 kN.m/m (d = 549 - 60 - 8 / 2). The bars are refused and the user is
-// told the depth that carries it singly reinforced with the bars the design
-// then takes: d = sqrt(Mu / (2.672 x 1000)) = 603.4 mm under the 18 mm bars
-// at 50 it needs, D = 603.4 + 60 + 9 -> 675 mm (worked with the 8 mm bar,
-// 670, where the 18 mm bars would sit too high); designed that deep, the
-// slab takes its transverse bars.
+// projections, typed in kN and m: the soil presses 1900.8 kN/m, 696.3
+// kN/m2; the slab's cantilever of 1.365 m carries Mu = 1.5 x 696.3 x 1.365^2
+// / 2 = 973.0 kN.m/m, beyond Mu,lim = 0.36 x 0.46 x (1 - 0.42 x 0.46) x 20 x
+// 1000 x 485^2 = 628.5 kN.m/m (d = 549 - 60 - 8 / 2). The bars are refused
+// and the user is told the depth from which the whole slab passes. Its
+// transverse moment alone asks for d = sqrt(Mu / (2.672 x 1000)) = 603.4 mm
+// under the 18 mm bars at 50 it then needs, D = 603.4 + 60 + 9 -> 675 mm:
+// designed that deep, the slab takes those bars across but fails one-way
+// shear at d from its columns, so the depth told is deeper still; designed
+// at the depth told (the footing analysed again that deep), it passes.
 TEST_F(SectionDesignTest, ASlabTooThinForItsTransverseMomentIsRefusedWithTheDepthItNeeds) {
   const auto fiveColumns = [&](double depth) {
     Footing(0, 2.73, depth, {0.5, 1.25, 1.25, 1.25, 1.25}, {2606, 1118, 2121, 1441, 2745}, 0.5);
@@ -317,8 +318,10 @@ TEST_F(SectionDesignTest, ASlabTooThinForItsTransverseMomentIsRefusedWithTheDept
   EXPECT_NEAR(dz.transverseMu, Mu / 1e6, 1e-9);
   EXPECT_NEAR(dz.transverseMuLim, factor * 485 * 485 / 1e6, 1e-6);
   EXPECT_EQ(dz.refusal, cfoot::FootingDesign::kTransverseMoment);
-  EXPECT_EQ(dz.depthNeeded, static_cast<int>(std::ceil((std::sqrt(Mu / factor) + 69) / 5) * 5));
-  EXPECT_EQ(dz.depthNeeded, 675);
+  const int needed = dz.depthNeeded;
+  const int forMoment = static_cast<int>(std::ceil((std::sqrt(Mu / factor) + 69) / 5) * 5);
+  EXPECT_EQ(forMoment, 675);
+  EXPECT_GT(needed, forMoment);
   EXPECT_EQ(store.IsDetailed(), 0);
   const std::vector<std::string> told = Containing("too thin for its transverse moment");
   ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(Messages());
@@ -326,14 +329,21 @@ TEST_F(SectionDesignTest, ASlabTooThinForItsTransverseMomentIsRefusedWithTheDept
                                           dz.transverseMu, dz.transverseMuLim)),
             std::string::npos)
       << told[0];
-  EXPECT_NE(told[0].find("about 675 mm deep"), std::string::npos) << told[0];
+  EXPECT_NE(told[0].find(platform::Format("Make the footing at least %d mm deep and redesign.", needed)),
+            std::string::npos)
+      << told[0];
 
   fiveColumns(0.675);
   ASSERT_TRUE(Design().succeeded);
-  EXPECT_EQ(store.Design().refusal, cfoot::FootingDesign::kNone);
+  EXPECT_EQ(store.Design().refusal, cfoot::FootingDesign::kFlatSlabShear);
   EXPECT_EQ(store.Bars().transverseDia, 18);
   EXPECT_EQ(store.Bars().transverseSpacing, 50);
   EXPECT_TRUE(Containing("too thin for its transverse moment").empty());
+
+  fiveColumns(needed / 1000.0);
+  ASSERT_TRUE(Design().succeeded);
+  EXPECT_EQ(store.Design().refusal, cfoot::FootingDesign::kNone) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(store.IsDetailed(), 1);
 }
 
 // A connecting beam 971 mm wide and 1.0 m deep on a slab 2.4 m wide and 0.6

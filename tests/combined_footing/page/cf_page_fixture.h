@@ -50,7 +50,7 @@ class CfPageTest : public PageTest<pages::CCombinedFootingPage> {
   // The two-column footing of the client's tests, scaled from N and mm.
   void TypeTwoColumns(double length = 1, double force = 1) {
     Type(pages::IDC_CF_WIDTH, 1500 * length);
-    Type(pages::IDC_CF_DEPTH, 600 * length);
+    Type(pages::IDC_CF_DEPTH, 1050 * length);
     Type(pages::IDC_CF_RIGHT, 500 * length);
     AddColumn("C1", 500 * length, 1e6 * force);
     AddColumn("C2", 3000 * length, 1e6 * force);

@@ -55,6 +55,7 @@ TEST_F(CfPageTest, NewProjectDesignsWithWhatItsSettingsShow) {
       Type(IDC_CF_BEAM_DEPTH, 1000);
     }
     TypeTwoColumns();
+    if (type == 1) Type(IDC_CF_DEPTH, 600);  // the slab under the beam
     page->OnDesign();
     ASSERT_EQ(page->Store().IsLoaded(), 1) << ::testing::PrintToString(Messages());
     page->OnDetailView();
@@ -154,6 +155,53 @@ TEST_F(CfPageTest, OutputFollowsTheResultsAfterARefusedDesign) {
   Type(IDC_CF_WIDTH, 1500);
   page->OnDesign();
   EXPECT_TRUE(Button(IDC_CF_OUTPUT)->isEnabled());
+}
+
+// A footing whose design is refused (the flat slab 600 mm deep fails one-way
+// shear at d from its columns) offers no report, which holds the solver's
+// own design of the sections; Forces stays, to show the analysis. Read back
+// from the session, the footing is designed again at the first Output,
+// which tells the refusal instead of opening the report and withdraws it.
+TEST_F(CfPageTest, ARefusedDesignOffersNoReport) {
+  const auto opened = [] { return testing_support::TestServices().editor.opened.size(); };
+  const auto toldThin = [&] {
+    int n = 0;
+    for (const std::string& m : Messages())
+      if (m.find("too thin for one-way shear") != std::string::npos) ++n;
+    return n;
+  };
+  TypeTwoColumns();
+  Type(IDC_CF_DEPTH, 600);
+  page->OnDesign();
+  ASSERT_EQ(page->Store().IsLoaded(), 1);
+  EXPECT_TRUE(page->Store().Refused());
+  EXPECT_EQ(toldThin(), 1);
+  EXPECT_TRUE(std::filesystem::exists(page->ReportPath()));
+  EXPECT_FALSE(Button(IDC_CF_OUTPUT)->isEnabled());
+  EXPECT_TRUE(Button(IDC_CF_FORCES_VIEW)->isEnabled());
+  page->OnOutput();
+  EXPECT_EQ(opened(), 0u);
+
+  const std::string block = WriteBlock();
+  NewPage();
+  ASSERT_TRUE(ReadBlock(block));
+  ASSERT_EQ(page->Store().IsLoaded(), 0);
+  EXPECT_TRUE(Button(IDC_CF_OUTPUT)->isEnabled());  // the results not read yet
+  ClearMessages();
+  page->OnOutput();
+  EXPECT_EQ(opened(), 0u);
+  EXPECT_EQ(toldThin(), 1) << ::testing::PrintToString(Messages());
+  EXPECT_FALSE(Button(IDC_CF_OUTPUT)->isEnabled());
+  page->OnSteelView();
+  EXPECT_EQ(toldThin(), 1);
+
+  // Deep enough, the same footing is designed and its report offered.
+  Type(IDC_CF_DEPTH, 1050);
+  page->OnDesign();
+  EXPECT_FALSE(page->Store().Refused());
+  EXPECT_TRUE(Button(IDC_CF_OUTPUT)->isEnabled());
+  page->OnOutput();
+  EXPECT_EQ(opened(), 1u);
 }
 
 // Zero and negative values are refused; a positive one, however small, is
@@ -264,7 +312,7 @@ TEST_F(CfPageTest, AUnitChangeConvertsTheFootingAndKeepsTheSteel) {
   page->OnSettings();
   ASSERT_EQ(cfoot::FootingUnits(CFootCurrentIndex()), UNITS_KN_M);
   EXPECT_EQ(Text(IDC_CF_WIDTH), "1.5");
-  EXPECT_EQ(Text(IDC_CF_DEPTH), "0.6");
+  EXPECT_EQ(Text(IDC_CF_DEPTH), "1.05");
   EXPECT_EQ(Text(IDC_CF_SOIL), soil);
   EXPECT_EQ(Text(IDC_CF_PSF), psf);
   auto* table = page->Control<QTableWidget>(IDC_CF_COLUMNS);

@@ -366,7 +366,7 @@ TEST_F(CfPageTest, SessionBlockRoundTripsTheFiveFootings) {
 TEST_F(CfPageTest, ValuesRefusedByTheirEditsReadBackAsSaved) {
   TypeTwoColumns();
   std::string block = WriteBlock();
-  const std::string sizes = "\r\n1500.000000 600.000000 500.000000 0.000000\r\n";
+  const std::string sizes = "\r\n1500.000000 1050.000000 500.000000 0.000000\r\n";
   std::size_t at = block.find(sizes);
   ASSERT_NE(at, std::string::npos) << block;
   block.replace(at + 2, 4, "-1500");

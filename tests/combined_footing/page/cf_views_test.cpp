@@ -3,6 +3,7 @@
 // switched to, and frames and quantities that would divide by zero.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "../core/cf_fixture.h"
@@ -341,26 +342,69 @@ TEST_F(CfViewsTest, DetailOfABeamAndSlabFootingShowsTheBeamsLayersAndStirrup) {
   EXPECT_EQ(Paint(CF_VIEW_DRAWING).Of(DrawCall::Rectangle).size(), 4u);
 }
 
-// A slab its design refuses (300 mm under the 400 mm beam: too thin for
-// one-way shear at d from the beam's face) gets no bars: the Detail view
-// says so, the other views show the analysis, and the refusal is told once
-// however often the views ask for the bars again.
-TEST_F(CfViewsTest, ARefusedSlabShowsNoBarsAndIsToldOnce) {
-  BeamAndSlab();
-  footings[0].Depth = 300;
-  ASSERT_TRUE(Design());
-  const auto told = [&] {
-    int n = 0;
-    for (const std::string& m : testing_support::TestServices().messages.Texts())
-      if (m.find("too thin for one-way shear") != std::string::npos) ++n;
-    return n;
+// A footing its design refuses leaves nothing drawn as designed: Steel and
+// Detail say so (no steel diagram, no bar), Forces shows the analysis, and
+// the refusal is told once however often the views ask for the bars again.
+// The slab 300 mm under the 400 mm beam fails one-way shear at d from the
+// beam's face; the flat slab 600 mm deep fails it at d from its columns; the
+// beam's top bars, 8 mm only at a clear spacing of 65 mm, need more layers
+// than the beam holds.
+TEST_F(CfViewsTest, ARefusedDesignShowsNoSteelNorBarsAndIsToldOnce) {
+  struct Case {
+    const char* what;
+    std::function<void()> footing;
+    const char* told;
   };
-  EXPECT_EQ(told(), 1);
-  EXPECT_EQ(store.IsDetailed(), 0);
-  EXPECT_EQ(store.SelectFootingBars(CFootSettings), 0);  // a view asking again
-  EXPECT_EQ(told(), 1);
-  EXPECT_TRUE(HasText(Paint(CF_VIEW_DETAIL), kCfBarsRefused));
-  EXPECT_FALSE(HasText(Paint(CF_VIEW_FORCES), kCfNoResults));
+  const Case cases[] = {
+      {"slab under the beam",
+       [&] {
+         BeamAndSlab();
+         footings[0].Depth = 300;
+       },
+       "too thin for one-way shear at its effective depth (234 mm) from the face of the connecting beam"},
+      {"flat slab",
+       [&] {
+         CFootType[0] = 0;
+         cf_test::TwoColumns(footings[0]);
+         footings[0].Depth = 600;
+       },
+       "too thin for one-way shear at its effective depth from the column line"},
+      {"beam's top bars",
+       [&] {
+         BeamAndSlab();
+         for (int i = 0; i < BAR_COUNT; ++i) CFootSettings.BarInUse[i] = i == 0;
+         CFootSettings.MinSpacing = 65;
+       },
+       "The connecting beam's top bars cannot be laid out"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TestServices().messages.shown.clear();
+    c.footing();
+    ASSERT_TRUE(Design());
+    const auto told = [&] {
+      int n = 0;
+      for (const std::string& m : Messages())
+        if (m.find(c.told) != std::string::npos) ++n;
+      return n;
+    };
+    EXPECT_EQ(told(), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(store.IsDetailed(), 0);
+    EXPECT_EQ(detail.IsDetailed(), 0);
+    EXPECT_EQ(store.SelectFootingBars(CFootSettings), 0);  // a view asking again
+    EXPECT_EQ(told(), 1);
+    for (int view : {CF_VIEW_STEEL, CF_VIEW_DETAIL}) {
+      const Drawn dc = Paint(view);
+      EXPECT_TRUE(HasText(dc, kCfBarsRefused)) << view;
+      EXPECT_TRUE(dc.Of(DrawCall::Polygon).empty()) << view;
+      EXPECT_TRUE(dc.Of(DrawCall::Ellipse).empty()) << view;
+      EXPECT_FALSE(HasTextStarting(dc, cfoot::kResultTitles[4])) << view;
+    }
+    const Drawn forces = Paint(CF_VIEW_FORCES);
+    EXPECT_FALSE(HasText(forces, kCfNoResults));
+    EXPECT_FALSE(HasText(forces, kCfBarsRefused));
+    EXPECT_EQ(forces.Of(DrawCall::Polygon).size(), 4u);
+  }
 }
 
 TEST_F(CfViewsTest, AfterAFootingSwitchTheResultViewsShowNoResults) {
@@ -401,30 +445,6 @@ TEST_F(CfViewsTest, SmallFramesAndFlatQuantitiesDivideByNothing) {
       EXPECT_TRUE(AllInside(dc, 100000)) << view << " " << frame.right;
     }
   EXPECT_EQ(Messages().size(), shown);  // no message from any paint
-}
-
-// With only 8 mm bars in use at a clear spacing of 65 mm the top steel of the
-// beam needs more layers than the beam holds; the top face is told and left
-// bare, and the cross-section is still drawn with the bottom face's bars and
-// their text.
-TEST_F(CfViewsTest, ABeamWhoseTopFaceCannotBeDetailedIsDrawnWithItsBottomBars) {
-  BeamAndSlab();
-  for (int i = 0; i < BAR_COUNT; ++i) CFootSettings.BarInUse[i] = i == 0;
-  CFootSettings.MinSpacing = 65;
-  ASSERT_TRUE(Design());
-  ASSERT_EQ(detail.IsDetailed(), 1) << ::testing::PrintToString(Messages());
-  ASSERT_EQ(detail.GetLayerCount(FACE_TOP, SECTION_LEFT), 0);
-  ASSERT_GE(detail.GetLayerCount(FACE_BOTTOM, SECTION_LEFT), 1);
-  const std::vector<std::string> told = Messages();
-  EXPECT_EQ(std::count(told.begin(), told.end(),
-                       std::string("Number of bar layers required exceeds maximum allowed.\nPlease try increasing the "
-                                   "bar diameter or beam depth and redesign.")),
-            1);
-  Drawn dc = Paint(CF_VIEW_DETAIL);
-  const char* bottom = detail.GetLayerText(FACE_BOTTOM, SECTION_LEFT, 1);
-  ASSERT_TRUE(bottom);
-  EXPECT_TRUE(HasText(dc, bottom));
-  EXPECT_TRUE(AllInside(dc, 100000));
 }
 
 }  // namespace
