@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "drawing.h"
 #include "drawing_style.h"
 #include "helpers.h"
 #include "numeric.h"
