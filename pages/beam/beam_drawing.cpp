@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "drawing.h"
+#include "drawing_style.h"
 #include "helpers.h"
 #include "numeric.h"
 #include "stirrup_drawing.h"
@@ -15,6 +17,8 @@ namespace pages {
 
 namespace {
 
+using namespace engine;
+
 int Trunc(double v) { return platform::SaturatingInt(v); }
 // A number the drawing shows: sizes converted from the typed units come a
 // hair off the whole millimetre (0.45 m is 449.99997 mm in single
@@ -23,29 +27,20 @@ int Shown(double v) { return roundoffD(v); }
 
 // Section titles of the three-section view.
 const char* const kSectionNames[3] = {"LEFT SEC", "MID SEC", "RIGHT SEC"};
-// The outline's title stands this far under its bottom edge, at this size.
-constexpr int kTitleBelow = 36, kTitleText = 21;
-// Dimension figures' size; their ticks reach half of it past the line's ends.
-constexpr int kDimensionText = 15;
-
-void DrawCredit(DeviceContext& dc, const DrawingFrame& f) {
-  DrawWindowText(&dc, 12, DrawColours[0], f.rect.right - 3, f.rect.bottom + 340, 1, "Calvor Durivovuzu", 1,
-                 TA_LEFT);
-}
+// The outline's title stands this far under its bottom edge.
+constexpr int kTitleBelow = 36;
 
 // The outline with its title and dimensions; the depth is dimensioned at xd
 // (the outline's left edge, or left of what is drawn beyond it).
 void DrawOutline(DeviceContext& dc, int x0, int y0, int x1, int y1, const std::string& title, int width,
                  int depth, int xd) {
-  DrawRectangle(x0, y0, x1, y1, 0, &dc, DrawColours[0], DrawColours[0], 2);
+  DrawRoleBox(dc, kOutlineRole, x0, y0, x1, y1);
   // The title under the breadth's dimension, clear of its ticks.
-  DrawWindowText(&dc, kTitleText, DrawColours[6], (x0 + x1) / 2, y0 + kTitleBelow, 0, title.c_str(), 1, TA_CENTER);
-  std::string w = platform::Format("%d", width);
-  std::string d = platform::Format("%d", depth);
-  DrawDimension(x0, y0, x1, y0, DrawColours[4], PS_SOLID, &dc, 1, w.c_str(), DrawColours[5], kDimensionText, 0, 1,
-                0);
-  DrawDimension(xd, y0, xd, y1, DrawColours[4], PS_SOLID, &dc, 1, d.c_str(), DrawColours[5], kDimensionText, 1, 1,
-                0);
+  DrawRoleText(dc, kTitleRole, (x0 + x1) / 2, y0 + kTitleBelow, title, TA_CENTER);
+  DrawRoleDimension(dc, kDimensionRole, {x0, y0}, {x1, y0}, platform::Format("%d", width),
+                    DimensionLine::kRightOrBelow, kFigureCentred);
+  DrawRoleDimension(dc, kDimensionRole, {xd, y0}, {xd, y1}, platform::Format("%d", depth),
+                    DimensionLine::kLeftOrAbove, kFigureCentred);
 }
 
 int DrawnSpacing(const BeamDrawing& beam, int section) {
@@ -91,35 +86,36 @@ struct DrawnRun {
   std::string text, shortText;
 };
 
-// Bar labels' text size and the gap kept round every label.
-constexpr int kBarText = 14, kLabelGap = 2;
+// The gap kept round every bar label (the labels are small: many share the
+// elevation).
+constexpr int kLabelGap = 2;
 
 // What the elevation has drawn, for the labels to keep clear of: the texts'
 // boxes and the boxes of the strokes (as wide as their pens).
 class Drawn {
  public:
   explicit Drawn(DeviceContext& dc) : dc_(dc) {}
-  void Line(int x1, int y1, int x2, int y2, COLORREF colour, int width) {
-    DrawLine(x1, y1, x2, y2, colour, PS_SOLID, &dc_, width);
-    Stroke(x1, y1, x2, y2, width);
+  void Line(const DrawRole& role, int x1, int y1, int x2, int y2) {
+    DrawRoleLine(dc_, role, x1, y1, x2, y2);
+    Stroke(x1, y1, x2, y2, role.penWidth);
   }
   void Stroke(int x1, int y1, int x2, int y2, int width) {
     const int h = (width + 1) / 2;
     strokes_.push_back({std::min(x1, x2) - h, std::min(y1, y2) - h, std::max(x1, x2) + h, std::max(y1, y2) + h});
   }
   void Text(const TextBox& box) { texts_.push_back(box); }
-  // A horizontal dimension from a to b at y with its text centred over it
-  // (DrawDimension's placement 0), its ticks half the text size past the
-  // ends.
-  void Dimension(int a, int b, int y, const std::string& text, int size, int side, int offset) {
-    DrawDimension(a, y, b, y, DrawColours[4], PS_SOLID, &dc_, 1, text.c_str(), DrawColours[5], size, side, offset,
-                  0);
-    const int o = offset ? static_cast<int>(static_cast<float>(size) * 1.2f) * (side ? -1 : 1) : 0;
+  // A horizontal dimension from a to b at y with its text centred over it,
+  // its ticks half the text size past the ends.
+  void Dimension(int a, int b, int y, const std::string& text, DimensionLine line) {
+    const int size = kDimensionRole.size;
+    DrawRoleDimension(dc_, kDimensionRole, {a, y}, {b, y}, text, line, kFigureCentred);
+    const int off = static_cast<int>(static_cast<float>(size) * 1.2f);
+    const int o = line == DimensionLine::kOnPoints ? 0 : line == DimensionLine::kLeftOrAbove ? -off : off;
     const int yl = y + o, r = size / 2 + 1;
     Stroke(a, yl, b, yl, 1);
     Stroke(a - r, yl - size, a + r, yl + size, 1);
     Stroke(b - r, yl - size, b + r, yl + size, 1);
-    const SIZE e = WindowTextExtent(&dc_, size, text.c_str());
+    const SIZE e = RoleTextExtent(dc_, kDimensionRole, text);
     const int middle = (a + b) / 2;
     texts_.push_back({middle - e.cx / 2, yl - size, middle - e.cx / 2 + e.cx, yl - size + e.cy});
   }
@@ -154,209 +150,263 @@ struct BarLabel {
   std::vector<int> rows;  // the bottoms of the rows it may stand in, nearest first
 };
 
-void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& beam) {
-  const BeamSettingsRecord& st = BeamSettings;
+// The elevation in the frame: its scale about the frame's centre (y
+// mirrored about it), the beam's outline, the frame's edges where it draws
+// (its origin at 10, 370), and how far the straight anchorage reaches into
+// the margins.
+struct Elevation {
+  double s = 0;
+  float S = 0, D = 0, B = 0;  // span, depth and breadth, mm
+  bool laid = false;          // the bars are laid along the span
+  int cx = 0, cy = 0;
+  long long mirror = 0;  // top + bottom of the frame
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int frameLeft = 0, frameRight = 0, frameTop = 0, frameBottom = 0;
+  int reach[2] = {0, 0};             // the anchorage drawn beyond each support
+  bool broken[2] = {false, false};   // longer anchorage broken off at the margin
+  int leftmost = 0;                  // left of what is drawn
+  int c = 0, z = 0;                  // the clear cover and the end zones' length
+  int X(double x) const { return platform::ClampCoordinate(static_cast<long long>(Trunc(x / s)) + cx + 10); }
+  int Y(double y) const { return platform::ClampCoordinate(mirror - Trunc(y / s) - cy + 370); }
+  // x from the left support.
+  int XL(double x) const { return X(x - S / 2.0); }
+  static bool AtLeft(const engine::BarRun& r) { return r.from <= 0; }
+  bool AtRight(const engine::BarRun& r) const { return r.to >= S - 0.5; }
+};
+
+std::optional<Elevation> PlaceElevation(const DrawingFrame& f, const BeamDrawing& beam) {
   const BeamInputs& in = beam.inputs;
-  const CBeamSteelDetail& detail = beam.detail;
-  const BeamDrawnBars& drawn = beam.outcome.drawn;
   const engine::BeamBarLayout& layout = beam.outcome.layout;
-  const double ZoneLength = beam.outcome.zone;
+  Elevation e;
   const float Lf = static_cast<float>(LengthToMm(in.units));
-  const float S = in.span * Lf, D = in.depth * Lf, B = in.breadth * Lf;
-  const bool laid = detail.IsDetailed() != 0 && layout.laid;
+  e.S = in.span * Lf;
+  e.D = in.depth * Lf;
+  e.B = in.breadth * Lf;
+  e.laid = beam.detail.IsDetailed() != 0 && layout.laid;
   // What the bars reach beyond each support, in mm.
   double beyond[2] = {0, 0};
-  auto atLeft = [](const engine::BarRun& r) { return r.from <= 0; };
-  auto atRight = [&](const engine::BarRun& r) { return r.to >= S - 0.5; };
-  if (laid)
+  if (e.laid)
     for (const engine::BarRun& r : layout.runs) {
-      if (atLeft(r)) beyond[0] = std::max(beyond[0], r.ends[0].straight);
-      if (atRight(r)) beyond[1] = std::max(beyond[1], r.ends[1].straight);
+      if (e.AtLeft(r)) beyond[0] = std::max(beyond[0], r.ends[0].straight);
+      if (e.AtRight(r)) beyond[1] = std::max(beyond[1], r.ends[1].straight);
     }
-  const int W = f.width, H = f.height, cx = f.cx(), cy = f.cy();
-  const double s = std::max(1.2 * S / W, 1.5 * D / H);
-  if (!(s > 0) || !std::isfinite(s)) return;
-
-  // About the frame's centre, y mirrored about it (top + bottom - cy).
-  const long long mirror = static_cast<long long>(f.rect.top) + f.rect.bottom;
-  auto X = [&](double x) { return platform::ClampCoordinate(static_cast<long long>(Trunc(x / s)) + cx + 10); };
-  auto Y = [&](double y) { return platform::ClampCoordinate(mirror - Trunc(y / s) - cy + 370); };
-  // x from the left support.
-  auto XL = [&](double x) { return X(x - S / 2.0); };
-  const int x0 = X(-S / 2.0), y0 = Y(-D / 2.0), x1 = X(S / 2.0), y1 = Y(D / 2.0);
+  e.cx = f.cx();
+  e.cy = f.cy();
+  e.s = std::max(1.2 * e.S / f.width, 1.5 * e.D / f.height);
+  if (!(e.s > 0) || !std::isfinite(e.s)) return std::nullopt;
+  e.mirror = static_cast<long long>(f.rect.top) + f.rect.bottom;
+  e.x0 = e.X(-e.S / 2.0);
+  e.y0 = e.Y(-e.D / 2.0);
+  e.x1 = e.X(e.S / 2.0);
+  e.y1 = e.Y(e.D / 2.0);
 
   // The straight anchorage beyond the supports at scale, into the frame's
   // margins: left of it the depth's dimension, right of it the credit line.
   // Longer anchorage is drawn broken off at the margin (the report gives it).
-  // The frame's edges where the elevation draws (its origin at 10, 370).
-  const int frameLeft = f.rect.left + 10, frameRight = f.rect.right + 10, frameTop = f.rect.top + 370,
-            frameBottom = f.rect.bottom + 370;
+  e.frameLeft = f.rect.left + 10;
+  e.frameRight = f.rect.right + 10;
+  e.frameTop = f.rect.top + 370;
+  e.frameBottom = f.rect.bottom + 370;
   constexpr int kDepthDimensionRoom = 42, kCreditRoom = 24;
-  const int reach[2] = {
-      std::clamp(Trunc(beyond[0] / s), 0, std::max(0, x0 - frameLeft - kDepthDimensionRoom)),
-      std::clamp(Trunc(beyond[1] / s), 0, std::max(0, frameRight - kCreditRoom - x1))};
-  const bool broken[2] = {Trunc(beyond[0] / s) > reach[0], Trunc(beyond[1] / s) > reach[1]};
-  const int leftmost = x0 - reach[0] - (reach[0] > 0 ? 6 : 0);
-  Drawn out(dc);
-  const std::string title = platform::Format("%s (%d X %d)", BeamData.BeamId, Shown(B), Shown(D));
-  DrawOutline(dc, x0, y0, x1, y1, title, Shown(S), Shown(D), leftmost);
+  e.reach[0] = std::clamp(Trunc(beyond[0] / e.s), 0, std::max(0, e.x0 - e.frameLeft - kDepthDimensionRoom));
+  e.reach[1] = std::clamp(Trunc(beyond[1] / e.s), 0, std::max(0, e.frameRight - kCreditRoom - e.x1));
+  e.broken[0] = Trunc(beyond[0] / e.s) > e.reach[0];
+  e.broken[1] = Trunc(beyond[1] / e.s) > e.reach[1];
+  e.leftmost = e.x0 - e.reach[0] - (e.reach[0] > 0 ? 6 : 0);
+  e.c = Trunc(BeamSettings.ClearCover / e.s);
+  e.z = Trunc(beam.outcome.zone / e.s);
+  return e;
+}
+
+// The beam's outline with its title and dimensions, kept clear of.
+void DrawElevationOutline(DeviceContext& dc, const Elevation& e, Drawn& out) {
+  const int x0 = e.x0, y0 = e.y0, x1 = e.x1, y1 = e.y1;
+  const std::string title = platform::Format("%s (%d X %d)", BeamData.BeamId, Shown(e.B), Shown(e.D));
+  DrawOutline(dc, x0, y0, x1, y1, title, Shown(e.S), Shown(e.D), e.leftmost);
   out.Stroke(x0, y0, x1, y0, 2);
   out.Stroke(x0, y1, x1, y1, 2);
   out.Stroke(x0, y1, x0, y0, 2);
   out.Stroke(x1, y1, x1, y0, 2);
-  {
-    const SIZE t = WindowTextExtent(&dc, kTitleText, title.c_str());
-    const int middle = (x0 + x1) / 2;
-    out.Text({middle - t.cx / 2, y0 + kTitleBelow, middle - t.cx / 2 + t.cx, y0 + kTitleBelow + t.cy});
-    // The span's dimension under the beam and the depth's at its left.
-    const int o = static_cast<int>(static_cast<float>(kDimensionText) * 1.2f);
-    out.Stroke(x0, y0 + o - kDimensionText, x1, y0 + o + kDimensionText, 1);
-    out.Stroke(leftmost - o - kDimensionText, y1, leftmost - o + kDimensionText, y0, 1);
-  }
-  const int c = Trunc(st.ClearCover / s);
-  const int z = Trunc(ZoneLength / s);
+  const SIZE t = RoleTextExtent(dc, kTitleRole, title);
+  const int middle = (x0 + x1) / 2;
+  out.Text({middle - t.cx / 2, y0 + kTitleBelow, middle - t.cx / 2 + t.cx, y0 + kTitleBelow + t.cy});
+  // The span's dimension under the beam and the depth's at its left.
+  const int size = kDimensionRole.size;
+  const int o = static_cast<int>(static_cast<float>(size) * 1.2f);
+  out.Stroke(x0, y0 + o - size, x1, y0 + o + size, 1);
+  out.Stroke(e.leftmost - o - size, y1, e.leftmost - o + size, y0, 1);
+}
 
-  // Each run on a line of its own along its face, the outer bars nearest
-  // the face, the others a few pixels further in; runs that do not meet
-  // along the span share a line.
+// Per face and layer, the outer bars first: each run takes the first line
+// no run it meets along the span holds.
+std::vector<int> RunTracks(const std::vector<DrawnRun>& runs) {
+  std::vector<size_t> order(runs.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return runs[a].run->chain && !runs[b].run->chain; });
+  std::vector<int> tracks(runs.size(), -1);
+  for (size_t i : order) {
+    const engine::BarRun& r = *runs[i].run;
+    for (int t = 0;; ++t) {
+      bool clash = false;
+      for (size_t j = 0; j < runs.size() && !clash; ++j) {
+        if (tracks[j] != t || j == i) continue;
+        const engine::BarRun& o = *runs[j].run;
+        clash = o.face == r.face && o.layer == r.layer && runs[j].reach0 <= runs[i].reach1 + 4 &&
+                runs[i].reach0 <= runs[j].reach1 + 4;
+      }
+      if (!clash) {
+        tracks[i] = t;
+        break;
+      }
+    }
+  }
+  return tracks;
+}
+
+// A layer's lines 4 pixels apart, the last at the layer's axis where the
+// cover leaves room (the outer bars nearest the face), else further in;
+// each layer beyond the one before.
+void PlaceRunLines(const Elevation& e, std::vector<DrawnRun>& runs, const std::vector<int>& tracks) {
+  const int depthPx = std::max(1, e.y0 - e.y1);
+  for (int face : {FACE_BOTTOM, FACE_TOP}) {
+    int next = 2;
+    for (int layer = 1; layer <= 5; ++layer) {
+      int lines = 0, axis = 0;
+      for (size_t i = 0; i < runs.size(); ++i)
+        if (runs[i].run->face == face && runs[i].run->layer == layer) {
+          lines = std::max(lines, tracks[i] + 1);
+          axis = std::max(axis, Trunc(runs[i].run->axis / e.s));
+        }
+      if (lines == 0) continue;
+      const int first = std::max(next, axis - 4 * (lines - 1));
+      for (size_t i = 0; i < runs.size(); ++i)
+        if (runs[i].run->face == face && runs[i].run->layer == layer) {
+          const int inward = std::min(depthPx / 2 - 1, first + 4 * tracks[i]);
+          runs[i].y = face == FACE_TOP ? e.y1 + inward : e.y0 - inward;
+        }
+      next = first + 4 * lines;
+    }
+  }
+}
+
+// Each run on a line of its own along its face, the outer bars nearest the
+// face, the others a few pixels further in; runs that do not meet along the
+// span share a line.
+std::vector<DrawnRun> LayRuns(const Elevation& e, const engine::BeamBarLayout& layout) {
   std::vector<DrawnRun> runs;
-  if (laid) {
-    runs.reserve(layout.runs.size());
-    for (const engine::BarRun& r : layout.runs) {
-      DrawnRun d;
-      d.run = &r;
-      d.reach0 = atLeft(r) ? x0 - std::min(reach[0], Trunc(r.ends[0].straight / s)) : XL(r.from);
-      d.reach1 = atRight(r) ? x1 + std::min(reach[1], Trunc(r.ends[1].straight / s)) : XL(r.to);
-      d.start = std::max(XL(r.from), x0 + 3);
-      d.stop = std::min(XL(r.to), x1 - 3);
-      d.shortText = platform::Format("%d-%d#", r.count, r.dia);
-      d.text = r.through ? d.shortText
-                         : platform::Format("%s %.f to %.f", d.shortText.c_str(), r.from, r.to);
-      runs.push_back(d);
-    }
-    // Per face and layer, the outer bars first: each run takes the first
-    // line no run it meets along the span holds.
-    std::vector<size_t> order(runs.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return runs[a].run->chain && !runs[b].run->chain; });
-    std::vector<int> tracks(runs.size(), -1);
-    for (size_t i : order) {
-      const engine::BarRun& r = *runs[i].run;
-      for (int t = 0;; ++t) {
-        bool clash = false;
-        for (size_t j = 0; j < runs.size() && !clash; ++j) {
-          if (tracks[j] != t || j == i) continue;
-          const engine::BarRun& o = *runs[j].run;
-          clash = o.face == r.face && o.layer == r.layer && runs[j].reach0 <= runs[i].reach1 + 4 &&
-                  runs[i].reach0 <= runs[j].reach1 + 4;
-        }
-        if (!clash) {
-          tracks[i] = t;
-          break;
-        }
-      }
-    }
-    // A layer's lines 4 pixels apart, the last at the layer's axis where the
-    // cover leaves room (the outer bars nearest the face), else further in;
-    // each layer beyond the one before.
-    const int depthPx = std::max(1, y0 - y1);
-    for (int face : {FACE_BOTTOM, FACE_TOP}) {
-      int next = 2;
-      for (int layer = 1; layer <= 5; ++layer) {
-        int lines = 0, axis = 0;
-        for (size_t i = 0; i < runs.size(); ++i)
-          if (runs[i].run->face == face && runs[i].run->layer == layer) {
-            lines = std::max(lines, tracks[i] + 1);
-            axis = std::max(axis, Trunc(runs[i].run->axis / s));
-          }
-        if (lines == 0) continue;
-        const int first = std::max(next, axis - 4 * (lines - 1));
-        for (size_t i = 0; i < runs.size(); ++i)
-          if (runs[i].run->face == face && runs[i].run->layer == layer) {
-            const int inward = std::min(depthPx / 2 - 1, first + 4 * tracks[i]);
-            runs[i].y = face == FACE_TOP ? y1 + inward : y0 - inward;
-          }
-        next = first + 4 * lines;
-      }
-    }
+  if (!e.laid) return runs;
+  runs.reserve(layout.runs.size());
+  for (const engine::BarRun& r : layout.runs) {
+    DrawnRun d;
+    d.run = &r;
+    d.reach0 = e.AtLeft(r) ? e.x0 - std::min(e.reach[0], Trunc(r.ends[0].straight / e.s)) : e.XL(r.from);
+    d.reach1 = e.AtRight(r) ? e.x1 + std::min(e.reach[1], Trunc(r.ends[1].straight / e.s)) : e.XL(r.to);
+    d.start = std::max(e.XL(r.from), e.x0 + 3);
+    d.stop = std::min(e.XL(r.to), e.x1 - 3);
+    d.shortText = platform::Format("%d-%d#", r.count, r.dia);
+    d.text = r.through ? d.shortText : platform::Format("%s %.f to %.f", d.shortText.c_str(), r.from, r.to);
+    runs.push_back(d);
   }
-  // Side-face bars evenly along the web between the bars' lines.
-  int topInner = y1 + c, bottomInner = y0 - c;
-  for (const DrawnRun& d : runs)
-    (d.run->face == FACE_TOP ? topInner : bottomInner) =
-        d.run->face == FACE_TOP ? std::max(topInner, d.y) : std::min(bottomInner, d.y);
+  PlaceRunLines(e, runs, RunTracks(runs));
+  return runs;
+}
+
+// The web between the innermost bars' lines of the two faces (the cover's
+// where a face has none), and the side-face bars evenly along it.
+struct Web {
+  int topInner = 0, bottomInner = 0;
   std::vector<int> sideLines;
-  if (laid && drawn.sideFlag && drawn.sideCount > 0) {
+};
+
+Web WebOf(const Elevation& e, const std::vector<DrawnRun>& runs, const BeamDrawnBars& drawn) {
+  Web w{e.y1 + e.c, e.y0 - e.c, {}};
+  for (const DrawnRun& d : runs)
+    (d.run->face == FACE_TOP ? w.topInner : w.bottomInner) =
+        d.run->face == FACE_TOP ? std::max(w.topInner, d.y) : std::min(w.bottomInner, d.y);
+  if (e.laid && drawn.sideFlag && drawn.sideCount > 0) {
     // No more lines than the web has pixels (only an absurd depth asks more).
-    const int n = std::min(drawn.sideCount, std::max(0, bottomInner - topInner));
+    const int n = std::min(drawn.sideCount, std::max(0, w.bottomInner - w.topInner));
     for (int i = 1; i <= n; ++i)
-      sideLines.push_back(topInner + static_cast<int>(static_cast<long long>(bottomInner - topInner) * i / (n + 1)));
+      w.sideLines.push_back(w.topInner +
+                            static_cast<int>(static_cast<long long>(w.bottomInner - w.topInner) * i / (n + 1)));
   }
+  return w;
+}
 
-  // The stirrups, zone by zone: a line where each zone ends.
-  std::vector<StirrupZone> zones = beam.outcome.stirrupZones;
-  if (zones.empty())
-    zones = {{0, ZoneLength, DrawnSpacing(beam, BEAM_LEFT), false},
-             {ZoneLength, S - ZoneLength, DrawnSpacing(beam, BEAM_MID), false},
-             {S - ZoneLength, S, DrawnSpacing(beam, BEAM_RIGHT), false}};
-  std::vector<int> stirrupLines{x0 + 2 * c};
-  for (size_t i = 1; i < zones.size(); ++i) stirrupLines.push_back(XL(zones[i].from));
-  stirrupLines.push_back(x1 - 2 * c);
-  for (int x : stirrupLines) out.Line(x, y1 + c - 2, x, y0 - c, DrawColours[2], 2);
-  const std::string zone = platform::Format("%d", Shown(ZoneLength));
-  out.Dimension(x0, x0 + z, y0 + 20, zone, 15, 0, 1);
-  out.Dimension(x1 - z, x1, y0 + 20, zone, 15, 0, 1);
+// The stirrups, zone by zone, and the lines where the zones end.
+struct StirrupLines {
+  std::vector<StirrupZone> zones;
+  std::vector<int> x;
+};
 
-  // Each run over its stretch, its straight anchorage beyond the supports
-  // and its bends towards the other face; the side-face bars along the web.
+StirrupLines StirrupLinesOf(const Elevation& e, const BeamDrawing& beam) {
+  const double ZoneLength = beam.outcome.zone;
+  const float S = e.S;
+  StirrupLines l{beam.outcome.stirrupZones, {e.x0 + 2 * e.c}};
+  if (l.zones.empty())
+    l.zones = {{0, ZoneLength, DrawnSpacing(beam, BEAM_LEFT), false},
+               {ZoneLength, S - ZoneLength, DrawnSpacing(beam, BEAM_MID), false},
+               {S - ZoneLength, S, DrawnSpacing(beam, BEAM_RIGHT), false}};
+  for (size_t i = 1; i < l.zones.size(); ++i) l.x.push_back(e.XL(l.zones[i].from));
+  l.x.push_back(e.x1 - 2 * e.c);
+  return l;
+}
+
+// Each run over its stretch, its straight anchorage beyond the supports and
+// its bends towards the other face; the side-face bars along the web.
+void DrawRuns(Drawn& out, const Elevation& e, const std::vector<DrawnRun>& runs, const Web& web) {
   for (const DrawnRun& d : runs) {
     const engine::BarRun& r = *d.run;
-    out.Line(d.reach0, d.y, d.reach1, d.y, DrawColours[1], 2);
+    out.Line(kBarRole, d.reach0, d.y, d.reach1, d.y);
     // A bar broken off at the margin: a short stroke across its end.
-    if (atLeft(r) && broken[0] && d.reach0 == x0 - reach[0])
-      out.Line(d.reach0 - 2, d.y + 4, d.reach0 + 2, d.y - 4, DrawColours[1], 1);
-    if (atRight(r) && broken[1] && d.reach1 == x1 + reach[1])
-      out.Line(d.reach1 - 2, d.y + 4, d.reach1 + 2, d.y - 4, DrawColours[1], 1);
+    if (e.AtLeft(r) && e.broken[0] && d.reach0 == e.x0 - e.reach[0])
+      out.Line(kBarRole.WithWidth(1), d.reach0 - 2, d.y + 4, d.reach0 + 2, d.y - 4);
+    if (e.AtRight(r) && e.broken[1] && d.reach1 == e.x1 + e.reach[1])
+      out.Line(kBarRole.WithWidth(1), d.reach1 - 2, d.y + 4, d.reach1 + 2, d.y - 4);
     const int towards = r.face == FACE_TOP ? 1 : -1;
-    const int leftLeg = atLeft(r) ? Trunc(r.ends[0].leg / s) : 0;
-    const int rightLeg = atRight(r) ? Trunc(r.ends[1].leg / s) : 0;
-    if (leftLeg > 0) out.Line(d.reach0, d.y, d.reach0, d.y + towards * leftLeg, DrawColours[1], 2);
-    if (rightLeg > 0) out.Line(d.reach1, d.y, d.reach1, d.y + towards * rightLeg, DrawColours[1], 2);
+    const int leftLeg = e.AtLeft(r) ? Trunc(r.ends[0].leg / e.s) : 0;
+    const int rightLeg = e.AtRight(r) ? Trunc(r.ends[1].leg / e.s) : 0;
+    if (leftLeg > 0) out.Line(kBarRole, d.reach0, d.y, d.reach0, d.y + towards * leftLeg);
+    if (rightLeg > 0) out.Line(kBarRole, d.reach1, d.y, d.reach1, d.y + towards * rightLeg);
   }
-  for (int yf : sideLines) out.Line(x0 + c, yf, x1 - c, yf, DrawColours[3], 2);
+  for (int yf : web.sideLines) out.Line(kSideFaceBarRole, e.x0 + e.c, yf, e.x1 - e.c, yf);
+}
 
-  // Over each zone its stirrups, as a dimension between its lines where the
-  // text fits (else the pitch alone), all on one line just under the top
-  // bars where they can be (the web under it is left to the bottom bars'
-  // labels), else each on the nearest line where its text meets no other
-  // text or line.
+// Over each zone its stirrups, as a dimension between its lines where the
+// text fits (else the pitch alone), all on one line just under the top bars
+// where they can be (the web under it is left to the bottom bars' labels),
+// else each on the nearest line where its text meets no other text or line.
+void DrawZoneStirrups(DeviceContext& dc, Drawn& out, const Elevation& e, const StirrupLines& lines, int topInner) {
+  const int size = kDimensionRole.size;
   auto zoneFits = [&](int a, int b, int y, const std::string& label) {
-    const SIZE e = WindowTextExtent(&dc, 15, label.c_str());
+    const SIZE t = RoleTextExtent(dc, kDimensionRole, label);
     const int middle = (a + b) / 2;
-    const TextBox box{middle - e.cx / 2, y - 15, middle - e.cx / 2 + e.cx, y - 15 + e.cy};
-    return box.top > y1 + 1 && box.bottom < y0 - 1 && out.Free(box) && out.Free({a + 3, y - 1, b - 3, y + 1});
+    const TextBox box{middle - t.cx / 2, y - size, middle - t.cx / 2 + t.cx, y - size + t.cy};
+    return box.top > e.y1 + 1 && box.bottom < e.y0 - 1 && out.Free(box) && out.Free({a + 3, y - 1, b - 3, y + 1});
   };
+  const std::vector<StirrupZone>& zones = lines.zones;
   std::vector<std::string> zoneTexts(zones.size());
   for (size_t k = 0; k < zones.size(); ++k) {
-    const int a = stirrupLines[k], b = stirrupLines[k + 1];
-    const std::string full = platform::Format("%1dLg-%d# @ %d", st.Legs, Shown(BeamData.ShearDia), zones[k].pitch);
+    const int a = lines.x[k], b = lines.x[k + 1];
+    const std::string full =
+        platform::Format("%1dLg-%d# @ %d", BeamSettings.Legs, Shown(BeamData.ShearDia), zones[k].pitch);
     const std::string brief = platform::Format("@ %d", zones[k].pitch);
     // Clear of the ticks: half the text size past each end, and a pixel.
     for (const std::string& label : {full, brief})
-      if (WindowTextExtent(&dc, 15, label.c_str()).cx + 2 * (15 / 2 + 2) <= b - a) {
+      if (RoleTextExtent(dc, kDimensionRole, label).cx + 2 * (size / 2 + 2) <= b - a) {
         zoneTexts[k] = label;
         break;
       }
   }
   std::vector<int> heights;
-  for (int y = topInner + 15 + 3; y < y0; ++y) heights.push_back(y);
-  for (int y = topInner + 15 + 2; y > y1; --y) heights.push_back(y);
+  for (int y = topInner + size + 3; y < e.y0; ++y) heights.push_back(y);
+  for (int y = topInner + size + 2; y > e.y1; --y) heights.push_back(y);
   int common = -1;
   for (int y : heights) {
     bool all = true;
     for (size_t k = 0; k < zones.size() && all; ++k)
-      all = zoneTexts[k].empty() || zoneFits(stirrupLines[k], stirrupLines[k + 1], y, zoneTexts[k]);
+      all = zoneTexts[k].empty() || zoneFits(lines.x[k], lines.x[k + 1], y, zoneTexts[k]);
     if (all) {
       common = y;
       break;
@@ -364,49 +414,53 @@ void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& 
   }
   for (size_t k = 0; k < zones.size(); ++k) {
     if (zoneTexts[k].empty()) continue;
-    const int a = stirrupLines[k], b = stirrupLines[k + 1];
+    const int a = lines.x[k], b = lines.x[k + 1];
     int at = common;
     for (size_t h = 0; at < 0 && h < heights.size(); ++h)
       if (zoneFits(a, b, heights[h], zoneTexts[k])) at = heights[h];
-    if (at >= 0) out.Dimension(a, b, at, zoneTexts[k], 15, 1, 0);
+    if (at >= 0) out.Dimension(a, b, at, zoneTexts[k], DimensionLine::kOnPoints);
   }
-  if (!laid) return;
+}
 
-  // The labels: each run's bars with where they start and stop, each lap's
-  // length and each side-face bar's bars, the most hemmed in first. A label
-  // stands at the end of a leader from a point of its line: top bars' over
-  // the beam, bottom bars' within the beam over the bottom bars (else under
-  // the beam, else over it), side-face bars' just over or under their line
-  // (else over the beam), each in the nearest row where it meets no text or
-  // line and its leader passes through no text.
+// The rows a bar label of the top or the bottom face may stand in, nearest
+// first: above the beam a row apart, within it every 2 pixels (over the
+// bottom bars, innerBottom the innermost), below it a row apart.
+std::vector<int> BarRows(const Elevation& e, const std::vector<DrawnRun>& runs, int rowHeight, int innerBottom,
+                         bool top) {
+  std::vector<int> rows, above, inside, below;
+  for (int k = 0; k < 12; ++k) above.push_back(e.y1 - 3 - k * rowHeight);
+  for (int k = 0; k < 12; ++k) below.push_back(e.y0 + 3 + (k + 1) * rowHeight);
+  if (top) {
+    int innerTop = e.y1;
+    for (const DrawnRun& d : runs)
+      if (d.run->face == FACE_TOP) innerTop = std::max(innerTop, d.y);
+    for (int b = innerTop + 3 + rowHeight; b < innerBottom - 2; b += 2) inside.push_back(b);
+  } else {
+    for (int b = innerBottom - 3; b - rowHeight > e.y1 + e.c; b -= 2) inside.push_back(b);
+  }
+  if (top) {
+    rows = above;
+    rows.insert(rows.end(), inside.begin(), inside.end());
+  } else {
+    rows = inside;
+    rows.insert(rows.end(), below.begin(), below.end());
+    rows.insert(rows.end(), above.begin(), above.end());
+  }
+  return rows;
+}
+
+// The labels: each run's bars with where they start and stop, each lap's
+// length and each side-face bar's bars. Top bars' over the beam, bottom
+// bars' within the beam over the bottom bars (else under the beam, else over
+// it), side-face bars' just over or under their line (else over the beam).
+std::vector<BarLabel> BarLabels(DeviceContext& dc, const Elevation& e, const BeamDrawing& beam,
+                                const std::vector<DrawnRun>& runs, const Web& web) {
+  const engine::BeamBarLayout& layout = beam.outcome.layout;
   std::vector<BarLabel> labels;
-  int innerBottom = y0;
+  int innerBottom = e.y0;
   for (const DrawnRun& d : runs)
     if (d.run->face == FACE_BOTTOM) innerBottom = std::min(innerBottom, d.y);
-  const int rowHeight = WindowTextExtent(&dc, kBarText, "0").cy + kLabelGap;
-  // Rows above the beam a row apart, within it every 2 pixels.
-  auto barRows = [&](bool top) {
-    std::vector<int> rows, above, inside, below;
-    for (int k = 0; k < 12; ++k) above.push_back(y1 - 3 - k * rowHeight);
-    for (int k = 0; k < 12; ++k) below.push_back(y0 + 3 + (k + 1) * rowHeight);
-    if (top) {
-      int innerTop = y1;
-      for (const DrawnRun& d : runs)
-        if (d.run->face == FACE_TOP) innerTop = std::max(innerTop, d.y);
-      for (int b = innerTop + 3 + rowHeight; b < innerBottom - 2; b += 2) inside.push_back(b);
-    } else {
-      for (int b = innerBottom - 3; b - rowHeight > y1 + c; b -= 2) inside.push_back(b);
-    }
-    if (top) {
-      rows = above;
-      rows.insert(rows.end(), inside.begin(), inside.end());
-    } else {
-      rows = inside;
-      rows.insert(rows.end(), below.begin(), below.end());
-      rows.insert(rows.end(), above.begin(), above.end());
-    }
-    return rows;
-  };
+  const int rowHeight = RoleTextExtent(dc, kSmallLabelRole, "0").cy + kLabelGap;
   for (const DrawnRun& d : runs) {
     BarLabel l;
     l.texts = {d.text};
@@ -414,7 +468,7 @@ void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& 
     l.y = d.y;
     l.from = d.start;
     l.to = d.stop;
-    l.rows = barRows(d.run->face == FACE_TOP);
+    l.rows = BarRows(e, runs, rowHeight, innerBottom, d.run->face == FACE_TOP);
     labels.push_back(l);
   }
   // Laps of one place and bars once: their length over the inner line.
@@ -426,30 +480,37 @@ void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& 
       seen = seen || (o.face == lap.face && o.from == lap.from && o.to == lap.to);
     }
     if (seen) continue;
-    int y = lap.face == FACE_TOP ? y1 : y0;
+    int y = lap.face == FACE_TOP ? e.y1 : e.y0;
     for (int r : lap.runs)
       if (r >= 0 && r < static_cast<int>(runs.size()))
         y = lap.face == FACE_TOP ? std::max(y, runs[r].y) : std::min(y, runs[r].y);
     BarLabel l;
     l.texts = {platform::Format("lap %.f", lap.to - lap.from)};
     l.y = y;
-    l.from = XL(lap.from) + 1;
-    l.to = XL(lap.to) - 1;
-    l.rows = barRows(lap.face == FACE_TOP);
+    l.from = e.XL(lap.from) + 1;
+    l.to = e.XL(lap.to) - 1;
+    l.rows = BarRows(e, runs, rowHeight, innerBottom, lap.face == FACE_TOP);
     labels.push_back(l);
   }
-  const std::string side = platform::Format("2-%d#", drawn.sideDia);
-  for (int yf : sideLines) {
+  const std::string side = platform::Format("2-%d#", beam.outcome.drawn.sideDia);
+  for (int yf : web.sideLines) {
     BarLabel l;
     l.texts = {side};
     l.y = yf;
-    l.from = x0 + c + 2;
-    l.to = x1 - c - 2;
-    l.preferred = x1 - c - z;
+    l.from = e.x0 + e.c + 2;
+    l.to = e.x1 - e.c - 2;
+    l.preferred = e.x1 - e.c - e.z;
     l.rows = {yf - 2, yf + 3 + rowHeight};
-    for (int k = 0; k < 12; ++k) l.rows.push_back(y1 - 3 - k * rowHeight);
+    for (int k = 0; k < 12; ++k) l.rows.push_back(e.y1 - 3 - k * rowHeight);
     labels.push_back(l);
   }
+  return labels;
+}
+
+// Each label, the most hemmed in first, at the end of a leader from a point
+// of its line, in the nearest row where it meets no text or line and its
+// leader passes through no text.
+void PlaceBarLabels(DeviceContext& dc, Drawn& out, const Elevation& e, const std::vector<BarLabel>& labels) {
   std::vector<size_t> order(labels.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(),
@@ -458,13 +519,13 @@ void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& 
     const BarLabel& l = labels[i];
     bool placed = false;
     for (const std::string& text : l.texts) {
-      const SIZE e = WindowTextExtent(&dc, kBarText, text.c_str());
+      const SIZE t = RoleTextExtent(dc, kSmallLabelRole, text);
       const int start = l.preferred ? l.preferred : (l.from + l.to) / 2;
       const int span = std::max(0, l.to - l.from);
       for (size_t row = 0; row < l.rows.size() && !placed; ++row) {
         const int bottom = l.rows[row];
-        const int top = bottom - e.cy;
-        if (top < frameTop + 1 || bottom > frameBottom - 1) continue;
+        const int top = bottom - t.cy;
+        if (top < e.frameTop + 1 || bottom > e.frameBottom - 1) continue;
         for (int step = 0; step <= span / 4 + 1 && !placed; ++step)
           for (int sign : {1, -1}) {
             if (step == 0 && sign < 0) continue;
@@ -473,11 +534,11 @@ void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& 
             // The text starts at its leader, or ends at it.
             const int leaderEnd = bottom <= l.y ? bottom : top;
             if (!out.Clear(xa, l.y, xa, leaderEnd)) continue;
-            for (const TextBox& box : {TextBox{xa - 1, top, xa - 1 + e.cx, bottom},
-                                       TextBox{xa + 2 - e.cx, top, xa + 2, bottom}}) {
-              if (box.left < frameLeft + 1 || box.right > frameRight - 1 || !out.Free(box)) continue;
-              if (leaderEnd != l.y) out.Line(xa, l.y, xa, leaderEnd, DrawColours[7], 1);
-              DrawWindowText(&dc, kBarText, DrawColours[8], box.left, top, 0, text.c_str(), 0, TA_LEFT);
+            for (const TextBox& box : {TextBox{xa - 1, top, xa - 1 + t.cx, bottom},
+                                       TextBox{xa + 2 - t.cx, top, xa + 2, bottom}}) {
+              if (box.left < e.frameLeft + 1 || box.right > e.frameRight - 1 || !out.Free(box)) continue;
+              if (leaderEnd != l.y) out.Line(kSmallLabelRole, xa, l.y, xa, leaderEnd);
+              DrawRoleText(dc, kSmallLabelRole, box.left, top, text, TA_LEFT);
               out.Text(box);
               placed = true;
               break;
@@ -488,6 +549,25 @@ void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& 
       if (placed) break;
     }
   }
+}
+
+void DrawElevation(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& beam) {
+  const std::optional<Elevation> placed = PlaceElevation(f, beam);
+  if (!placed) return;
+  const Elevation& e = *placed;
+  Drawn out(dc);
+  DrawElevationOutline(dc, e, out);
+  const std::vector<DrawnRun> runs = LayRuns(e, beam.outcome.layout);
+  const Web web = WebOf(e, runs, beam.outcome.drawn);
+  const StirrupLines lines = StirrupLinesOf(e, beam);
+  for (int x : lines.x) out.Line(kStirrupRole, x, e.y1 + e.c - 2, x, e.y0 - e.c);
+  const std::string zone = platform::Format("%d", Shown(beam.outcome.zone));
+  out.Dimension(e.x0, e.x0 + e.z, e.y0 + 20, zone, DimensionLine::kRightOrBelow);
+  out.Dimension(e.x1 - e.z, e.x1, e.y0 + 20, zone, DimensionLine::kRightOrBelow);
+  DrawRuns(out, e, runs, web);
+  DrawZoneStirrups(dc, out, e, lines, web.topInner);
+  if (!e.laid) return;
+  PlaceBarLabels(dc, out, e, BarLabels(dc, e, beam, runs, web));
 }
 
 // Where the bars of one section stand: the outline's corners, the bar
@@ -528,7 +608,7 @@ bool DrawSectionBars(DeviceContext& dc, const BeamDrawing& beam, int k, const Se
         const bool bar = m == 1 ? true : (face == FACE_BOTTOM ? marked[j] : marked[m - 1 - j]);
         if (!bar) continue;
         const int x = at.Left(face, j);
-        DrawEllipse(x, top, x + e, top + e, &dc, PS_SOLID, DrawColours[1], DrawColours[1]);
+        DrawRoleDot(dc, kBarRole, x, top, x + e, top + e);
       }
       // The layer's text from the right-most bar's centre, so that the text
       // stands beside the section and never on the bars of its layer; a
@@ -538,8 +618,8 @@ bool DrawSectionBars(DeviceContext& dc, const BeamDrawing& beam, int k, const Se
       int yt = yc;
       if (l > 1) yt = face == FACE_BOTTOM ? std::min(yc, lastText - 16) : std::max(yc, lastText + 16);
       lastText = yt;
-      DrawAnnotation(xc, yc, xc + c + 10, yt, DrawColours[7], PS_SOLID, &dc, 1, text ? text : "", DrawColours[8], 14,
-                     0, 1, TA_LEFT);
+      DrawRoleLeader(dc, kSmallLabelRole, {xc, yc}, {xc + c + 10, yt}, text ? text : "", Shoulder::kRight, kHalfText,
+                     TA_LEFT);
       textRows.push_back(yt);
     }
   }
@@ -595,7 +675,8 @@ void DrawSectionLinks(DeviceContext& dc, const BeamDrawing& beam, int k, const S
     std::string label =
         platform::Format("%1dLg-%d# @ %d", BeamSettings.Legs, Shown(BeamData.ShearDia), DrawnSpacing(beam, k));
     DrawStirrup(&dc, corners, topRow.data(), nullptr, e, m, def->Count, def->Type, def->First, def->Second,
-                STIRRUP_BEAM_LINKS, PS_SOLID, 2, DrawColours[2], 0, 0, 1, label.c_str(), 14, offset, nullptr, 0);
+                STIRRUP_BEAM_LINKS, kStirrupRole.penStyle, kStirrupRole.penWidth, kStirrupRole.line.Colour(), 0, 0, 1,
+                label.c_str(), kSmallLabelRole.size, offset, nullptr, 0);
   }
   if (sideBars) {
     SideFaceBarDrawing side{&dc,
@@ -606,12 +687,12 @@ void DrawSectionLinks(DeviceContext& dc, const BeamDrawing& beam, int k, const S
                             1,
                             1,
                             0,
-                            PS_SOLID,
+                            kSideFaceBarRole.penStyle,
                             1,
-                            DrawColours[3],
-                            DrawColours[7],
-                            DrawColours[8],
-                            14,
+                            kSideFaceBarRole.line.Colour(),
+                            kSmallLabelRole.line.Colour(),
+                            kSmallLabelRole.text.Colour(),
+                            kSmallLabelRole.size,
                             0};
     DrawSideFaceBars(side);
   }
@@ -629,7 +710,7 @@ bool DrawSections(DeviceContext& dc, const DrawingFrame& f, const BeamDrawing& b
   // Each section with its dimensions and title is centred in the frame's
   // height: the depth's tick reaches half a figure above the outline, the
   // title ends its height under kTitleBelow.
-  const int lift = (kTitleBelow + WindowTextExtent(&dc, kTitleText, "B").cy - kDimensionText / 2) / 2;
+  const int lift = (kTitleBelow + RoleTextExtent(dc, kTitleRole, "B").cy - kDimensionRole.size / 2) / 2;
   const long long mirror = static_cast<long long>(f.rect.top) + f.rect.bottom;
 
   for (int k = 0; k < 3; ++k) {
@@ -666,7 +747,7 @@ void DrawBeam(DeviceContext& dc, const DrawingFrame& frame, const BeamDrawing& b
     bool finished = beam.viewFlag ? (DrawElevation(dc, frame, beam), true) : DrawSections(dc, frame, beam);
     if (!finished) return;
   }
-  DrawCredit(dc, frame);
+  DrawCreditLine(dc, frame.rect.right - 3, frame.rect.bottom + 340);
 }
 
 }  // namespace pages

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing.h"
+#include "drawing_style.h"
 #include "helpers.h"
 #include "numeric.h"
 #include "recording_dc.h"
@@ -19,6 +19,7 @@ const char* const kColumnTiesNotDefined = "Column Lateral bar combination not de
 
 namespace {
 
+using namespace engine;
 using platform::ClampCoordinate;
 
 int Trunc(double v) { return platform::SaturatingInt(v); }
@@ -68,10 +69,19 @@ class ColumnPainter {
   }
 };
 
+// Ties of a stirrup definition in the stirrup role, labelled with label (in
+// the label role's size) unless it is null.
+void Stirrup(DeviceContext& dc, const POINT* corners, const POINT* links, const POINT* ties, int barSize, int barCount,
+             int entries, const int* types, const int* firsts, const int* seconds, int kind, const char* label,
+             int* covered) {
+  DrawStirrup(&dc, corners, links, ties, barSize, barCount, entries, types, firsts, seconds, kind,
+              kStirrupRole.penStyle, kStirrupRole.penWidth, kStirrupRole.line.Colour(), 0, 0, label ? 1 : 0,
+              label ? label : "", kLabelRole.size, 0, covered, 0);
+}
+
 // Room of the section's drawing: its dimensions on the left and below, the
 // bar and tie labels on the right, the title under it.
 constexpr int kLeftRoom = 50, kTopRoom = 16, kBelowRoom = 40, kTitleHeight = 30;
-constexpr int kLabelText = 16;
 
 void ColumnPainter::Paint() {
   const RECT& f = frame_.rect;
@@ -84,8 +94,7 @@ void ColumnPainter::Paint() {
   int labels = 40;
   if (detailed) {
     const std::string text = detail->GetMainBarText();
-    labels += std::max(WindowTextExtent(&dc_, kLabelText, text.c_str()).cx,
-                       WindowTextExtent(&dc_, kLabelText, "12#  @ 300").cx);
+    labels += std::max(RoleTextExtent(dc_, kLabelRole, text).cx, RoleTextExtent(dc_, kLabelRole, "12#  @ 300").cx);
   }
   // The section takes the upper part of the frame; the separate tie shapes
   // the rest under its title.
@@ -117,19 +126,18 @@ void ColumnPainter::Paint() {
     Bars();
     if (in_.table && in_.table->IsLoaded()) Ties();
   }
-  DrawWindowText(&dc_, 12, DrawColours[0], Pixel(static_cast<long long>(f.right) + 339), f.bottom, 1,
-                 "Calvor Durivovuzu", 1, TA_LEFT);
+  DrawCreditLine(dc_, Pixel(static_cast<long long>(f.right) + 339), f.bottom);
 }
 
 void ColumnPainter::Outline() {
-  DrawRectangle(x0_, y0_, x1_, y1_, 0, &dc_, DrawColours[0], DrawColours[0], 2);
+  DrawRoleBox(dc_, kOutlineRole, x0_, y0_, x1_, y1_);
   const std::string title = platform::Format("%s (%d X %d)", sec_.id.c_str(), WholeMm(sec_.B), WholeMm(sec_.D));
-  DrawWindowText(&dc_, 21, DrawColours[6], Pixel((static_cast<long long>(x0_) + x1_) / 2),
-                 Pixel(static_cast<long long>(y0_) + kBelowRoom), 0, title.c_str(), 1, TA_CENTER);
+  DrawRoleText(dc_, kTitleRole, Pixel((static_cast<long long>(x0_) + x1_) / 2),
+               Pixel(static_cast<long long>(y0_) + kBelowRoom), title, TA_CENTER);
   const std::string b = platform::Format("%d", WholeMm(sec_.B));
   const std::string d = platform::Format("%d", WholeMm(sec_.D));
-  DrawDimension(x0_, y0_, x1_, y0_, DrawColours[4], PS_SOLID, &dc_, 1, b.c_str(), DrawColours[5], 15, 0, 1, 0);
-  DrawDimension(x0_, y0_, x0_, y1_, DrawColours[4], PS_SOLID, &dc_, 1, d.c_str(), DrawColours[5], 15, 1, 1, 0);
+  DrawRoleDimension(dc_, kDimensionRole, {x0_, y0_}, {x1_, y0_}, b, DimensionLine::kRightOrBelow, kFigureCentred);
+  DrawRoleDimension(dc_, kDimensionRole, {x0_, y0_}, {x0_, y1_}, d, DimensionLine::kLeftOrAbove, kFigureCentred);
 }
 
 // Every bar where the layout put it, each at its own diameter: the centres of
@@ -140,7 +148,7 @@ void ColumnPainter::Bars() {
     const POINT c = At(b.x, b.y);
     const int e = std::max(3, WholeMm(b.diameter / s_));
     const long long x = static_cast<long long>(c.x) - e / 2, y = static_cast<long long>(c.y) + e / 2;
-    DrawEllipse(Pixel(x), Pixel(y), Pixel(x + e), Pixel(y - e), &dc_, PS_SOLID, DrawColours[1], DrawColours[1]);
+    DrawRoleDot(dc_, kBarRole, Pixel(x), Pixel(y), Pixel(x + e), Pixel(y - e));
   }
   // The tie patterns join the outer bars of the top face (left to right) and
   // of the left face (top to bottom).
@@ -158,8 +166,8 @@ void ColumnPainter::Bars() {
   const POINT corner = At(eB, -eD);
   const int cover = std::max(0, WholeMm(detail.BreadthCover() / s_));
   const std::string text = detail.GetMainBarText();
-  DrawAnnotation(corner.x, corner.y, Pixel(static_cast<long long>(corner.x) + 10 + cover), corner.y, DrawColours[7],
-                 PS_SOLID, &dc_, 1, text.c_str(), DrawColours[8], kLabelText, 0, 1, TA_LEFT);
+  DrawRoleLeader(dc_, kLabelRole, corner, {Pixel(static_cast<long long>(corner.x) + 10 + cover), corner.y}, text,
+                 Shoulder::kRight, kHalfText, TA_LEFT);
 }
 
 void ColumnPainter::Ties() {
@@ -212,16 +220,14 @@ void ColumnPainter::Ties() {
     }
   }
   if (missing_)
-    DrawWindowText(&dc_, 21, RGB(255, 0, 0), Pixel((static_cast<long long>(shapes_.left) + shapes_.right) / 2),
-                   Pixel((static_cast<long long>(shapes_.top) + shapes_.bottom) / 2), 0, kColumnTiesNotDefined, 0,
-                   TA_CENTER);
+    DrawRoleText(dc_, kWarningRole, Pixel((static_cast<long long>(shapes_.left) + shapes_.right) / 2),
+                 Pixel((static_cast<long long>(shapes_.top) + shapes_.bottom) / 2), kColumnTiesNotDefined, TA_CENTER);
 }
 
 // The pattern drawn on the section around the bars.
 void ColumnPainter::DrawSection(const StirrupDefinition& def, int kind, bool label, int* flag) {
-  DrawStirrup(&dc_, corners_, linkBars_.data(), tieBars_.data(), e_, FaceCount(kind), def.Count, def.Type, def.First,
-              def.Second, kind, PS_SOLID, 2, DrawColours[2], static_cast<int>(DrawColours[7]),
-              static_cast<int>(DrawColours[8]), label ? 1 : 0, label_.c_str(), 16, 0, flag, 0);
+  Stirrup(dc_, corners_, linkBars_.data(), tieBars_.data(), e_, FaceCount(kind), def.Count, def.Type, def.First,
+          def.Second, kind, label ? label_.c_str() : nullptr, flag);
 }
 
 // Each entry of the pattern apart in its own cell, scaled down about the
@@ -255,9 +261,8 @@ void ColumnPainter::DrawApart(const StirrupDefinition& def, int kind, int* flag)
       for (int c = 0; c < 4; ++c) corners[c] = move(corners_[c]);
       for (size_t j = 0; j < links.size(); ++j) links[j] = move(linkBars_[j]);
       for (size_t j = 0; j < ties.size(); ++j) ties[j] = move(tieBars_[j]);
-      DrawStirrup(&dc, corners, links.data(), ties.data(), std::max(2, Trunc(e_ * scale)), bars, 1, &def.Type[i],
-                  &def.First[i], &def.Second[i], kind, PS_SOLID, 2, DrawColours[2], static_cast<int>(DrawColours[7]),
-                  static_cast<int>(DrawColours[8]), 0, "", 16, 0, covered, 0);
+      Stirrup(dc, corners, links.data(), ties.data(), std::max(2, Trunc(e_ * scale)), bars, 1, &def.Type[i],
+              &def.First[i], &def.Second[i], kind, nullptr, covered);
     };
     RecordingDC probe;
     int probeFlag = *flag;
@@ -274,7 +279,7 @@ void ColumnPainter::DrawApart(const StirrupDefinition& def, int kind, int* flag)
     draw(dc_, cx - (l + r) / 2, cy - (t + b) / 2, flag);
     const long long labelY = cy + (b - t) / 2 + 8;
     const std::string text = platform::Format("%dLg-%d#", def.Type[i] == 1 ? 2 : 1, diameter_);
-    DrawWindowText(&dc_, 15, DrawColours[8], Pixel(cx), Pixel(labelY), 0, text.c_str(), 0, TA_CENTER);
+    DrawRoleText(dc_, kCaptionRole, Pixel(cx), Pixel(labelY), text, TA_CENTER);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawing.h"
+#include "drawing_style.h"
 #include "helpers.h"
 #include "numeric.h"
 #include "stirrup_drawing.h"
@@ -21,6 +22,8 @@ using cfoot::CCombinedFootingResult;
 using cfoot::CFootData;
 
 namespace {
+
+using namespace engine;
 
 int Trunc(double v) { return platform::SaturatingInt(v); }
 int Px(double v) { return platform::ClampCoordinate(static_cast<long long>(Trunc(v))); }
@@ -67,26 +70,29 @@ Sizes SizesOf(const CombinedFootingDrawing& v) {
 
 std::string Fmt(const char* format, double a) { return platform::Format(format, a); }
 
-// Text height of dimension figures.
-constexpr int kDimText = 15;
+// The views' own roles: the columns' ids and loads in the bars' colour, a
+// view's message in black, and the diagrams' texts, axes and grid in black
+// and grey whatever the colour setting.
+constexpr DrawRole kIdRole = kCaptionRole.WithText(SlotInk(kBarSlot));
+constexpr DrawRole kLoadRole = kNoteRole.WithText(SlotInk(kBarSlot)).WithLine(SlotInk(kBarSlot)).WithWidth(2);
+constexpr DrawRole kMessageRole = kCaptionRole.WithText(FixedInk(RGB(0, 0, 0)));
+constexpr DrawRole kGraphRole = kNoteRole.WithText(FixedInk(RGB(0, 0, 0))).WithLine(FixedInk(RGB(0, 0, 0)));
+constexpr DrawRole kGridRole = kGraphRole.WithLine(FixedInk(kCfGridColour));
+// The bar labels of the detail view: many share little room.
+constexpr const DrawRole& kBarLabelRole = kSmallLabelRole;
 
-void Text(DeviceContext& dc, int height, COLORREF colour, int x, int y, const std::string& text, unsigned align,
-          int vertical = 0, int underline = 0) {
-  DrawWindowText(&dc, height, colour, x, y, vertical, text.c_str(), underline, align);
+int TextWidth(DeviceContext& dc, const DrawRole& role, const std::string& text) {
+  return RoleTextExtent(dc, role, text).cx;
 }
 
-int TextWidth(DeviceContext& dc, int height, const std::string& text) {
-  return WindowTextExtent(&dc, height, text.c_str()).cx;
-}
-
-// Text widths on one device context, each text of each height measured once
+// Text widths on one device context, each text of each size measured once
 // (a view repeats its figures: spans of one length, loads of one size).
 class Widths {
  public:
   explicit Widths(DeviceContext& dc) : dc_(dc) {}
-  int operator()(int height, const std::string& text) {
-    const auto [at, added] = known_.try_emplace({height, text}, 0);
-    if (added) at->second = TextWidth(dc_, height, text);
+  int operator()(const DrawRole& role, const std::string& text) {
+    const auto [at, added] = known_.try_emplace({role.size, text}, 0);
+    if (added) at->second = TextWidth(dc_, role, text);
     return at->second;
   }
 
@@ -96,39 +102,40 @@ class Widths {
 };
 
 // Reach of a dimension's ticks either side of its ends (half the text size).
-constexpr int kTickReach = kDimText / 2;
+constexpr int kTickReach = kDimensionRole.size / 2;
 // Height of a row of dimension figures.
-constexpr int kFigureRow = kDimText + 2;
-
-// Where a dimension's figure stands: centred between its ends, beyond the
-// right (upper) end, before the left end, or not drawn by the dimension.
-enum FigurePlace { kFigureCentred = 0, kFigureAfter = 1, kFigureBefore = 2, kFigureApart = 4 };
+constexpr int kFigureRow = kDimensionRole.size + 2;
 
 // True when a figure stands between the ends of a dimension of that length
 // clear of both ticks.
 bool FigureFits(DeviceContext& dc, long long length, const std::string& figure) {
-  return TextWidth(dc, kDimText, figure) + 2 * (kTickReach + 2) <= std::llabs(length);
+  return TextWidth(dc, kDimensionRole, figure) + 2 * (kTickReach + 2) <= std::llabs(length);
 }
+
+// The centred figure where it fits, else the one beyond the right or upper
+// end.
+constexpr int kFigureWhereItFits = -1;
 
 // A dimension line at the measured points themselves with its figure: above a
 // horizontal line or left of a vertical one where it fits between the ticks,
 // else beyond the right or upper end; or where place says.
-void Dimension(DeviceContext& dc, int x1, int y1, int x2, int y2, int value, int side = 0, int place = -1) {
+void Dimension(DeviceContext& dc, int x1, int y1, int x2, int y2, int value, int place = kFigureWhereItFits) {
   const std::string t = platform::Format("%d", value);
   const bool vertical = x1 == x2;
-  if (place < 0) place = FigureFits(dc, vertical ? y2 - y1 : x2 - x1, t) ? kFigureCentred : kFigureAfter;
+  if (place == kFigureWhereItFits)
+    place = FigureFits(dc, vertical ? y2 - y1 : x2 - x1, t) ? kFigureCentred : kFigureAfter;
   const bool swap = vertical ? place == kFigureAfter && y2 > y1
                              : (place == kFigureAfter && x2 < x1) || (place == kFigureBefore && x1 > x2);
   if (swap) {
     std::swap(x1, x2);
     std::swap(y1, y2);
   }
-  DrawDimension(x1, y1, x2, y2, DrawColours[4], PS_SOLID, &dc, 1, t.c_str(), DrawColours[5], kDimText, side, 0,
-                place);
+  DrawRoleDimension(dc, kDimensionRole, {x1, y1}, {x2, y2}, t, DimensionLine::kOnPoints,
+                    static_cast<DimensionFigure>(place));
 }
 
-void NoResults(DeviceContext& dc, const RECT& r) {
-  Text(dc, 15, Black, (r.left + r.right) / 2, (r.top + r.bottom) / 2, kCfNoResults, TA_CENTER);
+void Message(DeviceContext& dc, const RECT& r, const char* text) {
+  DrawRoleText(dc, kMessageRole, (r.left + r.right) / 2, (r.top + r.bottom) / 2, text, TA_CENTER);
 }
 
 // ---- Drawing view ---------------------------------------------------------------
@@ -138,12 +145,11 @@ void NoResults(DeviceContext& dc, const RECT& r) {
 // ids), the length under the plan, the loads over the elevation, the
 // elevation's length and the title.
 constexpr int kChainRoom = 43, kPlanLengthRoom = 44, kElevationLengthRoom = 44, kTitleRoom = 26;
-constexpr int kTitleText = 21, kLoadText = 14;
 // The chain's line over the plan's top edge, and the column ids between them,
 // under the reach of the chain's ticks.
 constexpr int kChainAbovePlan = 27, kIdAbovePlan = 18;
 // A load's arrow, the room of the loads over the elevation, a line of texts.
-constexpr int kArrow = 30, kLoadRoom = kArrow + 6, kLoadLine = kLoadText + 1;
+constexpr int kArrow = 30, kLoadRoom = kArrow + 6, kLoadLine = kLoadRole.size + 1;
 // Left of the footing its width and depth dimensions; right of it the last
 // column's load texts and the firm line.
 constexpr int kSideRoom = 70;
@@ -271,174 +277,206 @@ struct LoadTable {
 constexpr int kTableGap = 12;  // between the picture's room and the table
 
 LoadTable MeasureLoadTable(Widths& width, const CFootData& f, int n) {
-  LoadTable t{width(kLoadText, "Id"), width(kLoadText, "P"), width(kLoadText, "M")};
+  LoadTable t{width(kLoadRole, "Id"), width(kLoadRole, "P"), width(kLoadRole, "M")};
   for (int j = 0; j < n; ++j) {
     const cfoot::CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
-    t.idWidth = std::max(t.idWidth, width(kLoadText, c.Id));
-    t.pWidth = std::max(t.pWidth, width(kLoadText, Fmt("%.2f", c.P)));
-    t.mWidth = std::max(t.mWidth, width(kLoadText, Fmt("%.2f", c.Mz)));
+    t.idWidth = std::max(t.idWidth, width(kLoadRole, c.Id));
+    t.pWidth = std::max(t.pWidth, width(kLoadRole, Fmt("%.2f", c.P)));
+    t.mWidth = std::max(t.mWidth, width(kLoadRole, Fmt("%.2f", c.Mz)));
   }
   return t;
 }
 
 void DrawLoadTable(DeviceContext& dc, const LoadTable& t, const CFootData& f, int n, int left, int top) {
   const int pRight = left + t.idWidth + 12 + t.pWidth, mRight = pRight + 12 + t.mWidth;
-  Text(dc, kLoadText, DrawColours[1], left, top, "Id", TA_LEFT, 0, 1);
-  Text(dc, kLoadText, DrawColours[1], pRight, top, "P", TA_RIGHT, 0, 1);
-  Text(dc, kLoadText, DrawColours[1], mRight, top, "M", TA_RIGHT, 0, 1);
+  constexpr DrawRole heading = kLoadRole.Underlined();
+  DrawRoleText(dc, heading, left, top, "Id", TA_LEFT);
+  DrawRoleText(dc, heading, pRight, top, "P", TA_RIGHT);
+  DrawRoleText(dc, heading, mRight, top, "M", TA_RIGHT);
   for (int j = 0; j < n; ++j) {
     const cfoot::CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
     const int y = top + (j + 1) * kLoadLine;
-    Text(dc, kLoadText, DrawColours[1], left, y, c.Id, TA_LEFT);
-    Text(dc, kLoadText, DrawColours[1], pRight, y, Fmt("%.2f", c.P), TA_RIGHT);
-    Text(dc, kLoadText, DrawColours[1], mRight, y, Fmt("%.2f", c.Mz), TA_RIGHT);
+    DrawRoleText(dc, kLoadRole, left, y, c.Id, TA_LEFT);
+    DrawRoleText(dc, kLoadRole, pRight, y, Fmt("%.2f", c.P), TA_RIGHT);
+    DrawRoleText(dc, kLoadRole, mRight, y, Fmt("%.2f", c.Mz), TA_RIGHT);
   }
 }
 
-void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootingDrawing& v) {
-  const Sizes z = SizesOf(v);
-  const int H = r.bottom - r.top;
-  const int deepest = std::max(z.D, z.d);
-  // A footing without length or width yet (a new footing) has no picture.
-  if (r.right - r.left <= 2 * kSideRoom || z.L <= 0) return;
-
-  Widths width(dc);
-  std::vector<LoadTexts> loads;
-  for (int j = 0; j < z.n; ++j) {
-    const cfoot::CFootColumn& c = v.footing.Columns[static_cast<std::size_t>(j)];
-    LoadTexts t{Fmt("P = %.2f", c.P), Fmt("M = %.2f", c.Mz), 0};
-    t.width = std::max(width(kLoadText, t.p), width(kLoadText, t.m));
-    loads.push_back(t);
-  }
-  // The chain's figures: the left end to the first column, column to
-  // column, the last column to the right end.
-  std::vector<int> values;
-  for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j) values.push_back(z.gap[j]);
-  if (z.n > 0) values.push_back(z.rp);
-  std::vector<int> widths;
-  for (int value : values) widths.push_back(width(kDimText, platform::Format("%d", value)));
-  LoadTable table;
-
-  // The scale and the rooms that follow from it. Raised rows of the chain
-  // make the picture smaller, which may ask for more of them; the load table
-  // narrows the picture's room; a few rounds settle it.
+// The Drawing view laid out: its scale, the footing's ends and the columns'
+// lines across, the chain's figures and their rows, and the loads' texts
+// beside their arrows or in a table.
+struct ElevationLayout {
   double s = 0;
   int rows = 0, drawnHeight = 0, xl = 0, xr = 0, cx = 0;
   bool tabled = false;
+  std::vector<LoadTexts> loads;
+  std::vector<int> values;  // the chain's figures
   std::vector<ChainFigure> figures;
-  std::vector<bool> right;
+  std::vector<bool> right;  // each load's texts right of its arrow
   std::vector<int> colX, ends;
-  RECT room = r;  // the picture's share of the frame
-  for (int round = 0; round < 5; ++round) {
-    room = r;
-    if (tabled) room.right = r.right - 24 - table.Width() - kTableGap;
-    const int W = room.right - room.left;
-    drawnHeight = H - rows * kFigureRow - kChainRoom - kPlanLengthRoom - kLoadRoom - kElevationLengthRoom -
-                  kTitleRoom - 4;
-    if (drawnHeight <= 0 || W <= 2 * kSideRoom) return;
-    s = std::max(static_cast<double>(z.L) / (W - 2 * kSideRoom), static_cast<double>(z.B + deepest) / drawnHeight);
-    if (!UsableScale(s)) return;
-    cx = (room.left + room.right) / 2;
-    xl = cx - Px(z.L / 2.0 / s);
-    xr = xl + Px(z.L / s);
-    colX.clear();
-    for (int j = 0; j < z.n; ++j) colX.push_back(xl + Px(z.at[static_cast<std::size_t>(j)] / s));
-    ends = {xl};
-    ends.insert(ends.end(), colX.begin(), colX.end());
-    ends.push_back(xr);
-    int needRows = 0;
-    figures = PlaceChainFigures(ends, widths, &needRows);
-    const bool needTable = tabled || !PlaceLoadsBeside(colX, loads, room, right);
-    if (needRows <= rows && needTable == tabled) break;
-    rows = std::max(rows, needRows);
-    if (needTable && !tabled) table = MeasureLoadTable(width, v.footing, z.n);
-    tabled = needTable;
+  RECT room{};  // the picture's share of the frame
+  LoadTable table;
+};
+
+// The scale and the rooms that follow from it. Raised rows of the chain
+// make the picture smaller, which may ask for more of them; the load table
+// narrows the picture's room; a few rounds settle it. False when the frame
+// leaves no room for the picture.
+bool PlaceElevation(Widths& width, const RECT& r, const CombinedFootingDrawing& v, const Sizes& z,
+                    ElevationLayout& e) {
+  const int H = r.bottom - r.top;
+  const int deepest = std::max(z.D, z.d);
+  for (int j = 0; j < z.n; ++j) {
+    const cfoot::CFootColumn& c = v.footing.Columns[static_cast<std::size_t>(j)];
+    LoadTexts t{Fmt("P = %.2f", c.P), Fmt("M = %.2f", c.Mz), 0};
+    t.width = std::max(width(kLoadRole, t.p), width(kLoadRole, t.m));
+    e.loads.push_back(t);
   }
+  // The chain's figures: the left end to the first column, column to
+  // column, the last column to the right end.
+  for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j) e.values.push_back(z.gap[j]);
+  if (z.n > 0) e.values.push_back(z.rp);
+  std::vector<int> widths;
+  for (int value : e.values) widths.push_back(width(kDimensionRole, platform::Format("%d", value)));
 
-  // The free height is shared out above and below, so the picture stands in
-  // the middle of the frame.
-  const int spare = std::max(0, drawnHeight - Px((z.B + deepest) / s)) / 2;
-  const int yTop = r.top + 2 + spare + rows * kFigureRow + kChainRoom;
-  const int yBot = yTop + Px(z.B / s);
+  e.room = r;
+  for (int round = 0; round < 5; ++round) {
+    e.room = r;
+    if (e.tabled) e.room.right = r.right - 24 - e.table.Width() - kTableGap;
+    const int W = e.room.right - e.room.left;
+    e.drawnHeight = H - e.rows * kFigureRow - kChainRoom - kPlanLengthRoom - kLoadRoom - kElevationLengthRoom -
+                    kTitleRoom - 4;
+    if (e.drawnHeight <= 0 || W <= 2 * kSideRoom) return false;
+    e.s = std::max(static_cast<double>(z.L) / (W - 2 * kSideRoom),
+                   static_cast<double>(z.B + deepest) / e.drawnHeight);
+    if (!UsableScale(e.s)) return false;
+    e.cx = (e.room.left + e.room.right) / 2;
+    e.xl = e.cx - Px(z.L / 2.0 / e.s);
+    e.xr = e.xl + Px(z.L / e.s);
+    e.colX.clear();
+    for (int j = 0; j < z.n; ++j) e.colX.push_back(e.xl + Px(z.at[static_cast<std::size_t>(j)] / e.s));
+    e.ends = {e.xl};
+    e.ends.insert(e.ends.end(), e.colX.begin(), e.colX.end());
+    e.ends.push_back(e.xr);
+    int needRows = 0;
+    e.figures = PlaceChainFigures(e.ends, widths, &needRows);
+    const bool needTable = e.tabled || !PlaceLoadsBeside(e.colX, e.loads, e.room, e.right);
+    if (needRows <= e.rows && needTable == e.tabled) break;
+    e.rows = std::max(e.rows, needRows);
+    if (needTable && !e.tabled) e.table = MeasureLoadTable(width, v.footing, z.n);
+    e.tabled = needTable;
+  }
+  return true;
+}
+
+// The plan from yTop to yBot: the footing, a connecting beam, the centre
+// line, each column's line and mark with its id, the span chain over it
+// and the length and width.
+void DrawElevationPlan(DeviceContext& dc, Widths& width, const CombinedFootingDrawing& v, const Sizes& z,
+                       const ElevationLayout& e, int yTop, int yBot) {
+  const double s = e.s;
+  const int xl = e.xl, xr = e.xr;
   const int yc = (yTop + yBot) / 2;  // centre line of the plan
-
-  // Plan.
-  DrawRectangle(xl, yTop, xr, yBot, 0, &dc, DrawColours[0], DrawColours[0], 2);
-  if (v.type == 1)
-    DrawRectangle(xl, yc - Px(z.b / 2.0 / s), xr, yc + Px(z.b / 2.0 / s), 0, &dc, DrawColours[0], DrawColours[0], 2);
-  DrawLine(xl - 10, yc, xr + 10, yc, DrawColours[0], PS_DASHDOT, &dc, 1);
+  DrawRoleBox(dc, kOutlineRole, xl, yTop, xr, yBot);
+  if (v.type == 1) DrawRoleBox(dc, kOutlineRole, xl, yc - Px(z.b / 2.0 / s), xr, yc + Px(z.b / 2.0 / s));
+  DrawRoleLine(dc, kCentreLineRole, xl - 10, yc, xr + 10, yc);
   const int chain = yTop - kChainAbovePlan;
   // The ids between the chain's extension lines, each beside its column's.
   std::vector<int> idWidths;
   for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j)
-    idWidths.push_back(width(15, v.footing.Columns[j].Id));
-  const std::vector<bool> idRight = IdSides(ends, colX, idWidths);
+    idWidths.push_back(width(kIdRole, v.footing.Columns[j].Id));
+  const std::vector<bool> idRight = IdSides(e.ends, e.colX, idWidths);
   for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j) {
-    const int x = colX[j];
-    Text(dc, 15, DrawColours[1], idRight[j] ? x + 3 : x - 2, yTop - kIdAbovePlan, v.footing.Columns[j].Id,
-         idRight[j] ? TA_LEFT : TA_RIGHT);
-    DrawLine(x, yTop - 6, x, yBot + 6, DrawColours[0], PS_DASHDOT, &dc, 1);
-    DrawLine(x - 3, yc - 3, x + 3, yc + 3, DrawColours[0], PS_SOLID, &dc, 2);
-    DrawLine(x - 3, yc + 3, x + 3, yc - 3, DrawColours[0], PS_SOLID, &dc, 2);
+    const int x = e.colX[j];
+    DrawRoleText(dc, kIdRole, idRight[j] ? x + 3 : x - 2, yTop - kIdAbovePlan, v.footing.Columns[j].Id,
+                 idRight[j] ? TA_LEFT : TA_RIGHT);
+    DrawRoleLine(dc, kCentreLineRole, x, yTop - 6, x, yBot + 6);
+    DrawRoleLine(dc, kOutlineRole, x - 3, yc - 3, x + 3, yc + 3);
+    DrawRoleLine(dc, kOutlineRole, x - 3, yc + 3, x + 3, yc - 3);
   }
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const int a = ends[i], b = ends[i + 1];
-    Dimension(dc, a, chain, b, chain, values[i], 0, figures[i].place);
-    if (figures[i].place == kFigureApart)
-      Text(dc, kDimText, DrawColours[5], (a + b) / 2, chain - kDimText - figures[i].row * kFigureRow,
-           platform::Format("%d", values[i]), TA_CENTER);
+  for (std::size_t i = 0; i < e.values.size(); ++i) {
+    const int a = e.ends[i], b = e.ends[i + 1];
+    Dimension(dc, a, chain, b, chain, e.values[i], e.figures[i].place);
+    if (e.figures[i].place == kFigureApart)
+      DrawRoleText(dc, kDimensionRole, (a + b) / 2, chain - kDimensionRole.size - e.figures[i].row * kFigureRow,
+                   platform::Format("%d", e.values[i]), TA_CENTER);
   }
   Dimension(dc, xl, yBot + 26, xr, yBot + 26, z.L);
-  Dimension(dc, xl - 20, yTop, xl - 20, yBot, z.B, 1);
+  Dimension(dc, xl - 20, yTop, xl - 20, yBot, z.B);
+}
+
+// The elevation whose soffit stands at y0: the slab, a connecting beam,
+// their depths and the length.
+void DrawElevationSection(DeviceContext& dc, const CombinedFootingDrawing& v, const Sizes& z, const ElevationLayout& e,
+                          int y0) {
+  const int xl = e.xl, xr = e.xr;
+  const int yD = y0 - Px(z.D / e.s);
+  DrawRoleBox(dc, kOutlineRole, xl, yD, xr, y0);
+  if (v.type == 1) {
+    const int yd = y0 - Px(z.d / e.s);
+    DrawRoleBox(dc, kOutlineRole, xl, yd, xr, y0);
+    Dimension(dc, xl - 44, yd, xl - 44, y0, z.d);
+  }
+  Dimension(dc, xl, y0 + 26, xr, y0 + 26, z.L);
+  Dimension(dc, xl - 20, yD, xl - 20, y0, z.D);
+}
+
+// Loads over the elevation's top at top: a downward load (typed positive)
+// is an arrow pointing down onto the footing; an upward one points away
+// from it. Its force and moment stand beside the arrow, or in the table
+// right of the picture.
+void DrawLoads(DeviceContext& dc, const RECT& r, const CombinedFootingDrawing& v, const Sizes& z,
+               const ElevationLayout& e, int top) {
+  for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j) {
+    const cfoot::CFootColumn& c = v.footing.Columns[j];
+    const int x = e.colX[j];
+    const int lower = top - 2, upper = lower - kArrow;
+    DrawRoleLine(dc, kLoadRole, x, upper, x, lower);
+    if (c.P >= 0) {
+      DrawRoleLine(dc, kLoadRole, x - 5, lower - 5, x, lower);
+      DrawRoleLine(dc, kLoadRole, x + 5, lower - 5, x, lower);
+    } else {
+      DrawRoleLine(dc, kLoadRole, x - 5, upper + 5, x, upper);
+      DrawRoleLine(dc, kLoadRole, x + 5, upper + 5, x, upper);
+    }
+    if (e.tabled) continue;
+    const int tx = e.right[j] ? x + 8 : x - 8;
+    const unsigned align = e.right[j] ? TA_LEFT : TA_RIGHT;
+    DrawRoleText(dc, kLoadRole, tx, upper, e.loads[j].p, align);
+    DrawRoleText(dc, kLoadRole, tx, upper + kLoadLine, e.loads[j].m, align);
+  }
+  if (e.tabled)
+    DrawLoadTable(dc, e.table, v.footing, z.n, e.room.right + kTableGap,
+                  r.top + std::max(2, (r.bottom - r.top - e.table.Height(z.n)) / 2));
+}
+
+void DrawFootingElevation(DeviceContext& dc, const RECT& r, const CombinedFootingDrawing& v) {
+  const Sizes z = SizesOf(v);
+  const int deepest = std::max(z.D, z.d);
+  // A footing without length or width yet (a new footing) has no picture.
+  if (r.right - r.left <= 2 * kSideRoom || z.L <= 0) return;
+  Widths width(dc);
+  ElevationLayout e;
+  if (!PlaceElevation(width, r, v, z, e)) return;
+
+  // The free height is shared out above and below, so the picture stands in
+  // the middle of the frame.
+  const int spare = std::max(0, e.drawnHeight - Px((z.B + deepest) / e.s)) / 2;
+  const int yTop = r.top + 2 + spare + e.rows * kFigureRow + kChainRoom;
+  const int yBot = yTop + Px(z.B / e.s);
+  DrawElevationPlan(dc, width, v, z, e, yTop, yBot);
 
   // Elevation, its loads above it.
   const int yLoad = yBot + kPlanLengthRoom + kLoadRoom;
-  const int y0 = yLoad + Px(deepest / s);
-  const int yD = y0 - Px(z.D / s);
-  DrawRectangle(xl, yD, xr, y0, 0, &dc, DrawColours[0], DrawColours[0], 2);
-  if (v.type == 1) {
-    const int yd = y0 - Px(z.d / s);
-    DrawRectangle(xl, yd, xr, y0, 0, &dc, DrawColours[0], DrawColours[0], 2);
-    Dimension(dc, xl - 44, yd, xl - 44, y0, z.d, 1);
-  }
-  Dimension(dc, xl, y0 + 26, xr, y0 + 26, z.L);
-  Dimension(dc, xl - 20, yD, xl - 20, y0, z.D, 1);
-
-  // Loads: a downward load (typed positive) is an arrow pointing down onto
-  // the footing; an upward one points away from it. Its force and moment
-  // stand beside the arrow, or in the table.
-  const int top = std::min(yD, y0 - Px(z.d / s));
-  for (std::size_t j = 0; j < static_cast<std::size_t>(z.n); ++j) {
-    const cfoot::CFootColumn& c = v.footing.Columns[j];
-    const int x = colX[j];
-    const int lower = top - 2, upper = lower - kArrow;
-    DrawLine(x, upper, x, lower, DrawColours[1], PS_SOLID, &dc, 2);
-    if (c.P >= 0) {
-      DrawLine(x - 5, lower - 5, x, lower, DrawColours[1], PS_SOLID, &dc, 2);
-      DrawLine(x + 5, lower - 5, x, lower, DrawColours[1], PS_SOLID, &dc, 2);
-    } else {
-      DrawLine(x - 5, upper + 5, x, upper, DrawColours[1], PS_SOLID, &dc, 2);
-      DrawLine(x + 5, upper + 5, x, upper, DrawColours[1], PS_SOLID, &dc, 2);
-    }
-    if (tabled) continue;
-    const int tx = right[j] ? x + 8 : x - 8;
-    const unsigned align = right[j] ? TA_LEFT : TA_RIGHT;
-    Text(dc, kLoadText, DrawColours[1], tx, upper, loads[j].p, align);
-    Text(dc, kLoadText, DrawColours[1], tx, upper + kLoadLine, loads[j].m, align);
-  }
-  if (tabled)
-    DrawLoadTable(dc, table, v.footing, z.n, room.right + kTableGap,
-                  r.top + std::max(2, (H - table.Height(z.n)) / 2));
+  const int y0 = yLoad + Px(deepest / e.s);
+  DrawElevationSection(dc, v, z, e, y0);
+  DrawLoads(dc, r, v, z, e, std::min(y0 - Px(z.D / e.s), y0 - Px(z.d / e.s)));
   const std::string title = platform::Format("%s (%d X %d)", v.footing.Name.c_str(), z.L, z.B);
-  Text(dc, kTitleText, DrawColours[6], cx, y0 + kElevationLengthRoom, title, TA_CENTER, 0, 1);
+  DrawRoleText(dc, kTitleRole, e.cx, y0 + kElevationLengthRoom, title, TA_CENTER);
 }
 
 // ---- Forces and Steel views ---------------------------------------------------------
 
-// The four diagram colour pairs (line, fill).
-constexpr int kLineSlot[4] = {9, 11, 13, 15};
-// Text of the diagrams' titles, value labels and distance axis.
-constexpr int kGraphText = 14;
 // Rows of the Forces and Steel views: the two lines of notes over the Forces
 // diagrams, the title under each box, the distance axis (ticks, figures,
 // caption) under the last one.
@@ -458,7 +496,7 @@ void PolylineOf(DeviceContext& dc, const std::vector<POINT>& points, COLORREF co
 // columns (where a column's figure would meet another it is left out), and the
 // caption under them.
 void DistanceAxis(DeviceContext& dc, int x1, int x2, int y, double L, const std::vector<std::pair<int, double>>& columns) {
-  DrawLine(x1, y, x2, y, Black, PS_SOLID, &dc, 1);
+  DrawRoleLine(dc, kGraphRole, x1, y, x2, y);
   struct Figure {
     int x;
     std::string text;
@@ -467,7 +505,7 @@ void DistanceAxis(DeviceContext& dc, int x1, int x2, int y, double L, const std:
   std::vector<Figure> placed;
   auto place = [&](int x, double metres, bool always) {
     const std::string t = Fmt("%.2f", metres);
-    const int w = TextWidth(dc, kGraphText, t);
+    const int w = TextWidth(dc, kGraphRole, t);
     const Figure f{x, t, x - w / 2, x - w / 2 + w};
     for (const Figure& o : placed)
       if (!always && f.left < o.right + 6 && o.left < f.right + 6) return;
@@ -477,10 +515,127 @@ void DistanceAxis(DeviceContext& dc, int x1, int x2, int y, double L, const std:
   place(x2, L, true);
   for (const auto& [x, metres] : columns) place(x, metres, false);
   for (const Figure& f : placed) {
-    DrawLine(f.x, y, f.x, y + 5, Black, PS_SOLID, &dc, 1);
-    Text(dc, kGraphText, Black, f.x, y + 6, f.text, TA_CENTER);
+    DrawRoleLine(dc, kGraphRole, f.x, y, f.x, y + 5);
+    DrawRoleText(dc, kGraphRole, f.x, y + 6, f.text, TA_CENTER);
   }
-  Text(dc, kGraphText, Black, (x1 + x2) / 2, y + 6 + kGraphText + 4, "Distance from the left end (m)", TA_CENTER);
+  DrawRoleText(dc, kGraphRole, (x1 + x2) / 2, y + 6 + kGraphRole.size + 4, "Distance from the left end (m)",
+               TA_CENTER);
+}
+
+// The stations of the diagrams across: the left and right ends x1 and x2 at
+// s mm a pixel.
+struct DiagramAxis {
+  const CCombinedFootingResult& st;
+  int x1 = 0, x2 = 0;
+  double s = 0;
+  int X(int e, int k) const { return x1 + Px(st.StationX(e, k) * 1000.0 / s); }
+};
+
+// The values of a diagram up its box: the box spans its extremes (a quantity
+// that is zero everywhere a unit about its zero line) and a twentieth more
+// above and below; y0 is its zero line.
+struct DiagramScale {
+  double mx = 0, mn = 0, hi = 0, range = 0, u = 0, m = 0;
+  int y0 = 0;
+  DiagramScale(const CCombinedFootingResult& st, int q, int top, int boxHeight) {
+    st.GetExtremes(q, &mx, &mn);
+    const bool flat = !(mx - mn > 0) || !std::isfinite(mx - mn);
+    hi = flat ? 0.5 : mx;
+    const double lo = flat ? -0.5 : mn;
+    range = hi - lo;
+    u = range * 1.1 / boxHeight;
+    m = range * 0.1 * 0.5;
+    y0 = top + Px(m / u) + Px(hi / u);
+  }
+  int Y(double val) const { return platform::ClampCoordinate(static_cast<long long>(y0) - Px(val / u)); }
+};
+
+// The service-value notes over the Forces diagrams: the moments and shears
+// are those of the service loads; the design steel and stirrups come from
+// them multiplied by the footing's load factor. The peak soil pressure under
+// them (between the stations as well) is what a safe bearing capacity would
+// be compared with; nothing compares it.
+void DrawServiceNotes(DeviceContext& dc, const CombinedFootingDrawing& v, int x, int y) {
+  DrawRoleText(dc, kGraphRole, x, y,
+               Fmt("Service values (unfactored loads); the design multiplies them by the load factor %.2f",
+                   v.footing.Psf),
+               TA_LEFT);
+  double at = 0;
+  const double peak = v.store.PeakSoilPressure(&at);
+  DrawRoleText(dc, kGraphRole, x, y + kNoteLine,
+               platform::Format("Peak soil pressure %.2f kN/m2 at %.2f m from the left end (not checked against a "
+                                "bearing capacity)",
+                                peak, at),
+               TA_LEFT);
+}
+
+// The extremes of a diagram from top to top + boxHeight, labelled with their
+// values beside 10-pixel ticks (a quantity of one value everywhere has one
+// label), then the inner grid values where they clear them and fit between
+// the lines.
+void LabelDiagram(DeviceContext& dc, int x1, int top, int boxHeight, const DiagramScale& d) {
+  std::vector<int> labelled;
+  const int half = kGraphRole.size / 2;
+  for (int i = 0; i < (d.mx == d.mn ? 1 : 2); ++i) {
+    const double val = i == 0 ? d.mx : d.mn;
+    const int y = d.Y(val);
+    DrawRoleLine(dc, kGraphRole, x1 - 10, y, x1, y);
+    DrawRoleText(dc, kGraphRole, x1 - 12, y - half, Fmt("%.2lf", val), TA_RIGHT);
+    labelled.push_back(y);
+  }
+  if (boxHeight / 5 < kGraphRole.size + 2) return;
+  for (int i = 1; i <= 4; ++i) {
+    const int y = top + i * boxHeight / 5;
+    const bool clear = std::all_of(labelled.begin(), labelled.end(),
+                                   [&](int at) { return std::abs(at - y) >= kGraphRole.size + 3; });
+    if (clear)
+      DrawRoleText(dc, kGraphRole, x1 - 7, y - half, Fmt("%.2f", d.hi + d.m - i * (d.range * 1.1 / 5)), TA_RIGHT);
+  }
+}
+
+// Diagram g of the view, quantity q, in its box from top, boxHeight high:
+// its title under the box in its line colour, the area between the curve and
+// the zero line filled, the grid, ticks, column lines and box, the curve and
+// its values. curve is the caller's, to reuse its room.
+void DrawDiagram(DeviceContext& dc, const DiagramAxis& a, const Sizes& z, int q, int g, int top, int boxHeight,
+                 std::vector<POINT>& curve) {
+  const CCombinedFootingResult& st = a.st;
+  const int elements = st.GetElementCount();
+  const int x1 = a.x1, x2 = a.x2, bottom = top + boxHeight;
+  const int lineSlot = kFirstGraphSlot + 2 * g;
+  const COLORREF line = SlotInk(lineSlot).Colour(), fill = SlotInk(lineSlot + 1).Colour();
+  const DiagramScale d(st, q, top, boxHeight);
+
+  DrawRoleText(dc, kCaptionRole.WithText(SlotInk(lineSlot)).Underlined(), (x1 + x2) / 2, bottom + 2,
+               cfoot::kResultTitles[q], TA_CENTER);
+
+  // The curve from the zero line at the left end through every station
+  // (station 10 of an element and station 0 of the next stand at the same
+  // x, so the jumps at the columns are drawn) to the zero line at the right
+  // end; the area between it and the zero line is filled in one polygon.
+  curve.clear();
+  curve.push_back(POINT{x1, d.y0});
+  for (int e = 0; e < elements; ++e)
+    for (int k = 0; k <= 10; ++k) curve.push_back(POINT{a.X(e, k), d.Y(st.GetResultValue(e, k, q))});
+  curve.push_back(POINT{x2, d.y0});
+  DrawPolygon(curve.data(), static_cast<int>(curve.size()), &dc, PS_SOLID, fill, fill, 0, 0, 1);
+
+  // Grid, ticks, column lines, box.
+  for (int i = 0; i <= 5; ++i) {
+    const int y = top + i * boxHeight / 5;
+    DrawRoleLine(dc, kGridRole, x1, y, x2, y);
+    DrawRoleLine(dc, kGraphRole, x1 - 5, y, x1, y);
+  }
+  for (int j = 0; j < z.n && j < elements - 1; ++j) {
+    const int x = a.X(j + 1, 0);
+    DrawRoleLine(dc, kGridRole, x, top, x, bottom);
+  }
+  DrawRoleBox(dc, kGraphRole, x1, top, x2, bottom);
+
+  // The curve, and back along the zero line, in the line colour.
+  curve.push_back(POINT{x1, d.y0});
+  PolylineOf(dc, curve, line, 2);
+  LabelDiagram(dc, x1, top, boxHeight, d);
 }
 
 void DrawResultGraphs(DeviceContext& dc, const RECT& r, const CombinedFootingDrawing& v, int first) {
@@ -498,95 +653,16 @@ void DrawResultGraphs(DeviceContext& dc, const RECT& r, const CombinedFootingDra
   const int pitch = (H - noteRoom - kAxisRoom - 6) / 4;  // a box, its title and the gap under it
   const int boxHeight = pitch - kGraphTitleRoom - 6;
   if (!UsableScale(s) || boxHeight < 10) return;
-  const int x1 = cx - Px(L / 2.0 / s), x2 = cx + Px(L / 2.0 / s);
-  auto X = [&](int e, int k) { return x1 + Px(st.StationX(e, k) * 1000.0 / s); };
+  const DiagramAxis a{st, cx - Px(L / 2.0 / s), cx + Px(L / 2.0 / s), s};
 
-  // The moments and shears are those of the service loads; the design steel
-  // and stirrups come from them multiplied by the footing's load factor. The
-  // peak soil pressure under them (between the stations as well) is what a
-  // safe bearing capacity would be compared with; nothing compares it.
-  if (forces) {
-    Text(dc, kGraphText, Black, x1, r.top + 2,
-         Fmt("Service values (unfactored loads); the design multiplies them by the load factor %.2f", v.footing.Psf), TA_LEFT);
-    double at = 0;
-    const double peak = st.PeakSoilPressure(&at);
-    Text(dc, kGraphText, Black, x1, r.top + 2 + kNoteLine,
-         platform::Format("Peak soil pressure %.2f kN/m2 at %.2f m from the left end (not checked against a bearing "
-                          "capacity)",
-                          peak, at),
-         TA_LEFT);
-  }
-
+  if (forces) DrawServiceNotes(dc, v, a.x1, r.top + 2);
   std::vector<POINT> curve;
   curve.reserve(static_cast<std::size_t>(std::max(elements, 0)) * 11 + 3);
-  for (int g = 0; g < 4; ++g) {
-    const int q = first + g;
-    const COLORREF line = DrawColours[kLineSlot[g]], fill = DrawColours[kLineSlot[g] + 1];
-    const int top = r.top + noteRoom + 6 + g * pitch, bottom = top + boxHeight;
-    double mx = 0, mn = 0;
-    st.GetExtremes(q, &mx, &mn);
-    // A quantity that is zero everywhere is drawn on a scale of one unit
-    // about its zero line.
-    const bool flat = !(mx - mn > 0) || !std::isfinite(mx - mn);
-    const double hi = flat ? 0.5 : mx, lo = flat ? -0.5 : mn;
-    const double range = hi - lo;
-    const double u = range * 1.1 / boxHeight;
-    const double m = range * 0.1 * 0.5;
-    const int y0 = top + Px(m / u) + Px(hi / u);
-    auto Yv = [&](double val) { return platform::ClampCoordinate(static_cast<long long>(y0) - Px(val / u)); };
-
-    Text(dc, kGraphText + 1, line, (x1 + x2) / 2, bottom + 2, cfoot::kResultTitles[q], TA_CENTER, 0, 1);
-
-    // The curve from the zero line at the left end through every station
-    // (station 10 of an element and station 0 of the next stand at the same
-    // x, so the jumps at the columns are drawn) to the zero line at the right
-    // end; the area between it and the zero line is filled in one polygon.
-    curve.clear();
-    curve.push_back(POINT{x1, y0});
-    for (int e = 0; e < elements; ++e)
-      for (int k = 0; k <= 10; ++k) curve.push_back(POINT{X(e, k), Yv(st.GetResultValue(e, k, q))});
-    curve.push_back(POINT{x2, y0});
-    DrawPolygon(curve.data(), static_cast<int>(curve.size()), &dc, PS_SOLID, fill, fill, 0, 0, 1);
-
-    // Grid, ticks, column lines, box.
-    for (int i = 0; i <= 5; ++i) {
-      const int y = top + i * boxHeight / 5;
-      DrawLine(x1, y, x2, y, kCfGridColour, PS_SOLID, &dc, 1);
-      DrawLine(x1 - 5, y, x1, y, Black, PS_SOLID, &dc, 1);
-    }
-    for (int j = 0; j < z.n && j < elements - 1; ++j) {
-      const int x = X(j + 1, 0);
-      DrawLine(x, top, x, bottom, kCfGridColour, PS_SOLID, &dc, 1);
-    }
-    DrawRectangle(x1, top, x2, bottom, 0, &dc, Black, Black, 1);
-
-    // The curve, and back along the zero line, in the line colour.
-    curve.push_back(POINT{x1, y0});
-    PolylineOf(dc, curve, line, 2);
-
-    // The extremes, labelled with their values beside 10-pixel ticks (a
-    // quantity of one value everywhere has one label), then the inner grid
-    // values where they clear them and fit between the lines.
-    std::vector<int> labelled;
-    for (int i = 0; i < (mx == mn ? 1 : 2); ++i) {
-      const double val = i == 0 ? mx : mn;
-      const int y = Yv(val);
-      DrawLine(x1 - 10, y, x1, y, Black, PS_SOLID, &dc, 1);
-      Text(dc, kGraphText, Black, x1 - 12, y - kGraphText / 2, Fmt("%.2lf", val), TA_RIGHT);
-      labelled.push_back(y);
-    }
-    if (boxHeight / 5 >= kGraphText + 2)
-      for (int i = 1; i <= 4; ++i) {
-        const int y = top + i * boxHeight / 5;
-        const bool clear = std::all_of(labelled.begin(), labelled.end(),
-                                       [&](int at) { return std::abs(at - y) >= kGraphText + 3; });
-        if (clear) Text(dc, kGraphText, Black, x1 - 7, y - kGraphText / 2, Fmt("%.2f", hi + m - i * (range * 1.1 / 5)), TA_RIGHT);
-      }
-  }
+  for (int g = 0; g < 4; ++g) DrawDiagram(dc, a, z, first + g, g, r.top + noteRoom + 6 + g * pitch, boxHeight, curve);
 
   std::vector<std::pair<int, double>> columns;
-  for (int j = 0; j < z.n && j < elements - 1; ++j) columns.emplace_back(X(j + 1, 0), st.StationX(j + 1, 0));
-  DistanceAxis(dc, x1, x2, r.top + noteRoom + 6 + 4 * pitch, L / 1000.0, columns);
+  for (int j = 0; j < z.n && j < elements - 1; ++j) columns.emplace_back(a.X(j + 1, 0), st.StationX(j + 1, 0));
+  DistanceAxis(dc, a.x1, a.x2, r.top + noteRoom + 6 + 4 * pitch, L / 1000.0, columns);
 }
 
 // ---- Detail view -------------------------------------------------------------------
@@ -606,17 +682,17 @@ std::string BarText(const BarSet& b, const char* face) {
 // (upwards when leg > 0 on screen means towards smaller y).
 void BentBar(DeviceContext& dc, const BarSet& set, int x1, int x2, int y, int leg) {
   if (!set.Chosen()) return;
-  DrawLine(x1, y - leg, x1, y, DrawColours[1], PS_SOLID, &dc, 2);
-  DrawLine(x1, y, x2, y, DrawColours[1], PS_SOLID, &dc, 2);
-  DrawLine(x2, y, x2, y - leg, DrawColours[1], PS_SOLID, &dc, 2);
+  DrawRoleLine(dc, kBarRole, x1, y - leg, x1, y);
+  DrawRoleLine(dc, kBarRole, x1, y, x2, y);
+  DrawRoleLine(dc, kBarRole, x2, y, x2, y - leg);
 }
 
-constexpr int kLabelText = 14;
-
 // Width of a label with its shoulder.
-int LabelWidth(DeviceContext& dc, const std::string& text) { return kLabelText + TextWidth(dc, kLabelText, text); }
+int LabelWidth(DeviceContext& dc, const std::string& text) {
+  return kBarLabelRole.size + TextWidth(dc, kBarLabelRole, text);
+}
 // Height of one label's line in a column of labels.
-constexpr int kLabelPitch = kLabelText + 3;
+constexpr int kLabelPitch = kBarLabelRole.size + 3;
 
 // A bar label and the point of the bar its leader starts from.
 struct Label {
@@ -628,11 +704,8 @@ struct Label {
 // beyond the shoulder, centred on it.
 void Leader(DeviceContext& dc, POINT from, int x, int y, const std::string& text) {
   if (text.empty()) return;
-  DrawAnnotation(from.x, from.y, x, y, DrawColours[7], PS_SOLID, &dc, 1, text.c_str(), DrawColours[8], kLabelText, 0,
-                 1, TA_LEFT);
+  DrawRoleLeader(dc, kBarLabelRole, from, {x, y}, text, Shoulder::kRight, kHalfText, TA_LEFT);
 }
-
-// Width of a label with its shoulder.
 
 // Labels in a column whose shoulders start at x, each as near the height of
 // its bar as the others let it, all between top and bottom.
@@ -663,10 +736,10 @@ void LabelColumn(DeviceContext& dc, std::vector<Label> labels, int x, int top, i
 // to the right or to the left.
 void BandLabel(DeviceContext& dc, const Label& label, int y, bool toRight) {
   if (label.text.empty()) return;
-  const int x = label.at.x, end = toRight ? x + kLabelText : x - kLabelText;
-  DrawLine(x, label.at.y, x, y, DrawColours[7], PS_SOLID, &dc, 1);
-  DrawLine(x, y, end, y, DrawColours[7], PS_SOLID, &dc, 1);
-  Text(dc, kLabelText, DrawColours[8], end, y - kLabelText / 2, label.text, toRight ? TA_LEFT : TA_RIGHT);
+  const int x = label.at.x, end = toRight ? x + kBarLabelRole.size : x - kBarLabelRole.size;
+  DrawRoleLine(dc, kBarLabelRole, x, label.at.y, x, y);
+  DrawRoleLine(dc, kBarLabelRole, x, y, end, y);
+  DrawRoleText(dc, kBarLabelRole, end, y - kBarLabelRole.size / 2, label.text, toRight ? TA_LEFT : TA_RIGHT);
 }
 
 // Two labels in a band from height y, row after row away from the drawing
@@ -699,7 +772,7 @@ POINT Dots(DeviceContext& dc, int a, int b, int y, const BarSet& set, double s, 
   const double step = count > 1 ? static_cast<double>(b - a) / static_cast<double>(count - 1) : 0;
   for (long long i = 0; i < count; ++i) {
     const int x = a + Px(i * step);
-    DrawEllipse(x - e / 2, y - e / 2, x - e / 2 + e, y - e / 2 + e, &dc, PS_SOLID, DrawColours[1], DrawColours[1]);
+    DrawRoleDot(dc, kBarRole, x - e / 2, y - e / 2, x - e / 2 + e, y - e / 2 + e);
   }
   const long long k = std::clamp<long long>(std::llround(share * static_cast<double>(count - 1)), 0, count - 1);
   return POINT{a + Px(static_cast<double>(k) * step), y};
@@ -748,8 +821,7 @@ void DrawBeamBars(DeviceContext& dc, const CombinedFootingDrawing& v, double s, 
         const double fromFace = inset + edge + dia[static_cast<std::size_t>(i)] / 2.0;
         const int y = face == FACE_BOTTOM ? yBot - Px(fromFace / s) : yTop + Px(fromFace / s);
         const int e = dot(dia[static_cast<std::size_t>(i)]);
-        DrawEllipse(x - e / 2, y - e / 2, x - e / 2 + e, y - e / 2 + e, &dc, PS_SOLID, DrawColours[1],
-                    DrawColours[1]);
+        DrawRoleDot(dc, kBarRole, x - e / 2, y - e / 2, x - e / 2 + e, y - e / 2 + e);
         row.push_back(POINT{x, y});
       }
       if (l == 1) {
@@ -767,7 +839,8 @@ void DrawBeamBars(DeviceContext& dc, const CombinedFootingDrawing& v, double s, 
   if (st.SideFaceBars && det.GetSideFaceBars(st.MinDiaIndex, &sideDia, &sideCount) && sideCount > 0) {
     SideFaceBarDrawing sideBars{&dc, corners, std::max(2, Px(sideDia / s)), sideDia, sideCount,
                                 det.GetMaxLayerCount(FACE_TOP), det.GetMaxLayerCount(FACE_BOTTOM), std::max(gap, 1),
-                                PS_SOLID, 1, DrawColours[3], DrawColours[7], DrawColours[8], 14, 0};
+                                kSideFaceBarRole.penStyle, 1, kSideFaceBarRole.line.Colour(),
+                                kBarLabelRole.line.Colour(), kBarLabelRole.text.Colour(), kBarLabelRole.size, 0};
     // One label for the pairs, from the right bar of the middle pair.
     POINT at{corners[1].x, (corners[1].y + corners[3].y) / 2};
     sideBars.labelledPair = (sideCount + 1) / 2;
@@ -782,33 +855,39 @@ void DrawBeamBars(DeviceContext& dc, const CombinedFootingDrawing& v, double s, 
   if (!def) return;
   const std::string label = CfStirrupText(v.store);
   DrawStirrup(&dc, corners, topRow.data(), nullptr, cornerSize, m, def->Count, def->Type, def->First, def->Second,
-              STIRRUP_BEAM_LINKS, PS_SOLID, 2, DrawColours[2], 0, 0, 0, label.c_str(), 14, 0, nullptr, 0);
+              STIRRUP_BEAM_LINKS, kStirrupRole.penStyle, kStirrupRole.penWidth, kStirrupRole.line.Colour(), 0, 0, 0,
+              label.c_str(), kBarLabelRole.size, 0, nullptr, 0);
   // The stirrup's label from its right leg, a quarter of the way down.
   const POINT leg{corners[1].x + cornerSize / 2 + 2, corners[1].y + (corners[3].y - corners[1].y) / 4};
   labels.push_back(Label{leg, label});
 }
 
-void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFootingDrawing& v) {
-  const Sizes z = SizesOf(v);
-  const cfoot::FootingBars& bars = v.store.Bars();
-  const CFootSettingsRecord& st = CFootSettings;
-  const int W = r.right - r.left, H = r.bottom - r.top;
-  if (z.n < 1 || W <= 0 || H <= 0) return;
-  const BarSet longBottom{bars.longBottomDia, bars.longBottomSpacing};
-  const BarSet longTop{bars.longTopDia, bars.longTopSpacing};
-  const BarSet transverse{bars.transverseDia, bars.transverseSpacing};
-  const BarSet distribution{bars.distributionDia, bars.distributionSpacing};
-  const std::string& idFirst = v.footing.Columns[0].Id;
-  const std::string& idLast = v.footing.Columns[static_cast<std::size_t>(z.n - 1)].Id;
-  const int deepest = std::max(z.D, z.d);
+// The detail view's bar sets and how its frame is shared out across: the
+// plan over the longitudinal section on the left, the whole length at one
+// scale, and the cross-section with its column of labels on the right at
+// its own.
+struct DetailLayout {
+  BarSet longBottom, longTop, transverse, distribution;
+  int dimRoom = 0;  // depth dimensions left of a drawing
+  int leftWidth = 0, crossWidth = 0;
+  double s = 0;  // the plan's and the longitudinal section's scale
+  int xl = 0, xr = 0;
+  std::vector<int> colX;
+  int xt = 0;          // the bars across in plan, in the middle of the right projection
+  int ct = 0, cb = 0;  // top and bottom cover
+  int pt = 0, pb = 0;  // the plan's top and bottom edges
+};
 
-  // The frame is shared out across: the plan over the longitudinal section
-  // on the left, the cross-section with its column of labels on the right,
-  // each at its own scale.
-  const int dimRoom = v.type == 1 ? 64 : 40;  // depth dimensions left of a drawing
+// Above the plan the length; under it a band of labels; above the section
+// the column ids and a band of labels, under it a band of labels.
+// Each band holds two rows of labels.
+constexpr int kPlanTop = 40, kPlanBand = 42, kSectionAbove = 56, kSectionBand = 42;
+
+// The widest bar label of the view, with its shoulder.
+int WidestDetailLabel(DeviceContext& dc, const CombinedFootingDrawing& v, const DetailLayout& d) {
   int labelWidth = 0;
-  for (const std::string& t : {BarText(transverse, " (Bot)"), BarText(distribution, " (Top)"), BarText(longBottom, ""),
-                               BarText(longTop, "")})
+  for (const std::string& t : {BarText(d.transverse, " (Bot)"), BarText(d.distribution, " (Top)"),
+                               BarText(d.longBottom, ""), BarText(d.longTop, "")})
     labelWidth = std::max(labelWidth, LabelWidth(dc, t));
   if (v.type == 1) {
     for (int face : {FACE_BOTTOM, FACE_TOP})
@@ -818,107 +897,144 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
     labelWidth = std::max(labelWidth, LabelWidth(dc, "2-32# Side-face"));
     labelWidth = std::max(labelWidth, LabelWidth(dc, CfStirrupText(v.store)));
   }
-  const int leftWidth = W * 9 / 20;
-  const int crossWidth = W - leftWidth - dimRoom - 30 - labelWidth - 24;  // 24: the firm line
-  const int leftDrawn = leftWidth - dimRoom - 40;
+  return labelWidth;
+}
 
-  // ---- plan and longitudinal section, the whole length at one scale, with
-  // every column's line; the first and the last column named.
+// The view laid out in r; false when the frame leaves no room for it.
+bool PlaceDetail(DeviceContext& dc, const RECT& r, const CombinedFootingDrawing& v, const Sizes& z, DetailLayout& d) {
+  const cfoot::FootingBars& bars = v.store.Bars();
+  const CFootSettingsRecord& st = CFootSettings;
+  const int W = r.right - r.left, H = r.bottom - r.top;
+  if (z.n < 1 || W <= 0 || H <= 0) return false;
+  d.longBottom = BarSet{bars.longBottomDia, bars.longBottomSpacing};
+  d.longTop = BarSet{bars.longTopDia, bars.longTopSpacing};
+  d.transverse = BarSet{bars.transverseDia, bars.transverseSpacing};
+  d.distribution = BarSet{bars.distributionDia, bars.distributionSpacing};
+  const int deepest = std::max(z.D, z.d);
+  d.dimRoom = v.type == 1 ? 64 : 40;
+  const int labelWidth = WidestDetailLabel(dc, v, d);
+  d.leftWidth = W * 9 / 20;
+  d.crossWidth = W - d.leftWidth - d.dimRoom - 30 - labelWidth - 24;  // 24: the firm line
+  const int leftDrawn = d.leftWidth - d.dimRoom - 40;
+
   const double drawn = z.L;
-  // Above the plan the length; under it a band of labels; above the section
-  // the column ids and a band of labels, under it a band of labels.
-  // Each band holds two rows of labels.
-  const int planTop = 40, planBand = 42, sectionAbove = 56, sectionBand = 42;
-  const int leftHeight = H - planTop - planBand - sectionAbove - sectionBand - 6;
-  if (leftDrawn <= 0 || crossWidth <= 0 || leftHeight <= 0 || drawn <= 0) return;
-  const double s = std::max(drawn / leftDrawn, static_cast<double>(z.B + deepest) / leftHeight);
-  if (!UsableScale(s)) return;
-  const int xl = r.left + dimRoom + 8, xr = xl + Px(drawn / s);
-  std::vector<int> colX;
-  for (int j = 0; j < z.n; ++j) colX.push_back(xl + Px(z.at[static_cast<std::size_t>(j)] / s));
-  const int xc1 = colX.front(), xc2 = colX.back();
-  const int ct = std::max(3, Px(st.TopCover / s)), cb = std::max(3, Px(st.BottomCover / s));
-  // In plan the bars stand off the outline by the cover, and never on it.
-  const int inset = std::max(cb, 6);
-  const int spare = std::max(0, leftHeight - Px((z.B + deepest) / s)) / 2;
+  const int leftHeight = H - kPlanTop - kPlanBand - kSectionAbove - kSectionBand - 6;
+  if (leftDrawn <= 0 || d.crossWidth <= 0 || leftHeight <= 0 || drawn <= 0) return false;
+  d.s = std::max(drawn / leftDrawn, static_cast<double>(z.B + deepest) / leftHeight);
+  if (!UsableScale(d.s)) return false;
+  d.xl = r.left + d.dimRoom + 8;
+  d.xr = d.xl + Px(drawn / d.s);
+  for (int j = 0; j < z.n; ++j) d.colX.push_back(d.xl + Px(z.at[static_cast<std::size_t>(j)] / d.s));
+  d.xt = d.colX.back() + (d.xr - d.colX.back()) / 2;
+  d.ct = std::max(3, Px(st.TopCover / d.s));
+  d.cb = std::max(3, Px(st.BottomCover / d.s));
+  const int spare = std::max(0, leftHeight - Px((z.B + deepest) / d.s)) / 2;
+  d.pt = r.top + kPlanTop + spare;
+  d.pb = d.pt + Px(z.B / d.s);
+  return true;
+}
 
-  // Plan.
-  const int pt = r.top + planTop + spare, pb = pt + Px(z.B / s), pc = (pt + pb) / 2;
-  DrawRectangle(xl, pt, xr, pb, 0, &dc, DrawColours[0], DrawColours[0], 2);
-  if (v.type == 1)
-    DrawRectangle(xl, pc - Px(z.b / 2.0 / s), xr, pc + Px(z.b / 2.0 / s), 0, &dc, DrawColours[0], DrawColours[0],
-                  1);
-  for (int x : colX) DrawLine(x, pt - 4, x, pb + 4, DrawColours[0], PS_DASHDOT, &dc, 1);
-  // The first and the last column named, each id beside its column's line
-  // clear of the other lines that cross its row.
+// The first and the last column named at height y, each id beside its
+// column's line clear of the other lines that cross its row (lines and the
+// columns' own).
+void DrawEndIds(DeviceContext& dc, const CombinedFootingDrawing& v, const Sizes& z, const std::vector<int>& colX, int y,
+                std::vector<int> lines) {
+  const std::string& idFirst = v.footing.Columns[0].Id;
+  const std::string& idLast = v.footing.Columns[static_cast<std::size_t>(z.n - 1)].Id;
   std::vector<int> idWidths(colX.size(), 0);
-  idWidths.front() = TextWidth(dc, 15, idFirst);
-  idWidths.back() = TextWidth(dc, 15, idLast);
-  auto Ids = [&](int y, std::vector<int> lines) {
-    lines.insert(lines.end(), colX.begin(), colX.end());
-    const std::vector<bool> right = IdSides(lines, colX, idWidths);
-    for (std::size_t j : {std::size_t{0}, colX.size() - 1}) {
-      const std::string& id = j == 0 ? idFirst : idLast;
-      Text(dc, 15, DrawColours[1], right[j] ? colX[j] + 3 : colX[j] - 2, y, id, right[j] ? TA_LEFT : TA_RIGHT);
-      if (colX.size() == 1) break;
-    }
-  };
-  // In plan the length's extension lines at both ends.
-  Ids(pt - 17, {xl, xr});
-  const int xt = xc2 + (xr - xc2) / 2;
-  Dimension(dc, xl, pt - 22, xr, pt - 22, z.L);
-  Dimension(dc, xl - 20, pt, xl - 20, pb, z.B, 1);
-  // Bottom bars of the plan: longitudinal along, transverse across.
-  BentBar(dc, longBottom, xl + inset, xr - inset, pb - inset, 0);
-  if (transverse.Chosen()) DrawLine(xt, pt + inset, xt, pb - inset, DrawColours[1], PS_SOLID, &dc, 2);
-  LabelBand(dc, Label{POINT{xl + (xc1 - xl) / 2, pb - inset}, BarText(longBottom, " (Bot)")},
-            Label{POINT{xt, pb - inset}, BarText(transverse, " (Bot)")}, pb + 13, 1);
+  idWidths.front() = TextWidth(dc, kIdRole, idFirst);
+  idWidths.back() = TextWidth(dc, kIdRole, idLast);
+  lines.insert(lines.end(), colX.begin(), colX.end());
+  const std::vector<bool> right = IdSides(lines, colX, idWidths);
+  for (std::size_t j : {std::size_t{0}, colX.size() - 1}) {
+    const std::string& id = j == 0 ? idFirst : idLast;
+    DrawRoleText(dc, kIdRole, right[j] ? colX[j] + 3 : colX[j] - 2, y, id, right[j] ? TA_LEFT : TA_RIGHT);
+    if (colX.size() == 1) break;
+  }
+}
 
-  // Longitudinal section.
-  const int sb = pb + planBand + sectionAbove + Px(deepest / s);  // soffit
+// The plan: the footing, a connecting beam, every column's line with the
+// end columns named, the length and width, and the bottom bars, along and
+// across, labelled in the band under it.
+void DrawDetailPlan(DeviceContext& dc, const CombinedFootingDrawing& v, const Sizes& z, const DetailLayout& d) {
+  const int xl = d.xl, xr = d.xr, pt = d.pt, pb = d.pb, pc = (pt + pb) / 2;
+  // In plan the bars stand off the outline by the cover, and never on it.
+  const int inset = std::max(d.cb, 6);
+  DrawRoleBox(dc, kOutlineRole, xl, pt, xr, pb);
+  if (v.type == 1)
+    DrawRoleBox(dc, kOutlineRole.WithWidth(1), xl, pc - Px(z.b / 2.0 / d.s), xr, pc + Px(z.b / 2.0 / d.s));
+  for (int x : d.colX) DrawRoleLine(dc, kCentreLineRole, x, pt - 4, x, pb + 4);
+  // In plan the length's extension lines at both ends.
+  DrawEndIds(dc, v, z, d.colX, pt - 17, {xl, xr});
+  Dimension(dc, xl, pt - 22, xr, pt - 22, z.L);
+  Dimension(dc, xl - 20, pt, xl - 20, pb, z.B);
+  BentBar(dc, d.longBottom, xl + inset, xr - inset, pb - inset, 0);
+  if (d.transverse.Chosen()) DrawRoleLine(dc, kBarRole, d.xt, pt + inset, d.xt, pb - inset);
+  LabelBand(dc, Label{POINT{xl + (d.colX.front() - xl) / 2, pb - inset}, BarText(d.longBottom, " (Bot)")},
+            Label{POINT{d.xt, pb - inset}, BarText(d.transverse, " (Bot)")}, pb + 13, 1);
+}
+
+// The longitudinal section under the plan: the slab, a connecting beam, the
+// columns' lines, the bars along bent up at the ends and the bars across cut
+// as dots, labelled in the bands over and under it.
+void DrawLongitudinalSection(DeviceContext& dc, const RECT& r, const CombinedFootingDrawing& v, const Sizes& z,
+                             const DetailLayout& d) {
+  const CFootSettingsRecord& st = CFootSettings;
+  const double s = d.s;
+  const int xl = d.xl, xr = d.xr, ct = d.ct, cb = d.cb;
+  const int sb = d.pb + kPlanBand + kSectionAbove + Px(std::max(z.D, z.d) / s);  // soffit
   const int sd = sb - Px(z.D / s);
-  DrawRectangle(xl, sd, xr, sb, 0, &dc, DrawColours[0], DrawColours[0], 2);
+  DrawRoleBox(dc, kOutlineRole, xl, sd, xr, sb);
   int sTop = sd;
   if (v.type == 1) {
     sTop = sb - Px(z.d / s);
-    DrawRectangle(xl, sTop, xr, sb, 0, &dc, DrawColours[0], DrawColours[0], 2);
-    Dimension(dc, xl - 44, sTop, xl - 44, sb, z.d, 1);
+    DrawRoleBox(dc, kOutlineRole, xl, sTop, xr, sb);
+    Dimension(dc, xl - 44, sTop, xl - 44, sb, z.d);
   }
-  Dimension(dc, xl - 20, sd, xl - 20, sb, z.D, 1);
-  for (int x : colX) DrawLine(x, sTop - 18, x, sb + 4, DrawColours[0], PS_DASHDOT, &dc, 1);
+  Dimension(dc, xl - 20, sd, xl - 20, sb, z.D);
+  for (int x : d.colX) DrawRoleLine(dc, kCentreLineRole, x, sTop - 18, x, sb + 4);
   const int leg = Px(std::max(0.0, (z.D - st.TopCover - st.BottomCover) / 3.0) / s);
   // The bars across lie outermost in each face, the bars along inside them
   // (the design takes their effective depths so).
-  const int rB = transverse.Chosen() ? std::max(2, Px(transverse.dia / 2.0 / s)) : -1;
-  const int rT = distribution.Chosen() ? std::max(2, Px(distribution.dia / 2.0 / s)) : -1;
+  const int rB = d.transverse.Chosen() ? std::max(2, Px(d.transverse.dia / 2.0 / s)) : -1;
+  const int rT = d.distribution.Chosen() ? std::max(2, Px(d.distribution.dia / 2.0 / s)) : -1;
   const int yLongBottom = sb - cb - 2 * rB - 2, yLongTop = sd + ct + 2 * rT + 2;
-  BentBar(dc, longBottom, xl + cb, xr - cb, yLongBottom, leg);
-  BentBar(dc, longTop, xl + ct, xr - ct, yLongTop, -leg);
+  BentBar(dc, d.longBottom, xl + cb, xr - cb, yLongBottom, leg);
+  BentBar(dc, d.longTop, xl + ct, xr - ct, yLongTop, -leg);
   // The dots' labels from the dot nearest the middle of the right
   // projection, clear of the column ids.
-  const double share = xr - cb > xl + cb ? static_cast<double>(xt - xl - cb) / (xr - xl - 2 * cb) : 1.0;
-  const POINT transverseDot = Dots(dc, xl + cb, xr - cb, sb - cb - rB, transverse, s, share);
-  const POINT distributionDot = Dots(dc, xl + ct, xr - ct, sd + ct + rT, distribution, s, share);
-  const int xLeftEnd = xl + (xc1 - xl) / 2;
-  LabelBand(dc, Label{POINT{xLeftEnd, yLongBottom}, BarText(longBottom, " (Bot)")},
-            Label{transverseDot, BarText(transverse, "")}, sb + 13, 1);
-  LabelBand(dc, Label{POINT{xLeftEnd, yLongTop}, BarText(longTop, " (Top)")},
-            Label{distributionDot, BarText(distribution, "")}, sTop - 28, -1);
+  const double share = xr - cb > xl + cb ? static_cast<double>(d.xt - xl - cb) / (xr - xl - 2 * cb) : 1.0;
+  const POINT transverseDot = Dots(dc, xl + cb, xr - cb, sb - cb - rB, d.transverse, s, share);
+  const POINT distributionDot = Dots(dc, xl + ct, xr - ct, sd + ct + rT, d.distribution, s, share);
+  const int xLeftEnd = xl + (d.colX.front() - xl) / 2;
+  LabelBand(dc, Label{POINT{xLeftEnd, yLongBottom}, BarText(d.longBottom, " (Bot)")},
+            Label{transverseDot, BarText(d.transverse, "")}, sb + 13, 1);
+  LabelBand(dc, Label{POINT{xLeftEnd, yLongTop}, BarText(d.longTop, " (Top)")},
+            Label{distributionDot, BarText(d.distribution, "")}, sTop - 28, -1);
   // Over the section the leaders of the labels above it, and the frame.
-  Ids(sTop - 17, {static_cast<int>(r.left), xLeftEnd, distributionDot.x, static_cast<int>(r.right)});
+  DrawEndIds(dc, v, z, d.colX, sTop - 17,
+             {static_cast<int>(r.left), xLeftEnd, distributionDot.x, static_cast<int>(r.right)});
+}
 
-  // ---- cross-section at the right of the last column, across the width.
+// The cross-section at the right of the last column, across the width, at
+// its own scale, its labels in a column right of it.
+void DrawCrossSection(DeviceContext& dc, const RECT& r, const CombinedFootingDrawing& v, const Sizes& z,
+                      const DetailLayout& d) {
+  const CFootSettingsRecord& st = CFootSettings;
+  const BarSet &longBottom = d.longBottom, &longTop = d.longTop, &transverse = d.transverse,
+               &distribution = d.distribution;
+  const int H = r.bottom - r.top, deepest = std::max(z.D, z.d);
   const int crossHeight = H - 20 - 44;
-  const double s2 = std::max(static_cast<double>(z.B) / crossWidth, static_cast<double>(deepest) / crossHeight);
+  const double s2 = std::max(static_cast<double>(z.B) / d.crossWidth, static_cast<double>(deepest) / crossHeight);
   if (!UsableScale(s2)) return;
-  const int xa = r.left + leftWidth + dimRoom, xb = xa + Px(z.B / s2);
+  const int xa = r.left + d.leftWidth + d.dimRoom, xb = xa + Px(z.B / s2);
   const int yb = r.top + 20 + (crossHeight + Px(deepest / s2)) / 2;
   const int yd = yb - Px(z.D / s2);
   const int ct2 = std::max(3, Px(st.TopCover / s2)), cb2 = std::max(3, Px(st.BottomCover / s2));
   const int leg2 = Px(std::max(0.0, (z.D - st.TopCover - st.BottomCover) / 3.0) / s2);
-  DrawRectangle(xa, yd, xb, yb, 0, &dc, DrawColours[0], DrawColours[0], 2);
+  DrawRoleBox(dc, kOutlineRole, xa, yd, xb, yb);
   Dimension(dc, xa, yb + 22, xb, yb + 22, z.B);
-  Dimension(dc, xa - 20, yd, xa - 20, yb, z.D, 1);
+  Dimension(dc, xa - 20, yd, xa - 20, yb, z.D);
   std::vector<Label> labels;
   // Each set where it is built, to scale: the bars across outermost at the
   // bottom cover (under a connecting beam ending straight, or in the bend
@@ -926,8 +1042,10 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
   // outermost at the top, the bars along inside them; a connecting beam's
   // bars take the web, where the slab's bars along stop.
   const auto depthPx = [&](double mm) { return Px(mm / s2); };
-  const int transverseLeg =
-      v.type != 1 ? leg2 : bars.transverseBent ? depthPx((4.0 + 1.0 + 4.0) * transverse.dia - transverse.dia / 2.0) : 0;
+  const int transverseLeg = v.type != 1 ? leg2
+                            : v.store.Bars().transverseBent
+                                ? depthPx((4.0 + 1.0 + 4.0) * transverse.dia - transverse.dia / 2.0)
+                                : 0;
   const int yTransverse = yb - depthPx(st.BottomCover + transverse.dia / 2.0);
   const int yDistribution = yd + depthPx(st.TopCover + distribution.dia / 2.0);
   BentBar(dc, transverse, xa + cb2, xb - cb2, yTransverse, transverseLeg);
@@ -947,11 +1065,20 @@ void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFoo
       Dots(dc, a, b, yCrossBottom, longBottom, s2, 0.5);
       Dots(dc, a, b, yCrossTop, longTop, s2, 0.5);
     }
-    DrawRectangle(wa, wt, wb, yb, 0, &dc, DrawColours[0], DrawColours[0], 2);
-    Dimension(dc, xa - 44, wt, xa - 44, yb, z.d, 1);
+    DrawRoleBox(dc, kOutlineRole, wa, wt, wb, yb);
+    Dimension(dc, xa - 44, wt, xa - 44, yb, z.d);
     DrawBeamBars(dc, v, s2, wa, wb, wt, yb, labels);
   }
   LabelColumn(dc, labels, xb + 30, r.top + 4, r.bottom - 4);
+}
+
+void DrawReinforcementDetail(DeviceContext& dc, const RECT& r, const CombinedFootingDrawing& v) {
+  const Sizes z = SizesOf(v);
+  DetailLayout d;
+  if (!PlaceDetail(dc, r, v, z, d)) return;
+  DrawDetailPlan(dc, v, z, d);
+  DrawLongitudinalSection(dc, r, v, z, d);
+  DrawCrossSection(dc, r, v, z, d);
 }
 
 }  // namespace
@@ -987,38 +1114,35 @@ bool CfBeamLayersDrawable(const CBeamSteelDetail& detail) {
 void DrawCombinedFooting(DeviceContext& dc, const DrawingFrame& drawingFrame, const CombinedFootingDrawing& d) {
   const RECT& frame = drawingFrame.rect;
   // A refused design leaves the analysis (Forces) and no steel or bars.
-  const auto refused = [&] {
-    Text(dc, 15, Black, (frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2, kCfBarsRefused, TA_CENTER);
-  };
   switch (d.view) {
     case CF_VIEW_FORCES:
       if (CfHasResults(d))
         DrawResultGraphs(dc, frame, d, 0);
       else
-        NoResults(dc, frame);
+        Message(dc, frame, kCfNoResults);
       break;
     case CF_VIEW_STEEL:
       if (CfHasResults(d) && d.store.Refused())
-        refused();
+        Message(dc, frame, kCfBarsRefused);
       else if (CfHasResults(d))
         DrawResultGraphs(dc, frame, d, 4);
       else
-        NoResults(dc, frame);
+        Message(dc, frame, kCfNoResults);
       break;
     case CF_VIEW_DETAIL:
       if (CfHasResults(d) && d.store.IsDetailed())
         DrawReinforcementDetail(dc, frame, d);
       else if (CfHasResults(d) && d.store.Refused())
-        refused();
+        Message(dc, frame, kCfBarsRefused);
       else
-        NoResults(dc, frame);
+        Message(dc, frame, kCfNoResults);
       break;
     default:
       DrawFootingElevation(dc, frame, d);
       break;
   }
-  // Upright text reading upwards: its 12 px cell lies right of x, inside the frame.
-  DrawWindowText(&dc, 12, DrawColours[0], frame.right - 17, frame.bottom - 10, 1, "Calvor Durivovuzu", 1, TA_LEFT);
+  // The credit line reads upwards: its cell lies right of x, inside the frame.
+  DrawCreditLine(dc, frame.right - 17, frame.bottom - 10);
 }
 
 }  // namespace pages

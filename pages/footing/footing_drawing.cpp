@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "drawing.h"
+#include "drawing_style.h"
 #include "helpers.h"
 #include "numeric.h"
 #include "tables.h"
@@ -14,6 +14,7 @@ namespace pages {
 
 namespace {
 
+using namespace engine;
 using Coord = long long;
 
 // A real cut toward zero; saturating, so that no sum of coordinates
@@ -32,23 +33,25 @@ int Rounded(double v) { return platform::SaturatingInt(std::isnan(v) ? 0.0 : std
 // The most bars drawn in one direction (the bar-count edits go no higher).
 constexpr int kMaxBars = 32000;
 
-// A dimension line with its text over it; a text longer than the dimension
-// stands beyond its right or upper end, clear of the ticks.
-void Dimension(DeviceContext& dc, Coord x1, Coord y1, Coord x2, Coord y2, double value, int side, int placement) {
-  const std::string text = platform::Format("%d", Rounded(value));
-  if (placement == 0) placement = kDimensionTextFitted;
-  DrawDimension(C(x1), C(y1), C(x2), C(y2), DrawColours[4], PS_SOLID, &dc, 1, text.c_str(), DrawColours[5], 15,
-                side, 1, placement);
+// A dimension line off the measured points with its text over it.
+void Dimension(DeviceContext& dc, Coord x1, Coord y1, Coord x2, Coord y2, double value, DimensionLine line,
+               DimensionFigure place) {
+  DrawRoleDimension(dc, kDimensionRole, {C(x1), C(y1)}, {C(x2), C(y2)}, platform::Format("%d", Rounded(value)), line,
+                    place);
 }
 
 void Annotation(DeviceContext& dc, Coord x1, Coord y1, Coord x2, Coord y2, const std::string& text) {
-  DrawAnnotation(C(x1), C(y1), C(x2), C(y2), DrawColours[7], PS_SOLID, &dc, 1, text.c_str(), DrawColours[8], 16, 0,
-                 1, 0);
+  DrawRoleLeader(dc, kLabelRole, {C(x1), C(y1)}, {C(x2), C(y2)}, text, Shoulder::kRight, kHalfText, TA_LEFT);
 }
 
-void Line(DeviceContext& dc, Coord x1, Coord y1, Coord x2, Coord y2, int slot, int style, int width) {
-  DrawLine(C(x1), C(y1), C(x2), C(y2), DrawColours[slot], style, &dc, width);
+void Line(DeviceContext& dc, const DrawRole& role, Coord x1, Coord y1, Coord x2, Coord y2) {
+  DrawRoleLine(dc, role, C(x1), C(y1), C(x2), C(y2));
 }
+
+// The bars in plan are drawn wider than in the section; the taper's edges
+// in plan are dotted.
+constexpr DrawRole kPlanBarRole = kBarRole.WithWidth(3);
+constexpr DrawRole kTaperRole = kCentreLineRole.WithStyle(PS_DOT);
 
 std::string BarLabel(float dia, int count) {
   return platform::Format("%d# - %d Nos.", Rounded(dia), count);
@@ -101,101 +104,148 @@ double FootingDrawingScale(const FootDataRecord& f, const DrawingFrame& frame) {
   return s > 0 && std::isfinite(s) ? s : 0;
 }
 
-void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRecord& f, const char* id) {
-  const double s = FootingDrawingScale(f, frame);
-  if (!(s > 0)) return;
-  const Coord W = frame.width, H = frame.height;
+namespace {
+
+// The footing as drawn: the scale, the frame in page-template coordinates,
+// the plan's and the section's reference lines, and the plan's corners.
+struct FootingView {
+  const FootDataRecord& f;
+  double s = 0;
+  Coord ox = 0, oy = 0, W = 0, H = 0;
+  Coord X0 = 0;  // the plan's and the section's vertical centre line
+  Coord Y0 = 0;  // the plan's horizontal centre line
+  Coord YS = 0;  // the section's base
+  Coord t = 0;   // the taper offset
+  Coord c = 0;   // the cover, at least 3 pixels
+  Coord xL = 0, xR = 0, yB = 0, yT = 0;      // the footing in plan
+  Coord xcL = 0, xcR = 0, ycB = 0, ycT = 0;  // the column in plan
+  Coord xf = 0, yf = 0, xc = 0, yc = 0;      // their centres
+  float diaZ = 0, diaY = 0;
+  int barsZ = 0, barsY = 0;
+  Coord px(double z) const { return X0 + Trunc(z / s); }
+  Coord py(double y) const { return Y0 - Trunc(y / s); }
+  Coord sy(double h) const { return YS - Trunc(h / s); }
+};
+
+FootingView PlaceFooting(const FootDataRecord& f, const DrawingFrame& frame, double s) {
+  FootingView v{f};
+  v.s = s;
+  v.W = frame.width;
+  v.H = frame.height;
   // Page-template coordinates: the frame's corner stands at
   // kFootingDrawingOrigin, its visible part at frame.rect from there. The
   // plan and the section share one vertical centre line in the middle of the
   // room left between the labels.
-  const Coord ox = Coord{kFootingDrawingOrigin.x} + frame.rect.left;
-  const Coord oy = Coord{kFootingDrawingOrigin.y} + frame.rect.top;
+  v.ox = Coord{kFootingDrawingOrigin.x} + frame.rect.left;
+  v.oy = Coord{kFootingDrawingOrigin.y} + frame.rect.top;
   const PlanRows rows = RowsOf(f);
   const int topRoom = TopRoom(rows), leftRoom = LeftRoom(rows);
   const Coord spare = std::max<Coord>(
-      0, (H - topRoom - kBetweenRoom - kBottomRoom - Trunc((f.Ly + f.DepthProvided + 1000) / s)) / 2);
-  const Coord X0 = ox + leftRoom + (W - leftRoom - kRightRoom) / 2;
-  const Coord Y0 = oy + topRoom + spare + Trunc(f.Ly / s / 2);
-  const Coord YS = Y0 + Trunc(f.Ly / s / 2) + kBetweenRoom + Trunc((f.DepthProvided + 1000) / s);
-  auto px = [&](double z) { return X0 + Trunc(z / s); };
-  auto py = [&](double y) { return Y0 - Trunc(y / s); };
-  auto sy = [&](double h) { return YS - Trunc(h / s); };
-  const Coord t = Trunc(f.TaperOffset / s);
-  const Coord c = std::max<Coord>(Trunc(f.Cover / s), 3);
+      0, (v.H - topRoom - kBetweenRoom - kBottomRoom - Trunc((f.Ly + f.DepthProvided + 1000) / s)) / 2);
+  v.X0 = v.ox + leftRoom + (v.W - leftRoom - kRightRoom) / 2;
+  v.Y0 = v.oy + topRoom + spare + Trunc(f.Ly / s / 2);
+  v.YS = v.Y0 + Trunc(f.Ly / s / 2) + kBetweenRoom + Trunc((f.DepthProvided + 1000) / s);
+  v.t = Trunc(f.TaperOffset / s);
+  v.c = std::max<Coord>(Trunc(f.Cover / s), 3);
   const double Lz = f.Lz, Ly = f.Ly, Cz = f.ColumnZ, Cy = f.ColumnY, Oz = f.OffsetZ, Oy = f.OffsetY;
-  const float diaZ = LayerDia(f, f.BarsZLayer), diaY = LayerDia(f, f.BarsYLayer);
-  const int barsZ = std::clamp(f.BarsZ, 0, kMaxBars), barsY = std::clamp(f.BarsY, 0, kMaxBars);
+  v.xL = v.px(-Lz / 2);
+  v.xR = v.px(Lz / 2);
+  v.yB = v.py(-Ly / 2);
+  v.yT = v.py(Ly / 2);
+  v.xcL = v.px(Oz - Cz / 2);
+  v.xcR = v.px(Oz + Cz / 2);
+  v.ycB = v.py(Oy - Cy / 2);
+  v.ycT = v.py(Oy + Cy / 2);
+  v.xf = (v.xL + v.xR) / 2;
+  v.yf = (v.yB + v.yT) / 2;
+  v.xc = (v.xcL + v.xcR) / 2;
+  v.yc = (v.ycB + v.ycT) / 2;
+  v.diaZ = LayerDia(f, f.BarsZLayer);
+  v.diaY = LayerDia(f, f.BarsYLayer);
+  v.barsZ = std::clamp(f.BarsZ, 0, kMaxBars);
+  v.barsY = std::clamp(f.BarsY, 0, kMaxBars);
+  return v;
+}
 
-  // ---- plan ----------------------------------------------------------------
-  const Coord xL = px(-Lz / 2), xR = px(Lz / 2), yB = py(-Ly / 2), yT = py(Ly / 2);
-  const Coord xcL = px(Oz - Cz / 2), xcR = px(Oz + Cz / 2), ycB = py(Oy - Cy / 2), ycT = py(Oy + Cy / 2);
-  const Coord xf = (xL + xR) / 2, yf = (yB + yT) / 2, xc = (xcL + xcR) / 2, yc = (ycB + ycT) / 2;
-  DrawRectangle(C(xL), C(yB), C(xR), C(yT), 0, &dc, DrawColours[0], DrawColours[0], 2);
-  DrawRectangle(C(xcL), C(ycB), C(xcR), C(ycT), 0, &dc, DrawColours[0], DrawColours[0], 2);
+// The footing and the column in plan with their centre lines.
+void DrawPlanOutline(DeviceContext& dc, const FootingView& v) {
+  DrawRoleBox(dc, kOutlineRole, C(v.xL), C(v.yB), C(v.xR), C(v.yT));
+  DrawRoleBox(dc, kOutlineRole, C(v.xcL), C(v.ycB), C(v.xcR), C(v.ycT));
+  Line(dc, kCentreLineRole, v.xL - 10, v.yf, v.xR + 10, v.yf);
+  Line(dc, kCentreLineRole, v.xf, v.yB + 5, v.xf, v.yT - 10);
+  Line(dc, kCentreLineRole, v.xc - 3, v.yc, v.xc + 4, v.yc);
+  Line(dc, kCentreLineRole, v.xc, v.yc - 3, v.xc, v.yc + 4);
+}
 
-  Line(dc, xL - 10, yf, xR + 10, yf, 0, PS_DASHDOT, 1);
-  Line(dc, xf, yB + 5, xf, yT - 10, 0, PS_DASHDOT, 1);
-  Line(dc, xc - 3, yc, xc + 4, yc, 0, PS_DASHDOT, 1);
-  Line(dc, xc, yc - 3, xc, yc + 4, 0, PS_DASHDOT, 1);
-
-  const std::string title = platform::Format("%s (%d X %d)", id ? id : "", Rounded(Lz), Rounded(Ly));
-
-  Dimension(dc, xL, yB, xR, yB, Lz, 0, 0);
-  Dimension(dc, xL, yB, xL, yT, Ly, 1, 0);
-  // The rows beside the plan, outward in order: the column and the taper
-  // ring of a tapered footing, then the column's offset.
+// The plan's sizes, then the rows beside it, outward in order: the column
+// and the taper ring of a tapered footing, then the column's offset.
+void DrawPlanDimensions(DeviceContext& dc, const FootingView& v) {
+  const FootDataRecord& f = v.f;
+  Dimension(dc, v.xL, v.yB, v.xR, v.yB, f.Lz, DimensionLine::kRightOrBelow, kFigureFitted);
+  Dimension(dc, v.xL, v.yB, v.xL, v.yT, f.Ly, DimensionLine::kLeftOrAbove, kFigureFitted);
   int nextAbove = 0, nextLeft = 1;
   auto rowAbove = [&](Coord x1, Coord x2, double value) {
-    const Coord y = yT - Coord{kDimensionRow} * nextAbove++;
-    Dimension(dc, x1, y, x2, y, value, 1, 0);
+    const Coord y = v.yT - Coord{kDimensionRow} * nextAbove++;
+    Dimension(dc, x1, y, x2, y, value, DimensionLine::kLeftOrAbove, kFigureFitted);
   };
   auto rowLeft = [&](Coord y1, Coord y2, double value) {
-    const Coord x = xL - Coord{kDimensionRow} * nextLeft++;
-    Dimension(dc, x, y1, x, y2, value, 1, 0);
+    const Coord x = v.xL - Coord{kDimensionRow} * nextLeft++;
+    Dimension(dc, x, y1, x, y2, value, DimensionLine::kLeftOrAbove, kFigureFitted);
   };
-  const Coord rl = xcL - t, rr = xcR + t, rb = ycB + t, rt = ycT - t;
+  const Coord t = v.t;
   if (f.Tapered == 1) {
-    rowAbove(xcL, xcR, Cz);
-    rowAbove(rl, rr, Cz + 2.0 * f.TaperOffset);
-    rowLeft(ycB, ycT, Cy);
-    rowLeft(rb, rt, Cy + 2.0 * f.TaperOffset);
+    rowAbove(v.xcL, v.xcR, f.ColumnZ);
+    rowAbove(v.xcL - t, v.xcR + t, f.ColumnZ + 2.0 * f.TaperOffset);
+    rowLeft(v.ycB, v.ycT, f.ColumnY);
+    rowLeft(v.ycB + t, v.ycT - t, f.ColumnY + 2.0 * f.TaperOffset);
   } else {
     // The column's sizes beyond its ends, off the footing's centre lines and
     // the z bars over the column: its breadth right of a column not left of
     // the middle, else left of it; its depth below it.
-    Dimension(dc, xcL, ycB + t, xcR, ycB + t, Cz, 0, xc >= xf ? 1 : 2);
-    Dimension(dc, xcL - t, ycB, xcL - t, ycT, Cy, 1, 2);
+    Dimension(dc, v.xcL, v.ycB + t, v.xcR, v.ycB + t, f.ColumnZ, DimensionLine::kRightOrBelow,
+              v.xc >= v.xf ? kFigureAfter : kFigureBefore);
+    Dimension(dc, v.xcL - t, v.ycB, v.xcL - t, v.ycT, f.ColumnY, DimensionLine::kLeftOrAbove, kFigureBefore);
   }
-  if (!AppEqual(f.OffsetZ, 0)) rowAbove(xf, xc, Oz);
-  if (!AppEqual(f.OffsetY, 0)) rowLeft(yf, yc, Oy);
+  if (!AppEqual(f.OffsetZ, 0)) rowAbove(v.xf, v.xc, f.OffsetZ);
+  if (!AppEqual(f.OffsetY, 0)) rowLeft(v.yf, v.yc, f.OffsetY);
+}
 
-  if (barsZ > 0) {
-    const Coord yz = (yT + ycT) / 2, xs = xL + c + 3, xe = xR - c - 3;
-    Line(dc, xs, yz, xe, yz, 1, PS_SOLID, 3);
-    Annotation(dc, xe - (xe - xs) / 10, yz, xR + 5, yz + 20, BarLabel(diaZ, f.BarsZ));
+// A bar of each direction in plan, labelled right of the footing.
+void DrawPlanBars(DeviceContext& dc, const FootingView& v) {
+  if (v.barsZ > 0) {
+    const Coord yz = (v.yT + v.ycT) / 2, xs = v.xL + v.c + 3, xe = v.xR - v.c - 3;
+    Line(dc, kPlanBarRole, xs, yz, xe, yz);
+    Annotation(dc, xe - (xe - xs) / 10, yz, v.xR + 5, yz + 20, BarLabel(v.diaZ, v.f.BarsZ));
   }
-  if (barsY > 0) {
-    const Coord xy = (xcR + xR) / 2, ys = yB - c - 3, ye = yT + c + 3;
-    Line(dc, xy, ys, xy, ye, 1, PS_SOLID, 3);
+  if (v.barsY > 0) {
+    const Coord xy = (v.xcR + v.xR) / 2, ys = v.yB - v.c - 3, ye = v.yT + v.c + 3;
+    Line(dc, kPlanBarRole, xy, ys, xy, ye);
     const Coord ya = ye + (ys - ye) / 10;
-    Annotation(dc, xy, ya, xR + 5, ya, BarLabel(diaY, f.BarsY));
+    Annotation(dc, xy, ya, v.xR + 5, ya, BarLabel(v.diaY, v.f.BarsY));
   }
+}
 
-  if (f.Tapered == 1) {
-    Line(dc, rl, rb, rr, rb, 0, PS_DOT, 1);
-    Line(dc, rr, rb, rr, rt, 0, PS_DOT, 1);
-    Line(dc, rr, rt, rl, rt, 0, PS_DOT, 1);
-    Line(dc, rl, rt, rl, rb, 0, PS_DOT, 1);
-    Line(dc, xL - 1, yB - 1, rl - 1, rb - 1, 0, PS_DOT, 1);
-    Line(dc, xR - 1, yB - 1, rr - 1, rb - 1, 0, PS_DOT, 1);
-    Line(dc, xR - 1, yT - 1, rr - 1, rt - 1, 0, PS_DOT, 1);
-    Line(dc, xL - 1, yT - 1, rl - 1, rt - 1, 0, PS_DOT, 1);
-  }
+// A tapered footing's taper in plan: the ring round the column where the
+// slope starts, and the slope's edges to the footing's corners.
+void DrawTaperInPlan(DeviceContext& dc, const FootingView& v) {
+  const Coord rl = v.xcL - v.t, rr = v.xcR + v.t, rb = v.ycB + v.t, rt = v.ycT - v.t;
+  Line(dc, kTaperRole, rl, rb, rr, rb);
+  Line(dc, kTaperRole, rr, rb, rr, rt);
+  Line(dc, kTaperRole, rr, rt, rl, rt);
+  Line(dc, kTaperRole, rl, rt, rl, rb);
+  Line(dc, kTaperRole, v.xL - 1, v.yB - 1, rl - 1, rb - 1);
+  Line(dc, kTaperRole, v.xR - 1, v.yB - 1, rr - 1, rb - 1);
+  Line(dc, kTaperRole, v.xR - 1, v.yT - 1, rr - 1, rt - 1);
+  Line(dc, kTaperRole, v.xL - 1, v.yT - 1, rl - 1, rt - 1);
+}
 
-  // ---- section along z ---------------------------------------------------
+// The section along z with the column stub a metre high, its title, its
+// centre line and its dimensions.
+void DrawSectionOutline(DeviceContext& dc, const FootingView& v, const char* id) {
+  const FootDataRecord& f = v.f;
+  const double Lz = f.Lz, Ly = f.Ly, Cz = f.ColumnZ, Oz = f.OffsetZ;
   const double G = f.Tapered == 1 ? f.EdgeThickness : f.DepthProvided;
-  const double D = f.DepthProvided, Tp = f.TaperOffset, k = 5 * s;
+  const double D = f.DepthProvided, Tp = f.TaperOffset, k = 5 * v.s;
   const double stub = D + 1000;
   const double outline[15][2] = {
       {0, 0},           {-Lz / 2, 0},           {-Lz / 2, G},      {Oz - Cz / 2 - Tp, D}, {Oz - Cz / 2, D},
@@ -203,46 +253,67 @@ void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRec
       {Oz + Cz / 2, stub}, {Oz + Cz / 2, D},    {Oz + Cz / 2 + Tp, D}, {Lz / 2, G},        {Lz / 2, 0},
   };
   POINT points[15];
-  for (int i = 0; i < 15; ++i) points[i] = POINT{C(px(outline[i][0])), C(sy(outline[i][1]))};
-  DrawPolygon(points, 15, &dc, PS_SOLID, DrawColours[0], DrawColours[0], 1, 0, 2);
+  for (int i = 0; i < 15; ++i) points[i] = POINT{C(v.px(outline[i][0])), C(v.sy(outline[i][1]))};
+  DrawRolePolygon(dc, kOutlineRole, points, 15);
 
-  const Coord left = px(-Lz / 2), right = px(Lz / 2), base = YS, top = sy(stub);
-  DrawWindowText(&dc, 21, DrawColours[6], C(xf), C(base + 40), 0, title.c_str(), 1, TA_CENTER);
-  Line(dc, X0, base + 5, X0, top - 10, 0, PS_DASHDOT, 1);
-  Dimension(dc, left, base, right, base, Lz, 0, 0);
-  Dimension(dc, left, base, left, sy(G), G, 1, 1);
-  if (f.Tapered == 1) Dimension(dc, left - 20, base, left - 20, sy(D), D, 1, 1);
+  const Coord left = v.px(-Lz / 2), right = v.px(Lz / 2), base = v.YS, top = v.sy(stub);
+  const std::string title = platform::Format("%s (%d X %d)", id ? id : "", Rounded(Lz), Rounded(Ly));
+  DrawRoleText(dc, kTitleRole, C(v.xf), C(base + 40), title, TA_CENTER);
+  Line(dc, kCentreLineRole, v.X0, base + 5, v.X0, top - 10);
+  Dimension(dc, left, base, right, base, Lz, DimensionLine::kRightOrBelow, kFigureFitted);
+  Dimension(dc, left, base, left, v.sy(G), G, DimensionLine::kLeftOrAbove, kFigureAfter);
+  if (f.Tapered == 1)
+    Dimension(dc, left - 20, base, left - 20, v.sy(D), D, DimensionLine::kLeftOrAbove, kFigureAfter);
+}
 
+// The bars of both directions in the section, by layer, with their labels,
+// and the column bars bent into the footing by the bend length.
+void DrawSectionBars(DeviceContext& dc, const FootingView& v) {
+  const FootDataRecord& f = v.f;
+  const int barsY = v.barsY;
+  const Coord left = v.px(-f.Lz / 2.0), right = v.px(f.Lz / 2.0), base = v.YS, top = v.sy(f.DepthProvided + 1000.0);
+  const Coord c = v.c;
   const Coord xl = left + c + 3, xr = right - c - 3;
   const Coord yz = base - c - (f.BarsZLayer == 1 ? 3 : 0);
-  if (barsZ > 0) Line(dc, xl, yz, xr, yz, 1, PS_SOLID, 2);
+  if (v.barsZ > 0) Line(dc, kBarRole, xl, yz, xr, yz);
   const Coord yd = f.BarsYLayer == 1 ? yz - 3 : yz + 3;
   // One bar sits at mid width; more are spread from end to end.
   const Coord p = barsY > 1 ? (xr - xl) / (barsY - 1) : 0;
   const Coord x0 = barsY == 1 ? (xl + xr) / 2 - 2 : xl;
-  for (int i = 0; i < barsY; ++i)
-    DrawEllipse(C(x0 + i * p), C(yd + 2), C(x0 + i * p + 4), C(yd - 2), &dc, PS_SOLID, DrawColours[1],
-                DrawColours[1]);
+  for (int i = 0; i < barsY; ++i) DrawRoleDot(dc, kBarRole, C(x0 + i * p), C(yd + 2), C(x0 + i * p + 4), C(yd - 2));
   const Coord xd = barsY > 0 ? x0 + 2 + (barsY - 1) * p : xr;
   if (barsY > 0) {
     Annotation(dc, xd, yd, right + 10, yz - 40, "");
-    Annotation(dc, xd - p, yd, right + 10, yz - 40, BarLabel(diaY, f.BarsY));
+    Annotation(dc, xd - p, yd, right + 10, yz - 40, BarLabel(v.diaY, f.BarsY));
   }
-  if (barsZ > 0) Annotation(dc, xd - p + Trunc(-1.75 * static_cast<double>(p)), yd + 3, right + 10, yz - 80,
-                            BarLabel(diaZ, f.BarsZ));
+  if (v.barsZ > 0)
+    Annotation(dc, xd - p + Trunc(-1.75 * static_cast<double>(p)), yd + 3, right + 10, yz - 80,
+               BarLabel(v.diaZ, f.BarsZ));
 
-  // Column bars bent into the footing by the bend length.
-  const Coord r = Trunc(f.BarBendLength / s), yb = yd - 4;
-  const Coord xb = px(Oz - Cz / 2) + c, xb2 = px(Oz + Cz / 2) - c;
-  Line(dc, xb, top, xb, yb, 1, PS_SOLID, 2);
-  Line(dc, xb - r, yb, xb, yb, 1, PS_SOLID, 2);
-  Line(dc, xb - r, yb, xb - r - 4, yb - 4, 1, PS_SOLID, 2);
-  Line(dc, xb2, top, xb2, yb, 1, PS_SOLID, 2);
-  Line(dc, xb2 + r, yb, xb2, yb, 1, PS_SOLID, 2);
-  Line(dc, xb2 + r, yb, xb2 + r + 4, yb - 4, 1, PS_SOLID, 2);
+  const Coord r = Trunc(f.BarBendLength / v.s), yb = yd - 4;
+  const Coord xb = v.px(f.OffsetZ - f.ColumnZ / 2.0) + c, xb2 = v.px(f.OffsetZ + f.ColumnZ / 2.0) - c;
+  Line(dc, kBarRole, xb, top, xb, yb);
+  Line(dc, kBarRole, xb - r, yb, xb, yb);
+  Line(dc, kBarRole, xb - r, yb, xb - r - 4, yb - 4);
+  Line(dc, kBarRole, xb2, top, xb2, yb);
+  Line(dc, kBarRole, xb2 + r, yb, xb2, yb);
+  Line(dc, kBarRole, xb2 + r, yb, xb2 + r + 4, yb - 4);
+}
 
+}  // namespace
+
+void DrawFooting(DeviceContext& dc, const DrawingFrame& frame, const FootDataRecord& f, const char* id) {
+  const double s = FootingDrawingScale(f, frame);
+  if (!(s > 0)) return;
+  const FootingView v = PlaceFooting(f, frame, s);
+  DrawPlanOutline(dc, v);
+  DrawPlanDimensions(dc, v);
+  DrawPlanBars(dc, v);
+  if (f.Tapered == 1) DrawTaperInPlan(dc, v);
+  DrawSectionOutline(dc, v, id);
+  DrawSectionBars(dc, v);
   // The credit reads upwards near the frame's right edge.
-  DrawWindowText(&dc, 12, DrawColours[0], C(ox + W - 17), C(oy + H - 10), 1, "Calvor Durivovuzu", 1, TA_LEFT);
+  DrawCreditLine(dc, C(v.ox + v.W - 17), C(v.oy + v.H - 10));
 }
 
 }  // namespace pages

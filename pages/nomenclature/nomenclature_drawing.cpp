@@ -3,19 +3,26 @@
 #include <string>
 
 #include "drawing.h"
+#include "drawing_style.h"
 
 namespace pages {
 
 namespace {
 
-const COLORREF kInk = RGB(0, 0, 0);
-const COLORREF kDimension = RGB(0, 0, 160);
-const COLORREF kAction = RGB(192, 0, 0);
-const COLORREF kHidden = RGB(128, 128, 128);
-constexpr int kText = 15;
+using namespace engine;
+
+// The pictures keep colours of their own, whatever the colour setting.
+constexpr COLORREF kInk = RGB(0, 0, 0);
+constexpr COLORREF kDimension = RGB(0, 0, 160);
+constexpr COLORREF kAction = RGB(192, 0, 0);
+constexpr COLORREF kHidden = RGB(128, 128, 128);
+// The names of parts and the actions' symbols are captions (in black or in
+// the actions' red); the sizes' symbols are dimension figures, in blue.
+constexpr DrawRole kName = kCaptionRole.WithText(FixedInk(kInk));
+constexpr DrawRole kSymbol = kDimensionRole.WithText(FixedInk(kDimension)).WithLine(FixedInk(kDimension));
 
 void Label(DeviceContext& dc, int x, int y, const char* text, unsigned align = TA_CENTER, COLORREF c = kInk) {
-  DrawWindowText(&dc, kText, c, x, y, 0, text, 0, align);
+  DrawRoleText(dc, kName.WithText(FixedInk(c)), x, y, text, align);
 }
 void Line(DeviceContext& dc, int x1, int y1, int x2, int y2, COLORREF c = kInk, int width = 2) {
   DrawLine(x1, y1, x2, y2, c, PS_SOLID, &dc, width);
@@ -27,8 +34,8 @@ void Box(DeviceContext& dc, int l, int t, int r, int b, int width = 2) {
 // points. A symbol longer than its dimension stands beyond the right or
 // upper end.
 void Dim(DeviceContext& dc, int x1, int y1, int x2, int y2, const char* text, int side) {
-  DrawDimension(x1, y1, x2, y2, kDimension, PS_SOLID, &dc, 1, text, kDimension, kText, side, 1,
-                kDimensionTextFitted);
+  DrawRoleDimension(dc, kSymbol, {x1, y1}, {x2, y2}, text,
+                    side ? DimensionLine::kLeftOrAbove : DimensionLine::kRightOrBelow, kFigureFitted);
 }
 // An action arrow from (x1, y1) to (x2, y2) with its symbol beside the tail.
 void Arrow(DeviceContext& dc, int x1, int y1, int x2, int y2, const char* text) {
@@ -148,7 +155,7 @@ void DrawCombinedFootingNomenclature(DeviceContext& dc) {
     Label(dc, columns[i], t - 30, names[i]);
   }
   DrawRectangle(l, cy - 25, r, cy + 25, 0, &dc, kHidden, kHidden, 1);
-  Label(dc, (columns[1] + columns[2]) / 2, cy - kText / 2, "Connecting beam");
+  Label(dc, (columns[1] + columns[2]) / 2, cy - kName.size / 2, "Connecting beam");
   // The first column's distance is from the left end; beyond the last
   // column the projection.
   Dim(dc, l, b + 20, columns[0], b + 20, "Distance 1", 0);

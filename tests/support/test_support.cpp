@@ -95,6 +95,18 @@ void ExpectGolden(const std::string& path, const std::string& text) {
   EXPECT_EQ(text, Golden(path)) << path;
 }
 
+ReportFile::ReportFile() : path_(dir_ / "Output.txt"), file_(std::fopen(path_.c_str(), "w")) {}
+
+ReportFile::~ReportFile() {
+  if (file_) std::fclose(file_);
+}
+
+std::string ReportFile::Text() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  return ReadFile(path_);
+}
+
 Services& TestServices() {
   static Services services;
   return services;

@@ -1,6 +1,7 @@
 // Helpers shared by the test programs.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,6 +40,30 @@ std::string SourceDir();
 // from text instead (review the difference before committing it).
 std::string Golden(const std::string& path);
 void ExpectGolden(const std::string& path, const std::string& text);
+
+// A report file in a fresh folder, open for a report writer; Text() closes it
+// and gives its bytes.
+class ReportFile {
+ public:
+  ReportFile();
+  ~ReportFile();
+  ReportFile(const ReportFile&) = delete;
+  ReportFile& operator=(const ReportFile&) = delete;
+  FILE* get() { return file_; }
+  std::string Text();
+
+ private:
+  TempDir dir_;
+  std::string path_;
+  FILE* file_;
+};
+
+// What the tests hand a report writer to print over its rows: the project,
+// the designer, and the date and time of the tests' fixed clock as the
+// writers print them.
+inline constexpr const char* kReportProject = "Tower";
+inline constexpr const char* kReportDesigner = "A. Rao";
+inline constexpr const char* kReportDateTime = " 5/ 3/2014 -  9: 7:45";
 
 // Files of this process may grow to `bytes` and no further while the object
 // lives. The helper leaves SIGXFSZ alone: at its default, as a user's shell

@@ -1,11 +1,13 @@
-// Shared pieces of the Column page tests: the worked column and the supplied
-// tie patterns.
+// Shared pieces of the Column tests: the worked column, the supplied tie
+// patterns, and column records in N and mm for the design routine.
 #pragma once
 
 #include <fstream>
 #include <string>
 
 #include "column/column_run.h"
+#include "column_design.h"
+#include "column_records.h"
 #include "services.h"
 #include "tables.h"
 #include "test_support.h"
@@ -46,6 +48,40 @@ inline int LoadTies(CColumnStirrupTable& table, const testing_support::TempDir& 
   testing_support::WriteFile(folder / "ColumnStirrup2Face.stp", text);
   platform::SetAppFolderOverride(folder.str());
   return table.Load();
+}
+
+// A column for the design routine, in N and mm: breadth and depth, the cover
+// of both faces, unsupported and effective lengths, the grades and the
+// largest steel percentage.
+struct Column {
+  double b, d, cover, L, leffB, leffD, fck, fy, pmax = 4;
+};
+
+// The column into the record, partial safety factor 1.5.
+inline void SetColumn(const Column& c) {
+  ColumnData.B = c.b;
+  ColumnData.D = c.d;
+  ColumnData.CoverB = ColumnData.CoverD = c.cover;
+  ColumnData.L = c.L;
+  ColumnData.LeffB = c.leffB;
+  ColumnData.LeffD = c.leffD;
+  ColumnData.Fck = c.fck;
+  ColumnData.Fy = c.fy;
+  ColumnData.Psf = 1.5;
+  ColumnData.MaxSteelPercent = c.pmax;
+}
+
+// A short 400 x 400 column of M20 and Fe415, 3 m long, covers 40 mm.
+inline void ShortColumn(double b = 400, double d = 400) { SetColumn({b, d, 40, 3000, 3000, 3000, 20, 415}); }
+
+// The column in the record designed for the factored load and moments (N,
+// N.mm); gives the steel area.
+inline double Design(double pu, double muz, double muy) {
+  ColumnData.Pu = pu;
+  ColumnData.Muz = muz;
+  ColumnData.Muy = muy;
+  DesignColumn(pu, muz, muy);
+  return ColumnData.Ast;
 }
 
 }  // namespace column_test

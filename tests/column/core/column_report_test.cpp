@@ -1,12 +1,16 @@
 // Save and Output of the column: banner and head on the first Save only, both
-// report kinds, and failures that are told instead of being taken for success.
+// report kinds, and failures that are told instead of being taken for success;
+// the report writer's rows of a column record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "column/column_drawing.h"
 #include "column/column_report.h"
 #include "column_fixture.h"
+#include "column_records.h"
 #include "project_record.h"
 #include "recording_dc.h"
 #include "reports.h"
@@ -157,6 +161,92 @@ TEST_F(ColumnReportTest, OutputOpensTheReportOrSaysItIsMissing) {
   OpenColumnReport();
   ASSERT_EQ(services.editor.opened.size(), 1u);
   EXPECT_EQ(services.editor.opened[0], dir / "ColumnOutput.txt");
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::kReportDateTime;
+using testing_support::kReportDesigner;
+using testing_support::kReportProject;
+using testing_support::ReportFile;
+
+void SetColumn() {
+  ColumnDataRecord& c = ColumnData;
+  c = ColumnDataRecord{};
+  c.Pu = 1200e3;
+  c.Muz = 90e6;
+  c.MaddZ = 12.5e6;
+  c.Psf = 1.5;
+  c.LeffD = 3000;
+  c.LeffB = 3300;
+  c.B = 300;
+  c.D = 450;
+  c.CoverD = 50;
+  c.CoverB = 45;
+  c.Fck = 25;
+  c.Fy = 415;
+  c.Ast = 1809.6;
+  c.BarRows = 2;
+  c.Faces = 2;
+  c.DesignCase = 2;
+}
+
+// One basis on a row, said in the head: the loads and moments factored,
+// the additional moment too (12.5 kN.m unfactored in the record prints
+// 18.75); the bars and ties under the row when given. Two-face rows name the
+// moment their faces are designed for; an axially loaded short column
+// (IS 456 39.3) is "Axial"; an identifier of blanks prints the blanks, an
+// empty one "Unknown".
+TEST(Reports, ColumnRows) {
+  SetColumn();
+  ReportFile f;
+  const engine::ColumnReportBars bars{"Main bars:  4-20# + 2-16#, 1658 mm2 provided (1.23 %)",
+                                      "Ties: 8# @ 250; along the breadth 4 bars, 4 held (tie + links)"};
+  EXPECT_GE(engine::ColumnResults(f.get(), kReportProject, kReportDesigner, kReportDateTime, "C1", &bars), 0);
+  ColumnData.DesignCase = 1;
+  ColumnData.Muy = ColumnData.Muz;
+  ColumnData.Muz = 0;
+  EXPECT_GE(column_st_results(f.get(), kReportProject, kReportDesigner, kReportDateTime, "C2"), 0);
+  ColumnData.Pu = 300e3;
+  ColumnData.Muy = 0;
+  ColumnData.MaddZ = 0;
+  ColumnData.Ast = 905;
+  ColumnData.BarRows = 6;
+  ColumnData.Faces = 4;
+  ColumnData.DesignCase = 3;
+  ColumnData.Ex = ColumnData.Ey = 20;  // 20/450 and 20/300: more than 0.05 of b
+  EXPECT_GE(column_st_results(f.get(), kReportProject, kReportDesigner, kReportDateTime, "C3"), 0);
+  ColumnData.B = 400;
+  EXPECT_GE(column_st_results(f.get(), kReportProject, kReportDesigner, kReportDateTime, "      "), 0);
+  EXPECT_GE(column_st_results(f.get(), kReportProject, kReportDesigner, kReportDateTime, ""), 0);
+  testing_support::ExpectGolden("column/golden/column_rows.txt", f.Text());
+}
+
+// The proof check prints loads and moments unfactored: P = Pu / psf, and the
+// design moment Mdx = max(Muz / psf, MeZ) + MaddZ, all unfactored terms.
+TEST(Reports, ColumnProofCheckIsUnfactored) {
+  SetColumn();
+  ColumnDataRecord& c = ColumnData;
+  c.Pu = 1500e3;
+  c.Muz = 90e6;
+  c.Muy = 30e6;
+  c.MaddZ = 10e6;
+  c.MaddY = 5e6;
+  c.MeZ = 70e6;
+  c.MeY = 15e6;
+  c.L = 3200;
+  c.Ex = 3200.0 / 500 + 450.0 / 30;
+  c.Ey = 3200.0 / 500 + 300.0 / 30;
+  c.CoverB = 48;
+  c.SteelPercent = 1.34;
+  c.BarRows = 6;
+  const double proof[8] = {2100, 45e6, 120e6, 0.4, 0.8125, 1.333, 0.5, 0.714};
+  std::copy(std::begin(proof), std::end(proof), c.ProofResults);
+  ReportFile f;
+  EXPECT_GE(column_proof_check(f.get(), kReportProject, kReportDesigner, kReportDateTime, "C1"), 0);
+  testing_support::ExpectGolden("column/golden/column_proof_row.txt", f.Text());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "column/column_run.h"
 #include "column_fixture.h"
 #include "column_design.h"
-#include "../column_section_model.h"
+#include "column_section_model.h"
 #include "state.h"
 #include "tables.h"
 
@@ -57,14 +57,7 @@ void ExpectDesignIsTheBarsNeed(const ColumnOutcome& out, const CColumnSteelDetai
 
 TEST(ColumnRun, WorkedColumnAgreesWithTheDesignRoutineInEveryUnitSystem) {
   // The design routine called directly with the factored load in N and N.mm.
-  ColumnData.B = 300;
-  ColumnData.D = 450;
-  ColumnData.CoverB = ColumnData.CoverD = 40;
-  ColumnData.L = ColumnData.LeffB = ColumnData.LeffD = 3000;
-  ColumnData.Fck = 25;
-  ColumnData.Fy = 415;
-  ColumnData.Psf = 1.5;
-  ColumnData.MaxSteelPercent = 6;
+  column_test::SetColumn({300, 450, 40, 3000, 3000, 3000, 25, 415, 6});
   ColumnData.Pu = 1.8e6;
   ColumnData.Muz = 3e8;
   ColumnData.Muy = 0;
@@ -430,15 +423,7 @@ TEST(ColumnRun, SlenderColumnGetsTheSteelItsBarsNeedOneAxisAtATime) {
 // (3.60 %), which carry it by the independent model.
 TEST(ColumnRun, ColumnTheModelRefusesIsDesignedWithALayoutTheRulesAllow) {
   const ColumnInputs in = Factored(325, 525, 50, 2310e3f, 110e6f, 95e6f, 6500, 5850, 6175, 1, 1);
-  ColumnData.B = 325;
-  ColumnData.D = 525;
-  ColumnData.CoverB = ColumnData.CoverD = 50;
-  ColumnData.L = 6500;
-  ColumnData.LeffB = 5850;
-  ColumnData.LeffD = 6175;
-  ColumnData.Fck = 20;
-  ColumnData.Fy = 500;
-  ColumnData.MaxSteelPercent = 4;
+  column_test::SetColumn({325, 525, 50, 6500, 5850, 6175, 20, 500, 4});
   ColumnData.Pu = 2310e3;
   DesignColumn(2310e3, 110e6, 95e6);
   EXPECT_EQ(ColumnData.Ast, 0);  // the model alone finds no steel within 4 %

@@ -12,18 +12,7 @@
 #include "footing_plan.h"
 #include "footing_records.h"
 
-namespace {
-
-FootDataRecord Column400(float fck, float fy, float dia) {
-  FootDataRecord f = FootData;
-  f.ColumnZ = f.ColumnY = 400;
-  f.Fck = fck;
-  f.Fy = fy;
-  f.TopBarDia = f.BottomBarDia = dia;
-  return f;
-}
-
-}  // namespace
+using footing_test::Column400;
 
 // Development length Ld = phi 0.87 fy / (4 tbd), tbd raised 60 % for deformed
 // bars; each projection holds Ld plus 60 mm, or the minimum projection.
@@ -122,15 +111,7 @@ TEST(FootingMinimumSteel, FlatAndTaperedAllGrades) {
 
 namespace {
 
-// IS 456 Table 19 for M20, interpolated as a designer reads it.
-double TauCM20(double pt) {
-  const double p[] = {0.15, 0.25, 0.50, 0.75, 1.00, 1.25, 1.50, 1.75, 2.00, 2.25, 2.50, 2.75, 3.00};
-  const double t[] = {0.28, 0.36, 0.48, 0.56, 0.62, 0.67, 0.72, 0.75, 0.79, 0.81, 0.82, 0.82, 0.82};
-  if (pt <= p[0]) return t[0];
-  for (int i = 1; i < 13; ++i)
-    if (pt <= p[i]) return t[i - 1] + (t[i] - t[i - 1]) * (pt - p[i - 1]) / (p[i] - p[i - 1]);
-  return t[12];
-}
+using footing_test::TauCM20;
 
 // A sloped footing of a concentrically loaded column, by hand. The top is
 // level for `level` mm beyond the column faces, then falls to the edge

@@ -9,42 +9,9 @@
 #include "slab_fixture.h"
 #include "slab_records.h"
 
-namespace {
-
-// A 120 mm slab, cover 15, 10 mm short-span bars: d = 100 mm. Fe415 and
-// 0.5 % tension steel at mid span (500 mm2 per metre).
-SlabDataRecord DeflectionPanel(int type, float lx) {
-  SlabDataRecord s = SlabData;
-  s.PanelType = type;
-  s.Thickness = 120;
-  s.Cover = 15;
-  s.ShortBarDia = 10;
-  s.Fy = 415;
-  s.AstProvided[1] = 500;
-  s.Lx = lx;
-  return s;
-}
-
-// A 150 mm panel of M20, cover 20, 10 mm short-span bars, factor 1.5 and
-// no load yet.
-SlabDataRecord& DepthPanel(float fy, float lx, float ly, float longBar) {
-  SlabDataRecord& s = SlabData;
-  s = SlabDataRecord{};
-  s.ShortBarDia = 10;
-  s.LongBarDia = longBar;
-  s.Lx = lx;
-  s.Ly = ly;
-  s.Thickness = 150;
-  s.PanelType = 1;
-  s.Cover = 20;
-  s.Psf = 1.5f;
-  s.Fck = 20;
-  s.Fy = fy;
-  s.SpacingRound = 25;
-  return s;
-}
-
-}  // namespace
+using slab_test::record::DeflectionPanel;
+using slab_test::record::DepthPanel;
+using slab_test::record::OneWayPanel;
 
 // IS 456 clause 23.2.1 and Fig. 4 by hand, fs = 0.58 x 415 = 240.7 N/mm2 and
 // pt = 0.5: MF = 1 / (0.225 + 0.00322 x 240.7 - 0.625 log10(1 / 0.5))
@@ -154,29 +121,6 @@ double ShearFactorK(double D) { return std::min(1.3, std::max(1.0, 1.3 - 0.05 * 
 double Fig4(double fs, double pt) {
   const double den = 0.225 + 0.00322 * fs - 0.625 * std::log10(1 / pt);
   return den > 0 ? std::min(1 / den, 2.0) : 2.0;
-}
-
-// A one-way panel 3.8 x 8 m, 160 mm, cover 20, 10 mm main and 8 mm
-// distribution bars, M25 and Fe415: self weight 4, floor finish 1 and live
-// load 4 kN/m2. d = 135.
-SlabDataRecord& OneWayPanel(int type) {
-  SlabDataRecord& s = SlabData;
-  s = SlabDataRecord{};
-  s.ShortBarDia = 10;
-  s.LongBarDia = 8;
-  s.Lx = 3800;
-  s.Ly = 8000;
-  s.Thickness = 160;
-  s.PanelType = type;
-  s.SelfWeight = 0.004f;
-  s.FloorFinish = 0.001f;
-  s.LiveLoad = 0.004f;
-  s.Cover = 20;
-  s.Psf = 1.5f;
-  s.Fck = 25;
-  s.Fy = 415;
-  s.SpacingRound = 25;
-  return s;
 }
 
 }  // namespace

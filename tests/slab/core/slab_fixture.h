@@ -1,9 +1,11 @@
-// Slab panels worked by hand for the run, drawing, report and block tests.
+// Slab panels worked by hand: typed as a user types them for the run,
+// drawing, report and block tests, and as records for the engine's checks.
 #pragma once
 
 #include <cmath>
 
 #include "slab/slab_run.h"
+#include "slab_records.h"
 
 namespace slab_test {
 
@@ -47,5 +49,78 @@ inline pages::SlabSettingsSet Settings(int u = 1) {
   s.spacingRound = 25;         // the start step, whatever an earlier run stored
   return s;
 }
+
+// Slab records in N and mm for the engine's checks, written into the shared
+// record SlabData (all but DeflectionPanel, which gives a copy).
+namespace record {
+
+// A 150 mm slab of M20 and Fe415 with 10 mm bars, cover 20, live load
+// 5 kN/m2, finish 1 kN/m2, self weight 3.75 kN/m2. The rest of the record
+// stays as it stands.
+inline SlabDataRecord& Panel(float lx, float ly, int type) {
+  SlabDataRecord& s = SlabData;
+  s.ShortBarDia = s.LongBarDia = 10;
+  s.Lx = lx;
+  s.Ly = ly;
+  s.Thickness = 150;
+  s.PanelType = type;
+  s.LiveLoad = 0.005f;
+  s.FloorFinish = 0.001f;
+  s.SelfWeight = 0.00375f;
+  s.Cover = 20;
+  s.Psf = 1.5f;
+  s.Fck = 20;
+  s.Fy = 415;
+  return s;
+}
+
+// A 120 mm slab, cover 15, 10 mm short-span bars: d = 100 mm. Fe415 and
+// 0.5 % tension steel at mid span (500 mm2 per metre).
+inline SlabDataRecord DeflectionPanel(int type, float lx) {
+  SlabDataRecord s = SlabData;
+  s.PanelType = type;
+  s.Thickness = 120;
+  s.Cover = 15;
+  s.ShortBarDia = 10;
+  s.Fy = 415;
+  s.AstProvided[1] = 500;
+  s.Lx = lx;
+  return s;
+}
+
+// A 150 mm interior panel of M20, cover 20, 10 mm short-span bars, factor 1.5
+// and no load yet, on a fresh record.
+inline SlabDataRecord& DepthPanel(float fy, float lx, float ly, float longBar) {
+  SlabDataRecord& s = SlabData;
+  s = SlabDataRecord{};
+  s.ShortBarDia = 10;
+  s.LongBarDia = longBar;
+  s.Lx = lx;
+  s.Ly = ly;
+  s.Thickness = 150;
+  s.PanelType = 1;
+  s.Cover = 20;
+  s.Psf = 1.5f;
+  s.Fck = 20;
+  s.Fy = fy;
+  s.SpacingRound = 25;
+  return s;
+}
+
+// A one-way panel 3.8 x 8 m, 160 mm, cover 20, 10 mm main and 8 mm
+// distribution bars, M25 and Fe415: self weight 4, floor finish 1 and live
+// load 4 kN/m2. d = 135.
+inline SlabDataRecord& OneWayPanel(int type) {
+  SlabDataRecord& s = DepthPanel(415, 3800, 8000, 8);
+  s.Thickness = 160;
+  s.PanelType = type;
+  s.SelfWeight = 0.004f;
+  s.FloorFinish = 0.001f;
+  s.LiveLoad = 0.004f;
+  s.Fck = 25;
+  return s;
+}
+
+}  // namespace record
 
 }  // namespace slab_test

@@ -1,7 +1,10 @@
-// Save and Output of the slab report.
+// Save and Output of the slab report; the report writer's row of a slab
+// record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -13,6 +16,7 @@
 #include "slab_fixture.h"
 #include "slab/slab_drawing.h"
 #include "slab/slab_report.h"
+#include "slab_records.h"
 #include "test_support.h"
 #include "textfile.h"
 
@@ -213,3 +217,43 @@ TEST(SlabReport, OutputOpensTheReportOrSaysItIsMissing) {
   ASSERT_EQ(services.editor.opened.size(), 1u);
   EXPECT_EQ(services.editor.opened[0], dir / "SlabOutput.txt");
 }
+
+namespace {
+
+using testing_support::kReportDateTime;
+using testing_support::kReportDesigner;
+using testing_support::kReportProject;
+using testing_support::ReportFile;
+
+TEST(Reports, SlabRow) {
+  SlabDataRecord& s = SlabData;
+  s = SlabDataRecord{};
+  s.PanelType = 4;
+  s.Lx = 3500;
+  s.Ly = 4200;
+  s.Cover = 20;
+  s.SelfWeight = 0.00375f;
+  s.FloorFinish = 0.001f;
+  s.PartitionLoad = 0.0005f;
+  s.LiveLoad = 0.003f;
+  s.Psf = 1.5f;
+  s.Thickness = 150;
+  s.Fck = 20;
+  s.Fy = 415;
+  s.ShortBarDia = 10;
+  s.LongBarDia = 8;
+  // The steel the moments need, and the bars laid: 10 mm at 250 and 300,
+  // 8 mm at 200 and 275. The row gives each bar set's spacing and the area
+  // its bars provide.
+  const float ast[4] = {310, 260, 240, 180};
+  const float provided[4] = {314.16f, 261.80f, 251.33f, 182.78f};
+  const float spacing[4] = {250, 300, 200, 275};
+  std::copy(std::begin(ast), std::end(ast), s.AstRequired);
+  std::copy(std::begin(provided), std::end(provided), s.AstProvided);
+  std::copy(std::begin(spacing), std::end(spacing), s.BarSpacing);
+  ReportFile f;
+  EXPECT_GE(slab_st_results(f.get(), kReportProject, kReportDesigner, kReportDateTime, "S1"), 0);
+  testing_support::ExpectGolden("slab/golden/slab_row.txt", f.Text());
+}
+
+}  // namespace

@@ -9,32 +9,15 @@
 #include <cstring>
 
 #include "column_capacity.h"
+#include "column_fixture.h"
 #include "column_records.h"
 #include "state.h"
-#include "../column/column_section_model.h"
+#include "column_section_model.h"
 
 namespace {
 
-// A short 400 x 400 column of M20 and Fe415, 3 m long, covers 40 mm.
-void ShortColumn(double b = 400, double d = 400) {
-  ColumnData.B = b;
-  ColumnData.D = d;
-  ColumnData.CoverB = ColumnData.CoverD = 40;
-  ColumnData.L = 3000;
-  ColumnData.LeffB = ColumnData.LeffD = 3000;
-  ColumnData.Fck = 20;
-  ColumnData.Fy = 415;
-  ColumnData.Psf = 1.5;
-  ColumnData.MaxSteelPercent = 4;
-}
-
-double Design(double pu, double muz, double muy) {
-  ColumnData.Pu = pu;
-  ColumnData.Muz = muz;
-  ColumnData.Muy = muy;
-  DesignColumn(pu, muz, muy);
-  return ColumnData.Ast;
-}
+using column_test::Design;
+using column_test::ShortColumn;
 
 // Moment capacity about the axis bent over `depth` of a two-face section at
 // steel percentage p under Pu.

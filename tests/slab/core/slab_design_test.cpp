@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "slab_design.h"
+#include "slab_fixture.h"
 #include "slab_records.h"
 #include "test_support.h"
 
@@ -20,24 +21,8 @@ double ClauseSteel(double M, double d, double fck, double fy) {
   return (c - std::sqrt(c * c - 4 * a * M)) / (2 * a);
 }
 
-// A 150 mm slab of M20 and Fe415 with 10 mm bars, cover 20, live load
-// 5 kN/m2, finish 1 kN/m2, self weight 3.75 kN/m2.
-SlabDataRecord& Panel(float lx, float ly, int type) {
-  SlabDataRecord& s = SlabData;
-  s.ShortBarDia = s.LongBarDia = 10;
-  s.Lx = lx;
-  s.Ly = ly;
-  s.Thickness = 150;
-  s.PanelType = type;
-  s.LiveLoad = 0.005f;
-  s.FloorFinish = 0.001f;
-  s.SelfWeight = 0.00375f;
-  s.Cover = 20;
-  s.Psf = 1.5f;
-  s.Fck = 20;
-  s.Fy = 415;
-  return s;
-}
+using slab_test::record::DeflectionPanel;
+using slab_test::record::Panel;
 
 }  // namespace
 
@@ -304,12 +289,8 @@ TEST(SlabDesign, DeflectionModificationFactorFollowsFig4) {
       {415, 9, 0.05f, 20 * 2.0f},           // where the curve's expression fails: the cap
   };
   for (const auto& c : cases) {
-    SlabDataRecord s = SlabData;
+    SlabDataRecord s = DeflectionPanel(c.type, 0);  // d = 100
     s.Fy = c.fy;
-    s.PanelType = c.type;
-    s.Thickness = 120;
-    s.Cover = 15;
-    s.ShortBarDia = 10;  // d = 100
     s.AstProvided[1] = c.pt * 1000;
     for (float f : {0.97f, 1.03f}) {
       s.Lx = c.allowed * 100 * f;
@@ -320,15 +301,10 @@ TEST(SlabDesign, DeflectionModificationFactorFollowsFig4) {
     }
   }
   // Spans above 10 m scale the allowed ratio by 10/span.
-  SlabDataRecord s = SlabData;
-  s.PanelType = 3;
-  s.Thickness = 300;
-  s.Cover = 15;
-  s.ShortBarDia = 10;  // d = 280
+  SlabDataRecord s = DeflectionPanel(3, 12000);  // 42.9 > 20 x 10/12
+  s.Thickness = 300;  // d = 280
   s.AstProvided[1] = 2800;  // 1 %
-  s.Fy = 415;
   int err = 0;
-  s.Lx = 12000;  // 42.9 > 20 x 10/12
   EXPECT_EQ(SlabDeflection(s, &err), 0);
   s.Lx = 4000;
   EXPECT_EQ(SlabDeflection(s, &err), 1);

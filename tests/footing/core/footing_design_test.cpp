@@ -3,38 +3,12 @@
 #include <cmath>
 
 #include "footing_design.h"
+#include "footing_fixture.h"
 #include "footing_plan.h"
 #include "footing_records.h"
 
-namespace {
-
-// Concentric footing under a 400 x 400 column: P = 1000 kN, SBC 200 kN/m2,
-// founding depth 1.5 m, overburden 20 kN/m3, M20, Fe415, 12 mm bars, cover 50.
-FootDataRecord Footing(float p = 1000e3f) {
-  FootDataRecord f = FootData;
-  f.P = p;
-  f.ColumnZ = f.ColumnY = 400;
-  f.Sbc = 0.2f;
-  f.Cover = 50;
-  f.TopBarDia = f.BottomBarDia = 12;
-  return f;
-}
-
-// IS 456 Table 19 (design shear strength), M20 to M40, as published.
-struct Table19Row {
-  float pt, tc[6];
-};
-constexpr Table19Row kTable19[] = {
-    {0.15f, {0.28f, 0.28f, 0.29f, 0.29f, 0.29f, 0.30f}}, {0.25f, {0.35f, 0.36f, 0.36f, 0.37f, 0.37f, 0.38f}},
-    {0.50f, {0.46f, 0.48f, 0.49f, 0.50f, 0.50f, 0.51f}}, {0.75f, {0.54f, 0.56f, 0.57f, 0.59f, 0.59f, 0.60f}},
-    {1.00f, {0.60f, 0.62f, 0.64f, 0.66f, 0.67f, 0.68f}}, {1.25f, {0.64f, 0.67f, 0.70f, 0.71f, 0.73f, 0.74f}},
-    {1.50f, {0.68f, 0.72f, 0.74f, 0.76f, 0.78f, 0.79f}}, {1.75f, {0.71f, 0.75f, 0.78f, 0.80f, 0.82f, 0.84f}},
-    {2.00f, {0.71f, 0.79f, 0.82f, 0.84f, 0.86f, 0.88f}}, {2.25f, {0.71f, 0.81f, 0.85f, 0.88f, 0.90f, 0.92f}},
-    {2.50f, {0.71f, 0.82f, 0.88f, 0.91f, 0.93f, 0.95f}}, {2.75f, {0.71f, 0.82f, 0.90f, 0.94f, 0.96f, 0.98f}},
-    {3.00f, {0.71f, 0.82f, 0.92f, 0.96f, 0.99f, 1.01f}},
-};
-
-}  // namespace
+using footing_test::Footing;
+using footing_test::kTable19;
 
 TEST(FootingRecords, StartValues) {
   EXPECT_EQ(FootData.FoundingDepth, 1500);

@@ -8,38 +8,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../column/column_section_model.h"
 #include "column_capacity.h"
 #include "column_design.h"
+#include "column_fixture.h"
 #include "column_records.h"
+#include "column_section_model.h"
 
 namespace {
 
 namespace sm = section_model;
 
-struct Column {
-  double b, d, cover, L, leffB, leffD, fck, fy, pmax = 4;
-};
+using column_test::Column;
 
-void Set(const Column& c) {
-  ColumnData.B = c.b;
-  ColumnData.D = c.d;
-  ColumnData.CoverB = ColumnData.CoverD = c.cover;
-  ColumnData.L = c.L;
-  ColumnData.LeffB = c.leffB;
-  ColumnData.LeffD = c.leffD;
-  ColumnData.Fck = c.fck;
-  ColumnData.Fy = c.fy;
-  ColumnData.Psf = 1.5;
-  ColumnData.MaxSteelPercent = c.pmax;
-}
-
+// The column designed for Pu, Muz and Muy (N, N.mm); gives its steel
+// percentage.
 double Design(const Column& c, double pu, double muz, double muy) {
-  Set(c);
-  ColumnData.Pu = pu;
-  ColumnData.Muz = muz;
-  ColumnData.Muy = muy;
-  DesignColumn(pu, muz, muy);
+  column_test::SetColumn(c);
+  column_test::Design(pu, muz, muy);
   return ColumnData.SteelPercent;
 }
 
@@ -226,7 +211,7 @@ TEST(ColumnClauses, BalancedLoadForAnyCoverRatio) {
   } cases[] = {{2, 415, 40}, {2, 500, 275}, {4, 415, 275}, {4, 500, 40}, {2, 415, 100}, {4, 500, 150}};
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.faces << " faces Fe" << k.fy << " d'/D " << k.cover / 1000);
-    Set({1000, 1000, k.cover, 3000, 3000, 3000, 20, k.fy});
+    column_test::SetColumn({1000, 1000, k.cover, 3000, 3000, 3000, 20, k.fy});
     ColumnData.Faces = k.faces;
     ColumnData.BarRows = k.faces == 2 ? 2 : 6;
     const double p = 2, as = p * 1e6 / 100;
