@@ -568,11 +568,14 @@ void CMemberPage::ShowCurrency() {
 bool CMemberPage::FinishDesign(RunStatus status, RunMessage (*message)(int id)) {
   hasDesign_ = !status.stopped;
   ResultsFollowInputs();
-  for (int id : status.noteIds) {
-    RunMessage m = message(id);
-    if (m.text) platform::ShowMessage(m.text, m.flags);
-  }
-  const RunMessage stop = status.StopMessage(message);
+  for (const DesignCheck* note : status.Notes())
+    if (!note->text.empty()) platform::ShowMessage(note->text.c_str(), note->flags);
+  if (message)
+    for (int id : status.noteIds) {
+      RunMessage m = message(id);
+      if (m.text) platform::ShowMessage(m.text, m.flags);
+    }
+  const RunMessage stop = message ? status.StopMessage(message) : status.StopMessage();
   if (stop.text) platform::ShowMessage(stop.text, stop.flags);
   const bool designed = !status.stopped;
   if (QPushButton* save = SaveButton()) save->setEnabled(designed);

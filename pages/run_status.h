@@ -40,25 +40,103 @@ struct RefusedInput {
   std::string text;
 };
 
+// One check of a design as the run made it: what was checked (the clause of
+// IS 456 or IS 13920 where one governs it, empty for a rule of the program's
+// own), the value compared and its limit (in the engine's N and mm, or the
+// ratio the clause compares; both 0 where the check compares no two numbers),
+// the verdict, and the words the page shows for it and the report prints.
+// `id` is the member's name for the check (its enum of checks), so that a
+// caller can ask whether a check was raised without reading its text.
+enum class CheckVerdict {
+  kPasses,  // met; recorded for the report, shown nowhere else
+  kNote,    // the design stands, with something the engineer must know
+  kFails,   // the design stops on it
+};
+
+struct DesignCheck {
+  int id = 0;
+  std::string clause;
+  double value = 0.0;
+  double limit = 0.0;
+  CheckVerdict verdict = CheckVerdict::kPasses;
+  std::string text;
+  unsigned flags = MB_OK;  // MB_OK and an icon, as platform::ShowMessage takes them
+};
+
 struct RunStatus {
   bool stopped = false;
-  int stopId = 0;             // the stop's message id; 0 stops without a message (or on a refused input)
-  std::vector<int> noteIds;   // informational messages raised on the way, in order
+  std::vector<DesignCheck> checks;      // in the order the run made them; a stop's check is last
   std::optional<RefusedInput> refused;  // the input that stopped the run, when one did
 
+  // A check that holds a note for the engineer (verdict kNote).
+  void Note(DesignCheck check) {
+    check.verdict = CheckVerdict::kNote;
+    checks.push_back(std::move(check));
+  }
+  // A check that passed, kept for the report.
+  void Pass(DesignCheck check) {
+    check.verdict = CheckVerdict::kPasses;
+    checks.push_back(std::move(check));
+  }
+  // The check the design stops on (verdict kFails); a check with no text
+  // stops silently.
+  void Stop(DesignCheck check) {
+    stopped = true;
+    check.verdict = CheckVerdict::kFails;
+    checks.push_back(std::move(check));
+  }
+  void Refuse(RefusedInput input) {
+    stopped = true;
+    refused = std::move(input);
+  }
+
+  // The check the run stopped on, when one did (none on a refused input).
+  const DesignCheck* StopCheck() const {
+    for (const DesignCheck& c : checks)
+      if (c.verdict == CheckVerdict::kFails) return &c;
+    return nullptr;
+  }
+  int StopId() const {
+    const DesignCheck* c = StopCheck();
+    return c ? c->id : 0;
+  }
+  // The notes, in order.
+  std::vector<const DesignCheck*> Notes() const {
+    std::vector<const DesignCheck*> notes;
+    for (const DesignCheck& c : checks)
+      if (c.verdict == CheckVerdict::kNote) notes.push_back(&c);
+    return notes;
+  }
+  std::vector<int> NoteIds() const {
+    std::vector<int> ids;
+    for (const DesignCheck* c : Notes()) ids.push_back(c->id);
+    return ids;
+  }
+  // Whether a check of this id was made with this verdict.
+  bool Made(int id, CheckVerdict verdict) const {
+    for (const DesignCheck& c : checks)
+      if (c.id == id && c.verdict == verdict) return true;
+    return false;
+  }
+  // The stop's message: the refused input's, or the stop check's text; no
+  // text when the run went through or stopped silently.
+  RunMessage StopMessage() const {
+    if (refused) return {refused->text.c_str(), MB_OK};
+    const DesignCheck* c = StopCheck();
+    return c && !c->text.empty() ? RunMessage{c->text.c_str(), c->flags} : RunMessage{};
+  }
+
+  // ---- the message ids of runs not yet carrying their checks as values ----
+  // (kept while a member's run is moved over; a check made through these
+  // has its text from the member's message function.)
+  int stopId = 0;
+  std::vector<int> noteIds;
   void Stop(int id) {
     stopped = true;
     stopId = id;
   }
-  void Refuse(RefusedInput input) {
-    stopped = true;
-    stopId = 0;
-    refused = std::move(input);
-  }
-  // The stop's message: the refused input's, or the member's message of the
-  // stop id; no text when the run went through or stopped silently.
   RunMessage StopMessage(RunMessage (*message)(int id)) const {
-    if (refused) return {refused->text.c_str(), MB_OK};
+    if (refused || !checks.empty()) return StopMessage();
     return stopped && stopId ? message(stopId) : RunMessage{};
   }
 };
