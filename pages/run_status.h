@@ -10,9 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "design_check.h"
 #include "services.h"
 
 namespace pages {
+
+using engine::CheckVerdict;
+using engine::DesignCheck;
 
 struct RunMessage {
   const char* text = nullptr;
@@ -38,29 +42,6 @@ struct RefusedInput {
   const char* name = "";
   InputVerdict verdict = kInputAccepted;
   std::string text;
-};
-
-// One check of a design as the run made it: what was checked (the clause of
-// IS 456 or IS 13920 where one governs it, empty for a rule of the program's
-// own), the value compared and its limit (in the engine's N and mm, or the
-// ratio the clause compares; both 0 where the check compares no two numbers),
-// the verdict, and the words the page shows for it and the report prints.
-// `id` is the member's name for the check (its enum of checks), so that a
-// caller can ask whether a check was raised without reading its text.
-enum class CheckVerdict {
-  kPasses,  // met; recorded for the report, shown nowhere else
-  kNote,    // the design stands, with something the engineer must know
-  kFails,   // the design stops on it
-};
-
-struct DesignCheck {
-  int id = 0;
-  std::string clause;
-  double value = 0.0;
-  double limit = 0.0;
-  CheckVerdict verdict = CheckVerdict::kPasses;
-  std::string text;
-  unsigned flags = MB_OK;  // MB_OK and an icon, as platform::ShowMessage takes them
 };
 
 struct RunStatus {
