@@ -370,5 +370,11 @@ void WriteReportAndBars(shell::SessionWriter& out, std::string_view fileKey, con
 // shell::BlockReading::BarFlags); true. False for any other key.
 bool ReadReportOrBars(shell::BlockReading& r, const char* fileKey, char* file, std::size_t fileSize,
                       const char* barKey, int* barInUse);
+// When the reader stands on the member's identifier line (key): a word of at
+// most maxLength characters taken as the identifier (into also too, when
+// given), member set; a word `word` refuses fails the block; true. False for
+// any other key.
+bool ReadIdLine(shell::BlockReading& r, const char* key, std::size_t maxLength, std::string& id, bool& member,
+                std::string* also = nullptr, bool (*word)(const std::string&) = nullptr);
 
 }  // namespace pages

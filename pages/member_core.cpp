@@ -141,6 +141,21 @@ bool ReadReportOrBars(shell::BlockReading& r, const char* fileKey, char* file, s
   return true;
 }
 
+bool ReadIdLine(shell::BlockReading& r, const char* key, std::size_t maxLength, std::string& id, bool& member,
+                std::string* also, bool (*word)(const std::string&)) {
+  if (!r.Is(key)) return false;
+  std::string read;
+  if (!r.Member() || !r.Token(read, maxLength)) return true;
+  if (word && !word(read)) {
+    r.Fail();
+    return true;
+  }
+  id = read;
+  if (also) *also = read;
+  member = true;
+  return true;
+}
+
 float ConvertTyped(float value, TypedUnit unit, int from, int to) {
   if (GuardedUnits(from) == GuardedUnits(to)) return value;
   const double force = ForceToN(from) / ForceToN(to), length = LengthToMm(from) / LengthToMm(to);

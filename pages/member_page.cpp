@@ -161,6 +161,13 @@ QWidget* CMemberPage::PlaceGrid(int grid, QWidget* parent) {
   return into;
 }
 
+void CMemberPage::BuildControls(int inputFrameId, const QRect& inputFrame) {
+  BuildInputs(AddInputFrame(inputFrameId, inputFrame));
+  BuildResults();
+  BuildCommands();
+  FinishControls();
+}
+
 void CMemberPage::FinishControls() {
   std::vector<const BoundField*> ranked;
   for (const auto& f : fields_) {
@@ -312,6 +319,14 @@ QPushButton* CMemberPage::AddButton(QWidget* parent, int id, const QString& text
   platform::SetControlId(button, id);
   button->setAutoDefault(false);
   return button;
+}
+
+void CMemberPage::AddCommandButtons(std::initializer_list<CommandButton> buttons, ButtonGrid grid) {
+  const int columns = std::max(grid.columns, 1);
+  AddCommandButtons(buttons, [grid, columns](int k, int) {
+    return platform::DluRect(grid.left + (k % columns) * grid.across, grid.top + (k / columns) * grid.down,
+                             grid.width, grid.height);
+  });
 }
 
 void CMemberPage::AddCommandButtons(std::initializer_list<CommandButton> buttons,

@@ -66,6 +66,7 @@
 #include "property_page.h"
 #include "run_status.h"
 #include "session_block.h"
+#include "tables.h"
 #include "validated_edits.h"
 #include "widgets.h"
 
@@ -148,6 +149,17 @@ struct MemberPageSpec {
   void (CMemberPage::*settings)() = nullptr;      // e.g. &CMemberPage::RunDialog<CBeamSetting>
   void (CMemberPage::*nomenclature)() = nullptr;  // e.g. &CMemberPage::ShowNomenclature<CBeamNomenDlg>
 };
+
+// How a member page's report is written (Save; nullptr: the page's
+// WriteReport) and opened (Output), and the words when Save cannot open it.
+struct MemberReports {
+  ReportSave (*write)() = nullptr;
+  void (*open)() = nullptr;
+  const char* openFailed = kReportOpenFailed;
+};
+// Diameters: the lists without items of their own offer the settings' BarInUse.
+enum class PageLists { Own, Diameters };
+enum class NomenclatureShown { Modeless, Modal };
 
 // The commands every member page offers, each with its button text and its
 // handler (CMemberPage::OnDesign ... OnNomenclature).
@@ -273,6 +285,29 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
     return platform::FindControlAs<T>(const_cast<CMemberPage*>(this), id);
   }
 
+  // A member page's spec from its slot in the sheet, which names its session
+  // block and its unit system (the member's entry of UnitsIndex; the combined
+  // footing, whose units are its footing's, keeps the page's own), its
+  // settings record (the drawing's Colour and the usable diameters), its
+  // report and its dialogs.
+  template <class SettingsDialog, class NomenclatureDialog, NomenclatureShown kShown = NomenclatureShown::Modeless,
+            class Record>
+  static MemberPageSpec SpecOf(int sheetIndex, Record& settings, PageLists lists, MemberReports reports = {}) {
+    MemberPageSpec spec;
+    spec.sheetIndex = sheetIndex;
+    spec.kind = static_cast<shell::SessionBlockKind>(sheetIndex + 1);
+    if (sheetIndex < MEMBER_CFOOT_FIRST) spec.units = &UnitsIndex[sheetIndex];
+    spec.colour = &settings.Colour;
+    if (lists == PageLists::Diameters) spec.barInUse = settings.BarInUse;
+    spec.writeReport = reports.write;
+    spec.openReport = reports.open;
+    spec.reportOpenFailed = reports.openFailed;
+    spec.settings = &CMemberPage::RunDialog<SettingsDialog>;
+    spec.nomenclature = kShown == NomenclatureShown::Modal ? &CMemberPage::RunNomenclature<NomenclatureDialog>
+                                                           : &CMemberPage::ShowNomenclature<NomenclatureDialog>;
+    return spec;
+  }
+
   // ---- the nomenclature dialog ---------------------------------------------
   // The Nomenclature button of a page with a modeless dialog D (constructed
   // with the page as parent, so it never outlives the page): while one is
@@ -333,6 +368,14 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   // Save when changed by the user; a list row's close-up commits the lists
   // and stores the selections, StoreSelections).
   void FinishControls();
+  // The page's controls in the order of the tab chain: the input frame at
+  // inputFrame (dialog units) filled by BuildInputs, the results
+  // (BuildResults), the commands, hint line and drawing frame
+  // (BuildCommands), then FinishControls.
+  void BuildControls(int inputFrameId, const QRect& inputFrame);
+  virtual void BuildInputs(QGroupBox*) {}
+  virtual void BuildResults() {}
+  virtual void BuildCommands() {}
   // Edits and lists -> inputs struct, and back (only the rows with a place).
   void CommitFields();
   void ShowFields();
@@ -381,6 +424,12 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   };
   void AddCommandButtons(std::initializer_list<CommandButton> buttons,
                          const std::function<QRect(int index, int id)>& place);
+  // Buttons in rows of `columns`, left to right, in dialog units: each
+  // width x height, the first at (left, top), `across` and `down` apart.
+  struct ButtonGrid {
+    int left = 5, top = 0, width = 0, height = 14, columns = 6, across = 0, down = 0;
+  };
+  void AddCommandButtons(std::initializer_list<CommandButton> buttons, ButtonGrid grid);
   QGroupBox* AddGroup(QWidget* parent, int id, const QString& caption);
   QLabel* AddLabel(QWidget* parent, const QString& text);
   void SetHint(QWidget* control, const QString& hint);

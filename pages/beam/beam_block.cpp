@@ -137,15 +137,10 @@ bool ReadBeamBlock(shell::SessionReader& reader, bool settingsOnly, BeamInputs& 
   bool member = false;
   while (r.NextKey()) {
     if (ReadMemberLine(r, kBeamInputs, in, member) ||
-        ReadReportOrBars(r, "BeamFile", st.OutputFile, sizeof st.OutputFile, "BeamBar", st.BarInUse))
+        ReadReportOrBars(r, "BeamFile", st.OutputFile, sizeof st.OutputFile, "BeamBar", st.BarInUse) ||
+        ReadIdLine(r, "BeamId", kIdLength, in.id, member))
       continue;
-    if (r.Is("BeamId")) {
-      std::string id;
-      if (r.Member() && r.Token(id, kIdLength)) {
-        in.id = id;
-        member = true;
-      }
-    } else if (r.IsPrefix("BeamParam", 8)) {
+    if (r.IsPrefix("BeamParam", 8)) {
       ReadSettingsLine(r, ParamLine(settings));
     } else if (r.Is("BeamSet")) {
       ReadBeamSet(r, st);

@@ -47,15 +47,8 @@ const InputGrid kBeamGrids[] = {
 }  // namespace
 
 CBeamPage::CBeamPage(QWidget* parent)
-    : CMemberPage({.sheetIndex = kBeamSheetIndex,
-                   .kind = shell::SessionBlockKind::Beam,
-                   .units = &UnitsIndex[MEMBER_BEAM],
-                   .colour = &BeamSettings.Colour,
-                   .barInUse = BeamSettings.BarInUse,
-                   .openReport = OpenBeamReport,
-                   .reportOpenFailed = kBeamReportOpenFailed,
-                   .settings = &CMemberPage::RunDialog<CBeamSetting>,
-                   .nomenclature = &CMemberPage::ShowNomenclature<CBeamNomenDlg>},
+    : CMemberPage(SpecOf<CBeamSetting, CBeamNomenDlg>(kBeamSheetIndex, BeamSettings, PageLists::Diameters,
+                                                      {.open = OpenBeamReport, .openFailed = kBeamReportOpenFailed}),
                   parent) {
   // The lists show the settings' selections (grades, diameters among the
   // usable ones, layers and legs); the records follow.
@@ -64,12 +57,7 @@ CBeamPage::CBeamPage(QWidget* parent)
              .takeSelections = [](BeamInputs& in) { BeamSelectionsFromSettings(BeamSettings, in); },
              .storeSelections = StoreBeamSelections});
 
-  using platform::DluRect;
-  QGroupBox* input = AddInputFrame(IDC_BEAM_INPUT_FRAME, DluRect(5, 3, 590, 138));
-  BuildInputs(input);
-  BuildResults();
-  BuildCommands();
-  FinishControls();
+  BuildControls(IDC_BEAM_INPUT_FRAME, platform::DluRect(5, 3, 590, 138));
 }
 
 CBeamPage::~CBeamPage() = default;
@@ -94,7 +82,7 @@ void CBeamPage::BuildCommands() {
   using enum PageCommand;
   AddCommandButtons({{Design, IDC_BEAM_DESIGN}, {Save, IDC_BEAM_SAVE}, {Output, IDC_BEAM_OUTPUT},
                      {Redraw, IDC_BEAM_REDRAW}, {Settings, IDC_BEAM_SETTINGS}, {Nomenclature, IDC_BEAM_NOMENCLATURE}},
-                    [](int k, int) { return DluRect(5 + 72 * k, 208, 68, 14); });
+                    {.top = 208, .width = 68, .across = 72});
 
   AddHintLine(IDC_BEAM_HINT, DluRect(5, 224, 590, 10));
   AddDrawingFrame(IDC_BEAM_FRAME, QStringLiteral("Design Drawing"), DluRect(5, 235, 590, 163), QStringLiteral("Shows beam nomenclaute/design drawing details."));

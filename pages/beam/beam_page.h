@@ -70,9 +70,9 @@ class CBeamPage : public CMemberPage {
   void OnInitDialog() override;
 
  private:
-  void BuildInputs(QGroupBox* input);
-  void BuildResults();
-  void BuildCommands();
+  void BuildInputs(QGroupBox* input) override;
+  void BuildResults() override;
+  void BuildCommands() override;
 
   BeamInputs inputs_;    // as typed, as last committed
   BeamOutcome outcome_;  // of the last Design

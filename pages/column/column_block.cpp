@@ -59,15 +59,10 @@ bool ReadColumnBlock(shell::SessionReader& in, bool settingsOnly, ColumnInputs& 
   shell::BlockReading r(in, kColumnBlockFrame, settingsOnly);
   while (r.NextKey()) {
     if (ReadMemberLine(r, kColumnInputs, inputs, member) ||
-        ReadReportOrBars(r, "ColumnFile", st.OutputFile, sizeof st.OutputFile, "ColumnBar", st.BarInUse))
+        ReadReportOrBars(r, "ColumnFile", st.OutputFile, sizeof st.OutputFile, "ColumnBar", st.BarInUse) ||
+        ReadIdLine(r, "ColumnId", sizeof ColumnData.ColumnId - 1, inputs.id, member, &settings.id))
       continue;
-    if (r.Is("ColumnId")) {
-      std::string id;
-      if (r.Member() && r.Token(id, sizeof ColumnData.ColumnId - 1)) {
-        inputs.id = settings.id = id;
-        member = true;
-      }
-    } else if (r.IsPrefix("ColumnParam", 9)) {
+    if (r.IsPrefix("ColumnParam", 9)) {
       const IntRange ranges[5] = {{0, 2}, ListRange(RowOf(kColumnInputs, IDC_COLUMN_CONCRETE)),
                                   ListRange(RowOf(kColumnInputs, IDC_COLUMN_STEEL)), {0, 1}, {0, 1}};
       int v[5];

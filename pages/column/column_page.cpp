@@ -46,13 +46,8 @@ class CColumnPage::LengthHost : public shell::ValidationHost {
 };
 
 CColumnPage::CColumnPage(QWidget* parent)
-    : CMemberPage({.sheetIndex = kColumnSheetIndex,
-                   .kind = shell::SessionBlockKind::Column,
-                   .units = &UnitsIndex[MEMBER_COLUMN],
-                   .colour = &ColumnSettings.Colour,
-                   .openReport = OpenColumnReport,
-                   .settings = &CMemberPage::RunDialog<CColumnSetting>,
-                   .nomenclature = &CMemberPage::ShowNomenclature<CColumnNomemDlg>},
+    : CMemberPage(SpecOf<CColumnSetting, CColumnNomemDlg>(kColumnSheetIndex, ColumnSettings, PageLists::Own,
+                                                          {.open = OpenColumnReport}),
                   parent) {
   // The grade lists show the settings' grades; the records follow.
   SetInputs(kColumnInputs, kColumnResults, kColumnGrids, &inputs_,
@@ -60,11 +55,7 @@ CColumnPage::CColumnPage(QWidget* parent)
              .takeSelections = [](ColumnInputs& in) { ColumnSelectionsFromSettings(ColumnSettings, in); },
              .storeSelections = StoreColumnSelections});
 
-  using platform::DluRect;
-  PlaceGrid(kColumnInputGrid, AddInputFrame(IDC_COLUMN_INPUT_FRAME, DluRect(5, 3, 232, 216)));
-  BuildResults();
-  BuildCommands();
-  FinishControls();
+  BuildControls(IDC_COLUMN_INPUT_FRAME, platform::DluRect(5, 3, 232, 216));
   BindEffectiveLengths();
 }
 
@@ -77,12 +68,14 @@ void CColumnPage::BuildResults() {
   AddLabel(steel, QStringLiteral("Percentage :"))->setGeometry(DluRect(130, 8, 60, 10));
 }
 
+void CColumnPage::BuildInputs(QGroupBox* input) { PlaceGrid(kColumnInputGrid, input); }
+
 void CColumnPage::BuildCommands() {
   using platform::DluRect;
   using enum PageCommand;
   AddCommandButtons({{Design, IDC_COLUMN_DESIGN}, {Save, IDC_COLUMN_SAVE}, {Output, IDC_COLUMN_OUTPUT},
                      {Settings, IDC_COLUMN_SETTINGS}, {Nomenclature, IDC_COLUMN_NOMENCLATURE}, {Redraw, IDC_COLUMN_REDRAW}},
-                    [](int k, int) { return DluRect(5 + (k % 3) * 78, 330 + (k / 3) * 17, 74, 14); });
+                    {.top = 330, .width = 74, .columns = 3, .across = 78, .down = 17});
 
   AddLabel(this, QStringLiteral("Message: "))->setGeometry(DluRect(5, 365, 42, 10));
   AddHintLine(IDC_COLUMN_HINT, DluRect(48, 365, 189, 30))->setWordWrap(true);

@@ -62,8 +62,9 @@ class CColumnPage : public CMemberPage {
   std::string RefusalReason(int id) const override { return EffectiveLengthRefused(id); }
 
  private:
-  void BuildResults();
-  void BuildCommands();
+  void BuildInputs(QGroupBox* input) override;
+  void BuildResults() override;
+  void BuildCommands() override;
   // The effective length edits judge their value against the unsupported
   // length as well as their range (RefusalReason says why).
   void BindEffectiveLengths();

@@ -42,23 +42,16 @@ constexpr int kColumnListWidths[4] = {20, 38, 38, 58};
 }  // namespace
 
 CCombinedFootingPage::CCombinedFootingPage(QWidget* parent)
-    : CMemberPage({.sheetIndex = kCfSheetIndex,
-                   .kind = shell::SessionBlockKind::CombinedFooting,
-                   .colour = &CFootSettings.Colour,
-                   .settings = &CMemberPage::RunDialog<CCombinedFootingSetting>,
-                   .nomenclature = &CMemberPage::ShowNomenclature<CCombinedFootingNomenDlg>},
-                  parent) {
+    : CMemberPage(
+          SpecOf<CCombinedFootingSetting, CCombinedFootingNomenDlg>(kCfSheetIndex, CFootSettings, PageLists::Own),
+          parent) {
   // The lists show the shown footing's selections; a pick is stored at once
   // (StoreCombinedFootingSelections), as every commit of the footing shown is.
   SetInputs(kCfInputs, kCfOthers, kCfGrids, &model_.Inputs(),
             {.takeSelections = [](CfInputs& in) { CombinedFootingSelectionsOf(CFootCurrentIndex(), in); },
              .storeSelections = StoreCombinedFootingSelections});
 
-  using platform::DluRect;
-  QGroupBox* input = AddInputFrame(IDC_CF_INPUT_FRAME, DluRect(5, 3, 590, 150));
-  BuildInputs(input);
-  BuildCommands();
-  FinishControls();
+  BuildControls(IDC_CF_INPUT_FRAME, platform::DluRect(5, 3, 590, 150));
   Wire();
   // Design and Add follow the edits' validity and the column count.
   Edits().changed = [this] { UpdateButtons(); };

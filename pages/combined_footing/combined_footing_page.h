@@ -88,8 +88,8 @@ class CCombinedFootingPage : public CMemberPage {
   void OnInitDialog() override;
 
  private:
-  void BuildInputs(QGroupBox* input);
-  void BuildCommands();
+  void BuildInputs(QGroupBox* input) override;
+  void BuildCommands() override;
   void Wire();
   // Footing index loaded (the model's Load) and shown in every control.
   void LoadFooting(int index);

@@ -120,19 +120,10 @@ bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs
   shell::BlockReading r(in, kFootingBlockFrame, settingsOnly);
   while (r.NextKey()) {
     if (ReadMemberLine(r, kFootingInputs, values, member, BarSelections(st)) ||
-        ReadReportOrBars(r, "FootFile", st.OutputFile, sizeof st.OutputFile, "FootBar", st.BarInUse))
+        ReadReportOrBars(r, "FootFile", st.OutputFile, sizeof st.OutputFile, "FootBar", st.BarInUse) ||
+        ReadIdLine(r, "FootId", sizeof FootId - 1, c.id, member, nullptr, IsIdentifierWord))
       continue;
-    if (r.Is("FootId")) {
-      std::string id;
-      if (r.Member() && r.Token(id, sizeof FootId - 1)) {
-        if (!IsIdentifierWord(id)) {
-          r.Fail();
-          continue;
-        }
-        c.id = id;
-        member = true;
-      }
-    } else if (r.Is("FootParam")) {
+    if (r.Is("FootParam")) {
       ReadSettingsLine(r, ParamLine(settings));
     } else if (r.Is("FootSet")) {
       static const RealRange ranges[7] = {{0, kMax}, {0, kMax}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}};

@@ -46,15 +46,8 @@ QString G(float value) {
 }  // namespace
 
 CFootingPage::CFootingPage(QWidget* parent)
-    : CMemberPage({.sheetIndex = kFootingSheetIndex,
-                   .kind = shell::SessionBlockKind::Footing,
-                   .units = &UnitsIndex[MEMBER_FOOTING],
-                   .colour = &FootSettings.Colour,
-                   .barInUse = FootSettings.BarInUse,
-                   .writeReport = WriteFootingReport,
-                   .openReport = OpenFootingReport,
-                   .settings = &CMemberPage::RunDialog<CFootSetting>,
-                   .nomenclature = &CMemberPage::ShowNomenclature<CFootNomenDlg>},
+    : CMemberPage(SpecOf<CFootSetting, CFootNomenDlg>(kFootingSheetIndex, FootSettings, PageLists::Diameters,
+                                                      {WriteFootingReport, OpenFootingReport}),
                   parent) {
   model_.committed.id = FootId;
   model_.typed.in = model_.committed;
@@ -65,14 +58,7 @@ CFootingPage::CFootingPage(QWidget* parent)
              .takeSelections = [](FootingPageValues& v) { FootingSelectionsFromSettings(FootSettings, v.in); },
              .storeSelections = [](const FootingPageValues& v) { StoreFootingSelections(v.in); }});
 
-  using platform::DluRect;
-  QGroupBox* input = AddInputFrame(IDC_FOOT_INPUT_FRAME, DluRect(5, 3, 300, 186));
-  BuildInputs(input);
-  QGroupBox* result = AddGroup(this, 0, QStringLiteral("Design Result (mm)"));
-  result->setGeometry(DluRect(5, 191, 300, 164));
-  BuildResults(result);
-  BuildCommands();
-  FinishControls();
+  BuildControls(IDC_FOOT_INPUT_FRAME, platform::DluRect(5, 3, 300, 186));
   connect(newDesignBox_, &QCheckBox::clicked, this, &CFootingPage::OnNewDesign);
 }
 
@@ -89,8 +75,10 @@ void CFootingPage::BuildInputs(QGroupBox* input) {
   topBars_ = Control<QComboBox>(IDC_FOOT_TOP_BAR);
 }
 
-void CFootingPage::BuildResults(QGroupBox* result) {
+void CFootingPage::BuildResults() {
   using platform::DluRect;
+  QGroupBox* result = AddGroup(this, 0, QStringLiteral("Design Result (mm)"));
+  result->setGeometry(DluRect(5, 191, 300, 164));
   auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
     AddLabel(parent, QString::fromLatin1(text))->setGeometry(DluRect(x, y, w, 10));
   };

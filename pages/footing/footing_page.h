@@ -65,9 +65,9 @@ class CFootingPage : public CMemberPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildInputs(QGroupBox* input);
-  void BuildResults(QGroupBox* result);
-  void BuildCommands();
+  void BuildInputs(QGroupBox* input) override;
+  void BuildResults() override;
+  void BuildCommands() override;
   void ShowFootData();
 
   FootingDesignModel model_;

@@ -81,15 +81,10 @@ bool ReadSlabBlock(shell::SessionReader& in, bool settingsOnly, SlabInputs& inpu
   using shell::kAnyFloat;
   while (r.NextKey()) {
     if (ReadMemberLine(r, kSlabInputs, inputs, member, BarSelections(st)) ||
-        ReadReportOrBars(r, "SlabFile", st.OutputFile, sizeof st.OutputFile, "SlabBar", st.BarInUse))
+        ReadReportOrBars(r, "SlabFile", st.OutputFile, sizeof st.OutputFile, "SlabBar", st.BarInUse) ||
+        ReadIdLine(r, "SlabId", kIdMax, inputs.id, member))
       continue;
-    if (r.Is("SlabId")) {
-      std::string id;
-      if (r.Member() && r.Token(id, kIdMax)) {
-        inputs.id = id;
-        member = true;
-      }
-    } else if (r.Is("SlabParam")) {
+    if (r.Is("SlabParam")) {
       ReadSettingsLine(r, ParamLine(set));
     } else if (r.Is("SlabSet")) {
       static const RealRange ranges[6] = {kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat, kAnyFloat};

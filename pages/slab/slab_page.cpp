@@ -46,15 +46,8 @@ const InputGrid kSlabGrids[] = {
 }  // namespace
 
 CSlabPage::CSlabPage(QWidget* parent)
-    : CMemberPage({.sheetIndex = kSlabSheetIndex,
-                   .kind = shell::SessionBlockKind::Slab,
-                   .units = &UnitsIndex[MEMBER_SLAB],
-                   .colour = &SlabSettings.Colour,
-                   .barInUse = SlabSettings.BarInUse,
-                   .writeReport = WriteSlabReport,
-                   .openReport = OpenSlabReport,
-                   .settings = &CMemberPage::RunDialog<CSlabSetting>,
-                   .nomenclature = &CMemberPage::RunNomenclature<CSlabNomenDlg>},
+    : CMemberPage(SpecOf<CSlabSetting, CSlabNomenDlg, NomenclatureShown::Modal>(
+                      kSlabSheetIndex, SlabSettings, PageLists::Diameters, {WriteSlabReport, OpenSlabReport}),
                   parent) {
   // The committed inputs start from the slab record's start values.
   inputs_.thickness = SlabData.Thickness;
@@ -68,13 +61,7 @@ CSlabPage::CSlabPage(QWidget* parent)
              .takeSelections = [](SlabInputs& in) { SlabSelectionsFromSettings(SlabSettings, SlabData, in); },
              .storeSelections = StoreSlabSelections});
 
-  using platform::DluRect;
-  QGroupBox* input = AddInputFrame(IDC_SLAB_INPUT_FRAME, DluRect(5, 3, 268, 264));
-  BuildInputs(input);
-  BuildResults();
-  BuildChecks();
-  BuildCommands();
-  FinishControls();
+  BuildControls(IDC_SLAB_INPUT_FRAME, platform::DluRect(5, 3, 268, 264));
   WireCommands();
 }
 
@@ -112,6 +99,7 @@ void CSlabPage::BuildResults() {
     AddLabel(group, QStringLiteral("Actual"))->setGeometry(DluRect(128, 0, 40, 9));
     AddLabel(group, QStringLiteral("Spacing"))->setGeometry(DluRect(190, 0, 40, 9));
   }
+  BuildChecks();
 }
 
 // Below the drawing: the torsion steel at the corners of a two-way panel and
@@ -141,7 +129,7 @@ void CSlabPage::BuildCommands() {
   using enum PageCommand;
   AddCommandButtons({{Settings, IDC_SLAB_SETTINGS}, {Design, IDC_SLAB_DESIGN}, {Save, IDC_SLAB_SAVE},
                      {Output, IDC_SLAB_OUTPUT}, {Redraw, IDC_SLAB_REDRAW}, {Nomenclature, IDC_SLAB_NOMENCLATURE}},
-                    [](int k, int) { return DluRect(5 + (k % 3) * 91, 356 + (k / 3) * 16, 86, 14); });
+                    {.top = 356, .width = 86, .columns = 3, .across = 91, .down = 16});
 
   AddHintLine(IDC_SLAB_HINT, DluRect(5, 389, 590, 10));
   AddDrawingFrame(IDC_SLAB_FRAME, QStringLiteral("Design Drawing"), DluRect(278, 3, 317, 339), QStringLiteral("Shows slab design drawing details."));

@@ -57,10 +57,10 @@ class CSlabPage : public CMemberPage {
   void CommitBeforeRead() override { CommitControls(); }
 
  private:
-  void BuildInputs(QGroupBox* input);
-  void BuildResults();
+  void BuildInputs(QGroupBox* input) override;
+  void BuildResults() override;
   void BuildChecks();
-  void BuildCommands();
+  void BuildCommands() override;
   void WireCommands();
 
   SlabInputs inputs_;    // as typed, as last committed
