@@ -276,15 +276,18 @@ TEST_F(ColumnPageTest, WorkedColumnInEveryUnitSystem) {
 }
 
 TEST_F(ColumnPageTest, StoppedDesignClearsResultsAndDrawing) {
+  const char* const kTooSmall =
+      "Column section cannot hold the main bars inside its covers.\nBreadth and depth must each be "
+        "larger than twice their effective cover.\n\nRevise section and try again.";
   struct Case {
     const char* what;
     int id;
     const char* text;
     const char* message;
   } cases[] = {
-      {"zero breadth", IDC_COLUMN_BREADTH, "0", ColumnRunMessage(kColumnSectionTooSmall).text},
-      {"breadth of 0.001 mm", IDC_COLUMN_BREADTH, "0.001", ColumnRunMessage(kColumnSectionTooSmall).text},
-      {"covers meet", IDC_COLUMN_COVER_B, "150", ColumnRunMessage(kColumnSectionTooSmall).text},
+      {"zero breadth", IDC_COLUMN_BREADTH, "0", kTooSmall},
+      {"breadth of 0.001 mm", IDC_COLUMN_BREADTH, "0.001", kTooSmall},
+      {"covers meet", IDC_COLUMN_COVER_B, "150", kTooSmall},
       {"inadequate at 4 %", IDC_COLUMN_MAX_PERCENT, "4",
        "Column section is inadequate.\nPercentage of steel required, 4.41 %, exceeds the maximum of 4 % "
        "allowed.\n\nRevise section and try again."},
