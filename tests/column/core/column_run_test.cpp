@@ -142,16 +142,19 @@ TEST(ColumnRun, StopsAndTheirMessages) {
     const char* what;
     int u;
     float b, D, cover, maxPercent;  // maximum percentage 6 lets the worked column pass
-    int stop;  // the stop's message id
+    int stop;                       // the check the design stops on
+    const char* clause;             // and what it compares: the side against twice its cover (mm), the
+    double value, limit;            // percentage needed against the maximum
   } cases[] = {
-      {"zero breadth", UNITS_N_MM, 0, 450, 40, 6, kColumnSectionTooSmall},
-      {"zero depth in kN-m", UNITS_KN_M, 0.3f, 0, 0.04f, 6, kColumnSectionTooSmall},
-      {"0.001 mm breadth", UNITS_N_MM, 0.001f, 450, 0, 6, kColumnSectionTooSmall},
-      {"covers meet", UNITS_N_MM, 80, 450, 40, 6, kColumnSectionTooSmall},
-      {"covers overlap in kg-cm", UNITS_KG_CM, 6, 45, 4, 6, kColumnSectionTooSmall},
-      {"inadequate at 4 %", UNITS_N_MM, 300, 450, 40, 4, kColumnInadequate},
+      {"zero breadth", UNITS_N_MM, 0, 450, 40, 6, kColumnSectionTooSmall, "", 0, 80},
+      {"zero depth in kN-m", UNITS_KN_M, 0.3f, 0, 0.04f, 6, kColumnSectionTooSmall, "", 0, 80},
+      {"0.001 mm breadth", UNITS_N_MM, 0.001f, 450, 0, 6, kColumnSectionTooSmall, "", 0, 0},
+      {"covers meet", UNITS_N_MM, 80, 450, 40, 6, kColumnSectionTooSmall, "", 80, 80},
+      {"covers overlap in kg-cm", UNITS_KG_CM, 6, 45, 4, 6, kColumnSectionTooSmall, "", 60, 80},
+      {"inadequate at 4 %", UNITS_N_MM, 300, 450, 40, 4, kColumnInadequate, "IS 456 26.5.3.1", 4.41, 4},
       // Eight 28 mm bars fill 230 x 230 (9.3 %) and do not carry 300 kN.m.
-      {"no layout the section holds", UNITS_N_MM, 230, 230, 40, 4, kColumnNoLayoutCarries},
+      {"no layout the section holds", UNITS_N_MM, 230, 230, 40, 4, kColumnNoLayoutCarries,
+       "IS 456 26.3.2, 26.5.3.1", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -166,6 +169,16 @@ TEST(ColumnRun, StopsAndTheirMessages) {
     EXPECT_TRUE(out.status.stopped);
     EXPECT_EQ(out.status.StopId(), c.stop);
     EXPECT_NE(out.status.StopMessage().text, nullptr);
+    const DesignCheck* check = out.status.StopCheck();
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->clause, c.clause);
+    EXPECT_NEAR(check->value, c.value, 0.005);
+    EXPECT_EQ(check->limit, c.limit);
+    // The words are the check's own, and the report's record of the Design
+    // holds the same check.
+    EXPECT_EQ(check->text, out.status.StopMessage().text);
+    ASSERT_FALSE(engine::ColumnChecks.empty());
+    EXPECT_EQ(engine::ColumnChecks.back().text, check->text);
     EXPECT_FALSE(out.Designed());
     EXPECT_EQ(detail.IsValid(), 0);
     EXPECT_EQ(out.providedArea, 0.0f);
@@ -176,6 +189,7 @@ TEST(ColumnRun, StopsAndTheirMessages) {
       EXPECT_STREQ(out.status.StopMessage().text,
                    "Column section is inadequate.\nPercentage of steel required, 4.41 %, exceeds the maximum of 4 % "
                    "allowed.\n\nRevise section and try again.");
+      EXPECT_EQ(platform::Format("%.2f", check->value), "4.41");  // the words print the value compared
     }
     if (c.stop == kColumnSectionTooSmall) {
       // The record keeps the column of the last Design.
