@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cmath>
 #include <sstream>
 #include <string>
 
 #include "beam/beam_block.h"
+#include "beam/beam_report.h"
 #include "beam/beam_run.h"
+#include "project_record.h"
 #include "state.h"
 #include "test_support.h"
 
@@ -170,6 +173,31 @@ TEST(BeamRun, TheStopCheckCarriesTheClauseAndTheNumbersItCompares) {
   VarekResetState();
   const BeamOutcome o = Design(WorkedBeam(UNITS_N_MM));
   for (int id : {kBeamLeftShear, kBeamMidShear, kBeamRightShear}) EXPECT_TRUE(o.status.Made(id, CheckVerdict::kPasses));
+}
+
+// The report prints the stirrups as the run laid them: its pitch per
+// section, never one worked out again from the required spacing. A pitch
+// the run alone could give (130, no multiple of the step of 25) is the one
+// printed in the section's row.
+TEST(BeamRun, TheReportPrintsThePitchTheRunLaid) {
+  VarekResetState();
+  testing_support::TempDir dir;
+  theProject.ProjectDirectory = dir.str();
+  BeamInputs in = WorkedBeam(UNITS_N_MM);
+  in.actions[BEAM_LEFT][ACTION_SHEAR] = 85e3f;
+  BeamOutcome o = Design(in);
+  ASSERT_FALSE(o.status.stopped);
+  ASSERT_EQ(o.pitch[BEAM_LEFT], RoundedSpacing(o.spacing[BEAM_LEFT], BeamSettings.ShearRound));
+  o.pitch[BEAM_LEFT] = 130;
+  ASSERT_EQ(WriteBeamReport(in, o), ReportSave::Saved);
+  const std::string report = testing_support::ReadFile(dir / "BeamOutput.txt");
+  const size_t row = report.find("Left Support ");
+  ASSERT_NE(row, std::string::npos) << report;
+  const std::string line = report.substr(row, report.find('\r', row) - row);
+  double m1, m2, t, v, top, bottom, printed;
+  ASSERT_EQ(std::sscanf(line.c_str() + 18, "%lf %lf %lf %lf %lf %lf %lf", &m1, &m2, &t, &v, &top, &bottom, &printed), 7)
+      << line;
+  EXPECT_EQ(printed, 130) << line;
 }
 
 // Values the page's edits and lists refuse, and sizes they take that no beam
