@@ -67,7 +67,7 @@ DesignCheck BarsUnsettled() {
                    "The bars detailed and the effective depth they give do not settle.\n\nRevise Section and try "
                    "again.");
 }
-// The effective depth d (mm) is none.
+// The effective depth d (mm) is zero or less.
 DesignCheck NoEffectiveDepth(double d) {
   return BeamCheck(kBeamNoEffectiveDepth, "", d, 0,
                    "Effective depth of the beam is zero or less.\nIncrease the depth, or reduce the cover, the bar "
