@@ -573,7 +573,14 @@ int slab_st_results(FILE* file, const char* project, const char* designer, const
                 corners.halfCorners > 1 ? "s" : "", corners.halfArea, corners.halfSpacing);
     out.Print("\n");
   }
-  const engine::SlabShear shear = engine::SlabShearOf(s);
+  // The shear as the Design that left the record checked it; a record no
+  // Design stands behind (an outside caller's) is worked out here.
+  engine::SlabShear shear;
+  if (const engine::DesignCheck* check = SlabShearCheckOf(s))
+    shear = {static_cast<float>(check->value), static_cast<float>(check->limit),
+             check->verdict != engine::CheckVerdict::kFails};
+  else
+    shear = engine::SlabShearOf(s);
   out.Print("       Shear at d from the supports: tv = %.3f N/mm2 %s k.tc = %.3f N/mm2\n", shear.tauV,
             shear.passes ? "<=" : ">", shear.kTauC);
   return out.Result();

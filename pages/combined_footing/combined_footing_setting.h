@@ -63,6 +63,17 @@ class CCombinedFootingSetting : public CSettingsDialogOn<CombinedFootingSettings
   // The six bar lists from the diameters in use: each keeps its selection,
   // or (keep false, after ">"/"<") starts at the first diameter.
   void FillBarCombos(const CombinedFootingSettingsValues& v, bool keep);
+  // The dialog's parts, top to bottom, each with its hints: the units list,
+  // the colour radios (returned for BindCommon) and the covers; the footing's
+  // bar lists and spacing step; the connecting beam's rules, enabled only
+  // for a footing with a connecting beam.
+  struct ColourRadios {
+    QAbstractButton* black;
+    QAbstractButton* colour;
+  };
+  ColourRadios AddUnitsColourAndCovers();
+  void AddFootingRules(const QStringList& steps);
+  void AddBeamRules(const QStringList& steps);
 
   QComboBox* unitList_ = nullptr;
   QComboBox* barCombos_[kCfBarListCount] = {};
