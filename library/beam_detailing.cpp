@@ -146,237 +146,283 @@ int CBeamSteelDetail::MatchNeighbourBars(int neighbour, int section, int face,
   return 0;
 }
 
+// What the layout of a face carries from one section to the next.
+struct CBeamSteelDetail::FaceLayout {
+  int face = FACE_BOTTOM;
+  int start = 0;  // the index of the bar a section's search starts from
+  // The outer layer's capacity in bars of the diameter last sized for it.
+  long long firstLayerCapacity = 999;
+  long long clearWidth = 0, halfDepth = 0;
+  double roundOff = 0;
+  bool done[3] = {false, false, false};
+  int governing = -1;  // the first section laid out, with the most steel
+};
+
+// The search of one section's bars: from the bar at index k, down a
+// diameter where a group wastes too much, up one where the preferred layers
+// run out.
+struct CBeamSteelDetail::SectionSearch {
+  int section = SECTION_LEFT;
+  long long A = 0;  // the area required, mm²
+  int k = 0;        // the index of the diameter tried
+  long long R = 0;  // the area still to cover
+  int layer = 1, group = 1;
+  // Bars committed to the layer in earlier groups, bars of the group being
+  // filled, and bars the next step adds.
+  long long committed = 0, u = 0, m = 0;
+  bool first = true;  // the outer layer's first group is still to be sized
+  int largestTried = 0;
+  int highestIndex = 0;  // largest index this section has tried
+  bool atLargest = false, atSmallest = false;
+  long long n = 0, L = 0;  // bars a layer holds, layers the depth holds
+  float a = 0;             // the bar's area
+  int w = 0;               // the bar's whole area
+  enum class Step { Diameter, Fill } step = Step::Diameter;
+  bool sectionDone = false;
+  // States at which the section restarted: returning to one of them would
+  // repeat the same sequence of restarts without end.
+  struct Restart {
+    int k, largestTried;
+    bool atLargest, atSmallest;
+    long long n, L, firstLayerCapacity;
+    bool operator==(const Restart&) const = default;
+  };
+  std::vector<Restart> restarts;
+};
+
 int CBeamSteelDetail::DetailBars(int face) {
   if (!usable_) return DETAIL_NOT_USABLE;
-  face = face ? FACE_TOP : FACE_BOTTOM;
   ClearProvidedAreas();
   detailed_ = 1;
   if (usableCount_ < 1) {
     detailed_ = 0;
     return DETAIL_NO_BARS;
   }
-  int s = startIndex_;
-  if (s < 0 || s > usableCount_ - 1) s = 0;
+  FaceLayout f;
+  f.face = face ? FACE_TOP : FACE_BOTTOM;
+  f.start = startIndex_ < 0 || startIndex_ > usableCount_ - 1 ? 0 : startIndex_;
+  const long long inset = static_cast<long long>(cover_) + stirrup_;
+  f.clearWidth = ClearWidth();
+  f.halfDepth = depth_ / 2 - 2LL * inset;
+  f.roundOff = roundOff_;
 
   // Largest required area first; equal areas keep the order left, mid, right.
   int order[3] = {0, 1, 2};
   for (int i = 0; i < 2; ++i)
     for (int j = i + 1; j < 3; ++j)
       if (required_[order[j]] > required_[order[i]]) std::swap(order[i], order[j]);
-  bool done[3] = {false, false, false};
-  int governing = -1;  // the first section laid out, with the most steel
-  long long firstLayerCapacity = 999;
-  const long long inset = static_cast<long long>(cover_) + stirrup_;
-  const long long clearWidth = ClearWidth();
-  const long long halfDepth = depth_ / 2 - 2LL * inset;
-  const double roundOff = roundOff_;
-
-  for (int section : order) {
-    const long long A = required_[section];
-    int k = s;
-    long long R = A;
-    int layer = 1, group = 1;
-    long long committed = 0, u = 0, m = legs_;
-    bool first = true;
-    int largestTried = 0;
-    int highestIndex = k;  // largest index this section has tried
-    bool atLargest = false, atSmallest = false;
-    long long n = 0, L = 0;
-    float a = 0;
-    int w = 0;
-    // States at which the section restarted: returning to one of them would
-    // repeat the same sequence of restarts without end.
-    struct Restart {
-      int k, largestTried;
-      bool atLargest, atSmallest;
-      long long n, L, firstLayerCapacity;
-      bool operator==(const Restart&) const = default;
-    };
-    std::vector<Restart> restarts;
-
-    if (runThrough_ && governing >= 0) {
-      // The bars continue from the governing section's: a prefix of them,
-      // and more of the section's own only when those are used up.
-      int barsInLayer = 0;
-      // All of them meeting the area exactly also covers it.
-      if (MatchNeighbourBars(governing, section, face, &R, &layer, &group, &barsInLayer) == 1 || R <= 0) {
-        done[section] = true;
-        continue;
-      }
-      first = false;
-      m = 1;
-      committed = barsInLayer;
-    } else if (match_) {
-      int neighbour = -1;
-      if (section - 1 >= 0 && done[section - 1])
-        neighbour = section - 1;
-      else if (section + 1 <= 2 && done[section + 1])
-        neighbour = section + 1;
-      if (neighbour >= 0) {
-        int barsInLayer = 0;
-        if (MatchNeighbourBars(neighbour, section, face, &R, &layer, &group, &barsInLayer) == 1)
-          continue;  // covered by the neighbour's bars; not a source for others
-        first = false;
-        m = 1;
-        committed = barsInLayer;
-      }
+  for (int section : order)
+    if (const int code = LaySection(f, section)) {
+      detailed_ = 0;
+      return code;
     }
+  MarkWideOuterLayers(f.face, f.clearWidth);
+  detailed_ = 1;
+  return 1;
+}
 
-    enum class Step { Diameter, Fill } step = Step::Diameter;
-    bool sectionDone = false;
-    int failed = 0;  // the rule that stopped the search above
-    while (!sectionDone) {
-      if (step == Step::Diameter) {
-        highestIndex = std::max(highestIndex, k);
-        if (k == usableCount_ - 1) atLargest = true;
-        if (k == 0 || usableDiameters_[k] == minDiameter_) atSmallest = true;
-        const int d = usableDiameters_[k];
-        if (d > largestTried) {
-          largestTried = d;
-          const long long pitch = static_cast<long long>(ClearSpacing(d)) + d;
-          if (pitch < 1) {
-            failed = DETAIL_BREADTH_TOO_SMALL;
-            break;
-          }
-          n = std::min((clearWidth - d) / pitch + 1, kMaxBarsInLayer);
-          if (layer == 1)
-            firstLayerCapacity = n;
-          else
-            n = std::min(n, firstLayerCapacity);
-          // A breadth without room for one bar is reported before the legs.
-          if (n < 1) {
-            failed = DETAIL_BREADTH_TOO_SMALL;
-            break;
-          }
-          if (legs_ > n) {
-            failed = DETAIL_LEGS_DO_NOT_FIT;
-            break;
-          }
-          L = std::min((halfDepth - d) / pitch + 1, kMaxLayers);
-          if (layer > L) {
-            failed = DETAIL_TOO_MANY_LAYERS;
-            break;
-          }
-        }
-        a = static_cast<float>(kPi * d * d / 4);
-        w = WholeArea(d);
-
-        if (first) {
-          m = OuterLayerBars(face, section, d, n);
-          R -= m * w;
-          if (R >= 0) {
-            u = m;
-            first = false;
-            m = 1;
-          } else {
-            const double waste = std::fabs(static_cast<double>(R)) / (m * a);
-            if (waste < roundOff || atSmallest) {
-              AddBarGroup(d, layer, group, face, section, static_cast<int>(m));
-              sectionDone = true;
-            } else {
-              --k;
-              R = A;
-              m = legs_;
-              largestTried = 0;
-            }
-            continue;
-          }
-        }
-        step = Step::Fill;
-      }
-
-      // Fill step: bars of the current diameter while the layer has room.
-      const int d = usableDiameters_[k];
-      if (committed + u < n) {
-        if (static_cast<double>(R) > m * static_cast<double>(a)) {
-          u += m;
-          R -= m * w;
-          m = 1;
-          continue;
-        }
-        const double waste = (m * static_cast<double>(a) - R) / a;
-        if (waste < roundOff || atSmallest) {
-          AddBarGroup(d, layer, group, face, section, static_cast<int>(u + m));
-          sectionDone = true;
-          continue;
-        }
-        if (u > 0) {
-          AddBarGroup(d, layer, group, face, section, static_cast<int>(u));
-          committed += u;
-          ++group;
-          u = 0;
-          m = 1;
-        }
-        --k;
-        step = Step::Diameter;
-        continue;
-      }
-
-      // The layer is full.
-      bool newLayer = layer < layers_ || atLargest;
-      int restartAt = k + 1;
-      if (!newLayer) {
-        const Restart state{restartAt, largestTried, atLargest, atSmallest,
-                            n,         L,            firstLayerCapacity};
-        if (std::find(restarts.begin(), restarts.end(), state) != restarts.end()) {
-          // The same restart again would cycle: go above every diameter tried.
-          restartAt = highestIndex + 1;
-          if (restartAt > usableCount_ - 1) {
-            atLargest = true;
-            newLayer = true;
-          }
-        } else {
-          restarts.push_back(state);
-        }
-      }
-      if (newLayer) {
-        if (u > 0) {
-          AddBarGroup(d, layer, group, face, section, static_cast<int>(u));
-          ++group;
-        }
-        ++layer;
-        if (layer > L) {
-          failed = DETAIL_TOO_MANY_LAYERS;
-          break;
-        }
-        committed = 0;
-        u = 0;
-        m = 2;  // a new layer starts with a pair
-        continue;
-      }
-      // Preferred layers used up: the section starts again one diameter up,
-      // and later sections start at the diameter that ran out of layers.
-      s = k;
-      k = restartAt;
-      ClearSectionBars(section, face, 1);
-      layer = 1;
-      group = 1;
-      committed = 0;
-      u = 0;
-      first = true;
-      m = legs_;
-      R = A;
-      step = Step::Diameter;
+int CBeamSteelDetail::LaySection(FaceLayout& f, int section) {
+  SectionSearch s;
+  s.section = section;
+  s.A = required_[section];
+  s.k = f.start;
+  s.R = s.A;
+  s.m = legs_;
+  s.highestIndex = s.k;
+  if (StartFromNeighbour(f, s)) return 0;
+  const int failed = SearchSection(f, s);
+  // Where the search from the chosen bar finds no layout (the stirrup legs
+  // or the layers do not fit), or only one above the most steel allowed,
+  // every layout the rules allow is tried before the face is refused.
+  if (failed || AboveMostSteel(f.face, section)) {
+    std::vector<CBarDetail> plan;
+    const int found = LayoutWithinRules(f.face, section, s.A, &plan);
+    // Where the search failed and nothing lies within the most steel, the
+    // least steel the rules allow is laid, and the owner refuses it.
+    if (found == 1 || (failed && found == kAboveMostSteel)) {
+      ClearSectionBars(section, f.face, 1);
+      for (const CBarDetail& g : plan) AddBarGroup(g.Diameter, g.Layer, g.Group, f.face, section, g.Count);
+    } else if (failed) {
+      return found;
     }
-    // Where the search from the chosen bar finds no layout (the stirrup legs
-    // or the layers do not fit), or only one above the most steel allowed,
-    // every layout the rules allow is tried before the face is refused.
-    if (failed || AboveMostSteel(face, section)) {
-      std::vector<CBarDetail> plan;
-      const int found = LayoutWithinRules(face, section, A, &plan);
-      // Where the search failed and nothing lies within the most steel, the
-      // least steel the rules allow is laid, and the owner refuses it.
-      if (found == 1 || (failed && found == kAboveMostSteel)) {
-        ClearSectionBars(section, face, 1);
-        for (const CBarDetail& g : plan) AddBarGroup(g.Diameter, g.Layer, g.Group, face, section, g.Count);
-      } else if (failed) {
-        detailed_ = 0;
-        return found;
-      }
-    }
-    done[section] = true;
-    if (governing < 0) governing = section;
   }
+  f.done[section] = true;
+  if (f.governing < 0) f.governing = section;
+  return 0;
+}
+
+bool CBeamSteelDetail::StartFromNeighbour(FaceLayout& f, SectionSearch& s) {
+  // With the bars run through, they continue from the governing section's:
+  // a prefix of them, and more of the section's own only when those are
+  // used up. Else, with matching, from a neighbour laid out before.
+  const bool runsThrough = runThrough_ && f.governing >= 0;
+  int source = -1;
+  if (runsThrough) {
+    source = f.governing;
+  } else if (match_) {
+    if (s.section - 1 >= 0 && f.done[s.section - 1])
+      source = s.section - 1;
+    else if (s.section + 1 <= 2 && f.done[s.section + 1])
+      source = s.section + 1;
+  }
+  if (source < 0) return false;
+  int barsInLayer = 0;
+  const int matched = MatchNeighbourBars(source, s.section, f.face, &s.R, &s.layer, &s.group, &barsInLayer);
+  if (runsThrough) {
+    // All of them meeting the area exactly also covers it.
+    if (matched == 1 || s.R <= 0) {
+      f.done[s.section] = true;
+      return true;
+    }
+  } else if (matched == 1) {
+    return true;  // covered by the neighbour's bars; not a source for others
+  }
+  s.first = false;
+  s.m = 1;
+  s.committed = barsInLayer;
+  return false;
+}
+
+int CBeamSteelDetail::SearchSection(FaceLayout& f, SectionSearch& s) {
+  while (!s.sectionDone) {
+    if (s.step == SectionSearch::Step::Diameter) {
+      if (const int failed = TakeDiameter(f, s)) return failed;
+      if (s.first && !StartOuterLayer(f, s)) continue;
+      s.step = SectionSearch::Step::Fill;
+    }
+    if (FillLayer(f, s)) continue;
+    if (const int failed = CloseFullLayer(f, s)) return failed;
+  }
+  return 0;
+}
+
+int CBeamSteelDetail::TakeDiameter(FaceLayout& f, SectionSearch& s) const {
+  s.highestIndex = std::max(s.highestIndex, s.k);
+  if (s.k == usableCount_ - 1) s.atLargest = true;
+  if (s.k == 0 || usableDiameters_[s.k] == minDiameter_) s.atSmallest = true;
+  const int d = usableDiameters_[s.k];
+  if (d > s.largestTried) {
+    // What the layers hold of the larger bar.
+    s.largestTried = d;
+    const long long pitch = static_cast<long long>(ClearSpacing(d)) + d;
+    if (pitch < 1) return DETAIL_BREADTH_TOO_SMALL;
+    s.n = std::min((f.clearWidth - d) / pitch + 1, kMaxBarsInLayer);
+    if (s.layer == 1)
+      f.firstLayerCapacity = s.n;
+    else
+      s.n = std::min(s.n, f.firstLayerCapacity);
+    // A breadth without room for one bar is reported before the legs.
+    if (s.n < 1) return DETAIL_BREADTH_TOO_SMALL;
+    if (legs_ > s.n) return DETAIL_LEGS_DO_NOT_FIT;
+    s.L = std::min((f.halfDepth - d) / pitch + 1, kMaxLayers);
+    if (s.layer > s.L) return DETAIL_TOO_MANY_LAYERS;
+  }
+  s.a = static_cast<float>(kPi * d * d / 4);
+  s.w = WholeArea(d);
+  return 0;
+}
+
+bool CBeamSteelDetail::StartOuterLayer(const FaceLayout& f, SectionSearch& s) {
+  const int d = usableDiameters_[s.k];
+  s.m = OuterLayerBars(f.face, s.section, d, s.n);
+  s.R -= s.m * s.w;
+  if (s.R >= 0) {
+    s.u = s.m;
+    s.first = false;
+    s.m = 1;
+    return true;
+  }
+  // The outer layer's least bars cover the area: laid where they waste
+  // little, else the next smaller diameter is tried.
+  const double waste = std::fabs(static_cast<double>(s.R)) / (s.m * s.a);
+  if (waste < f.roundOff || s.atSmallest) {
+    AddBarGroup(d, s.layer, s.group, f.face, s.section, static_cast<int>(s.m));
+    s.sectionDone = true;
+  } else {
+    --s.k;
+    s.R = s.A;
+    s.m = legs_;
+    s.largestTried = 0;
+  }
+  return false;
+}
+
+bool CBeamSteelDetail::FillLayer(const FaceLayout& f, SectionSearch& s) {
+  if (s.committed + s.u >= s.n) return false;
+  const int d = usableDiameters_[s.k];
+  if (static_cast<double>(s.R) > s.m * static_cast<double>(s.a)) {
+    s.u += s.m;
+    s.R -= s.m * s.w;
+    s.m = 1;
+    return true;
+  }
+  const double waste = (s.m * static_cast<double>(s.a) - s.R) / s.a;
+  if (waste < f.roundOff || s.atSmallest) {
+    AddBarGroup(d, s.layer, s.group, f.face, s.section, static_cast<int>(s.u + s.m));
+    s.sectionDone = true;
+    return true;
+  }
+  // The last bar wastes too much: the group is closed and the rest is
+  // covered with the next smaller diameter.
+  if (s.u > 0) {
+    AddBarGroup(d, s.layer, s.group, f.face, s.section, static_cast<int>(s.u));
+    s.committed += s.u;
+    ++s.group;
+    s.u = 0;
+    s.m = 1;
+  }
+  --s.k;
+  s.step = SectionSearch::Step::Diameter;
+  return true;
+}
+
+int CBeamSteelDetail::CloseFullLayer(FaceLayout& f, SectionSearch& s) {
+  const int d = usableDiameters_[s.k];
+  bool newLayer = s.layer < layers_ || s.atLargest;
+  int restartAt = s.k + 1;
+  if (!newLayer) {
+    const SectionSearch::Restart state{restartAt, s.largestTried, s.atLargest, s.atSmallest,
+                                       s.n,       s.L,            f.firstLayerCapacity};
+    if (std::find(s.restarts.begin(), s.restarts.end(), state) != s.restarts.end()) {
+      // The same restart again would cycle: go above every diameter tried.
+      restartAt = s.highestIndex + 1;
+      if (restartAt > usableCount_ - 1) {
+        s.atLargest = true;
+        newLayer = true;
+      }
+    } else {
+      s.restarts.push_back(state);
+    }
+  }
+  if (newLayer) {
+    if (s.u > 0) {
+      AddBarGroup(d, s.layer, s.group, f.face, s.section, static_cast<int>(s.u));
+      ++s.group;
+    }
+    ++s.layer;
+    if (s.layer > s.L) return DETAIL_TOO_MANY_LAYERS;
+    s.committed = 0;
+    s.u = 0;
+    s.m = 2;  // a new layer starts with a pair
+    return 0;
+  }
+  // Preferred layers used up: the section starts again one diameter up,
+  // and later sections start at the diameter that ran out of layers.
+  f.start = s.k;
+  s.k = restartAt;
+  ClearSectionBars(s.section, f.face, 1);
+  s.layer = 1;
+  s.group = 1;
+  s.committed = 0;
+  s.u = 0;
+  s.first = true;
+  s.m = legs_;
+  s.R = s.A;
+  s.step = SectionSearch::Step::Diameter;
+  return 0;
+}
+
+void CBeamSteelDetail::MarkWideOuterLayers(int face, long long clearWidth) {
   // The outer layers' bars within the most clear distance of a tension face.
   for (int section = 0; section < 3; ++section) {
     const int at = MapIndex(face, section);
@@ -391,8 +437,6 @@ int CBeamSteelDetail::DetailBars(int face) {
     if (count >= 2 && (clearWidth - width) > static_cast<long long>(maxClear_[at]) * (count - 1))
       spacingShort_[at] = true;
   }
-  detailed_ = 1;
-  return 1;
 }
 
 bool CBeamSteelDetail::AboveMostSteel(int face, int section) const {
