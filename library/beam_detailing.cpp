@@ -445,6 +445,37 @@ bool CBeamSteelDetail::AboveMostSteel(int face, int section) const {
   return static_cast<double>(provided_[section]) > mostSteel_ * breadth_ * d;
 }
 
+// A layout the rules allow: c bars of phi filling the layers of n bars
+// outer first, k bars of psi (smaller) completing the last one or standing
+// in a layer of their own. Ordered by preference: within the preferred
+// layers, the least steel, the fewest layers, the fewest bars, the larger
+// bar.
+struct CBeamSteelDetail::RuleLayout {
+  bool found = false;
+  bool beyondPreferred = false;
+  long long area = 0, layers = 0, bars = 0;
+  int phi = 0, psi = 0;
+  long long c = 0, k = 0, n = 0;
+  bool operator<(const RuleLayout& o) const {
+    if (beyondPreferred != o.beyondPreferred) return !beyondPreferred;
+    if (area != o.area) return area < o.area;
+    if (layers != o.layers) return layers < o.layers;
+    if (bars != o.bars) return bars < o.bars;
+    return phi > o.phi;
+  }
+};
+
+// The search of the layouts the rules allow: which rules some diameter
+// meets, the best layout within the most steel and the best above it; and
+// the figures of the main bar phi tried.
+struct CBeamSteelDetail::RuleSearch {
+  long long inset = 0;
+  bool fitsOne = false, holdsLegs = false, withinLayers = false;
+  RuleLayout best, bestAbove;
+  int phi = 0;
+  long long pitch = 0, n = 0, L = 0, w = 0, outer = 0;
+};
+
 int CBeamSteelDetail::LayoutWithinRules(int face, int section, long long area,
                                         std::vector<CBarDetail>* plan) const {
   plan->clear();
@@ -453,112 +484,102 @@ int CBeamSteelDetail::LayoutWithinRules(int face, int section, long long area,
   // Bars down to the minimum diameter, or to the chosen bar where that is
   // smaller still.
   const int least = std::min(minDiameter_, usableDiameters_[start]);
-  const long long inset = static_cast<long long>(cover_) + stirrup_;
+  RuleSearch rs;
+  rs.inset = static_cast<long long>(cover_) + stirrup_;
   const long long clearWidth = ClearWidth();
-  const long long halfDepth = depth_ / 2 - 2LL * inset;
+  const long long halfDepth = depth_ / 2 - 2LL * rs.inset;
   if (area < 0) area = 0;
-
-  bool fitsOne = false, holdsLegs = false, withinLayers = false;
-  struct Best {
-    bool found = false;
-    bool beyondPreferred = false;
-    long long area = 0, layers = 0, bars = 0;
-    int phi = 0, psi = 0;
-    long long c = 0, k = 0, n = 0;
-    bool operator<(const Best& o) const {
-      if (beyondPreferred != o.beyondPreferred) return !beyondPreferred;
-      if (area != o.area) return area < o.area;
-      if (layers != o.layers) return layers < o.layers;
-      if (bars != o.bars) return bars < o.bars;
-      return phi > o.phi;
-    }
-  } best, bestAbove;
 
   for (int i = 0; i < usableCount_; ++i) {
     const int phi = usableDiameters_[i];
     if (phi < least || phi < 1 || clearWidth < phi) continue;
-    const long long pitch = static_cast<long long>(ClearSpacing(phi)) + phi;
-    const long long n = std::min((clearWidth - phi) / pitch + 1, kMaxBarsInLayer);
-    fitsOne = true;
-    if (legs_ > n) continue;
-    holdsLegs = true;
-    const long long L = std::min((halfDepth - phi) / pitch + 1, kMaxLayers);
-    const long long w = WholeArea(phi);
-    const long long outer = std::max(OuterLayerBars(face, section, phi, n), 1LL);
-    const long long most = n * L;
-    const long long single = std::max((area + w - 1) / w, outer);
-    if (L < 1 || single > most) continue;
-    // c bars of phi fill the layers outer first; k bars of psi (smaller)
-    // complete the last one, or stand as a pair or more in a layer of their
-    // own. A layer beyond the first holds at least two bars where it can.
-    auto consider = [&](long long c, int psi, long long k) {
-      const long long full = c / n, r = c % n;
-      long long layers = full + (r > 0 ? 1 : 0);
-      const long long pair = std::min(2LL, n);
-      if (k > 0) {
-        if (r == 0) {
-          if (k < pair || k > n) return;
-          layers = full + 1;
-        } else if (r + k > n) {
-          return;
-        }
-      }
-      const long long last = r > 0 ? r + k : k;
-      if (layers > 1 && last > 0 && last < pair) return;
-      if (full == 0 && (r < std::min<long long>(legs_, n) || r + k < outer)) return;
-      if (layers > L) return;
-      withinLayers = true;
-      Best cand;
-      cand.found = true;
-      cand.area = c * w + k * WholeArea(psi);
-      cand.layers = layers;
-      cand.bars = c + k;
-      cand.beyondPreferred = layers > layers_;
-      cand.phi = phi;
-      cand.psi = psi;
-      cand.c = c;
-      cand.k = k;
-      cand.n = n;
-      bool within = true;
-      if (mostSteel_ > 0) {
-        // The centroid as BarDepth finds it: every layer's largest bar is
-        // phi, so each lies phi and its clear spacing beyond the one before.
-        const double step = static_cast<double>(pitch);
-        double moment = 0;
-        for (long long j = 0; j < full; ++j) moment += static_cast<double>(n * w) * (j * step + phi / 2.0);
-        moment += static_cast<double>(r * w) * (full * step + phi / 2.0);
-        if (k > 0) moment += static_cast<double>(k * WholeArea(psi)) * (full * step + psi / 2.0);
-        const double depth = inset + moment / static_cast<double>(cand.area);
-        within = static_cast<double>(cand.area) <= mostSteel_ * breadth_ * (depth_ - depth);
-      }
-      Best& into = within ? best : bestAbove;
-      if (!into.found || cand < into) into = cand;
-    };
+    rs.phi = phi;
+    rs.pitch = static_cast<long long>(ClearSpacing(phi)) + phi;
+    rs.n = std::min((clearWidth - phi) / rs.pitch + 1, kMaxBarsInLayer);
+    rs.fitsOne = true;
+    if (legs_ > rs.n) continue;
+    rs.holdsLegs = true;
+    rs.L = std::min((halfDepth - phi) / rs.pitch + 1, kMaxLayers);
+    rs.w = WholeArea(phi);
+    rs.outer = std::max(OuterLayerBars(face, section, phi, rs.n), 1LL);
+    const long long most = rs.n * rs.L;
+    const long long single = std::max((area + rs.w - 1) / rs.w, rs.outer);
+    if (rs.L < 1 || single > most) continue;
     // One bar more where the last layer would hold a single bar.
-    consider(single, 0, 0);
-    consider(single + 1, 0, 0);
+    ConsiderLayout(single, 0, 0, &rs);
+    ConsiderLayout(single + 1, 0, 0, &rs);
     for (long long c = std::max<long long>(legs_, 1); c < single; ++c) {
-      const long long rest = area - c * w;
+      const long long rest = area - c * rs.w;
       if (rest <= 0) break;
       for (int j = 0; j < i; ++j) {
         const int psi = usableDiameters_[j];
         if (psi < least || psi < 1 || psi >= phi) continue;
         const long long wp = WholeArea(psi);
-        consider(c, psi, (rest + wp - 1) / wp);
+        ConsiderLayout(c, psi, (rest + wp - 1) / wp, &rs);
       }
     }
   }
-  if (!fitsOne) return DETAIL_BREADTH_TOO_SMALL;
-  if (!holdsLegs) return DETAIL_LEGS_DO_NOT_FIT;
-  if (!withinLayers) return DETAIL_TOO_MANY_LAYERS;
-  const Best& chosen = best.found ? best : bestAbove;
+  if (!rs.fitsOne) return DETAIL_BREADTH_TOO_SMALL;
+  if (!rs.holdsLegs) return DETAIL_LEGS_DO_NOT_FIT;
+  if (!rs.withinLayers) return DETAIL_TOO_MANY_LAYERS;
+  const RuleLayout& chosen = rs.best.found ? rs.best : rs.bestAbove;
   int group = 1;
   const long long full = chosen.c / chosen.n, r = chosen.c % chosen.n;
   for (long long j = 0; j < full; ++j)
     plan->emplace_back(group++, static_cast<int>(j + 1), static_cast<int>(chosen.n), chosen.phi);
   if (r > 0) plan->emplace_back(group++, static_cast<int>(full + 1), static_cast<int>(r), chosen.phi);
   if (chosen.k > 0) plan->emplace_back(group++, static_cast<int>(full + 1), static_cast<int>(chosen.k), chosen.psi);
-  return best.found ? 1 : kAboveMostSteel;
+  return rs.best.found ? 1 : kAboveMostSteel;
+}
+
+// c bars of the search's phi fill the layers outer first; k bars of psi
+// (smaller) complete the last one, or stand as a pair or more in a layer of
+// their own. A layer beyond the first holds at least two bars where it can.
+void CBeamSteelDetail::ConsiderLayout(long long c, int psi, long long k, RuleSearch* rs) const {
+  const long long n = rs->n;
+  const long long full = c / n, r = c % n;
+  long long layers = full + (r > 0 ? 1 : 0);
+  const long long pair = std::min(2LL, n);
+  if (k > 0) {
+    if (r == 0) {
+      if (k < pair || k > n) return;
+      layers = full + 1;
+    } else if (r + k > n) {
+      return;
+    }
+  }
+  const long long last = r > 0 ? r + k : k;
+  if (layers > 1 && last > 0 && last < pair) return;
+  if (full == 0 && (r < std::min<long long>(legs_, n) || r + k < rs->outer)) return;
+  if (layers > rs->L) return;
+  rs->withinLayers = true;
+  RuleLayout cand;
+  cand.found = true;
+  cand.area = c * rs->w + k * WholeArea(psi);
+  cand.layers = layers;
+  cand.bars = c + k;
+  cand.beyondPreferred = layers > layers_;
+  cand.phi = rs->phi;
+  cand.psi = psi;
+  cand.c = c;
+  cand.k = k;
+  cand.n = n;
+  bool within = true;
+  if (mostSteel_ > 0) {
+    // The centroid as BarDepth finds it: every layer's largest bar is phi,
+    // so each lies phi and its clear spacing beyond the one before.
+    const int phi = rs->phi;
+    const long long w = rs->w;
+    const double step = static_cast<double>(rs->pitch);
+    double moment = 0;
+    for (long long j = 0; j < full; ++j) moment += static_cast<double>(n * w) * (j * step + phi / 2.0);
+    moment += static_cast<double>(r * w) * (full * step + phi / 2.0);
+    if (k > 0) moment += static_cast<double>(k * WholeArea(psi)) * (full * step + psi / 2.0);
+    const double depth = rs->inset + moment / static_cast<double>(cand.area);
+    within = static_cast<double>(cand.area) <= mostSteel_ * breadth_ * (depth_ - depth);
+  }
+  RuleLayout& into = within ? rs->best : rs->bestAbove;
+  if (!into.found || cand < into) into = cand;
 }
 
 bool CBeamSteelDetail::ExceedsMaxSpacing(int face, int section) const {

@@ -162,6 +162,11 @@ class CBeamSteelDetail {
   // with the least steel beyond it; else the code of the rule that stops
   // every layout.
   int LayoutWithinRules(int face, int section, long long area, std::vector<CBarDetail>* plan) const;
+  struct RuleLayout;
+  struct RuleSearch;
+  // Weighs c bars of the search's main bar and k of psi against the best
+  // layouts found.
+  void ConsiderLayout(long long c, int psi, long long k, RuleSearch* rs) const;
   void SetSideFaceFlag(int flag) { sideFace_ = flag; }
   int HighestLayer(int face, int section) const;
 
