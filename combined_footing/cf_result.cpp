@@ -822,89 +822,110 @@ CCombinedFootingResult::BeamVerdict CCombinedFootingResult::DesignConnectingBeam
                                                                                  double topCentroid,
                                                                                  double bottomProvided,
                                                                                  double topProvided) {
+  const DesignForces& F = design_.forces;
+  bool needsMore = false;
+  // A thicker stirrup moves the bars in: the beam is designed again for it
+  // (the stirrup only grows, so the rounds end within the list).
+  for (int round = 0; round < kDesignRounds; ++round) {
+    double bottom = 0, top = 0;
+    if (!DesignBeamFlexure(bottomCentroid, topCentroid, &bottom, &top)) return kRefused;
+    needsMore = (bottomProvided > 0 && bottom > bottomProvided) || (topProvided > 0 && top > topProvided);
+    // The shear acts on the face in tension where it is largest.
+    const bool bottomFace = F.shearMoment >= 0;
+    const double d = bottomFace ? design_.dBottom : design_.dTop;
+    const double provided = bottomFace ? (bottomProvided > 0 ? bottomProvided : bottom)
+                                       : (topProvided > 0 ? topProvided : top);
+    const std::optional<StirrupChoice> c = DesignBeamShear(st, d, provided);
+    if (!c) return kRefused;
+    const bool thicker = c->dia != bars_.stirrupDia;
+    bars_.stirrupLegs = c->legs;
+    bars_.stirrupDia = c->dia;
+    bars_.stirrupSpacing = c->spacing;
+    if (!thicker) break;
+  }
+  return needsMore ? kNeedsMore : kCarries;
+}
+
+// Each face's tension steel at its bars' centroid, the compression steel of
+// the other face at its own (IS 456 G-1.1); the tension face at least
+// 0.85 b d / fy (IS 456 26.5.1.1). The steel each face needs in bottom and
+// top; false when refused.
+bool CCombinedFootingResult::DesignBeamFlexure(double bottomCentroid, double topCentroid, double* bottom,
+                                               double* top) {
   const SolverModel& m = model_;
   FootingDesign& dz = design_;
   const DesignForces& F = dz.forces;
   const double bw = Mm(m.beamB), Db = Mm(m.beamD);
   const double fck = m.fck, psf = m.psf;
-  const int fy = platform::SaturatingInt(m.fy);
-  bool needsMore = false;
-  // A thicker stirrup moves the bars in: the beam is designed again for it
-  // (the stirrup only grows, so the rounds end within the list).
-  for (int round = 0; round < kDesignRounds; ++round) {
-    const double insetB = BeamStirrupInset(false), insetT = BeamStirrupInset(true);
-    const double dB = Db - insetB - bottomCentroid, dT = Db - insetT - topCentroid;
-    if (!(dB > 0) || !(dT > 0)) {
-      Refuse(FootingDesign::kSectionNotDesigned, kNoEffectiveDepth);
-      return kRefused;
-    }
-    // Each face's tension steel at its bars' centroid, the compression steel
-    // of the other face at its own (IS 456 G-1.1); the tension face at least
-    // 0.85 b d / fy (IS 456 26.5.1.1).
-    const FlexureSteel s = DesignFlexure(psf * F.sagging * 1e6, bw, dB, insetT + topCentroid, fck, m.fy);
-    const FlexureSteel h = DesignFlexure(psf * F.hogging * 1e6, bw, dT, insetB + bottomCentroid, fck, m.fy);
-    if (!s.designed || !h.designed) {
-      Refuse(FootingDesign::kSectionNotDesigned,
-             "The connecting beam cannot be designed for its moment: its compression steel would lie at or beyond "
-             "the neutral axis.\n\nIncrease the beam depth and redesign.");
-      return kRefused;
-    }
-    const double bottom = std::max(F.sagging > 0 ? std::max(s.Ast, 0.85 * bw * dB / m.fy) : 0.0, h.Asc);
-    const double top = std::max(F.hogging > 0 ? std::max(h.Ast, 0.85 * bw * dT / m.fy) : 0.0, s.Asc);
-    bars_.beamBottomArea = WholeArea(bottom);
-    bars_.beamTopArea = WholeArea(top);
-    dz.dBottom = dB;
-    dz.dTop = dT;
-    needsMore = (bottomProvided > 0 && bottom > bottomProvided) || (topProvided > 0 && top > topProvided);
-
-    // Stirrups for the largest shear, on the face in tension where it acts
-    // (IS 456 40.1, 40.4), with tau_c of that face's steel; a section whose
-    // tau_v passes tau_c,max (IS 456 40.2.3, Table 20) is too small for it.
-    const bool bottomFace = F.shearMoment >= 0;
-    const double d = bottomFace ? dB : dT;
-    const double provided = bottomFace ? (bottomProvided > 0 ? bottomProvided : bottom)
-                                       : (topProvided > 0 ? topProvided : top);
-    const double Vu = psf * F.shear * 1000.0;  // N
-    dz.dShear = d;
-    dz.beamTauV = Vu / (bw * d);
-    dz.beamTauC = TableTauC(fck, 100.0 * provided / (bw * d));
-    dz.beamVus = std::max(0.0, dz.beamTauV - dz.beamTauC) * bw * d;
-    bars_.beamShear = static_cast<float>(dz.beamVus);
-    const double tauCMax = engine::TauCMax(fck);
-    if (dz.beamTauV > tauCMax) {
-      // The sizes told hold with the thickest stirrup the beam may then take.
-      const double lower = std::max(0, kThickestStirrup - bars_.stirrupDia);
-      Refuse(FootingDesign::kBeamShear,
-             platform::Format("The connecting beam is too small for its shear: tau_v %.2f N/mm2 (a factored shear of "
-                              "%.0f kN on %.0f x %.0f mm) exceeds tau_c,max %.1f N/mm2 of the concrete grade (IS 456 "
-                              "40.2.3).\n\nMake the beam about %d mm wide, or about %d mm deep, and redesign.",
-                              dz.beamTauV, Vu / 1000.0, bw, d, tauCMax, UpToFive(Vu / (tauCMax * (d - lower))),
-                              UpToFive(Vu / (tauCMax * bw) + (Db - d) + lower)));
-      return kRefused;
-    }
-    const StirrupChoice c = BeamStirrups(st, dz.beamVus, bw, d, fy, bars_.stirrupDia);
-    if (!c.found) {
-      const double fyv = std::min(fy, 415);
-      Refuse(FootingDesign::kStirrups,
-             platform::Format(
-                 "The connecting beam's shear needs its stirrups closer than %d mm: Vus %.0f kN on d = %.0f mm needs "
-                 "Asv / sv = %.2f mm2 per mm (IS 456 40.4), and %s.\n\nMake the beam wider or deeper, or add "
-                 "thicker bars (up to %d mm) to the available list, and redesign.",
-                 kLeastStirrupSpacing, dz.beamVus / 1000.0, d, dz.beamVus / (0.87 * fyv * d),
-                 c.legs > 0 ? platform::Format("the most its breadth holds, %d legs of %d mm, would stand %d mm apart",
-                                               c.legs, c.dia, c.spacing)
-                                  .c_str()
-                            : "its breadth holds no stirrup legs at its bars",
-                 kThickestStirrup));
-      return kRefused;
-    }
-    const bool thicker = c.dia != bars_.stirrupDia;
-    bars_.stirrupLegs = c.legs;
-    bars_.stirrupDia = c.dia;
-    bars_.stirrupSpacing = c.spacing;
-    if (!thicker) break;
+  const double insetB = BeamStirrupInset(false), insetT = BeamStirrupInset(true);
+  const double dB = Db - insetB - bottomCentroid, dT = Db - insetT - topCentroid;
+  if (!(dB > 0) || !(dT > 0)) {
+    Refuse(FootingDesign::kSectionNotDesigned, kNoEffectiveDepth);
+    return false;
   }
-  return needsMore ? kNeedsMore : kCarries;
+  const FlexureSteel s = DesignFlexure(psf * F.sagging * 1e6, bw, dB, insetT + topCentroid, fck, m.fy);
+  const FlexureSteel h = DesignFlexure(psf * F.hogging * 1e6, bw, dT, insetB + bottomCentroid, fck, m.fy);
+  if (!s.designed || !h.designed) {
+    Refuse(FootingDesign::kSectionNotDesigned,
+           "The connecting beam cannot be designed for its moment: its compression steel would lie at or beyond "
+           "the neutral axis.\n\nIncrease the beam depth and redesign.");
+    return false;
+  }
+  *bottom = std::max(F.sagging > 0 ? std::max(s.Ast, 0.85 * bw * dB / m.fy) : 0.0, h.Asc);
+  *top = std::max(F.hogging > 0 ? std::max(h.Ast, 0.85 * bw * dT / m.fy) : 0.0, s.Asc);
+  bars_.beamBottomArea = WholeArea(*bottom);
+  bars_.beamTopArea = WholeArea(*top);
+  dz.dBottom = dB;
+  dz.dTop = dT;
+  return true;
+}
+
+// Stirrups for the largest shear at effective depth d, with tau_c of the
+// steel provided on the face in tension (IS 456 40.1, 40.4); a section whose
+// tau_v passes tau_c,max (IS 456 40.2.3, Table 20) is too small for it.
+// None when refused.
+std::optional<StirrupChoice> CCombinedFootingResult::DesignBeamShear(const CFootSettingsRecord& st, double d,
+                                                                     double provided) {
+  const SolverModel& m = model_;
+  FootingDesign& dz = design_;
+  const double bw = Mm(m.beamB), Db = Mm(m.beamD);
+  const double fck = m.fck;
+  const int fy = platform::SaturatingInt(m.fy);
+  const double Vu = m.psf * dz.forces.shear * 1000.0;  // N
+  dz.dShear = d;
+  dz.beamTauV = Vu / (bw * d);
+  dz.beamTauC = TableTauC(fck, 100.0 * provided / (bw * d));
+  dz.beamVus = std::max(0.0, dz.beamTauV - dz.beamTauC) * bw * d;
+  bars_.beamShear = static_cast<float>(dz.beamVus);
+  const double tauCMax = engine::TauCMax(fck);
+  if (dz.beamTauV > tauCMax) {
+    // The sizes told hold with the thickest stirrup the beam may then take.
+    const double lower = std::max(0, kThickestStirrup - bars_.stirrupDia);
+    Refuse(FootingDesign::kBeamShear,
+           platform::Format("The connecting beam is too small for its shear: tau_v %.2f N/mm2 (a factored shear of "
+                            "%.0f kN on %.0f x %.0f mm) exceeds tau_c,max %.1f N/mm2 of the concrete grade (IS 456 "
+                            "40.2.3).\n\nMake the beam about %d mm wide, or about %d mm deep, and redesign.",
+                            dz.beamTauV, Vu / 1000.0, bw, d, tauCMax, UpToFive(Vu / (tauCMax * (d - lower))),
+                            UpToFive(Vu / (tauCMax * bw) + (Db - d) + lower)));
+    return std::nullopt;
+  }
+  const StirrupChoice c = BeamStirrups(st, dz.beamVus, bw, d, fy, bars_.stirrupDia);
+  if (!c.found) {
+    const double fyv = std::min(fy, 415);
+    Refuse(FootingDesign::kStirrups,
+           platform::Format(
+               "The connecting beam's shear needs its stirrups closer than %d mm: Vus %.0f kN on d = %.0f mm needs "
+               "Asv / sv = %.2f mm2 per mm (IS 456 40.4), and %s.\n\nMake the beam wider or deeper, or add "
+               "thicker bars (up to %d mm) to the available list, and redesign.",
+               kLeastStirrupSpacing, dz.beamVus / 1000.0, d, dz.beamVus / (0.87 * fyv * d),
+               c.legs > 0 ? platform::Format("the most its breadth holds, %d legs of %d mm, would stand %d mm apart",
+                                             c.legs, c.dia, c.spacing)
+                                .c_str()
+                          : "its breadth holds no stirrup legs at its bars",
+               kThickestStirrup));
+    return std::nullopt;
+  }
+  return c;
 }
 
 double TableTauC(double fck, double pt) {

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -368,6 +369,10 @@ class CCombinedFootingResult {
   std::string SlabRefusalText(const SlabTrial& t, double D) const;
   std::string FlatSlabShearText(const SlabTrial& t) const;
   std::string NoSlabBarsText(const SlabTrial& t, double D) const;
+  // The steps of DesignConnectingBeam, each refusing (false, none) where
+  // the beam fails it.
+  bool DesignBeamFlexure(double bottomCentroid, double topCentroid, double* bottom, double* top);
+  std::optional<StirrupChoice> DesignBeamShear(const CFootSettingsRecord& settings, double d, double provided);
   double values_[CF_MAX_ELEMENTS][CF_STATIONS][RQ_COUNT] = {};
   double extremes_[RQ_COUNT][2] = {};
   bool loaded_ = false;
