@@ -45,18 +45,18 @@ CCombinedFootingSetting::CCombinedFootingSetting(CMemberPage* page)
   };
 
   QGroupBox* units = group("Units", 6, 4, 156, 28);
-  unitList_ = combo(units, IDC_CFS_UNITS, UnitListItems(), 6, 12, 144);
+  unitList_ = combo(units, IDC_CF_SET_UNITS, UnitListItems(), 6, 12, 144);
 
   QGroupBox* colour = group("Drawing Color", 166, 4, 96, 28);
-  auto* black = AddButton<QRadioButton>(colour, IDC_CFS_BLACK, "Black", DluRect(6, 12, 40, 12));
-  auto* col = AddButton<QRadioButton>(colour, IDC_CFS_COLOUR, "Color", DluRect(50, 12, 40, 12));
+  auto* black = AddButton<QRadioButton>(colour, IDC_CF_SET_BLACK, "Black", DluRect(6, 12, 40, 12));
+  auto* col = AddButton<QRadioButton>(colour, IDC_CF_SET_COLOUR, "Color", DluRect(50, 12, 40, 12));
 
   QGroupBox* covers = group("Cover Details", 266, 4, 148, 44);
   label(covers, "Top Cover (mm) :", 6, 14, 88);
-  QLineEdit* top = Edits().Create(EditKind::Floating, covers, IDC_CFS_TOP_COVER, {0, kMax, 0});
+  QLineEdit* top = Edits().Create(EditKind::Floating, covers, IDC_CF_SET_TOP_COVER, {0, kMax, 0});
   top->setGeometry(DluRect(96, 12, 44, 12));
   label(covers, "Bottom Cover (mm) :", 6, 28, 88);
-  QLineEdit* bottom = Edits().Create(EditKind::Floating, covers, IDC_CFS_BOTTOM_COVER, {0, kMax, 0});
+  QLineEdit* bottom = Edits().Create(EditKind::Floating, covers, IDC_CF_SET_BOTTOM_COVER, {0, kMax, 0});
   bottom->setGeometry(DluRect(96, 26, 44, 12));
 
   QGroupBox* bars = group("Bar Diameter", 6, 36, 156, 80);
@@ -64,8 +64,8 @@ CCombinedFootingSetting::CCombinedFootingSetting(CMemberPage* page)
   label(bars, "Use", 90, 10, 40);
   // ">" and "<" move the copy's flags; the records follow only at OK.
   AddBarLists(bars,
-              {IDC_CFS_ALL, DluRect(6, 20, 50, 54), IDC_CFS_USE, DluRect(90, 20, 50, 54), IDC_CFS_ADD,
-               DluRect(62, 28, 22, 14), IDC_CFS_REMOVE, DluRect(62, 48, 22, 14)},
+              {IDC_CF_SET_ALL, DluRect(6, 20, 50, 54), IDC_CF_SET_USE, DluRect(90, 20, 50, 54), IDC_CF_SET_ADD,
+               DluRect(62, 28, 22, 14), IDC_CF_SET_REMOVE, DluRect(62, 48, 22, 14)},
               [this] { FillBarCombos(values_, false); });
 
   const QStringList steps = Numbers(kCFootSpacingSteps, 6);
@@ -73,36 +73,36 @@ CCombinedFootingSetting::CCombinedFootingSetting(CMemberPage* page)
   const char* footingLabels[3] = {"Footing longintudinal bar diameter (mm) :",
                                   "Footing transverse bar diameter (mm) :",
                                   "Footing distribution bar diameter (mm) :"};
-  const int footingIds[3] = {IDC_CFS_LONG_BAR, IDC_CFS_TRANSVERSE_BAR, IDC_CFS_DISTRIBUTION_BAR};
+  const int footingIds[3] = {IDC_CF_SET_LONG_BAR, IDC_CF_SET_TRANSVERSE_BAR, IDC_CF_SET_DISTRIBUTION_BAR};
   for (int k = 0; k < 3; ++k) {
     label(footing, footingLabels[k], 6, 12 + 14 * k, 192);
     barCombos_[kCfLongBarList + k] = combo(footing, footingIds[k], {}, 198, 10 + 14 * k, 44);
   }
   label(footing, "Roundoff footing bar spacing to nearest (mm) :", 6, 54, 192);
-  spacingRound_ = combo(footing, IDC_CFS_SPACING_ROUND, steps, 198, 52, 44);
+  spacingRound_ = combo(footing, IDC_CF_SET_SPACING_ROUND, steps, 198, 52, 44);
 
   // One column of rules, each value beside its label, the two choices below.
   QGroupBox* beam = group("Beam Detailing Rules", 6, 128, 408, 122);
   label(beam, "Beam main bar diameter (mm) :", 6, 12, 192);
-  barCombos_[kCfBeamMainList] = combo(beam, IDC_CFS_BEAM_MAIN, {}, 198, 10, 44);
+  barCombos_[kCfBeamMainList] = combo(beam, IDC_CF_SET_BEAM_MAIN, {}, 198, 10, 44);
   label(beam, "Beam shear bar diameter (mm) :", 6, 26, 192);
-  barCombos_[kCfBeamShearList] = combo(beam, IDC_CFS_BEAM_SHEAR, {}, 198, 24, 44);
+  barCombos_[kCfBeamShearList] = combo(beam, IDC_CF_SET_BEAM_SHEAR, {}, 198, 24, 44);
   label(beam, "Beam number of shear bar legs :", 6, 40, 192);
-  legs_ = combo(beam, IDC_CFS_LEGS, {"2", "3", "4", "5", "6", "7", "8"}, 198, 38, 44);
+  legs_ = combo(beam, IDC_CF_SET_LEGS, {"2", "3", "4", "5", "6", "7", "8"}, 198, 38, 44);
   label(beam, "Minimum spacing between main bars (mm) :", 6, 54, 192);
-  QLineEdit* minSpacing = Edits().Create(EditKind::Floating, beam, IDC_CFS_MIN_SPACING, {0, kMax, 0});
+  QLineEdit* minSpacing = Edits().Create(EditKind::Floating, beam, IDC_CF_SET_MIN_SPACING, {0, kMax, 0});
   minSpacing->setGeometry(DluRect(198, 52, 44, 12));
   label(beam, "Minimum bar diameter to be used (mm) :", 6, 68, 192);
-  barCombos_[kCfMinDiaList] = combo(beam, IDC_CFS_MIN_DIA, {}, 198, 66, 44);
+  barCombos_[kCfMinDiaList] = combo(beam, IDC_CF_SET_MIN_DIA, {}, 198, 66, 44);
   label(beam, "Roundoff shear bar spacing to nearest (mm) :", 6, 82, 192);
-  shearRound_ = combo(beam, IDC_CFS_SHEAR_ROUND, steps, 198, 80, 44);
+  shearRound_ = combo(beam, IDC_CF_SET_SHEAR_ROUND, steps, 198, 80, 44);
   label(beam, "Round off bars when percent of bar used is :", 6, 96, 192);
-  roundOff_ = combo(beam, IDC_CFS_ROUND_OFF, Numbers(kCFootRoundOffPercents, 8), 198, 94, 44);
+  roundOff_ = combo(beam, IDC_CF_SET_ROUND_OFF, Numbers(kCFootRoundOffPercents, 8), 198, 94, 44);
   match_ = new QCheckBox(QStringLiteral("Match steel bars across sections"), beam);
-  platform::SetControlId(match_, IDC_CFS_MATCH);
+  platform::SetControlId(match_, IDC_CF_SET_MATCH);
   match_->setGeometry(DluRect(6, 108, 180, 12));
   sideFace_ = new QCheckBox(QStringLiteral("Provide side face bars per requirements"), beam);
-  platform::SetControlId(sideFace_, IDC_CFS_SIDE_FACE);
+  platform::SetControlId(sideFace_, IDC_CF_SET_SIDE_FACE);
   sideFace_->setGeometry(DluRect(198, 108, 200, 12));
   // The beam's rules mean something only for a footing with a connecting beam.
   const bool hasBeam = CFootType[CFootCurrentIndex()] == 1;
@@ -110,7 +110,7 @@ CCombinedFootingSetting::CCombinedFootingSetting(CMemberPage* page)
                                                     shearRound_, roundOff_, match_, sideFace_})
     w->setEnabled(hasBeam);
 
-  Edits().SetToolTipOrder({IDC_CFS_TOP_COVER, IDC_CFS_BOTTOM_COVER, IDC_CFS_MIN_SPACING});
+  Edits().SetToolTipOrder({IDC_CF_SET_TOP_COVER, IDC_CF_SET_BOTTOM_COVER, IDC_CF_SET_MIN_SPACING});
   AddHintLine(DluRect(6, 256, 408, 10), QStringLiteral("Modify settings and click OK."));
   SetHint(unitList_, "Pick the units for design data input and results.");
   SetHint(top, "Enter combined footing concrete top cover.");
@@ -125,7 +125,7 @@ CCombinedFootingSetting::CCombinedFootingSetting(CMemberPage* page)
   SetHint(roundOff_, "Pick the percentage area of the bar to be used to round off bars while detailing.");
 
   AddOkCancel(DluRect(252, 274, 50, 14), DluRect(308, 274, 50, 14));
-  AddReadButton(this, IDC_CFS_READ, DluRect(364, 274, 50, 14));
+  AddReadButton(this, IDC_CF_SET_READ, DluRect(364, 274, 50, 14));
   BindCommon(unitList_, nullptr, black, col);
   Init();
 }
@@ -152,9 +152,9 @@ void CCombinedFootingSetting::Show(const CombinedFootingSettingsValues& v) {
   auto show = [&](int id, double value) {
     if (auto* e = Control<QLineEdit>(id)) e->setText(QString::fromStdString(FormatReal(static_cast<float>(value))));
   };
-  show(IDC_CFS_TOP_COVER, v.topCover);
-  show(IDC_CFS_BOTTOM_COVER, v.bottomCover);
-  show(IDC_CFS_MIN_SPACING, v.minSpacing);
+  show(IDC_CF_SET_TOP_COVER, v.topCover);
+  show(IDC_CF_SET_BOTTOM_COVER, v.bottomCover);
+  show(IDC_CF_SET_MIN_SPACING, v.minSpacing);
   match_->setChecked(v.matchBars != 0);
   sideFace_->setChecked(v.sideFaceBars != 0);
   spacingRound_->setCurrentIndex(std::clamp(v.spacingRoundIndex, 0, 5));
@@ -166,9 +166,9 @@ void CCombinedFootingSetting::Show(const CombinedFootingSettingsValues& v) {
 
 void CCombinedFootingSetting::Take(CombinedFootingSettingsValues& v) {
   auto value = [&](int id) { return ParseReal(Control<QLineEdit>(id)->text().toStdString()); };
-  v.topCover = value(IDC_CFS_TOP_COVER);
-  v.bottomCover = value(IDC_CFS_BOTTOM_COVER);
-  v.minSpacing = value(IDC_CFS_MIN_SPACING);
+  v.topCover = value(IDC_CF_SET_TOP_COVER);
+  v.bottomCover = value(IDC_CF_SET_BOTTOM_COVER);
+  v.minSpacing = value(IDC_CF_SET_MIN_SPACING);
   v.matchBars = match_->isChecked() ? 1 : 0;
   v.sideFaceBars = sideFace_->isChecked() ? 1 : 0;
   for (int k = 0; k < kCfBarListCount; ++k) v.bars[k] = Selected(barCombos_[k]);
