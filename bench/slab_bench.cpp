@@ -67,7 +67,7 @@ void BM_SlabRunAndDrawing(benchmark::State& state) {
   for (auto _ : state) {
     const pages::SlabOutcome outcome = pages::RunSlabDesign(in, settings);
     if (!outcome.designed) {
-      state.SkipWithError(pages::SlabRunMessage(outcome.status.stopId).text);
+      state.SkipWithError(outcome.status.StopMessage().text);
       break;
     }
     image.fill(Qt::white);

@@ -421,134 +421,182 @@ struct CCombinedFootingResult::SlabTrial {
   double setMost = 0;
 };
 
-CCombinedFootingResult::SlabTrial CCombinedFootingResult::TrySlab(const CFootSettingsRecord& st, double D) const {
-  const SolverModel& m = model_;
-  const DesignForces F = ExtremeForces();
-  const int fy = platform::SaturatingInt(m.fy);
-  const double fck = m.fck, psf = m.psf;
-  const double B = Mm(m.b);
-  const double cb = m.bottomCover, ct = m.topCover;
-  const int slabDepth = platform::SaturatingInt(D + 0.5);
-  const int cover = platform::SaturatingInt(m.bottomCover);
-  const int minClear = std::isfinite(st.MinSpacing) ? platform::SaturatingInt(st.MinSpacing) : 0;
-  const int smallest = st.UsableCount > 0 ? st.UsableDiameters[0] : 0;
-  SlabTrial t;
-  FootingBars& b = t.bars;
-  // One set of the slab's bars; false (the set named in t) when no usable
-  // bar gives it.
-  const auto strip = [&](int count, const int* usable, int start, int area, int* diameter, int* spacing,
-                         const char* name) {
-    const StripBarRequest r{count, usable, start, area, slabDepth, cover, fy, st.SpacingRound, minClear};
-    if (ChooseStripBars(r, diameter, spacing)) return true;
-    t.set = name;
-    t.setArea = std::max(area, WholeArea(SlabMinimum(1000.0, slabDepth, m.fy)));
-    for (int i = 0; i < st.UsableCount; ++i)
-      if (st.UsableDiameters[i] <= slabDepth / 8) t.setMostDia = st.UsableDiameters[i];
-    t.setMost = t.setMostDia > 0 ? MostPerMetre(t.setMostDia, minClear, st.SpacingRound, &t.setMostSpacing) : 0;
-    return false;
-  };
-  const auto refused = [&](FootingDesign::Refusal why) {
-    t.refusal = why;
-    return t;
-  };
-
+// What each step of a slab trial works from: the settings, the model and
+// its design forces, the slab's depth and covers, and its transverse
+// cantilever and moment.
+struct CCombinedFootingResult::SlabFrame {
+  const CFootSettingsRecord& st;
+  const SolverModel& m;
+  DesignForces F;
+  int fy = 0;
+  double fck = 0, psf = 0, B = 0, cb = 0, ct = 0, D = 0;
+  int slabDepth = 0, cover = 0, minClear = 0, smallest = 0;
   // Transverse slab: a cantilever from the face of the connecting beam (IS
   // 456 34.2.3.1); a flat slab's columns carry no size, so from the column
-  // line. Its bars lie outermost in the bottom face.
+  // line.
+  double cantilever = 0;  // mm
+  double q = 0;           // kN/m2 under the slab
+  double MuT = 0;         // N mm per metre (kN/m2 x mm2 = N mm / m)
+};
+
+CCombinedFootingResult::SlabTrial CCombinedFootingResult::TrySlab(const CFootSettingsRecord& st, double D) const {
+  const SolverModel& m = model_;
+  SlabFrame c{st, m, ExtremeForces()};
+  c.fy = platform::SaturatingInt(m.fy);
+  c.fck = m.fck;
+  c.psf = m.psf;
+  c.B = Mm(m.b);
+  c.cb = m.bottomCover;
+  c.ct = m.topCover;
+  c.D = D;
+  c.slabDepth = platform::SaturatingInt(D + 0.5);
+  c.cover = platform::SaturatingInt(m.bottomCover);
+  c.minClear = std::isfinite(st.MinSpacing) ? platform::SaturatingInt(st.MinSpacing) : 0;
+  c.smallest = st.UsableCount > 0 ? st.UsableDiameters[0] : 0;
   const double beamB = m.type == 1 ? Mm(m.beamB) : 0.0;
-  const double cantilever = std::max(0.0, (B - beamB) / 2.0);  // mm
-  const double q = B > 0 ? F.pressure / (B / 1000.0) : 0;       // kN/m2 under the slab
-  const double MuT = psf * q * cantilever * cantilever / 2.0;   // N mm per metre (kN/m2 x mm2 = N mm / m)
-  const auto transverseSteel = [&](double d) {
-    return WholeArea(std::max(DesignFlexure(MuT, 1000.0, d, 0, fck, m.fy).Ast, SlabMinimum(1000.0, D, m.fy)));
-  };
-  for (int round = 0, phi = smallest; round < kDesignRounds; ++round) {
-    const double d = D - cb - phi / 2.0;
-    t.dTransverse = d;
-    t.transverseMuLim = LimitingMoment(1000.0, d, fck, m.fy) / 1e6;
-    if (!(MuT <= LimitingMoment(1000.0, d, fck, m.fy))) return refused(FootingDesign::kTransverseMoment);
-    b.transverseArea = transverseSteel(d);
-    if (!strip(st.UsableCount, st.UsableDiameters, st.TransverseBarIndex, b.transverseArea, &b.transverseDia,
-               &b.transverseSpacing, "bars across"))
-      return refused(FootingDesign::kNoSlabBars);
-    if (b.transverseDia <= phi) break;
-    phi = b.transverseDia;
-  }
-  t.dTransverse = D - cb - b.transverseDia / 2.0;
+  c.cantilever = std::max(0.0, (c.B - beamB) / 2.0);
+  c.q = c.B > 0 ? c.F.pressure / (c.B / 1000.0) : 0;
+  c.MuT = c.psf * c.q * c.cantilever * c.cantilever / 2.0;
 
-  // Beam and slab: the bars across develop their length from the face of
-  // the beam (IS 456 26.2.1) to their end at the slab's edge, the bottom
-  // cover inside it: straight, with a bend turned up there, or as smaller
-  // bars (the largest that does), each at the depth it has.
-  if (m.type == 1) {
-    t.transverseRoom = cantilever - cb;
-    t.transverseRise = D - cb - ct;
-    const auto Ld = [&](int phi, int spacing) {
-      const double needed = DesignFlexure(MuT, 1000.0, D - cb - phi / 2.0, 0, fck, m.fy).Ast;
-      return DevelopmentLength(phi, m.fy, fck, needed, PerMetre(phi, spacing));
-    };
-    const auto anchored = [&](int phi, int spacing) {
-      return AnchorBar(Ld(phi, spacing), phi, t.transverseRoom, t.transverseRise);
-    };
-    t.transverseLd = Ld(b.transverseDia, b.transverseSpacing);
-    Anchored how = anchored(b.transverseDia, b.transverseSpacing);
-    if (how == Anchored::kNo) {
-      int at = st.UsableCount;
-      while (at > 0 && st.UsableDiameters[at - 1] >= b.transverseDia) --at;
-      for (int i = at - 1; i >= 0 && how == Anchored::kNo; --i) {
-        const int phi = st.UsableDiameters[i];
-        const int area = transverseSteel(D - cb - phi / 2.0);
-        int dia = 0, spacing = 0;
-        const StripBarRequest r{1, &st.UsableDiameters[i], 0, area, slabDepth, cover, fy, st.SpacingRound, minClear};
-        if (!ChooseStripBars(r, &dia, &spacing)) continue;
-        how = anchored(dia, spacing);
-        if (how == Anchored::kNo) continue;
-        b.transverseDia = dia;
-        b.transverseSpacing = spacing;
-        b.transverseArea = area;
-        t.dTransverse = D - cb - dia / 2.0;
-        t.transverseLd = Ld(dia, spacing);
-      }
-      if (how == Anchored::kNo) return refused(FootingDesign::kAnchorage);
-    }
-    b.transverseBent = how == Anchored::kBent;
-  }
-
-  // Beam and slab: the slab's one-way shear at d from the face of the beam
-  // (IS 456 34.2.4.1 (a)), against tau_c of the transverse steel provided.
-  if (m.type == 1 && cantilever > t.dTransverse) {
-    const double d = t.dTransverse;
-    t.slabShearChecked = true;
-    t.slabPt = 100.0 * PerMetre(b.transverseDia, b.transverseSpacing) / (1000.0 * d);
-    // kN/m2 x mm over mm: a thousandth of N/mm2.
-    t.slabTauV = psf * q * (cantilever - d) / (1000.0 * d);
-    t.slabTauC = TableTauC(fck, t.slabPt);
-    if (t.slabTauV > t.slabTauC) return refused(FootingDesign::kSlabShear);
-  }
+  SlabTrial t;
+  FootingBars& b = t.bars;
+  t.refusal = DesignTransverseBars(c, t);
+  if (t.refusal == FootingDesign::kNone && m.type == 1) t.refusal = AnchorTransverseBars(c, t);
+  if (t.refusal == FootingDesign::kNone && m.type == 1 && c.cantilever > t.dTransverse)
+    t.refusal = CheckBeamSlabShear(c, t);
+  if (t.refusal != FootingDesign::kNone) return t;
 
   // Distribution bars: the top face across (outermost there), and a beam and
   // slab footing's slab along.
-  if (!strip(st.UsableCount, st.UsableDiameters, st.DistributionBarIndex, 0, &b.distributionDia,
-             &b.distributionSpacing, "distribution bars"))
-    return refused(FootingDesign::kNoSlabBars);
-
+  if (!StripBars(c, t, st.DistributionBarIndex, 0, &b.distributionDia, &b.distributionSpacing, "distribution bars")) {
+    t.refusal = FootingDesign::kNoSlabBars;
+    return t;
+  }
   if (m.type == 1) {
     b.longTopDia = b.longBottomDia = b.distributionDia;
     b.longTopSpacing = b.longBottomSpacing = b.distributionSpacing;
     return t;
   }
-  // The slab along the footing, over its whole width: each face's bars lie
-  // inside the bars across. Its required areas are totals over the width;
-  // the strip helper wants them per metre.
+  t.refusal = DesignFlatSlabAlong(c, t);
+  return t;
+}
+
+// One set of the slab's bars from the usable ones; false (the set named in
+// t) when none gives it.
+bool CCombinedFootingResult::StripBars(const SlabFrame& c, SlabTrial& t, int start, int area, int* diameter,
+                                       int* spacing, const char* name) const {
+  const CFootSettingsRecord& st = c.st;
+  const StripBarRequest r{st.UsableCount, st.UsableDiameters, start,         area,      c.slabDepth,
+                          c.cover,        c.fy,               st.SpacingRound, c.minClear};
+  if (ChooseStripBars(r, diameter, spacing)) return true;
+  t.set = name;
+  t.setArea = std::max(area, WholeArea(SlabMinimum(1000.0, c.slabDepth, c.m.fy)));
+  for (int i = 0; i < st.UsableCount; ++i)
+    if (st.UsableDiameters[i] <= c.slabDepth / 8) t.setMostDia = st.UsableDiameters[i];
+  t.setMost = t.setMostDia > 0 ? MostPerMetre(t.setMostDia, c.minClear, st.SpacingRound, &t.setMostSpacing) : 0;
+  return false;
+}
+
+// The steel across per metre at effective depth d: the transverse moment's,
+// at least the slab's minimum.
+int CCombinedFootingResult::TransverseSteel(const SlabFrame& c, double d) const {
+  return WholeArea(std::max(DesignFlexure(c.MuT, 1000.0, d, 0, c.fck, c.m.fy).Ast, SlabMinimum(1000.0, c.D, c.m.fy)));
+}
+
+// The bars across: outermost in the bottom face, designed at the depth of
+// the bar they come to.
+FootingDesign::Refusal CCombinedFootingResult::DesignTransverseBars(const SlabFrame& c, SlabTrial& t) const {
+  FootingBars& b = t.bars;
+  for (int round = 0, phi = c.smallest; round < kDesignRounds; ++round) {
+    const double d = c.D - c.cb - phi / 2.0;
+    t.dTransverse = d;
+    t.transverseMuLim = LimitingMoment(1000.0, d, c.fck, c.m.fy) / 1e6;
+    if (!(c.MuT <= LimitingMoment(1000.0, d, c.fck, c.m.fy))) return FootingDesign::kTransverseMoment;
+    b.transverseArea = TransverseSteel(c, d);
+    if (!StripBars(c, t, c.st.TransverseBarIndex, b.transverseArea, &b.transverseDia, &b.transverseSpacing,
+                   "bars across"))
+      return FootingDesign::kNoSlabBars;
+    if (b.transverseDia <= phi) break;
+    phi = b.transverseDia;
+  }
+  t.dTransverse = c.D - c.cb - b.transverseDia / 2.0;
+  return FootingDesign::kNone;
+}
+
+// Beam and slab: the bars across develop their length from the face of the
+// beam (IS 456 26.2.1) to their end at the slab's edge, the bottom cover
+// inside it: straight, with a bend turned up there, or as smaller bars (the
+// largest that does), each at the depth it has.
+FootingDesign::Refusal CCombinedFootingResult::AnchorTransverseBars(const SlabFrame& c, SlabTrial& t) const {
+  const CFootSettingsRecord& st = c.st;
+  FootingBars& b = t.bars;
+  t.transverseRoom = c.cantilever - c.cb;
+  t.transverseRise = c.D - c.cb - c.ct;
+  const auto Ld = [&](int phi, int spacing) {
+    const double needed = DesignFlexure(c.MuT, 1000.0, c.D - c.cb - phi / 2.0, 0, c.fck, c.m.fy).Ast;
+    return DevelopmentLength(phi, c.m.fy, c.fck, needed, PerMetre(phi, spacing));
+  };
+  const auto anchored = [&](int phi, int spacing) {
+    return AnchorBar(Ld(phi, spacing), phi, t.transverseRoom, t.transverseRise);
+  };
+  t.transverseLd = Ld(b.transverseDia, b.transverseSpacing);
+  Anchored how = anchored(b.transverseDia, b.transverseSpacing);
+  if (how == Anchored::kNo) {
+    int at = st.UsableCount;
+    while (at > 0 && st.UsableDiameters[at - 1] >= b.transverseDia) --at;
+    for (int i = at - 1; i >= 0 && how == Anchored::kNo; --i) {
+      const int phi = st.UsableDiameters[i];
+      const int area = TransverseSteel(c, c.D - c.cb - phi / 2.0);
+      int dia = 0, spacing = 0;
+      const StripBarRequest r{1, &st.UsableDiameters[i], 0, area, c.slabDepth, c.cover, c.fy, st.SpacingRound,
+                              c.minClear};
+      if (!ChooseStripBars(r, &dia, &spacing)) continue;
+      how = anchored(dia, spacing);
+      if (how == Anchored::kNo) continue;
+      b.transverseDia = dia;
+      b.transverseSpacing = spacing;
+      b.transverseArea = area;
+      t.dTransverse = c.D - c.cb - dia / 2.0;
+      t.transverseLd = Ld(dia, spacing);
+    }
+    if (how == Anchored::kNo) return FootingDesign::kAnchorage;
+  }
+  b.transverseBent = how == Anchored::kBent;
+  return FootingDesign::kNone;
+}
+
+// Beam and slab: the slab's one-way shear at d from the face of the beam
+// (IS 456 34.2.4.1 (a)), against tau_c of the transverse steel provided.
+FootingDesign::Refusal CCombinedFootingResult::CheckBeamSlabShear(const SlabFrame& c, SlabTrial& t) const {
+  const double d = t.dTransverse;
+  t.slabShearChecked = true;
+  t.slabPt = 100.0 * PerMetre(t.bars.transverseDia, t.bars.transverseSpacing) / (1000.0 * d);
+  // kN/m2 x mm over mm: a thousandth of N/mm2.
+  t.slabTauV = c.psf * c.q * (c.cantilever - d) / (1000.0 * d);
+  t.slabTauC = TableTauC(c.fck, t.slabPt);
+  return t.slabTauV > t.slabTauC ? FootingDesign::kSlabShear : FootingDesign::kNone;
+}
+
+// The flat slab along the footing, over its whole width: each face's bars
+// lie inside the bars across. Its required areas are totals over the width;
+// the strip bars are chosen per metre. Then its one-way shear at d from each
+// column line, on both sides (IS 456 34.2.4.1 (a)), against tau_c of the
+// bars chosen for the face in tension there: the slab carries it without
+// shear reinforcement or not at all.
+FootingDesign::Refusal CCombinedFootingResult::DesignFlatSlabAlong(const SlabFrame& c, SlabTrial& t) const {
+  const CFootSettingsRecord& st = c.st;
+  FootingBars& b = t.bars;
+  const double D = c.D, B = c.B, cb = c.cb, ct = c.ct;
   const double width = B > 0 ? B / 1000.0 : 1.0;
-  const double sag = psf * F.sagging * 1e6, hog = psf * F.hogging * 1e6;
-  const double minimum = SlabMinimum(B, D, m.fy);
-  int phiB = smallest, phiT = smallest;
+  const double sag = c.psf * c.F.sagging * 1e6, hog = c.psf * c.F.hogging * 1e6;
+  const double minimum = SlabMinimum(B, D, c.m.fy);
+  int phiB = c.smallest, phiT = c.smallest;
   for (int round = 0; round < kDesignRounds; ++round) {
     const double dB = D - cb - b.transverseDia - phiB / 2.0, dT = D - ct - b.distributionDia - phiT / 2.0;
     const double dcB = cb + b.transverseDia + phiB / 2.0, dcT = ct + b.distributionDia + phiT / 2.0;
-    const FlexureSteel s = DesignFlexure(sag, B, dB, dcT, fck, m.fy), h = DesignFlexure(hog, B, dT, dcB, fck, m.fy);
-    if (!s.designed || !h.designed) return refused(FootingDesign::kSectionNotDesigned);
+    const FlexureSteel s = DesignFlexure(sag, B, dB, dcT, c.fck, c.m.fy),
+                       h = DesignFlexure(hog, B, dT, dcB, c.fck, c.m.fy);
+    if (!s.designed || !h.designed) return FootingDesign::kSectionNotDesigned;
     t.dBottom = dB;
     t.dTop = dT;
     const double bottom = std::max({s.Ast, h.Asc, minimum});
@@ -556,13 +604,12 @@ CCombinedFootingResult::SlabTrial CCombinedFootingResult::TrySlab(const CFootSet
     if (top > 0) top = std::max(top, minimum);
     b.slabBottomArea = WholeArea(bottom / width);
     b.slabTopArea = WholeArea(top / width);
-    if (!strip(st.UsableCount, st.UsableDiameters, st.LongBarIndex, b.slabBottomArea, &b.longBottomDia,
-               &b.longBottomSpacing, "bottom bars along"))
-      return refused(FootingDesign::kNoSlabBars);
+    if (!StripBars(c, t, st.LongBarIndex, b.slabBottomArea, &b.longBottomDia, &b.longBottomSpacing,
+                   "bottom bars along"))
+      return FootingDesign::kNoSlabBars;
     if (b.slabTopArea > 0) {
-      if (!strip(st.UsableCount, st.UsableDiameters, st.LongBarIndex, b.slabTopArea, &b.longTopDia,
-                 &b.longTopSpacing, "top bars along"))
-        return refused(FootingDesign::kNoSlabBars);
+      if (!StripBars(c, t, st.LongBarIndex, b.slabTopArea, &b.longTopDia, &b.longTopSpacing, "top bars along"))
+        return FootingDesign::kNoSlabBars;
     } else {
       b.longTopDia = b.distributionDia;
       b.longTopSpacing = b.distributionSpacing;
@@ -574,13 +621,10 @@ CCombinedFootingResult::SlabTrial CCombinedFootingResult::TrySlab(const CFootSet
   // The depths of the bars as chosen.
   t.dBottom = D - cb - b.transverseDia - b.longBottomDia / 2.0;
   t.dTop = D - ct - b.distributionDia - b.longTopDia / 2.0;
-  // One-way shear at d from each column line, on both sides (IS 456
-  // 34.2.4.1 (a)), against tau_c of the bars chosen for the face in tension
-  // there: the slab carries it without shear reinforcement or not at all.
   t.slabSections = SlabShearSections(b, t.dBottom, t.dTop);
-  for (const SlabShearSection& c : t.slabSections)
-    if (c.Fails()) return refused(FootingDesign::kFlatSlabShear);
-  return t;
+  for (const SlabShearSection& s : t.slabSections)
+    if (s.Fails()) return FootingDesign::kFlatSlabShear;
+  return FootingDesign::kNone;
 }
 
 int CCombinedFootingResult::Refuse(FootingDesign::Refusal why, const std::string& text) {
@@ -621,107 +665,11 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st, con
   dz.transverseMu = m.psf * q * dz.cantilever * dz.cantilever / 2.0;
 
   const SlabTrial t = TrySlab(st, D);
-  dz.dTransverse = t.dTransverse;
-  dz.transverseMuLim = t.transverseMuLim;
-  dz.transverseLd = t.transverseLd;
-  dz.transverseRoom = t.transverseRoom;
-  dz.slabShearChecked = t.slabShearChecked;
-  dz.slabTauV = t.slabTauV;
-  dz.slabTauC = t.slabTauC;
-  dz.slabPt = t.slabPt;
-  dz.dBottom = t.dBottom;
-  dz.dTop = t.dTop;
-  dz.slabSections = t.slabSections;
-  bars_ = t.bars;
+  KeepSlabTrial(t);
   if (t.refusal != FootingDesign::kNone) {
-    // The depth at which the slab's design, with the bars it then takes,
-    // passes: first under the forces loaded; a deeper footing is stiffer and
-    // spreads its loads otherwise, so it is analysed again that deep (and
-    // deeper, while its own forces ask for more) until the slab passes.
-    dz.depthNeeded = LeastSlabDepth(st, D);
-    for (int round = 0; trial && dz.depthNeeded > 0 && round < kTrialRounds; ++round) {
-      CCombinedFootingResult deeper;
-      if (!trial(dz.depthNeeded, deeper)) break;
-      const int again = deeper.LeastSlabDepth(st, dz.depthNeeded - 1.0);
-      if (again == dz.depthNeeded) break;
-      dz.depthNeeded = again;
-    }
-    std::string advice =
-        dz.depthNeeded > 0 ? platform::Format("Make the footing at least %d mm deep", dz.depthNeeded) : std::string();
-    if (dz.depthNeeded > 0 && m.type == 1 && dz.depthNeeded >= Mm(m.beamD))
-      advice += " (the connecting beam deeper still)";
-    const std::string deeper = dz.depthNeeded > 0 ? advice + " and redesign." : "Increase footing depth and redesign.";
-    std::string text;
-    switch (t.refusal) {
-      case FootingDesign::kTransverseMoment:
-        text = platform::Format(
-            "The footing slab is too thin for its transverse moment: its cantilever of %.2f m from %s carries %.1f "
-            "kN.m per metre (factored), more than the %.1f kN.m its depth carries without compression steel (IS 456 "
-            "G-1.1).\n\n%s",
-            dz.cantilever, m.type == 1 ? "the face of the connecting beam" : "the column line", dz.transverseMu,
-            dz.transverseMuLim, deeper.c_str());
-        break;
-      case FootingDesign::kSlabShear:
-        text = platform::Format(
-            "The footing slab is too thin for one-way shear at its effective depth (%.0f mm) from the face of the "
-            "connecting beam (IS 456 34.2.4.1): tau_v %.2f N/mm2 exceeds tau_c %.2f N/mm2 of its transverse steel "
-            "(%.2f %%).\n\n%s",
-            dz.dTransverse, dz.slabTauV, dz.slabTauC, dz.slabPt, deeper.c_str());
-        break;
-      case FootingDesign::kFlatSlabShear: {
-        text =
-            "The footing slab is too thin for one-way shear at its effective depth from the column line (IS 456 "
-            "34.2.4.1 (a)), with tau_c of IS 456 Table 19 at the bars provided:\n";
-        double worst = 0;
-        for (const SlabShearSection& c : t.slabSections)
-          if (c.Fails()) {
-            text += platform::Format("\ncolumn %d, %s side (%.2f m from the left end, d = %.0f mm, pt %.2f %%): tau_v "
-                                     "%.2f N/mm2 exceeds tau_c %.2f N/mm2",
-                                     c.column, c.side < 0 ? "left" : "right", c.x, c.d, c.pt, c.tauV, c.tauC);
-            worst = std::max(worst, c.tauV);
-          }
-        const double tauCMax = engine::TauCMax(m.fck);
-        if (worst > tauCMax)
-          text += platform::Format("\n\ntau_v %.2f N/mm2 exceeds even tau_c,max %.1f N/mm2 of the concrete grade "
-                                   "(IS 456 Table 20).",
-                                   worst, tauCMax);
-        text += "\n\n" + deeper;
-        break;
-      }
-      case FootingDesign::kSectionNotDesigned:
-        text = "The footing slab cannot be designed for its longitudinal moment: its compression steel would lie at "
-               "or beyond the neutral axis.\n\n" + deeper;
-        break;
-      case FootingDesign::kNoSlabBars:
-        text = platform::Format("No usable bar gives the footing slab's %s their steel: they need %d mm2 per metre, ",
-                                t.set, t.setArea);
-        text += t.setMostDia > 0
-                    ? platform::Format("and the most the available bars give is %.0f mm2 (%d mm bars at %d mm, the "
-                                       "closest their clear gap of IS 456 26.3.2 lets them stand).",
-                                       t.setMost, t.setMostDia, t.setMostSpacing)
-                    : platform::Format("and no available bar is thin enough for a slab %.0f mm deep (at most an "
-                                       "eighth of its depth).",
-                                       D);
-        text += "\n\n" + (dz.depthNeeded > 0 ? advice + ", or wider, " : std::string("Make the footing deeper or wider, ")) +
-                "or add larger bars to the available list, and redesign.";
-        break;
-      case FootingDesign::kAnchorage:
-        text = platform::Format(
-            "The footing slab's bars across cannot develop their length from the face of the connecting beam: %d mm "
-            "bars need %.0f mm (IS 456 26.2.1) where %.0f mm reach the slab's edge (%.0f mm with a 90-degree bend "
-            "there, IS 456 26.2.2.1), and no smaller available bar that gives the slab its steel is developed.\n\n"
-            "Add smaller bars to the available list or widen the footing%s, and redesign.",
-            t.bars.transverseDia, t.transverseLd, t.transverseRoom,
-            t.transverseRoom + (kBendValue - kBendRadius - 1) * t.bars.transverseDia,
-            dz.depthNeeded > 0 ? platform::Format(", or make it at least %d mm deep", dz.depthNeeded).c_str() : "");
-        break;
-      default:
-        text = deeper;
-        break;
-    }
-    return Refuse(t.refusal, text);
+    dz.depthNeeded = SlabDepthNeeded(st, D, trial);
+    return Refuse(t.refusal, SlabRefusalText(t, D));
   }
-
   if (m.type == 0) {
     dz.dShear = dz.dBottom;
     detailed_ = true;
@@ -738,6 +686,123 @@ int CCombinedFootingResult::SelectFootingBars(const CFootSettingsRecord& st, con
   if (DesignConnectingBeam(st, bar, bar, 0, 0) == kRefused) return 0;
   detailed_ = true;
   return 1;
+}
+
+void CCombinedFootingResult::KeepSlabTrial(const SlabTrial& t) {
+  FootingDesign& dz = design_;
+  dz.dTransverse = t.dTransverse;
+  dz.transverseMuLim = t.transverseMuLim;
+  dz.transverseLd = t.transverseLd;
+  dz.transverseRoom = t.transverseRoom;
+  dz.slabShearChecked = t.slabShearChecked;
+  dz.slabTauV = t.slabTauV;
+  dz.slabTauC = t.slabTauC;
+  dz.slabPt = t.slabPt;
+  dz.dBottom = t.dBottom;
+  dz.dTop = t.dTop;
+  dz.slabSections = t.slabSections;
+  bars_ = t.bars;
+}
+
+// The depth at which the slab's design, with the bars it then takes,
+// passes: first under the forces loaded; a deeper footing is stiffer and
+// spreads its loads otherwise, so it is analysed again that deep (and
+// deeper, while its own forces ask for more) until the slab passes. 0 when
+// none does.
+int CCombinedFootingResult::SlabDepthNeeded(const CFootSettingsRecord& st, double D,
+                                            const SlabDepthTrial& trial) const {
+  int needed = LeastSlabDepth(st, D);
+  for (int round = 0; trial && needed > 0 && round < kTrialRounds; ++round) {
+    CCombinedFootingResult deeper;
+    if (!trial(needed, deeper)) break;
+    const int again = deeper.LeastSlabDepth(st, needed - 1.0);
+    if (again == needed) break;
+    needed = again;
+  }
+  return needed;
+}
+
+// Why the slab of overall depth D is refused, and what makes it pass.
+std::string CCombinedFootingResult::SlabRefusalText(const SlabTrial& t, double D) const {
+  const SolverModel& m = model_;
+  const FootingDesign& dz = design_;
+  std::string advice =
+      dz.depthNeeded > 0 ? platform::Format("Make the footing at least %d mm deep", dz.depthNeeded) : std::string();
+  if (dz.depthNeeded > 0 && m.type == 1 && dz.depthNeeded >= Mm(m.beamD))
+    advice += " (the connecting beam deeper still)";
+  const std::string deeper = dz.depthNeeded > 0 ? advice + " and redesign." : "Increase footing depth and redesign.";
+  switch (t.refusal) {
+    case FootingDesign::kTransverseMoment:
+      return platform::Format(
+          "The footing slab is too thin for its transverse moment: its cantilever of %.2f m from %s carries %.1f "
+          "kN.m per metre (factored), more than the %.1f kN.m its depth carries without compression steel (IS 456 "
+          "G-1.1).\n\n%s",
+          dz.cantilever, m.type == 1 ? "the face of the connecting beam" : "the column line", dz.transverseMu,
+          dz.transverseMuLim, deeper.c_str());
+    case FootingDesign::kSlabShear:
+      return platform::Format(
+          "The footing slab is too thin for one-way shear at its effective depth (%.0f mm) from the face of the "
+          "connecting beam (IS 456 34.2.4.1): tau_v %.2f N/mm2 exceeds tau_c %.2f N/mm2 of its transverse steel "
+          "(%.2f %%).\n\n%s",
+          dz.dTransverse, dz.slabTauV, dz.slabTauC, dz.slabPt, deeper.c_str());
+    case FootingDesign::kFlatSlabShear:
+      return FlatSlabShearText(t) + "\n\n" + deeper;
+    case FootingDesign::kSectionNotDesigned:
+      return "The footing slab cannot be designed for its longitudinal moment: its compression steel would lie at "
+             "or beyond the neutral axis.\n\n" + deeper;
+    case FootingDesign::kNoSlabBars:
+      return NoSlabBarsText(t, D) + "\n\n" +
+             (dz.depthNeeded > 0 ? advice + ", or wider, " : std::string("Make the footing deeper or wider, ")) +
+             "or add larger bars to the available list, and redesign.";
+    case FootingDesign::kAnchorage:
+      return platform::Format(
+          "The footing slab's bars across cannot develop their length from the face of the connecting beam: %d mm "
+          "bars need %.0f mm (IS 456 26.2.1) where %.0f mm reach the slab's edge (%.0f mm with a 90-degree bend "
+          "there, IS 456 26.2.2.1), and no smaller available bar that gives the slab its steel is developed.\n\n"
+          "Add smaller bars to the available list or widen the footing%s, and redesign.",
+          t.bars.transverseDia, t.transverseLd, t.transverseRoom,
+          t.transverseRoom + (kBendValue - kBendRadius - 1) * t.bars.transverseDia,
+          dz.depthNeeded > 0 ? platform::Format(", or make it at least %d mm deep", dz.depthNeeded).c_str() : "");
+    default:
+      return deeper;
+  }
+}
+
+// The flat slab's sections that fail in one-way shear, and whether the
+// worst exceeds even the grade's tau_c,max.
+std::string CCombinedFootingResult::FlatSlabShearText(const SlabTrial& t) const {
+  std::string text =
+      "The footing slab is too thin for one-way shear at its effective depth from the column line (IS 456 "
+      "34.2.4.1 (a)), with tau_c of IS 456 Table 19 at the bars provided:\n";
+  double worst = 0;
+  for (const SlabShearSection& c : t.slabSections)
+    if (c.Fails()) {
+      text += platform::Format("\ncolumn %d, %s side (%.2f m from the left end, d = %.0f mm, pt %.2f %%): tau_v "
+                               "%.2f N/mm2 exceeds tau_c %.2f N/mm2",
+                               c.column, c.side < 0 ? "left" : "right", c.x, c.d, c.pt, c.tauV, c.tauC);
+      worst = std::max(worst, c.tauV);
+    }
+  const double tauCMax = engine::TauCMax(model_.fck);
+  if (worst > tauCMax)
+    text += platform::Format("\n\ntau_v %.2f N/mm2 exceeds even tau_c,max %.1f N/mm2 of the concrete grade "
+                             "(IS 456 Table 20).",
+                             worst, tauCMax);
+  return text;
+}
+
+// The set of the slab's bars no usable bar gives, its steel, and the most
+// the available bars give in a slab of overall depth D.
+std::string CCombinedFootingResult::NoSlabBarsText(const SlabTrial& t, double D) const {
+  std::string text = platform::Format(
+      "No usable bar gives the footing slab's %s their steel: they need %d mm2 per metre, ", t.set, t.setArea);
+  text += t.setMostDia > 0
+              ? platform::Format("and the most the available bars give is %.0f mm2 (%d mm bars at %d mm, the "
+                                 "closest their clear gap of IS 456 26.3.2 lets them stand).",
+                                 t.setMost, t.setMostDia, t.setMostSpacing)
+              : platform::Format("and no available bar is thin enough for a slab %.0f mm deep (at most an "
+                                 "eighth of its depth).",
+                                 D);
+  return text;
 }
 
 double CCombinedFootingResult::BeamStirrupInset(bool top) const {
@@ -757,89 +822,110 @@ CCombinedFootingResult::BeamVerdict CCombinedFootingResult::DesignConnectingBeam
                                                                                  double topCentroid,
                                                                                  double bottomProvided,
                                                                                  double topProvided) {
+  const DesignForces& F = design_.forces;
+  bool needsMore = false;
+  // A thicker stirrup moves the bars in: the beam is designed again for it
+  // (the stirrup only grows, so the rounds end within the list).
+  for (int round = 0; round < kDesignRounds; ++round) {
+    double bottom = 0, top = 0;
+    if (!DesignBeamFlexure(bottomCentroid, topCentroid, &bottom, &top)) return kRefused;
+    needsMore = (bottomProvided > 0 && bottom > bottomProvided) || (topProvided > 0 && top > topProvided);
+    // The shear acts on the face in tension where it is largest.
+    const bool bottomFace = F.shearMoment >= 0;
+    const double d = bottomFace ? design_.dBottom : design_.dTop;
+    const double provided = bottomFace ? (bottomProvided > 0 ? bottomProvided : bottom)
+                                       : (topProvided > 0 ? topProvided : top);
+    const std::optional<StirrupChoice> c = DesignBeamShear(st, d, provided);
+    if (!c) return kRefused;
+    const bool thicker = c->dia != bars_.stirrupDia;
+    bars_.stirrupLegs = c->legs;
+    bars_.stirrupDia = c->dia;
+    bars_.stirrupSpacing = c->spacing;
+    if (!thicker) break;
+  }
+  return needsMore ? kNeedsMore : kCarries;
+}
+
+// Each face's tension steel at its bars' centroid, the compression steel of
+// the other face at its own (IS 456 G-1.1); the tension face at least
+// 0.85 b d / fy (IS 456 26.5.1.1). The steel each face needs in bottom and
+// top; false when refused.
+bool CCombinedFootingResult::DesignBeamFlexure(double bottomCentroid, double topCentroid, double* bottom,
+                                               double* top) {
   const SolverModel& m = model_;
   FootingDesign& dz = design_;
   const DesignForces& F = dz.forces;
   const double bw = Mm(m.beamB), Db = Mm(m.beamD);
   const double fck = m.fck, psf = m.psf;
-  const int fy = platform::SaturatingInt(m.fy);
-  bool needsMore = false;
-  // A thicker stirrup moves the bars in: the beam is designed again for it
-  // (the stirrup only grows, so the rounds end within the list).
-  for (int round = 0; round < kDesignRounds; ++round) {
-    const double insetB = BeamStirrupInset(false), insetT = BeamStirrupInset(true);
-    const double dB = Db - insetB - bottomCentroid, dT = Db - insetT - topCentroid;
-    if (!(dB > 0) || !(dT > 0)) {
-      Refuse(FootingDesign::kSectionNotDesigned, kNoEffectiveDepth);
-      return kRefused;
-    }
-    // Each face's tension steel at its bars' centroid, the compression steel
-    // of the other face at its own (IS 456 G-1.1); the tension face at least
-    // 0.85 b d / fy (IS 456 26.5.1.1).
-    const FlexureSteel s = DesignFlexure(psf * F.sagging * 1e6, bw, dB, insetT + topCentroid, fck, m.fy);
-    const FlexureSteel h = DesignFlexure(psf * F.hogging * 1e6, bw, dT, insetB + bottomCentroid, fck, m.fy);
-    if (!s.designed || !h.designed) {
-      Refuse(FootingDesign::kSectionNotDesigned,
-             "The connecting beam cannot be designed for its moment: its compression steel would lie at or beyond "
-             "the neutral axis.\n\nIncrease the beam depth and redesign.");
-      return kRefused;
-    }
-    const double bottom = std::max(F.sagging > 0 ? std::max(s.Ast, 0.85 * bw * dB / m.fy) : 0.0, h.Asc);
-    const double top = std::max(F.hogging > 0 ? std::max(h.Ast, 0.85 * bw * dT / m.fy) : 0.0, s.Asc);
-    bars_.beamBottomArea = WholeArea(bottom);
-    bars_.beamTopArea = WholeArea(top);
-    dz.dBottom = dB;
-    dz.dTop = dT;
-    needsMore = (bottomProvided > 0 && bottom > bottomProvided) || (topProvided > 0 && top > topProvided);
-
-    // Stirrups for the largest shear, on the face in tension where it acts
-    // (IS 456 40.1, 40.4), with tau_c of that face's steel; a section whose
-    // tau_v passes tau_c,max (IS 456 40.2.3, Table 20) is too small for it.
-    const bool bottomFace = F.shearMoment >= 0;
-    const double d = bottomFace ? dB : dT;
-    const double provided = bottomFace ? (bottomProvided > 0 ? bottomProvided : bottom)
-                                       : (topProvided > 0 ? topProvided : top);
-    const double Vu = psf * F.shear * 1000.0;  // N
-    dz.dShear = d;
-    dz.beamTauV = Vu / (bw * d);
-    dz.beamTauC = TableTauC(fck, 100.0 * provided / (bw * d));
-    dz.beamVus = std::max(0.0, dz.beamTauV - dz.beamTauC) * bw * d;
-    bars_.beamShear = static_cast<float>(dz.beamVus);
-    const double tauCMax = engine::TauCMax(fck);
-    if (dz.beamTauV > tauCMax) {
-      // The sizes told hold with the thickest stirrup the beam may then take.
-      const double lower = std::max(0, kThickestStirrup - bars_.stirrupDia);
-      Refuse(FootingDesign::kBeamShear,
-             platform::Format("The connecting beam is too small for its shear: tau_v %.2f N/mm2 (a factored shear of "
-                              "%.0f kN on %.0f x %.0f mm) exceeds tau_c,max %.1f N/mm2 of the concrete grade (IS 456 "
-                              "40.2.3).\n\nMake the beam about %d mm wide, or about %d mm deep, and redesign.",
-                              dz.beamTauV, Vu / 1000.0, bw, d, tauCMax, UpToFive(Vu / (tauCMax * (d - lower))),
-                              UpToFive(Vu / (tauCMax * bw) + (Db - d) + lower)));
-      return kRefused;
-    }
-    const StirrupChoice c = BeamStirrups(st, dz.beamVus, bw, d, fy, bars_.stirrupDia);
-    if (!c.found) {
-      const double fyv = std::min(fy, 415);
-      Refuse(FootingDesign::kStirrups,
-             platform::Format(
-                 "The connecting beam's shear needs its stirrups closer than %d mm: Vus %.0f kN on d = %.0f mm needs "
-                 "Asv / sv = %.2f mm2 per mm (IS 456 40.4), and %s.\n\nMake the beam wider or deeper, or add "
-                 "thicker bars (up to %d mm) to the available list, and redesign.",
-                 kLeastStirrupSpacing, dz.beamVus / 1000.0, d, dz.beamVus / (0.87 * fyv * d),
-                 c.legs > 0 ? platform::Format("the most its breadth holds, %d legs of %d mm, would stand %d mm apart",
-                                               c.legs, c.dia, c.spacing)
-                                  .c_str()
-                            : "its breadth holds no stirrup legs at its bars",
-                 kThickestStirrup));
-      return kRefused;
-    }
-    const bool thicker = c.dia != bars_.stirrupDia;
-    bars_.stirrupLegs = c.legs;
-    bars_.stirrupDia = c.dia;
-    bars_.stirrupSpacing = c.spacing;
-    if (!thicker) break;
+  const double insetB = BeamStirrupInset(false), insetT = BeamStirrupInset(true);
+  const double dB = Db - insetB - bottomCentroid, dT = Db - insetT - topCentroid;
+  if (!(dB > 0) || !(dT > 0)) {
+    Refuse(FootingDesign::kSectionNotDesigned, kNoEffectiveDepth);
+    return false;
   }
-  return needsMore ? kNeedsMore : kCarries;
+  const FlexureSteel s = DesignFlexure(psf * F.sagging * 1e6, bw, dB, insetT + topCentroid, fck, m.fy);
+  const FlexureSteel h = DesignFlexure(psf * F.hogging * 1e6, bw, dT, insetB + bottomCentroid, fck, m.fy);
+  if (!s.designed || !h.designed) {
+    Refuse(FootingDesign::kSectionNotDesigned,
+           "The connecting beam cannot be designed for its moment: its compression steel would lie at or beyond "
+           "the neutral axis.\n\nIncrease the beam depth and redesign.");
+    return false;
+  }
+  *bottom = std::max(F.sagging > 0 ? std::max(s.Ast, 0.85 * bw * dB / m.fy) : 0.0, h.Asc);
+  *top = std::max(F.hogging > 0 ? std::max(h.Ast, 0.85 * bw * dT / m.fy) : 0.0, s.Asc);
+  bars_.beamBottomArea = WholeArea(*bottom);
+  bars_.beamTopArea = WholeArea(*top);
+  dz.dBottom = dB;
+  dz.dTop = dT;
+  return true;
+}
+
+// Stirrups for the largest shear at effective depth d, with tau_c of the
+// steel provided on the face in tension (IS 456 40.1, 40.4); a section whose
+// tau_v passes tau_c,max (IS 456 40.2.3, Table 20) is too small for it.
+// None when refused.
+std::optional<StirrupChoice> CCombinedFootingResult::DesignBeamShear(const CFootSettingsRecord& st, double d,
+                                                                     double provided) {
+  const SolverModel& m = model_;
+  FootingDesign& dz = design_;
+  const double bw = Mm(m.beamB), Db = Mm(m.beamD);
+  const double fck = m.fck;
+  const int fy = platform::SaturatingInt(m.fy);
+  const double Vu = m.psf * dz.forces.shear * 1000.0;  // N
+  dz.dShear = d;
+  dz.beamTauV = Vu / (bw * d);
+  dz.beamTauC = TableTauC(fck, 100.0 * provided / (bw * d));
+  dz.beamVus = std::max(0.0, dz.beamTauV - dz.beamTauC) * bw * d;
+  bars_.beamShear = static_cast<float>(dz.beamVus);
+  const double tauCMax = engine::TauCMax(fck);
+  if (dz.beamTauV > tauCMax) {
+    // The sizes told hold with the thickest stirrup the beam may then take.
+    const double lower = std::max(0, kThickestStirrup - bars_.stirrupDia);
+    Refuse(FootingDesign::kBeamShear,
+           platform::Format("The connecting beam is too small for its shear: tau_v %.2f N/mm2 (a factored shear of "
+                            "%.0f kN on %.0f x %.0f mm) exceeds tau_c,max %.1f N/mm2 of the concrete grade (IS 456 "
+                            "40.2.3).\n\nMake the beam about %d mm wide, or about %d mm deep, and redesign.",
+                            dz.beamTauV, Vu / 1000.0, bw, d, tauCMax, UpToFive(Vu / (tauCMax * (d - lower))),
+                            UpToFive(Vu / (tauCMax * bw) + (Db - d) + lower)));
+    return std::nullopt;
+  }
+  const StirrupChoice c = BeamStirrups(st, dz.beamVus, bw, d, fy, bars_.stirrupDia);
+  if (!c.found) {
+    const double fyv = std::min(fy, 415);
+    Refuse(FootingDesign::kStirrups,
+           platform::Format(
+               "The connecting beam's shear needs its stirrups closer than %d mm: Vus %.0f kN on d = %.0f mm needs "
+               "Asv / sv = %.2f mm2 per mm (IS 456 40.4), and %s.\n\nMake the beam wider or deeper, or add "
+               "thicker bars (up to %d mm) to the available list, and redesign.",
+               kLeastStirrupSpacing, dz.beamVus / 1000.0, d, dz.beamVus / (0.87 * fyv * d),
+               c.legs > 0 ? platform::Format("the most its breadth holds, %d legs of %d mm, would stand %d mm apart",
+                                             c.legs, c.dia, c.spacing)
+                                .c_str()
+                          : "its breadth holds no stirrup legs at its bars",
+               kThickestStirrup));
+    return std::nullopt;
+  }
+  return c;
 }
 
 double TableTauC(double fck, double pt) {

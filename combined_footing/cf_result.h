@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -348,10 +349,30 @@ class CCombinedFootingResult {
   // The footing slab designed at overall depth D (mm) for the loaded design
   // forces: its bars and depths, or why it is refused. Shows nothing.
   SlabTrial TrySlab(const CFootSettingsRecord& settings, double D) const;
+  // The steps of TrySlab, each kNone where the slab passes it.
+  struct SlabFrame;
+  bool StripBars(const SlabFrame& c, SlabTrial& t, int start, int area, int* diameter, int* spacing,
+                 const char* name) const;
+  int TransverseSteel(const SlabFrame& c, double d) const;
+  FootingDesign::Refusal DesignTransverseBars(const SlabFrame& c, SlabTrial& t) const;
+  FootingDesign::Refusal AnchorTransverseBars(const SlabFrame& c, SlabTrial& t) const;
+  FootingDesign::Refusal CheckBeamSlabShear(const SlabFrame& c, SlabTrial& t) const;
+  FootingDesign::Refusal DesignFlatSlabAlong(const SlabFrame& c, SlabTrial& t) const;
   // The least depth above D (mm, a multiple of 5) from which TrySlab passes
   // at every 5 mm up to three times D or 3 m more, under this store's
   // forces; 0 when there is none.
   int LeastSlabDepth(const CFootSettingsRecord& settings, double D) const;
+  // The steps of SelectFootingBars: the slab trial's depths and checks kept
+  // in the design, the depth the slab needs, and the words of a refusal.
+  void KeepSlabTrial(const SlabTrial& t);
+  int SlabDepthNeeded(const CFootSettingsRecord& settings, double D, const SlabDepthTrial& trial) const;
+  std::string SlabRefusalText(const SlabTrial& t, double D) const;
+  std::string FlatSlabShearText(const SlabTrial& t) const;
+  std::string NoSlabBarsText(const SlabTrial& t, double D) const;
+  // The steps of DesignConnectingBeam, each refusing (false, none) where
+  // the beam fails it.
+  bool DesignBeamFlexure(double bottomCentroid, double topCentroid, double* bottom, double* top);
+  std::optional<StirrupChoice> DesignBeamShear(const CFootSettingsRecord& settings, double d, double provided);
   double values_[CF_MAX_ELEMENTS][CF_STATIONS][RQ_COUNT] = {};
   double extremes_[RQ_COUNT][2] = {};
   bool loaded_ = false;

@@ -203,6 +203,73 @@ bool IsEntryWord(const std::string& id) {
   return true;
 }
 
+
+// The settings dialog's selections: eleven indexes.
+void ReadSelectionLine(shell::BlockReading& r, CFootSettingsRecord& s) {
+  using shell::IntRange;
+  const IntRange bar{0, BAR_COUNT - 1};
+  const IntRange ranges[11] = {{0, 1}, bar, bar, bar, {0, 5}, bar, {0, 7}, {0, 5}, bar, bar, {0, 6}};
+  int v[11];
+  if (!r.Ints(v, 11, ranges)) return;
+  s.Colour = v[0];
+  s.LongBarIndex = v[1];
+  s.TransverseBarIndex = v[2];
+  s.DistributionBarIndex = v[3];
+  s.SpacingRoundIndex = v[4];
+  s.MinDiaIndex = v[5];
+  s.RoundOffIndex = v[6];
+  s.ShearRoundIndex = v[7];
+  s.BeamMainIndex = v[8];
+  s.BeamShearIndex = v[9];
+  s.LegsIndex = v[10];
+}
+
+// Variable length: parsed by its structure in both modes, so that no value
+// line is ever taken for a key; stored only when every key is read, each
+// footing with every intact value of its record.
+void ReadFootingRecords(shell::BlockReading& r, CCombinedFootings& footings, CCombinedFootingResult& store) {
+  for (int i = 0; i < CFOOT_COUNT; ++i) {
+    FootingRecord rec;
+    rec.data = footings[i];  // columns beyond the count keep what they held
+    rec.units = FootingUnits(i);
+    rec.concrete = CFootConcreteIndex[i];
+    rec.steel = CFootSteelIndex[i];
+    rec.type = CFootType[i];
+    rec.designed = store.GetDesigned(i) ? 1 : 0;
+    const bool whole = ReadFootingRecord(r, i, rec);
+    if (!r.SettingsOnly()) {
+      footings[i] = rec.data;
+      UnitsIndex[MEMBER_CFOOT_FIRST + i] = rec.units;
+      CFootConcreteIndex[i] = rec.concrete;
+      CFootSteelIndex[i] = rec.steel;
+      CFootType[i] = rec.type;
+      store.SetDesignedOf(i, rec.designed != 0);
+    }
+    if (!whole) break;
+  }
+}
+
+// The column being typed: its id, then its three values as typed.
+void ReadColumnEntry(shell::BlockReading& r, CFootColumn* entry) {
+  if (!r.Member(2)) return;
+  static const char* const names[4] = {"column entry id", "column entry distance", "column entry load",
+                                       "column entry moment"};
+  CFootColumn read = entry ? *entry : CFootColumn{};
+  std::string id;
+  if (r.Token(id, kEntryIdBytes, names[0]))
+    read.Id = id;
+  else if (r.LineMissing())
+    return;
+  std::vector<std::string> t;
+  if (r.Tokens(t, 3, names + 1)) {
+    float distance = static_cast<float>(read.Distance);
+    if (r.TypedToken(t[0], distance, names[1])) read.Distance = distance;
+    r.TypedToken(t[1], read.P, names[2]);
+    r.TypedToken(t[2], read.Mz, names[3]);
+  }
+  if (entry) *entry = read;
+}
+
 }  // namespace
 
 bool IsStartEntry(const CFootColumn& e) { return e.Id == "C0" && e.Distance == 0 && e.P == 0 && e.Mz == 0; }
@@ -255,76 +322,22 @@ void WriteCombinedFootingBlock(shell::SessionWriter& out, const CCombinedFooting
 
 bool ReadCombinedFootingBlock(shell::SessionReader& in, bool settingsOnly, CCombinedFootings& footings,
                               CCombinedFootingResult& store, CFootColumn* entry) {
-  using shell::IntRange;
   CFootSettingsRecord& s = CFootSettings;
   shell::BlockReading r(in, kCombinedFootingBlockFrame, settingsOnly);
   bool valuesRead = false;
   while (r.NextKey()) {
     if (r.Is("CFootParam")) {
-      const IntRange bar{0, BAR_COUNT - 1};
-      const IntRange ranges[11] = {{0, 1}, bar, bar, bar, {0, 5}, bar, {0, 7}, {0, 5}, bar, bar, {0, 6}};
-      int v[11];
-      if (r.Ints(v, 11, ranges)) {
-        s.Colour = v[0];
-        s.LongBarIndex = v[1];
-        s.TransverseBarIndex = v[2];
-        s.DistributionBarIndex = v[3];
-        s.SpacingRoundIndex = v[4];
-        s.MinDiaIndex = v[5];
-        s.RoundOffIndex = v[6];
-        s.ShearRoundIndex = v[7];
-        s.BeamMainIndex = v[8];
-        s.BeamShearIndex = v[9];
-        s.LegsIndex = v[10];
-      }
+      ReadSelectionLine(r, s);
     } else if (r.Is("CFootSet")) {
       valuesRead = ReadSettingsLines(r, r.SettingsOnly()) || valuesRead;
     } else if (r.Is("CFootData")) {
-      // Variable length: parsed by its structure in both modes, so that no
-      // value line is ever taken for a key; stored only when every key is
-      // read, each footing with every intact value of its record.
-      for (int i = 0; i < CFOOT_COUNT; ++i) {
-        FootingRecord rec;
-        rec.data = footings[i];  // columns beyond the count keep what they held
-        rec.units = FootingUnits(i);
-        rec.concrete = CFootConcreteIndex[i];
-        rec.steel = CFootSteelIndex[i];
-        rec.type = CFootType[i];
-        rec.designed = store.GetDesigned(i) ? 1 : 0;
-        const bool whole = ReadFootingRecord(r, i, rec);
-        if (!r.SettingsOnly()) {
-          footings[i] = rec.data;
-          UnitsIndex[MEMBER_CFOOT_FIRST + i] = rec.units;
-          CFootConcreteIndex[i] = rec.concrete;
-          CFootSteelIndex[i] = rec.steel;
-          CFootType[i] = rec.type;
-          store.SetDesignedOf(i, rec.designed != 0);
-        }
-        if (!whole) break;
-      }
+      ReadFootingRecords(r, footings, store);
     } else if (r.Is("CFootBar")) {
       // The usable count (rebuilt below from the flags), then the flags.
       int count = 0;
-      if (r.Int(count, IntRange{0, BAR_COUNT})) r.BarFlags(s.BarInUse, BAR_COUNT);
+      if (r.Int(count, shell::IntRange{0, BAR_COUNT})) r.BarFlags(s.BarInUse, BAR_COUNT);
     } else if (r.Is("CFootEntry")) {
-      // The column being typed: its id, then its three values as typed.
-      if (!r.Member(2)) continue;
-      static const char* const names[4] = {"column entry id", "column entry distance", "column entry load",
-                                           "column entry moment"};
-      CFootColumn read = entry ? *entry : CFootColumn{};
-      std::string id;
-      if (r.Token(id, kEntryIdBytes, names[0]))
-        read.Id = id;
-      else if (r.LineMissing())
-        continue;
-      std::vector<std::string> t;
-      if (r.Tokens(t, 3, names + 1)) {
-        float distance = static_cast<float>(read.Distance);
-        if (r.TypedToken(t[0], distance, names[1])) read.Distance = distance;
-        r.TypedToken(t[1], read.P, names[2]);
-        r.TypedToken(t[2], read.Mz, names[3]);
-      }
-      if (entry) *entry = read;
+      ReadColumnEntry(r, entry);
     }
   }
   const bool ok = r.Finish();

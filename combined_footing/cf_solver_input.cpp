@@ -71,6 +71,70 @@ void InvertedTee(double b, double D, double bw, double Db, double* I, double* A)
   *I = b * D * D * D / 12 + a1 * (y1 - y) * (y1 - y) + bw * hw * hw * hw / 12 + a2 * (y2 - y) * (y2 - y);
 }
 
+namespace {
+
+// Why the solver cannot be given the footing as typed; null when it can.
+const char* RefusedFootingInput(const CFootData& f, int type) {
+  if (!Positive(f.RightProjection))
+    return "Footing righ projection must be greater than zero.\n\nReivse footing right projection and try again.";
+  if (!Positive(f.Width)) return "Footing width must be greater than zero.\n\nReivse footing width and try again.";
+  if (!Positive(f.Depth)) return "Footing depth must be greater than zero.\n\nReivse footing depth and try again.";
+  if (!Positive(f.SubgradeModulus)) return kSubgradeZeroMessage;
+  if (type == 1) {
+    if (!Positive(f.BeamBreadth)) return "Beam breadth must be greater than zero.\n\nReivse beam breadth and try again.";
+    if (!Positive(f.BeamDepth)) return "Beam depth must be greater than zero.\n\nReivse beam depth and try again.";
+    if (!(f.Depth < f.BeamDepth))
+      return "Beam depth must be greater than footing depth.\n\nReivse beam depth and try again.";
+    if (f.BeamBreadth > f.Width)
+      return "Beam breadth must not be greater than footing width.\n\nRevise beam breadth and try again.";
+  }
+  if (!(f.Psf >= 1.5f) || !std::isfinite(f.Psf))
+    return "Partial safety factor must be at least 1.5.\n\nRevise partial safety factor and try again.";
+  if (f.ColumnCount < 2 || f.ColumnCount > CFOOT_MAX_COLUMNS)
+    return "A combined footing needs two to ten columns.\n\nAdd the columns and try again.";
+  for (int j = 0; j < f.ColumnCount; ++j) {
+    const CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
+    if (!Positive(c.Distance)) return "Column distance must be greater than zero.\n\nReivse coulmn distance and try again.";
+    if (!std::isfinite(c.P) || !std::isfinite(c.Mz))
+      return "Column load and moment must be numbers.\n\nRevise column data and try again.";
+  }
+  return nullptr;
+}
+
+// The section's area and second moment: an inverted tee of slab and beam,
+// or the flat slab.
+void SetSectionProperties(SolverModel& m) {
+  if (m.type == 1) {
+    InvertedTee(m.b, m.D, m.beamB, m.beamD, &m.I, &m.A);
+  } else {
+    m.I = static_cast<double>(m.b) * m.D * m.D * m.D / 12.0;
+    m.A = static_cast<double>(m.b) * m.D;
+  }
+}
+
+// The nodes from the left end, one at each column and one at the right
+// end, and the columns' loads on them, in metres and kN (L and F the units'
+// factors).
+void PlaceColumns(const CFootData& f, float L, float F, SolverModel& m) {
+  double x = 0;
+  m.nodeX.push_back(0);
+  for (int j = 0; j < f.ColumnCount; ++j) {
+    const CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
+    const double d = c.Distance * static_cast<double>(L);
+    m.elementLength.push_back(d);
+    x += d;
+    m.nodeX.push_back(x);
+    // Downward and anticlockwise as typed are negative in the solver's frame.
+    m.load.push_back(-static_cast<double>(c.P * F));
+    m.moment.push_back(-static_cast<double>(c.Mz * F * L));
+  }
+  const double right = static_cast<double>(f.RightProjection * L);
+  m.elementLength.push_back(right);
+  m.nodeX.push_back(x + right);
+}
+
+}  // namespace
+
 std::optional<SolverModel> MakeSolverModel(const CFootData& f, int index, std::string* message) {
   auto refuse = [message](const char* text) {
     if (message) *message = text;
@@ -78,30 +142,7 @@ std::optional<SolverModel> MakeSolverModel(const CFootData& f, int index, std::s
   };
   index = CCombinedFootings::Index(index);
   const int type = CFootType[index] == 1 ? 1 : 0;
-  if (!Positive(f.RightProjection))
-    return refuse("Footing righ projection must be greater than zero.\n\nReivse footing right projection and try again.");
-  if (!Positive(f.Width)) return refuse("Footing width must be greater than zero.\n\nReivse footing width and try again.");
-  if (!Positive(f.Depth)) return refuse("Footing depth must be greater than zero.\n\nReivse footing depth and try again.");
-  if (!Positive(f.SubgradeModulus)) return refuse(kSubgradeZeroMessage);
-  if (type == 1) {
-    if (!Positive(f.BeamBreadth)) return refuse("Beam breadth must be greater than zero.\n\nReivse beam breadth and try again.");
-    if (!Positive(f.BeamDepth)) return refuse("Beam depth must be greater than zero.\n\nReivse beam depth and try again.");
-    if (!(f.Depth < f.BeamDepth))
-      return refuse("Beam depth must be greater than footing depth.\n\nReivse beam depth and try again.");
-    if (f.BeamBreadth > f.Width)
-      return refuse("Beam breadth must not be greater than footing width.\n\nRevise beam breadth and try again.");
-  }
-  if (!(f.Psf >= 1.5f) || !std::isfinite(f.Psf))
-    return refuse("Partial safety factor must be at least 1.5.\n\nRevise partial safety factor and try again.");
-  if (f.ColumnCount < 2 || f.ColumnCount > CFOOT_MAX_COLUMNS)
-    return refuse("A combined footing needs two to ten columns.\n\nAdd the columns and try again.");
-  for (int j = 0; j < f.ColumnCount; ++j) {
-    const CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
-    if (!Positive(c.Distance))
-      return refuse("Column distance must be greater than zero.\n\nReivse coulmn distance and try again.");
-    if (!std::isfinite(c.P) || !std::isfinite(c.Mz))
-      return refuse("Column load and moment must be numbers.\n\nRevise column data and try again.");
-  }
+  if (const char* why = RefusedFootingInput(f, type)) return refuse(why);
 
   SolverModel m;
   m.footingIndex = index;
@@ -127,28 +168,8 @@ std::optional<SolverModel> MakeSolverModel(const CFootData& f, int index, std::s
   m.fy = MainSteelFy[steel];
   m.psf = f.Psf;
   m.soil = f.SubgradeModulus;
-  if (type == 1) {
-    InvertedTee(m.b, m.D, m.beamB, m.beamD, &m.I, &m.A);
-  } else {
-    m.I = static_cast<double>(m.b) * m.D * m.D * m.D / 12.0;
-    m.A = static_cast<double>(m.b) * m.D;
-  }
-
-  double x = 0;
-  m.nodeX.push_back(0);
-  for (int j = 0; j < f.ColumnCount; ++j) {
-    const CFootColumn& c = f.Columns[static_cast<std::size_t>(j)];
-    const double d = c.Distance * static_cast<double>(L);
-    m.elementLength.push_back(d);
-    x += d;
-    m.nodeX.push_back(x);
-    // Downward and anticlockwise as typed are negative in the solver's frame.
-    m.load.push_back(-static_cast<double>(c.P * F));
-    m.moment.push_back(-static_cast<double>(c.Mz * F * L));
-  }
-  const double right = static_cast<double>(f.RightProjection * L);
-  m.elementLength.push_back(right);
-  m.nodeX.push_back(x + right);
+  SetSectionProperties(m);
+  PlaceColumns(f, L, F, m);
 
   // A size too small to be written (0.000 m) leaves lambda without meaning:
   // the solver's own checks refuse such a model.

@@ -237,6 +237,36 @@ struct Stretch {
   bool chain = false;
 };
 
+// The moment along a face on a grid of whole 10 mm (at least a thousandth
+// of the span), and its largest value over a stretch.
+struct MomentGrid {
+  double grid = 10;
+  int points = 0;
+  std::vector<double> demand;
+  double Most(double from, double to) const {
+    double m = 0;
+    for (int k = std::max(0, static_cast<int>(std::floor(from / grid)));
+         k <= std::min(points, static_cast<int>(std::ceil(to / grid))); ++k)
+      m = std::max(m, demand[k]);
+    return m;
+  }
+};
+
+// What a lapped join of two blocks is placed from: the bars lapped (the
+// smaller of the pair, small, and the two diameters), what the outer bars
+// carry, the stretch the laps may lie in and how far past the points of
+// inflection they must lie, and the lap lengths.
+struct LapJoin {
+  int face = FACE_BOTTOM;
+  int j = 0;  // the join
+  const MomentGrid* moment = nullptr;
+  int dA = 0, dB = 0, small = 0;
+  double carried = 0;
+  double lo = 0, hi = 0;
+  double leftReach = -HUGE_VAL, rightReach = HUGE_VAL;
+  double cover = 0, straight = 0, compressionLength = 0;
+};
+
 class Layout {
  public:
   Layout(const BeamSpan& beam, const CBeamSteelDetail& detail) : beam_(beam), detail_(detail) {}
@@ -270,10 +300,25 @@ class Layout {
     return d;
   }
   void JoinBlocks(int face, BeamBarLayout& out);
+  MomentGrid FaceMomentGrid(int face) const;
+  // Joins blocks j and j + 1: false where their outer bars are to run
+  // through instead.
+  bool JoinPair(int face, int j, const MomentGrid& moment, double d);
+  void PlaceLapZone(double xA, double xB, double d, LapJoin& lj) const;
+  std::pair<double, double> TensionLap(const LapJoin& lj, int together) const;
+  bool PlaceLaps(const LapJoin& lj, int together, bool tension, double limit);
   int Extras(int face, int b, double x) const;
   bool HandOver(int face, int j);
   void LayChain(int face, std::vector<Stretch>& stretches, BeamBarLayout& out) const;
   void LayBlock(int face, int b, std::vector<Stretch>& stretches, BeamBarLayout& out) const;
+  int BlockNeedsAt(int face, int b, double x) const;
+  std::vector<int> BlockNeeds(int face, int b) const;
+  static std::vector<int> BarGroupCuts(const Face& f, const Block& blk);
+  double NeedEdge(int face, int b, int first, double in, double outside) const;
+  std::vector<Stretch> GroupStretches(int face, int b, const std::vector<int>& need, int first, int last,
+                                      double d) const;
+  void RunPastInflection(const Block& blk, int first, double d, std::vector<Stretch>& own) const;
+  std::vector<Stretch> WholeStretches(const std::vector<Stretch>& own) const;
   void LayFace(int face, BeamBarLayout& out) const;
   double FirstInflection(bool fromLeft) const;
   void Anchor(int face, int end, Stretch& s, const std::vector<Stretch>& all, BeamBarLayout& out) const;
@@ -466,135 +511,147 @@ void Layout::JoinBlocks(int face, BeamBarLayout& out) {
   for (size_t j = 0; j < f.joins.size(); ++j)
     f.joins[j].handOver = (SectionX(f.blocks[j].last) + SectionX(f.blocks[j + 1].first)) / 2;
   const double d = DeepestEffectiveDepth(face);
-  // The moment along the face on a grid of whole 10 mm.
-  const double grid = 10.0 * std::max(1.0, std::ceil(L() / 100000));
-  const int points = static_cast<int>(L() / grid);
-  std::vector<double> demand(points + 1);
-  for (int k = 0; k <= points; ++k) demand[k] = Demand(face, k * grid);
-  auto most = [&](double from, double to) {
-    double m = 0;
-    for (int k = std::max(0, static_cast<int>(std::floor(from / grid)));
-         k <= std::min(points, static_cast<int>(std::ceil(to / grid))); ++k)
-      m = std::max(m, demand[k]);
-    return m;
-  };
-  for (size_t j = 0; j < f.joins.size(); ++j) {
-    Join& join = f.joins[j];
-    const Block& A = f.blocks[j];
-    const Block& B = f.blocks[j + 1];
-    const double xA = SectionX(A.last), xB = SectionX(B.first);
-    bool same = true;
-    for (int i = 0; i < f.chain; ++i)
-      if (A.bars[i].dia != B.bars[i].dia || A.bars[i].layer != B.bars[i].layer) same = false;
-    if (same || f.chain == 0) {
-      if (!HandOver(face, static_cast<int>(j))) out.runThrough[face] = true;
-      continue;
-    }
-    const int dA = A.bars[0].dia, dB = B.bars[0].dia;
-    const int small = std::min(dA, dB);
-    // IS 456 26.2.5.1 (a): no lap splices of bars larger than 36 mm.
-    if (std::max(dA, dB) > 36) {
-      out.runThrough[face] = true;
-      continue;
-    }
-    // What the outer bars carry with a lapped pair as its smaller bar.
-    const Bar& smaller = dA <= dB ? A.bars[0] : B.bars[0];
-    const FaceSteel outer{f.chain * kPi * small * small / 4, smaller.axis};
-    const double carried = Capacity(face, outer, FaceSteel{});
-    // Where the laps may lie: between the sections, for a ductile beam
-    // outside the end quarters and 2d of the joints' faces.
-    double lo = grid * (std::floor(xA / grid) + 1), hi = grid * (std::ceil(xB / grid) - 1);
-    if (beam_.ductile) {
-      lo = std::max(lo, grid * std::ceil(std::max(L() / 4, 2 * d) / grid - 1e-9));
-      hi = std::min(hi, grid * std::floor(std::min(3 * L() / 4, L() - 2 * d) / grid + 1e-9));
-    }
-    // 26.2.3.4: the outer top bars from a continuous support run past its
-    // point of inflection before they are lapped.
-    double leftReach = -HUGE_VAL, rightReach = HUGE_VAL;
-    if (face == FACE_TOP && j == 0 && beam_.hogging[SECTION_LEFT] > 0)
-      leftReach = inflection_[0] + std::max({d, 12.0 * dA, L() / 16});
-    if (face == FACE_TOP && j + 1 == f.joins.size() && beam_.hogging[SECTION_RIGHT] > 0)
-      rightReach = inflection_[1] - std::max({d, 12.0 * dB, L() / 16});
-    // Lap lengths on the smaller bar (e): in flexural tension Ld or 30
-    // diameters (c), 1.4 times for top bars with less cover than two
-    // diameters or corner bars so covered or laps closer than 6 diameters or
-    // 75 mm, twice for both; in compression the development length in
-    // compression or 24 diameters (d); straight at least 15 diameters and
-    // 200 mm.
-    const double cover = beam_.cover + beam_.stirrup;
-    const double straight = std::max(15.0 * small, 200.0);
-    auto tensionLength = [&](int together) {
-      const bool topCast = face == FACE_TOP && cover < 2 * small;
-      const double clear =
-          together > 1 ? (beam_.b - 2 * cover - together * (dA + dB)) / (together - 1) : HUGE_VAL;
-      const bool corner = cover < 2 * small || clear < std::max(75.0, 6.0 * small);
-      const double factor = topCast && corner ? 2.0 : (topCast || corner ? 1.4 : 1.0);
-      return std::make_pair(Up10(std::max(std::max(DevelopmentLength(small, beam_.fck, beam_.fy), 30.0 * small) *
-                                              factor,
-                                          straight)),
-                            factor);
-    };
-    const double compressionLength =
-        Up10(std::max({CompressionDevelopmentLength(small, beam_.fck, beam_.fy), 24.0 * small, straight}));
-    // The laps of `together` bars each, every one `length` long, placed
-    // with the least ratio of moment to what the outer bars carry, in the
-    // middle of the positions that give it; else at other positions, the
-    // least ratio first, where the blocks can hand the span over.
-    auto place = [&](int together, bool tension, double limit) {
-      const int groups = (f.chain + together - 1) / together;
-      double length = compressionLength, factor = 1;
-      if (tension) std::tie(length, factor) = tensionLength(together);
-      const double step = grid * std::ceil(1.3 * length / grid - 1e-9);
-      const double extent = length + (groups - 1) * step;
-      std::vector<std::pair<double, double>> fits;  // position, ratio
-      double least = HUGE_VAL;
-      for (double p = lo; p + extent <= hi + 1e-9; p += grid) {
-        if (p + length < leftReach - 1e-9 || p + (groups - 1) * step > rightReach + 1e-9) continue;
-        double m = 0;
-        for (int g = 0; g < groups; ++g) m = std::max(m, most(p + g * step, p + g * step + length));
-        if (!tension && m > 0) continue;
-        const double ratio = carried > 0 ? m / carried : (m > 0 ? HUGE_VAL : 0);
-        if (ratio > limit + 1e-12) continue;
-        fits.push_back({p, ratio});
-        least = std::min(least, ratio);
-      }
-      if (fits.empty()) return false;
-      std::vector<double> best;
-      for (const auto& [p, ratio] : fits)
-        if (!(ratio > least + 1e-9)) best.push_back(p);
-      const double middle = best[best.size() / 2];
-      std::stable_sort(fits.begin(), fits.end(), [&](const auto& u, const auto& v) {
-        const bool ub = !(u.second > least + 1e-9), vb = !(v.second > least + 1e-9);
-        if (ub != vb) return ub;
-        if (!ub && u.second != v.second) return u.second < v.second;
-        return std::fabs(u.first - middle) < std::fabs(v.first - middle);
-      });
-      constexpr size_t kTries = 10;
-      const size_t stride = std::max<size_t>(1, fits.size() / kTries);
-      for (size_t k = 0; k < fits.size(); k += stride) {
-        join.laps.clear();
-        for (int first = 0, g = 0; first < f.chain; first += together, ++g) {
-          const double from = fits[k].first + g * step;
-          join.laps.push_back({first, std::min(f.chain, first + together), from, from + length});
-        }
-        join.length = length;
-        join.factor = factor;
-        join.tension = tension;
-        join.hooped = beam_.ductile || together > f.chain / 2;
-        if (HandOver(face, static_cast<int>(j))) return true;
-      }
-      join.laps.clear();
-      return false;
-    };
-    // Staggered where they can be, so that at most half the outer bars are
-    // spliced at one place; else together, with close stirrups around the
-    // laps (26.2.5), which a ductile beam has over every lap.
-    const int half = std::max(1, f.chain / 2);
-    const double limit = beam_.ductile ? HUGE_VAL : 0.5;
-    bool placed = place(half, false, limit) || place(half, true, limit);
-    if (!placed) placed = place(f.chain, false, limit) || place(f.chain, true, limit);
-    if (!placed) out.runThrough[face] = true;
+  const MomentGrid moment = FaceMomentGrid(face);
+  for (size_t j = 0; j < f.joins.size(); ++j)
+    if (!JoinPair(face, static_cast<int>(j), moment, d)) out.runThrough[face] = true;
+}
+
+MomentGrid Layout::FaceMomentGrid(int face) const {
+  MomentGrid g;
+  g.grid = 10.0 * std::max(1.0, std::ceil(L() / 100000));
+  g.points = static_cast<int>(L() / g.grid);
+  g.demand.resize(g.points + 1);
+  for (int k = 0; k <= g.points; ++k) g.demand[k] = Demand(face, k * g.grid);
+  return g;
+}
+
+bool Layout::JoinPair(int face, int j, const MomentGrid& moment, double d) {
+  const Face& f = faces_[face];
+  const Block& A = f.blocks[j];
+  const Block& B = f.blocks[j + 1];
+  bool same = true;
+  for (int i = 0; i < f.chain; ++i)
+    if (A.bars[i].dia != B.bars[i].dia || A.bars[i].layer != B.bars[i].layer) same = false;
+  if (same || f.chain == 0) return HandOver(face, j);
+  LapJoin lj;
+  lj.face = face;
+  lj.j = j;
+  lj.moment = &moment;
+  lj.dA = A.bars[0].dia;
+  lj.dB = B.bars[0].dia;
+  lj.small = std::min(lj.dA, lj.dB);
+  // IS 456 26.2.5.1 (a): no lap splices of bars larger than 36 mm.
+  if (std::max(lj.dA, lj.dB) > 36) return false;
+  // What the outer bars carry with a lapped pair as its smaller bar.
+  const Bar& smaller = lj.dA <= lj.dB ? A.bars[0] : B.bars[0];
+  const FaceSteel outer{f.chain * kPi * lj.small * lj.small / 4, smaller.axis};
+  lj.carried = Capacity(face, outer, FaceSteel{});
+  PlaceLapZone(SectionX(A.last), SectionX(B.first), d, lj);
+  // Lap lengths on the smaller bar (e): in compression the development
+  // length in compression or 24 diameters (d); straight at least 15
+  // diameters and 200 mm.
+  lj.cover = beam_.cover + beam_.stirrup;
+  lj.straight = std::max(15.0 * lj.small, 200.0);
+  lj.compressionLength =
+      Up10(std::max({CompressionDevelopmentLength(lj.small, beam_.fck, beam_.fy), 24.0 * lj.small, lj.straight}));
+  // Staggered where they can be, so that at most half the outer bars are
+  // spliced at one place; else together, with close stirrups around the
+  // laps (26.2.5), which a ductile beam has over every lap.
+  const int half = std::max(1, f.chain / 2);
+  const double limit = beam_.ductile ? HUGE_VAL : 0.5;
+  bool placed = PlaceLaps(lj, half, false, limit) || PlaceLaps(lj, half, true, limit);
+  if (!placed) placed = PlaceLaps(lj, f.chain, false, limit) || PlaceLaps(lj, f.chain, true, limit);
+  return placed;
+}
+
+// Where the laps of a join between the sections at xA and xB may lie: between
+// the sections, for a ductile beam outside the end quarters and 2d of the
+// joints' faces; the outer top bars from a continuous support past its point
+// of inflection (26.2.3.4).
+void Layout::PlaceLapZone(double xA, double xB, double d, LapJoin& lj) const {
+  const double grid = lj.moment->grid;
+  lj.lo = grid * (std::floor(xA / grid) + 1);
+  lj.hi = grid * (std::ceil(xB / grid) - 1);
+  if (beam_.ductile) {
+    lj.lo = std::max(lj.lo, grid * std::ceil(std::max(L() / 4, 2 * d) / grid - 1e-9));
+    lj.hi = std::min(lj.hi, grid * std::floor(std::min(3 * L() / 4, L() - 2 * d) / grid + 1e-9));
   }
+  const Face& f = faces_[lj.face];
+  if (lj.face == FACE_TOP && lj.j == 0 && beam_.hogging[SECTION_LEFT] > 0)
+    lj.leftReach = inflection_[0] + std::max({d, 12.0 * lj.dA, L() / 16});
+  if (lj.face == FACE_TOP && static_cast<size_t>(lj.j) + 1 == f.joins.size() && beam_.hogging[SECTION_RIGHT] > 0)
+    lj.rightReach = inflection_[1] - std::max({d, 12.0 * lj.dB, L() / 16});
+}
+
+// The tension lap of `together` bars side by side, and its factor (IS 456
+// 26.2.5.1 (c)): Ld or 30 diameters, 1.4 times for top bars with less cover
+// than two diameters or corner bars so covered or laps closer than 6
+// diameters or 75 mm, twice for both; at least the straight length.
+std::pair<double, double> Layout::TensionLap(const LapJoin& lj, int together) const {
+  const int small = lj.small;
+  const double cover = lj.cover;
+  const bool topCast = lj.face == FACE_TOP && cover < 2 * small;
+  const double clear =
+      together > 1 ? (beam_.b - 2 * cover - together * (lj.dA + lj.dB)) / (together - 1) : HUGE_VAL;
+  const bool corner = cover < 2 * small || clear < std::max(75.0, 6.0 * small);
+  const double factor = topCast && corner ? 2.0 : (topCast || corner ? 1.4 : 1.0);
+  return std::make_pair(
+      Up10(std::max(std::max(DevelopmentLength(small, beam_.fck, beam_.fy), 30.0 * small) * factor, lj.straight)),
+      factor);
+}
+
+// The laps of `together` bars each, every one `length` long, placed with
+// the least ratio of moment to what the outer bars carry, in the middle of
+// the positions that give it; else at other positions, the least ratio
+// first, where the blocks can hand the span over.
+bool Layout::PlaceLaps(const LapJoin& lj, int together, bool tension, double limit) {
+  const Face& f = faces_[lj.face];
+  Join& join = faces_[lj.face].joins[lj.j];
+  const double grid = lj.moment->grid;
+  const int groups = (f.chain + together - 1) / together;
+  double length = lj.compressionLength, factor = 1;
+  if (tension) std::tie(length, factor) = TensionLap(lj, together);
+  const double step = grid * std::ceil(1.3 * length / grid - 1e-9);
+  const double extent = length + (groups - 1) * step;
+  std::vector<std::pair<double, double>> fits;  // position, ratio
+  double least = HUGE_VAL;
+  for (double p = lj.lo; p + extent <= lj.hi + 1e-9; p += grid) {
+    if (p + length < lj.leftReach - 1e-9 || p + (groups - 1) * step > lj.rightReach + 1e-9) continue;
+    double m = 0;
+    for (int g = 0; g < groups; ++g) m = std::max(m, lj.moment->Most(p + g * step, p + g * step + length));
+    if (!tension && m > 0) continue;
+    const double ratio = lj.carried > 0 ? m / lj.carried : (m > 0 ? HUGE_VAL : 0);
+    if (ratio > limit + 1e-12) continue;
+    fits.push_back({p, ratio});
+    least = std::min(least, ratio);
+  }
+  if (fits.empty()) return false;
+  std::vector<double> best;
+  for (const auto& [p, ratio] : fits)
+    if (!(ratio > least + 1e-9)) best.push_back(p);
+  const double middle = best[best.size() / 2];
+  std::stable_sort(fits.begin(), fits.end(), [&](const auto& u, const auto& v) {
+    const bool ub = !(u.second > least + 1e-9), vb = !(v.second > least + 1e-9);
+    if (ub != vb) return ub;
+    if (!ub && u.second != v.second) return u.second < v.second;
+    return std::fabs(u.first - middle) < std::fabs(v.first - middle);
+  });
+  constexpr size_t kTries = 10;
+  const size_t stride = std::max<size_t>(1, fits.size() / kTries);
+  for (size_t k = 0; k < fits.size(); k += stride) {
+    join.laps.clear();
+    for (int first = 0, g = 0; first < f.chain; first += together, ++g) {
+      const double from = fits[k].first + g * step;
+      join.laps.push_back({first, std::min(f.chain, first + together), from, from + length});
+    }
+    join.length = length;
+    join.factor = factor;
+    join.tension = tension;
+    join.hooped = beam_.ductile || together > f.chain / 2;
+    if (HandOver(lj.face, lj.j)) return true;
+  }
+  join.laps.clear();
+  return false;
 }
 
 // The outer bars of a face from support to support: one run, or runs from
@@ -657,121 +714,15 @@ void Layout::LayBlock(int face, int b, std::vector<Stretch>& stretches, BeamBarL
   const Block& blk = f.blocks[b];
   const int n = static_cast<int>(blk.bars.size());
   if (n == 0) return;
-  // Bars needed at each point the block serves, and at each of its sections
-  // at least its own.
-  std::vector<int> need(kSamples + 1);
-  auto neededAt = [&](double x) {
-    if (f.BlockAt(x) != b) return 0;
-    int c[2];
-    Needed(x, c);
-    return c[face];
-  };
-  for (int j = 0; j <= kSamples; ++j) need[j] = neededAt(L() * j / kSamples);
-  const int at[3] = {0, kSamples / 2, kSamples};
-  for (int s = 0; s < 3; ++s)
-    if (blk.Holds(s)) need[at[s]] = std::max(need[at[s]], blk.prefix[s]);
-
-  // Groups of bars laid alike: one diameter and layer, not across the outer
-  // bars or a section's last bar.
-  std::vector<int> cuts{0, f.chain, n};
-  for (int s = 0; s < 3; ++s)
-    if (blk.Holds(s)) cuts.push_back(blk.prefix[s]);
-  for (int i = 1; i < n; ++i)
-    if (blk.bars[i].dia != blk.bars[i - 1].dia || blk.bars[i].layer != blk.bars[i - 1].layer) cuts.push_back(i);
-  std::sort(cuts.begin(), cuts.end());
-  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-
+  const std::vector<int> need = BlockNeeds(face, b);
+  const std::vector<int> cuts = BarGroupCuts(f, blk);
   const double d = EffectiveDepth(face, b);
   for (size_t c = 0; c + 1 < cuts.size(); ++c) {
     const int first = cuts[c], last = cuts[c + 1];
     if (last <= first || first < f.chain) continue;
-    const Bar& bar = blk.bars[first];
-    const double ext = std::max(d, 12.0 * bar.dia);
-    const double ld = DevelopmentLength(bar.dia, beam_.fck, beam_.fy);
-    std::vector<Stretch> own;
-    for (int j = 0; j <= kSamples;) {
-      if (need[j] <= first) {
-        ++j;
-        continue;
-      }
-      int k = j;
-      while (k + 1 <= kSamples && need[k + 1] > first) ++k;
-      // The component j..k; its ends between the samples.
-      auto needs = [&](double x) { return neededAt(x) > first; };
-      double from = L() * j / kSamples, to = L() * k / kSamples;
-      if (j > 0 && need[j] == neededAt(from)) {
-        double in = from, outside = L() * (j - 1) / kSamples;
-        for (int i = 0; i < 40; ++i) {
-          const double mid = (in + outside) / 2;
-          (needs(mid) ? in : outside) = mid;
-        }
-        from = in;
-      }
-      if (k < kSamples && need[k] == neededAt(to)) {
-        double in = to, outside = L() * (k + 1) / kSamples;
-        for (int i = 0; i < 40; ++i) {
-          const double mid = (in + outside) / 2;
-          (needs(mid) ? in : outside) = mid;
-        }
-        to = in;
-      }
-      // The bar is fully stressed at most where the moment on it is largest
-      // in the stretch; it runs Ld from there, and d or 12 diameters past
-      // where it is no longer needed (IS 456 26.2.3.1).
-      double peak = from, most = -1;
-      for (int i = j; i <= k; ++i) {
-        const double x = L() * i / kSamples, m = Demand(face, x);
-        if (m > most) {
-          most = m;
-          peak = x;
-        }
-      }
-      Stretch s{first, last, 0, 0, {}, b, false};
-      s.ends[0].neededTo = from;
-      s.ends[1].neededTo = to;
-      s.from = j == 0 ? 0 : std::min(from - ext, peak - ld);
-      s.to = k == kSamples ? L() : std::max(to + ext, peak + ld);
-      own.push_back(s);
-      j = k + 1;
-    }
-    // IS 456 26.2.3.4: a third of the negative steel at a continuous support
-    // runs past the point of inflection by d, 12 diameters or a sixteenth of
-    // the clear span, whichever is greatest.
-    if (face == FACE_TOP)
-      for (int end : {0, 1}) {
-        const int section = end == 0 ? SECTION_LEFT : SECTION_RIGHT;
-        if (!(beam_.hogging[section] > 0) || !blk.Holds(section)) continue;
-        const double third = blk.Steel(blk.prefix[section]).area / 3;
-        if (blk.Steel(first).area + 1e-9 >= third) continue;  // the bars before these suffice
-        const double poi = inflection_[end];
-        const double past = std::max({d, 12.0 * bar.dia, L() / 16});
-        for (Stretch& s : own) {
-          if (end == 0 && s.from <= 0 && s.to < poi + past) {
-            s.to = poi + past;
-            s.ends[1].rule = kEndPastInflection;
-            s.ends[1].neededTo = poi;
-          }
-          if (end == 1 && s.to >= L() && s.from > poi - past) {
-            s.from = poi - past;
-            s.ends[0].rule = kEndPastInflection;
-            s.ends[0].neededTo = poi;
-          }
-        }
-      }
-    // Whole 10 mm outward; stretches that meet are one.
-    std::vector<Stretch> merged;
-    for (Stretch s : own) {
-      s.from = s.from <= 0 ? 0 : std::max(0.0, Down10(s.from));
-      s.to = s.to >= L() ? L() : std::min(L(), Up10(s.to));
-      if (!merged.empty() && s.from <= merged.back().to) {
-        if (s.to > merged.back().to) {
-          merged.back().to = s.to;
-          merged.back().ends[1] = s.ends[1];
-        }
-        continue;
-      }
-      merged.push_back(s);
-    }
+    std::vector<Stretch> own = GroupStretches(face, b, need, first, last, d);
+    if (face == FACE_TOP) RunPastInflection(blk, first, d, own);
+    const std::vector<Stretch> merged = WholeStretches(own);
     // Bars of a block that would pass a section of another block: the
     // sections' bars are not to be joined so.
     if (!f.Single())
@@ -781,6 +732,136 @@ void Layout::LayBlock(int face, int b, std::vector<Stretch>& stretches, BeamBarL
             out.runThrough[face] = true;
     stretches.insert(stretches.end(), merged.begin(), merged.end());
   }
+}
+
+// Bars of block b needed at x: none where another block serves x.
+int Layout::BlockNeedsAt(int face, int b, double x) const {
+  if (faces_[face].BlockAt(x) != b) return 0;
+  int c[2];
+  Needed(x, c);
+  return c[face];
+}
+
+// Bars of block b needed at each sample, and at each of its sections at
+// least its own.
+std::vector<int> Layout::BlockNeeds(int face, int b) const {
+  const Block& blk = faces_[face].blocks[b];
+  std::vector<int> need(kSamples + 1);
+  for (int j = 0; j <= kSamples; ++j) need[j] = BlockNeedsAt(face, b, L() * j / kSamples);
+  const int at[3] = {0, kSamples / 2, kSamples};
+  for (int s = 0; s < 3; ++s)
+    if (blk.Holds(s)) need[at[s]] = std::max(need[at[s]], blk.prefix[s]);
+  return need;
+}
+
+// Groups of bars laid alike: one diameter and layer, not across the outer
+// bars or a section's last bar. Bars cuts[i] .. cuts[i + 1] - 1 are a group.
+std::vector<int> Layout::BarGroupCuts(const Face& f, const Block& blk) {
+  const int n = static_cast<int>(blk.bars.size());
+  std::vector<int> cuts{0, f.chain, n};
+  for (int s = 0; s < 3; ++s)
+    if (blk.Holds(s)) cuts.push_back(blk.prefix[s]);
+  for (int i = 1; i < n; ++i)
+    if (blk.bars[i].dia != blk.bars[i - 1].dia || blk.bars[i].layer != blk.bars[i - 1].layer) cuts.push_back(i);
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  return cuts;
+}
+
+// Where block b's need for more than `first` bars ends between `in`, where
+// it holds, and `outside`, where it does not.
+double Layout::NeedEdge(int face, int b, int first, double in, double outside) const {
+  for (int i = 0; i < 40; ++i) {
+    const double mid = (in + outside) / 2;
+    (BlockNeedsAt(face, b, mid) > first ? in : outside) = mid;
+  }
+  return in;
+}
+
+// The stretches of the group of bars first .. last - 1 of block b: one for
+// each run of samples needing them, its ends found between the samples. The
+// bar is fully stressed at most where the moment on it is largest in the
+// stretch; it runs Ld from there, and d or 12 diameters past where it is no
+// longer needed (IS 456 26.2.3.1).
+std::vector<Stretch> Layout::GroupStretches(int face, int b, const std::vector<int>& need, int first, int last,
+                                            double d) const {
+  const Bar& bar = faces_[face].blocks[b].bars[first];
+  const double ext = std::max(d, 12.0 * bar.dia);
+  const double ld = DevelopmentLength(bar.dia, beam_.fck, beam_.fy);
+  std::vector<Stretch> own;
+  for (int j = 0; j <= kSamples;) {
+    if (need[j] <= first) {
+      ++j;
+      continue;
+    }
+    int k = j;
+    while (k + 1 <= kSamples && need[k + 1] > first) ++k;
+    // The component j..k; its ends between the samples.
+    double from = L() * j / kSamples, to = L() * k / kSamples;
+    if (j > 0 && need[j] == BlockNeedsAt(face, b, from)) from = NeedEdge(face, b, first, from, L() * (j - 1) / kSamples);
+    if (k < kSamples && need[k] == BlockNeedsAt(face, b, to)) to = NeedEdge(face, b, first, to, L() * (k + 1) / kSamples);
+    double peak = from, most = -1;
+    for (int i = j; i <= k; ++i) {
+      const double x = L() * i / kSamples, m = Demand(face, x);
+      if (m > most) {
+        most = m;
+        peak = x;
+      }
+    }
+    Stretch s{first, last, 0, 0, {}, b, false};
+    s.ends[0].neededTo = from;
+    s.ends[1].neededTo = to;
+    s.from = j == 0 ? 0 : std::min(from - ext, peak - ld);
+    s.to = k == kSamples ? L() : std::max(to + ext, peak + ld);
+    own.push_back(s);
+    j = k + 1;
+  }
+  return own;
+}
+
+// IS 456 26.2.3.4: a third of the negative steel at a continuous support
+// runs past the point of inflection by d, 12 diameters or a sixteenth of
+// the clear span, whichever is greatest. The top bars first .. of a block.
+void Layout::RunPastInflection(const Block& blk, int first, double d, std::vector<Stretch>& own) const {
+  const Bar& bar = blk.bars[first];
+  for (int end : {0, 1}) {
+    const int section = end == 0 ? SECTION_LEFT : SECTION_RIGHT;
+    if (!(beam_.hogging[section] > 0) || !blk.Holds(section)) continue;
+    const double third = blk.Steel(blk.prefix[section]).area / 3;
+    if (blk.Steel(first).area + 1e-9 >= third) continue;  // the bars before these suffice
+    const double poi = inflection_[end];
+    const double past = std::max({d, 12.0 * bar.dia, L() / 16});
+    for (Stretch& s : own) {
+      if (end == 0 && s.from <= 0 && s.to < poi + past) {
+        s.to = poi + past;
+        s.ends[1].rule = kEndPastInflection;
+        s.ends[1].neededTo = poi;
+      }
+      if (end == 1 && s.to >= L() && s.from > poi - past) {
+        s.from = poi - past;
+        s.ends[0].rule = kEndPastInflection;
+        s.ends[0].neededTo = poi;
+      }
+    }
+  }
+}
+
+// The stretches taken out to whole 10 mm; stretches that meet are one.
+std::vector<Stretch> Layout::WholeStretches(const std::vector<Stretch>& own) const {
+  std::vector<Stretch> merged;
+  for (Stretch s : own) {
+    s.from = s.from <= 0 ? 0 : std::max(0.0, Down10(s.from));
+    s.to = s.to >= L() ? L() : std::min(L(), Up10(s.to));
+    if (!merged.empty() && s.from <= merged.back().to) {
+      if (s.to > merged.back().to) {
+        merged.back().to = s.to;
+        merged.back().ends[1] = s.ends[1];
+      }
+      continue;
+    }
+    merged.push_back(s);
+  }
+  return merged;
 }
 
 void Layout::LayFace(int face, BeamBarLayout& out) const {

@@ -146,237 +146,283 @@ int CBeamSteelDetail::MatchNeighbourBars(int neighbour, int section, int face,
   return 0;
 }
 
+// What the layout of a face carries from one section to the next.
+struct CBeamSteelDetail::FaceLayout {
+  int face = FACE_BOTTOM;
+  int start = 0;  // the index of the bar a section's search starts from
+  // The outer layer's capacity in bars of the diameter last sized for it.
+  long long firstLayerCapacity = 999;
+  long long clearWidth = 0, halfDepth = 0;
+  double roundOff = 0;
+  bool done[3] = {false, false, false};
+  int governing = -1;  // the first section laid out, with the most steel
+};
+
+// The search of one section's bars: from the bar at index k, down a
+// diameter where a group wastes too much, up one where the preferred layers
+// run out.
+struct CBeamSteelDetail::SectionSearch {
+  int section = SECTION_LEFT;
+  long long A = 0;  // the area required, mm²
+  int k = 0;        // the index of the diameter tried
+  long long R = 0;  // the area still to cover
+  int layer = 1, group = 1;
+  // Bars committed to the layer in earlier groups, bars of the group being
+  // filled, and bars the next step adds.
+  long long committed = 0, u = 0, m = 0;
+  bool first = true;  // the outer layer's first group is still to be sized
+  int largestTried = 0;
+  int highestIndex = 0;  // largest index this section has tried
+  bool atLargest = false, atSmallest = false;
+  long long n = 0, L = 0;  // bars a layer holds, layers the depth holds
+  float a = 0;             // the bar's area
+  int w = 0;               // the bar's whole area
+  enum class Step { Diameter, Fill } step = Step::Diameter;
+  bool sectionDone = false;
+  // States at which the section restarted: returning to one of them would
+  // repeat the same sequence of restarts without end.
+  struct Restart {
+    int k, largestTried;
+    bool atLargest, atSmallest;
+    long long n, L, firstLayerCapacity;
+    bool operator==(const Restart&) const = default;
+  };
+  std::vector<Restart> restarts;
+};
+
 int CBeamSteelDetail::DetailBars(int face) {
   if (!usable_) return DETAIL_NOT_USABLE;
-  face = face ? FACE_TOP : FACE_BOTTOM;
   ClearProvidedAreas();
   detailed_ = 1;
   if (usableCount_ < 1) {
     detailed_ = 0;
     return DETAIL_NO_BARS;
   }
-  int s = startIndex_;
-  if (s < 0 || s > usableCount_ - 1) s = 0;
+  FaceLayout f;
+  f.face = face ? FACE_TOP : FACE_BOTTOM;
+  f.start = startIndex_ < 0 || startIndex_ > usableCount_ - 1 ? 0 : startIndex_;
+  const long long inset = static_cast<long long>(cover_) + stirrup_;
+  f.clearWidth = ClearWidth();
+  f.halfDepth = depth_ / 2 - 2LL * inset;
+  f.roundOff = roundOff_;
 
   // Largest required area first; equal areas keep the order left, mid, right.
   int order[3] = {0, 1, 2};
   for (int i = 0; i < 2; ++i)
     for (int j = i + 1; j < 3; ++j)
       if (required_[order[j]] > required_[order[i]]) std::swap(order[i], order[j]);
-  bool done[3] = {false, false, false};
-  int governing = -1;  // the first section laid out, with the most steel
-  long long firstLayerCapacity = 999;
-  const long long inset = static_cast<long long>(cover_) + stirrup_;
-  const long long clearWidth = ClearWidth();
-  const long long halfDepth = depth_ / 2 - 2LL * inset;
-  const double roundOff = roundOff_;
-
-  for (int section : order) {
-    const long long A = required_[section];
-    int k = s;
-    long long R = A;
-    int layer = 1, group = 1;
-    long long committed = 0, u = 0, m = legs_;
-    bool first = true;
-    int largestTried = 0;
-    int highestIndex = k;  // largest index this section has tried
-    bool atLargest = false, atSmallest = false;
-    long long n = 0, L = 0;
-    float a = 0;
-    int w = 0;
-    // States at which the section restarted: returning to one of them would
-    // repeat the same sequence of restarts without end.
-    struct Restart {
-      int k, largestTried;
-      bool atLargest, atSmallest;
-      long long n, L, firstLayerCapacity;
-      bool operator==(const Restart&) const = default;
-    };
-    std::vector<Restart> restarts;
-
-    if (runThrough_ && governing >= 0) {
-      // The bars continue from the governing section's: a prefix of them,
-      // and more of the section's own only when those are used up.
-      int barsInLayer = 0;
-      // All of them meeting the area exactly also covers it.
-      if (MatchNeighbourBars(governing, section, face, &R, &layer, &group, &barsInLayer) == 1 || R <= 0) {
-        done[section] = true;
-        continue;
-      }
-      first = false;
-      m = 1;
-      committed = barsInLayer;
-    } else if (match_) {
-      int neighbour = -1;
-      if (section - 1 >= 0 && done[section - 1])
-        neighbour = section - 1;
-      else if (section + 1 <= 2 && done[section + 1])
-        neighbour = section + 1;
-      if (neighbour >= 0) {
-        int barsInLayer = 0;
-        if (MatchNeighbourBars(neighbour, section, face, &R, &layer, &group, &barsInLayer) == 1)
-          continue;  // covered by the neighbour's bars; not a source for others
-        first = false;
-        m = 1;
-        committed = barsInLayer;
-      }
+  for (int section : order)
+    if (const int code = LaySection(f, section)) {
+      detailed_ = 0;
+      return code;
     }
+  MarkWideOuterLayers(f.face, f.clearWidth);
+  detailed_ = 1;
+  return 1;
+}
 
-    enum class Step { Diameter, Fill } step = Step::Diameter;
-    bool sectionDone = false;
-    int failed = 0;  // the rule that stopped the search above
-    while (!sectionDone) {
-      if (step == Step::Diameter) {
-        highestIndex = std::max(highestIndex, k);
-        if (k == usableCount_ - 1) atLargest = true;
-        if (k == 0 || usableDiameters_[k] == minDiameter_) atSmallest = true;
-        const int d = usableDiameters_[k];
-        if (d > largestTried) {
-          largestTried = d;
-          const long long pitch = static_cast<long long>(ClearSpacing(d)) + d;
-          if (pitch < 1) {
-            failed = DETAIL_BREADTH_TOO_SMALL;
-            break;
-          }
-          n = std::min((clearWidth - d) / pitch + 1, kMaxBarsInLayer);
-          if (layer == 1)
-            firstLayerCapacity = n;
-          else
-            n = std::min(n, firstLayerCapacity);
-          // A breadth without room for one bar is reported before the legs.
-          if (n < 1) {
-            failed = DETAIL_BREADTH_TOO_SMALL;
-            break;
-          }
-          if (legs_ > n) {
-            failed = DETAIL_LEGS_DO_NOT_FIT;
-            break;
-          }
-          L = std::min((halfDepth - d) / pitch + 1, kMaxLayers);
-          if (layer > L) {
-            failed = DETAIL_TOO_MANY_LAYERS;
-            break;
-          }
-        }
-        a = static_cast<float>(kPi * d * d / 4);
-        w = WholeArea(d);
-
-        if (first) {
-          m = OuterLayerBars(face, section, d, n);
-          R -= m * w;
-          if (R >= 0) {
-            u = m;
-            first = false;
-            m = 1;
-          } else {
-            const double waste = std::fabs(static_cast<double>(R)) / (m * a);
-            if (waste < roundOff || atSmallest) {
-              AddBarGroup(d, layer, group, face, section, static_cast<int>(m));
-              sectionDone = true;
-            } else {
-              --k;
-              R = A;
-              m = legs_;
-              largestTried = 0;
-            }
-            continue;
-          }
-        }
-        step = Step::Fill;
-      }
-
-      // Fill step: bars of the current diameter while the layer has room.
-      const int d = usableDiameters_[k];
-      if (committed + u < n) {
-        if (static_cast<double>(R) > m * static_cast<double>(a)) {
-          u += m;
-          R -= m * w;
-          m = 1;
-          continue;
-        }
-        const double waste = (m * static_cast<double>(a) - R) / a;
-        if (waste < roundOff || atSmallest) {
-          AddBarGroup(d, layer, group, face, section, static_cast<int>(u + m));
-          sectionDone = true;
-          continue;
-        }
-        if (u > 0) {
-          AddBarGroup(d, layer, group, face, section, static_cast<int>(u));
-          committed += u;
-          ++group;
-          u = 0;
-          m = 1;
-        }
-        --k;
-        step = Step::Diameter;
-        continue;
-      }
-
-      // The layer is full.
-      bool newLayer = layer < layers_ || atLargest;
-      int restartAt = k + 1;
-      if (!newLayer) {
-        const Restart state{restartAt, largestTried, atLargest, atSmallest,
-                            n,         L,            firstLayerCapacity};
-        if (std::find(restarts.begin(), restarts.end(), state) != restarts.end()) {
-          // The same restart again would cycle: go above every diameter tried.
-          restartAt = highestIndex + 1;
-          if (restartAt > usableCount_ - 1) {
-            atLargest = true;
-            newLayer = true;
-          }
-        } else {
-          restarts.push_back(state);
-        }
-      }
-      if (newLayer) {
-        if (u > 0) {
-          AddBarGroup(d, layer, group, face, section, static_cast<int>(u));
-          ++group;
-        }
-        ++layer;
-        if (layer > L) {
-          failed = DETAIL_TOO_MANY_LAYERS;
-          break;
-        }
-        committed = 0;
-        u = 0;
-        m = 2;  // a new layer starts with a pair
-        continue;
-      }
-      // Preferred layers used up: the section starts again one diameter up,
-      // and later sections start at the diameter that ran out of layers.
-      s = k;
-      k = restartAt;
-      ClearSectionBars(section, face, 1);
-      layer = 1;
-      group = 1;
-      committed = 0;
-      u = 0;
-      first = true;
-      m = legs_;
-      R = A;
-      step = Step::Diameter;
+int CBeamSteelDetail::LaySection(FaceLayout& f, int section) {
+  SectionSearch s;
+  s.section = section;
+  s.A = required_[section];
+  s.k = f.start;
+  s.R = s.A;
+  s.m = legs_;
+  s.highestIndex = s.k;
+  if (StartFromNeighbour(f, s)) return 0;
+  const int failed = SearchSection(f, s);
+  // Where the search from the chosen bar finds no layout (the stirrup legs
+  // or the layers do not fit), or only one above the most steel allowed,
+  // every layout the rules allow is tried before the face is refused.
+  if (failed || AboveMostSteel(f.face, section)) {
+    std::vector<CBarDetail> plan;
+    const int found = LayoutWithinRules(f.face, section, s.A, &plan);
+    // Where the search failed and nothing lies within the most steel, the
+    // least steel the rules allow is laid, and the owner refuses it.
+    if (found == 1 || (failed && found == kAboveMostSteel)) {
+      ClearSectionBars(section, f.face, 1);
+      for (const CBarDetail& g : plan) AddBarGroup(g.Diameter, g.Layer, g.Group, f.face, section, g.Count);
+    } else if (failed) {
+      return found;
     }
-    // Where the search from the chosen bar finds no layout (the stirrup legs
-    // or the layers do not fit), or only one above the most steel allowed,
-    // every layout the rules allow is tried before the face is refused.
-    if (failed || AboveMostSteel(face, section)) {
-      std::vector<CBarDetail> plan;
-      const int found = LayoutWithinRules(face, section, A, &plan);
-      // Where the search failed and nothing lies within the most steel, the
-      // least steel the rules allow is laid, and the owner refuses it.
-      if (found == 1 || (failed && found == kAboveMostSteel)) {
-        ClearSectionBars(section, face, 1);
-        for (const CBarDetail& g : plan) AddBarGroup(g.Diameter, g.Layer, g.Group, face, section, g.Count);
-      } else if (failed) {
-        detailed_ = 0;
-        return found;
-      }
-    }
-    done[section] = true;
-    if (governing < 0) governing = section;
   }
+  f.done[section] = true;
+  if (f.governing < 0) f.governing = section;
+  return 0;
+}
+
+bool CBeamSteelDetail::StartFromNeighbour(FaceLayout& f, SectionSearch& s) {
+  // With the bars run through, they continue from the governing section's:
+  // a prefix of them, and more of the section's own only when those are
+  // used up. Else, with matching, from a neighbour laid out before.
+  const bool runsThrough = runThrough_ && f.governing >= 0;
+  int source = -1;
+  if (runsThrough) {
+    source = f.governing;
+  } else if (match_) {
+    if (s.section - 1 >= 0 && f.done[s.section - 1])
+      source = s.section - 1;
+    else if (s.section + 1 <= 2 && f.done[s.section + 1])
+      source = s.section + 1;
+  }
+  if (source < 0) return false;
+  int barsInLayer = 0;
+  const int matched = MatchNeighbourBars(source, s.section, f.face, &s.R, &s.layer, &s.group, &barsInLayer);
+  if (runsThrough) {
+    // All of them meeting the area exactly also covers it.
+    if (matched == 1 || s.R <= 0) {
+      f.done[s.section] = true;
+      return true;
+    }
+  } else if (matched == 1) {
+    return true;  // covered by the neighbour's bars; not a source for others
+  }
+  s.first = false;
+  s.m = 1;
+  s.committed = barsInLayer;
+  return false;
+}
+
+int CBeamSteelDetail::SearchSection(FaceLayout& f, SectionSearch& s) {
+  while (!s.sectionDone) {
+    if (s.step == SectionSearch::Step::Diameter) {
+      if (const int failed = TakeDiameter(f, s)) return failed;
+      if (s.first && !StartOuterLayer(f, s)) continue;
+      s.step = SectionSearch::Step::Fill;
+    }
+    if (FillLayer(f, s)) continue;
+    if (const int failed = CloseFullLayer(f, s)) return failed;
+  }
+  return 0;
+}
+
+int CBeamSteelDetail::TakeDiameter(FaceLayout& f, SectionSearch& s) const {
+  s.highestIndex = std::max(s.highestIndex, s.k);
+  if (s.k == usableCount_ - 1) s.atLargest = true;
+  if (s.k == 0 || usableDiameters_[s.k] == minDiameter_) s.atSmallest = true;
+  const int d = usableDiameters_[s.k];
+  if (d > s.largestTried) {
+    // What the layers hold of the larger bar.
+    s.largestTried = d;
+    const long long pitch = static_cast<long long>(ClearSpacing(d)) + d;
+    if (pitch < 1) return DETAIL_BREADTH_TOO_SMALL;
+    s.n = std::min((f.clearWidth - d) / pitch + 1, kMaxBarsInLayer);
+    if (s.layer == 1)
+      f.firstLayerCapacity = s.n;
+    else
+      s.n = std::min(s.n, f.firstLayerCapacity);
+    // A breadth without room for one bar is reported before the legs.
+    if (s.n < 1) return DETAIL_BREADTH_TOO_SMALL;
+    if (legs_ > s.n) return DETAIL_LEGS_DO_NOT_FIT;
+    s.L = std::min((f.halfDepth - d) / pitch + 1, kMaxLayers);
+    if (s.layer > s.L) return DETAIL_TOO_MANY_LAYERS;
+  }
+  s.a = static_cast<float>(kPi * d * d / 4);
+  s.w = WholeArea(d);
+  return 0;
+}
+
+bool CBeamSteelDetail::StartOuterLayer(const FaceLayout& f, SectionSearch& s) {
+  const int d = usableDiameters_[s.k];
+  s.m = OuterLayerBars(f.face, s.section, d, s.n);
+  s.R -= s.m * s.w;
+  if (s.R >= 0) {
+    s.u = s.m;
+    s.first = false;
+    s.m = 1;
+    return true;
+  }
+  // The outer layer's least bars cover the area: laid where they waste
+  // little, else the next smaller diameter is tried.
+  const double waste = std::fabs(static_cast<double>(s.R)) / (s.m * s.a);
+  if (waste < f.roundOff || s.atSmallest) {
+    AddBarGroup(d, s.layer, s.group, f.face, s.section, static_cast<int>(s.m));
+    s.sectionDone = true;
+  } else {
+    --s.k;
+    s.R = s.A;
+    s.m = legs_;
+    s.largestTried = 0;
+  }
+  return false;
+}
+
+bool CBeamSteelDetail::FillLayer(const FaceLayout& f, SectionSearch& s) {
+  if (s.committed + s.u >= s.n) return false;
+  const int d = usableDiameters_[s.k];
+  if (static_cast<double>(s.R) > s.m * static_cast<double>(s.a)) {
+    s.u += s.m;
+    s.R -= s.m * s.w;
+    s.m = 1;
+    return true;
+  }
+  const double waste = (s.m * static_cast<double>(s.a) - s.R) / s.a;
+  if (waste < f.roundOff || s.atSmallest) {
+    AddBarGroup(d, s.layer, s.group, f.face, s.section, static_cast<int>(s.u + s.m));
+    s.sectionDone = true;
+    return true;
+  }
+  // The last bar wastes too much: the group is closed and the rest is
+  // covered with the next smaller diameter.
+  if (s.u > 0) {
+    AddBarGroup(d, s.layer, s.group, f.face, s.section, static_cast<int>(s.u));
+    s.committed += s.u;
+    ++s.group;
+    s.u = 0;
+    s.m = 1;
+  }
+  --s.k;
+  s.step = SectionSearch::Step::Diameter;
+  return true;
+}
+
+int CBeamSteelDetail::CloseFullLayer(FaceLayout& f, SectionSearch& s) {
+  const int d = usableDiameters_[s.k];
+  bool newLayer = s.layer < layers_ || s.atLargest;
+  int restartAt = s.k + 1;
+  if (!newLayer) {
+    const SectionSearch::Restart state{restartAt, s.largestTried, s.atLargest, s.atSmallest,
+                                       s.n,       s.L,            f.firstLayerCapacity};
+    if (std::find(s.restarts.begin(), s.restarts.end(), state) != s.restarts.end()) {
+      // The same restart again would cycle: go above every diameter tried.
+      restartAt = s.highestIndex + 1;
+      if (restartAt > usableCount_ - 1) {
+        s.atLargest = true;
+        newLayer = true;
+      }
+    } else {
+      s.restarts.push_back(state);
+    }
+  }
+  if (newLayer) {
+    if (s.u > 0) {
+      AddBarGroup(d, s.layer, s.group, f.face, s.section, static_cast<int>(s.u));
+      ++s.group;
+    }
+    ++s.layer;
+    if (s.layer > s.L) return DETAIL_TOO_MANY_LAYERS;
+    s.committed = 0;
+    s.u = 0;
+    s.m = 2;  // a new layer starts with a pair
+    return 0;
+  }
+  // Preferred layers used up: the section starts again one diameter up,
+  // and later sections start at the diameter that ran out of layers.
+  f.start = s.k;
+  s.k = restartAt;
+  ClearSectionBars(s.section, f.face, 1);
+  s.layer = 1;
+  s.group = 1;
+  s.committed = 0;
+  s.u = 0;
+  s.first = true;
+  s.m = legs_;
+  s.R = s.A;
+  s.step = SectionSearch::Step::Diameter;
+  return 0;
+}
+
+void CBeamSteelDetail::MarkWideOuterLayers(int face, long long clearWidth) {
   // The outer layers' bars within the most clear distance of a tension face.
   for (int section = 0; section < 3; ++section) {
     const int at = MapIndex(face, section);
@@ -391,8 +437,6 @@ int CBeamSteelDetail::DetailBars(int face) {
     if (count >= 2 && (clearWidth - width) > static_cast<long long>(maxClear_[at]) * (count - 1))
       spacingShort_[at] = true;
   }
-  detailed_ = 1;
-  return 1;
 }
 
 bool CBeamSteelDetail::AboveMostSteel(int face, int section) const {
@@ -400,6 +444,37 @@ bool CBeamSteelDetail::AboveMostSteel(int face, int section) const {
   const double d = depth_ - BarDepth(face, section);
   return static_cast<double>(provided_[section]) > mostSteel_ * breadth_ * d;
 }
+
+// A layout the rules allow: c bars of phi filling the layers of n bars
+// outer first, k bars of psi (smaller) completing the last one or standing
+// in a layer of their own. Ordered by preference: within the preferred
+// layers, the least steel, the fewest layers, the fewest bars, the larger
+// bar.
+struct CBeamSteelDetail::RuleLayout {
+  bool found = false;
+  bool beyondPreferred = false;
+  long long area = 0, layers = 0, bars = 0;
+  int phi = 0, psi = 0;
+  long long c = 0, k = 0, n = 0;
+  bool operator<(const RuleLayout& o) const {
+    if (beyondPreferred != o.beyondPreferred) return !beyondPreferred;
+    if (area != o.area) return area < o.area;
+    if (layers != o.layers) return layers < o.layers;
+    if (bars != o.bars) return bars < o.bars;
+    return phi > o.phi;
+  }
+};
+
+// The search of the layouts the rules allow: which rules some diameter
+// meets, the best layout within the most steel and the best above it; and
+// the figures of the main bar phi tried.
+struct CBeamSteelDetail::RuleSearch {
+  long long inset = 0;
+  bool fitsOne = false, holdsLegs = false, withinLayers = false;
+  RuleLayout best, bestAbove;
+  int phi = 0;
+  long long pitch = 0, n = 0, L = 0, w = 0, outer = 0;
+};
 
 int CBeamSteelDetail::LayoutWithinRules(int face, int section, long long area,
                                         std::vector<CBarDetail>* plan) const {
@@ -409,112 +484,102 @@ int CBeamSteelDetail::LayoutWithinRules(int face, int section, long long area,
   // Bars down to the minimum diameter, or to the chosen bar where that is
   // smaller still.
   const int least = std::min(minDiameter_, usableDiameters_[start]);
-  const long long inset = static_cast<long long>(cover_) + stirrup_;
+  RuleSearch rs;
+  rs.inset = static_cast<long long>(cover_) + stirrup_;
   const long long clearWidth = ClearWidth();
-  const long long halfDepth = depth_ / 2 - 2LL * inset;
+  const long long halfDepth = depth_ / 2 - 2LL * rs.inset;
   if (area < 0) area = 0;
-
-  bool fitsOne = false, holdsLegs = false, withinLayers = false;
-  struct Best {
-    bool found = false;
-    bool beyondPreferred = false;
-    long long area = 0, layers = 0, bars = 0;
-    int phi = 0, psi = 0;
-    long long c = 0, k = 0, n = 0;
-    bool operator<(const Best& o) const {
-      if (beyondPreferred != o.beyondPreferred) return !beyondPreferred;
-      if (area != o.area) return area < o.area;
-      if (layers != o.layers) return layers < o.layers;
-      if (bars != o.bars) return bars < o.bars;
-      return phi > o.phi;
-    }
-  } best, bestAbove;
 
   for (int i = 0; i < usableCount_; ++i) {
     const int phi = usableDiameters_[i];
     if (phi < least || phi < 1 || clearWidth < phi) continue;
-    const long long pitch = static_cast<long long>(ClearSpacing(phi)) + phi;
-    const long long n = std::min((clearWidth - phi) / pitch + 1, kMaxBarsInLayer);
-    fitsOne = true;
-    if (legs_ > n) continue;
-    holdsLegs = true;
-    const long long L = std::min((halfDepth - phi) / pitch + 1, kMaxLayers);
-    const long long w = WholeArea(phi);
-    const long long outer = std::max(OuterLayerBars(face, section, phi, n), 1LL);
-    const long long most = n * L;
-    const long long single = std::max((area + w - 1) / w, outer);
-    if (L < 1 || single > most) continue;
-    // c bars of phi fill the layers outer first; k bars of psi (smaller)
-    // complete the last one, or stand as a pair or more in a layer of their
-    // own. A layer beyond the first holds at least two bars where it can.
-    auto consider = [&](long long c, int psi, long long k) {
-      const long long full = c / n, r = c % n;
-      long long layers = full + (r > 0 ? 1 : 0);
-      const long long pair = std::min(2LL, n);
-      if (k > 0) {
-        if (r == 0) {
-          if (k < pair || k > n) return;
-          layers = full + 1;
-        } else if (r + k > n) {
-          return;
-        }
-      }
-      const long long last = r > 0 ? r + k : k;
-      if (layers > 1 && last > 0 && last < pair) return;
-      if (full == 0 && (r < std::min<long long>(legs_, n) || r + k < outer)) return;
-      if (layers > L) return;
-      withinLayers = true;
-      Best cand;
-      cand.found = true;
-      cand.area = c * w + k * WholeArea(psi);
-      cand.layers = layers;
-      cand.bars = c + k;
-      cand.beyondPreferred = layers > layers_;
-      cand.phi = phi;
-      cand.psi = psi;
-      cand.c = c;
-      cand.k = k;
-      cand.n = n;
-      bool within = true;
-      if (mostSteel_ > 0) {
-        // The centroid as BarDepth finds it: every layer's largest bar is
-        // phi, so each lies phi and its clear spacing beyond the one before.
-        const double step = static_cast<double>(pitch);
-        double moment = 0;
-        for (long long j = 0; j < full; ++j) moment += static_cast<double>(n * w) * (j * step + phi / 2.0);
-        moment += static_cast<double>(r * w) * (full * step + phi / 2.0);
-        if (k > 0) moment += static_cast<double>(k * WholeArea(psi)) * (full * step + psi / 2.0);
-        const double depth = inset + moment / static_cast<double>(cand.area);
-        within = static_cast<double>(cand.area) <= mostSteel_ * breadth_ * (depth_ - depth);
-      }
-      Best& into = within ? best : bestAbove;
-      if (!into.found || cand < into) into = cand;
-    };
+    rs.phi = phi;
+    rs.pitch = static_cast<long long>(ClearSpacing(phi)) + phi;
+    rs.n = std::min((clearWidth - phi) / rs.pitch + 1, kMaxBarsInLayer);
+    rs.fitsOne = true;
+    if (legs_ > rs.n) continue;
+    rs.holdsLegs = true;
+    rs.L = std::min((halfDepth - phi) / rs.pitch + 1, kMaxLayers);
+    rs.w = WholeArea(phi);
+    rs.outer = std::max(OuterLayerBars(face, section, phi, rs.n), 1LL);
+    const long long most = rs.n * rs.L;
+    const long long single = std::max((area + rs.w - 1) / rs.w, rs.outer);
+    if (rs.L < 1 || single > most) continue;
     // One bar more where the last layer would hold a single bar.
-    consider(single, 0, 0);
-    consider(single + 1, 0, 0);
+    ConsiderLayout(single, 0, 0, &rs);
+    ConsiderLayout(single + 1, 0, 0, &rs);
     for (long long c = std::max<long long>(legs_, 1); c < single; ++c) {
-      const long long rest = area - c * w;
+      const long long rest = area - c * rs.w;
       if (rest <= 0) break;
       for (int j = 0; j < i; ++j) {
         const int psi = usableDiameters_[j];
         if (psi < least || psi < 1 || psi >= phi) continue;
         const long long wp = WholeArea(psi);
-        consider(c, psi, (rest + wp - 1) / wp);
+        ConsiderLayout(c, psi, (rest + wp - 1) / wp, &rs);
       }
     }
   }
-  if (!fitsOne) return DETAIL_BREADTH_TOO_SMALL;
-  if (!holdsLegs) return DETAIL_LEGS_DO_NOT_FIT;
-  if (!withinLayers) return DETAIL_TOO_MANY_LAYERS;
-  const Best& chosen = best.found ? best : bestAbove;
+  if (!rs.fitsOne) return DETAIL_BREADTH_TOO_SMALL;
+  if (!rs.holdsLegs) return DETAIL_LEGS_DO_NOT_FIT;
+  if (!rs.withinLayers) return DETAIL_TOO_MANY_LAYERS;
+  const RuleLayout& chosen = rs.best.found ? rs.best : rs.bestAbove;
   int group = 1;
   const long long full = chosen.c / chosen.n, r = chosen.c % chosen.n;
   for (long long j = 0; j < full; ++j)
     plan->emplace_back(group++, static_cast<int>(j + 1), static_cast<int>(chosen.n), chosen.phi);
   if (r > 0) plan->emplace_back(group++, static_cast<int>(full + 1), static_cast<int>(r), chosen.phi);
   if (chosen.k > 0) plan->emplace_back(group++, static_cast<int>(full + 1), static_cast<int>(chosen.k), chosen.psi);
-  return best.found ? 1 : kAboveMostSteel;
+  return rs.best.found ? 1 : kAboveMostSteel;
+}
+
+// c bars of the search's phi fill the layers outer first; k bars of psi
+// (smaller) complete the last one, or stand as a pair or more in a layer of
+// their own. A layer beyond the first holds at least two bars where it can.
+void CBeamSteelDetail::ConsiderLayout(long long c, int psi, long long k, RuleSearch* rs) const {
+  const long long n = rs->n;
+  const long long full = c / n, r = c % n;
+  long long layers = full + (r > 0 ? 1 : 0);
+  const long long pair = std::min(2LL, n);
+  if (k > 0) {
+    if (r == 0) {
+      if (k < pair || k > n) return;
+      layers = full + 1;
+    } else if (r + k > n) {
+      return;
+    }
+  }
+  const long long last = r > 0 ? r + k : k;
+  if (layers > 1 && last > 0 && last < pair) return;
+  if (full == 0 && (r < std::min<long long>(legs_, n) || r + k < rs->outer)) return;
+  if (layers > rs->L) return;
+  rs->withinLayers = true;
+  RuleLayout cand;
+  cand.found = true;
+  cand.area = c * rs->w + k * WholeArea(psi);
+  cand.layers = layers;
+  cand.bars = c + k;
+  cand.beyondPreferred = layers > layers_;
+  cand.phi = rs->phi;
+  cand.psi = psi;
+  cand.c = c;
+  cand.k = k;
+  cand.n = n;
+  bool within = true;
+  if (mostSteel_ > 0) {
+    // The centroid as BarDepth finds it: every layer's largest bar is phi,
+    // so each lies phi and its clear spacing beyond the one before.
+    const int phi = rs->phi;
+    const long long w = rs->w;
+    const double step = static_cast<double>(rs->pitch);
+    double moment = 0;
+    for (long long j = 0; j < full; ++j) moment += static_cast<double>(n * w) * (j * step + phi / 2.0);
+    moment += static_cast<double>(r * w) * (full * step + phi / 2.0);
+    if (k > 0) moment += static_cast<double>(k * WholeArea(psi)) * (full * step + psi / 2.0);
+    const double depth = rs->inset + moment / static_cast<double>(cand.area);
+    within = static_cast<double>(cand.area) <= mostSteel_ * breadth_ * (depth_ - depth);
+  }
+  RuleLayout& into = within ? rs->best : rs->bestAbove;
+  if (!into.found || cand < into) into = cand;
 }
 
 bool CBeamSteelDetail::ExceedsMaxSpacing(int face, int section) const {

@@ -123,6 +123,25 @@ class CBeamSteelDetail {
   static bool ValidPlace(int face, int section) {
     return face >= 0 && face <= 1 && section >= 0 && section <= 2;
   }
+  // The steps of DetailBars: a face's sections laid out one by one, each
+  // continued from a neighbour's bars where the rules say so, else searched
+  // for diameter by diameter and layer by layer.
+  struct FaceLayout;
+  struct SectionSearch;
+  // 0 when the section is laid out, else the DETAIL_* code that stops it.
+  int LaySection(FaceLayout& f, int section);
+  // True where the neighbour's bars cover the section.
+  bool StartFromNeighbour(FaceLayout& f, SectionSearch& s);
+  // 0 when the search finds a layout, else the rule that stops it.
+  int SearchSection(FaceLayout& f, SectionSearch& s);
+  int TakeDiameter(FaceLayout& f, SectionSearch& s) const;
+  // True where the outer layer's first group leaves area to cover with more
+  // bars of the diameter; false where the search goes on from the top.
+  bool StartOuterLayer(const FaceLayout& f, SectionSearch& s);
+  // False where the layer is full.
+  bool FillLayer(const FaceLayout& f, SectionSearch& s);
+  int CloseFullLayer(FaceLayout& f, SectionSearch& s);
+  void MarkWideOuterLayers(int face, long long clearWidth);
   void ClearProvidedAreas();
   void AddBarGroup(int diameter, int layer, int group, int face, int section, int count);
   void ClearSectionBars(int section, int face, int fromGroup);
@@ -143,6 +162,11 @@ class CBeamSteelDetail {
   // with the least steel beyond it; else the code of the rule that stops
   // every layout.
   int LayoutWithinRules(int face, int section, long long area, std::vector<CBarDetail>* plan) const;
+  struct RuleLayout;
+  struct RuleSearch;
+  // Weighs c bars of the search's main bar and k of psi against the best
+  // layouts found.
+  void ConsiderLayout(long long c, int psi, long long k, RuleSearch* rs) const;
   void SetSideFaceFlag(int flag) { sideFace_ = flag; }
   int HighestLayer(int face, int section) const;
 

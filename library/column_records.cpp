@@ -56,9 +56,11 @@ constexpr ColumnSettingsRecord kColumnSettingsStart = {
 void ResetColumnRecords() {
   ColumnData = kColumnStart;
   ColumnSettings = kColumnSettingsStart;
+  engine::ColumnChecks.clear();
 }
 engine::StateReset g_reset(ResetColumnRecords);
 }  // namespace
 
 ColumnDataRecord ColumnData = kColumnStart;
 ColumnSettingsRecord ColumnSettings = kColumnSettingsStart;
+std::vector<engine::DesignCheck> engine::ColumnChecks;

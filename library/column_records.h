@@ -69,3 +69,33 @@ extern ColumnSettingsRecord ColumnSettings;
 #ifdef __cplusplus
 }
 #endif
+
+#ifdef __cplusplus
+#include <vector>
+
+#include "design_check.h"
+
+namespace engine {
+
+// The checks of a column Design, by name (DesignCheck::id).
+enum ColumnCheckId {
+  kColumnSectionTooSmall = 1,  // the section cannot hold a bar inside its covers
+  kColumnInadequate,           // the steel needed exceeds the maximum percentage
+  kColumnNoBars,               // bar layout: no usable main bar
+  kColumnCannotDetail,         // bar layout: the section cannot hold the bars
+  kColumnTooManyLayers,        // bar layout: more layers than the section allows
+  kColumnOutOfRange,           // sizes, steel or results beyond what can be laid out
+  kColumnSteelWithoutCurve,    // a steel grade without a design stress-strain curve
+  kColumnOverMaximum,          // bar layout: the bars that fit pass the maximum percentage
+  kColumnNoLayoutCarries,      // no layout of bars that the section holds carries the load
+  kColumnAxialFormula,         // passed: the axially loaded short column of IS 456 39.3
+  kColumnCarried,              // passed: the section as built carries the column
+};
+
+// The checks the last column Design made, as its run made them (cleared at
+// the start of each Design): the page's report prints the design's basis
+// from them.
+extern std::vector<DesignCheck> ColumnChecks;
+
+}  // namespace engine
+#endif

@@ -125,10 +125,18 @@ bool AllBlanks(const char* s) {
 
 // "Uniaxial Mz" or "Uniaxial My" for a section reinforced on two faces, by the
 // moment they are designed for, "Biaxial" for four faces, and "Axial" for the
-// axially loaded short column of IS 456 39.3.
-const char* ColumnTypeText() {
+// axially loaded short column of IS 456 39.3: as the Design's check found it
+// where the checks are given, otherwise worked out from the record.
+const char* ColumnTypeText(const engine::ColumnReportBars* bars) {
   const ColumnDataRecord& c = ColumnData;
-  if (engine::ColumnDesignedAxially()) return "Axial";
+  bool axial = false;
+  if (bars && bars->checks) {
+    for (const engine::DesignCheck& check : *bars->checks)
+      axial = axial || (check.id == engine::kColumnAxialFormula && check.verdict == engine::CheckVerdict::kPasses);
+  } else {
+    axial = engine::ColumnDesignedAxially();
+  }
+  if (axial) return "Axial";
   if (c.BarRows != 2) return "Biaxial";
   return c.DesignCase == 1 ? "Uniaxial My" : "Uniaxial Mz";
 }
@@ -369,7 +377,7 @@ int engine::ColumnResults(FILE* file, const char* project, const char* designer,
                           const char* id, const ColumnReportBars* bars) {
   if (!file) return -1;
   const ColumnDataRecord& c = ColumnData;
-  const char* type = ColumnTypeText();
+  const char* type = ColumnTypeText(bars);
   ReportOut out(file);
   if (ColumnReportHead == 0) {
     HeadOpening(out, 69, "columns", designer, dateTime, project);
@@ -405,7 +413,7 @@ int engine::ColumnProofCheck(FILE* file, const char* project, const char* design
                              const char* id, const ColumnReportBars* bars) {
   if (!file) return -1;
   const ColumnDataRecord& c = ColumnData;
-  const char* type = ColumnTypeText();
+  const char* type = ColumnTypeText(bars);
   ReportOut out(file);
   if (ColumnProofHead == 0) {
     out.Rule('_', 69, "\n");
@@ -565,7 +573,14 @@ int slab_st_results(FILE* file, const char* project, const char* designer, const
                 corners.halfCorners > 1 ? "s" : "", corners.halfArea, corners.halfSpacing);
     out.Print("\n");
   }
-  const engine::SlabShear shear = engine::SlabShearOf(s);
+  // The shear as the Design that left the record checked it; a record no
+  // Design stands behind (an outside caller's) is worked out here.
+  engine::SlabShear shear;
+  if (const engine::DesignCheck* check = SlabShearCheckOf(s))
+    shear = {static_cast<float>(check->value), static_cast<float>(check->limit),
+             check->verdict != engine::CheckVerdict::kFails};
+  else
+    shear = engine::SlabShearOf(s);
   out.Print("       Shear at d from the supports: tv = %.3f N/mm2 %s k.tc = %.3f N/mm2\n", shear.tauV,
             shear.passes ? "<=" : ">", shear.kTauC);
   return out.Result();

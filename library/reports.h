@@ -13,6 +13,8 @@
 
 #ifdef __cplusplus
 #include <vector>
+
+#include "design_check.h"
 #endif
 
 #ifdef __cplusplus
@@ -106,13 +108,16 @@ VAREK_API int column_proof_check(FILE* file, const char* project, const char* de
 #ifdef __cplusplus
 namespace engine {
 // The bars and ties of a column as drawn, one line of text each (empty or
-// null: no line), printed under its row.
+// null: no line), printed under its row; and the checks of the Design that
+// laid them (ColumnChecks), whose basis the row prints (none: the basis is
+// worked out from the record, as for a record designed by DesignColumn).
 struct ColumnReportBars {
   const char* bars = nullptr;
   const char* ties = nullptr;
+  const std::vector<DesignCheck>* checks = nullptr;
 };
 // column_st_results and column_proof_check, with the bars and ties under the
-// row when bars is given.
+// row and the Design's checks when bars is given.
 int ColumnResults(FILE* file, const char* project, const char* designer, const char* dateTime,
                   const char* id, const ColumnReportBars* bars);
 int ColumnProofCheck(FILE* file, const char* project, const char* designer, const char* dateTime,

@@ -45,6 +45,7 @@ void ResetSlabRecords() {
   SlabSettings = kSlabSettingsStart;
   std::memset(SlabId, 0, sizeof SlabId);
   std::strcpy(SlabId, "S1");
+  SlabChecks = SlabRunChecks{};
 }
 engine::StateReset g_reset(ResetSlabRecords);
 }  // namespace
@@ -52,3 +53,9 @@ engine::StateReset g_reset(ResetSlabRecords);
 SlabDataRecord SlabData = kSlabStart;
 char SlabId[50] = "S1";
 SlabSettingsRecord SlabSettings = kSlabSettingsStart;
+SlabRunChecks SlabChecks;
+
+const engine::DesignCheck* SlabShearCheckOf(const SlabDataRecord& s) {
+  if (!SlabChecks.made || std::memcmp(&SlabChecks.designed, &s, sizeof s) != 0) return nullptr;
+  return &SlabChecks.shear;
+}

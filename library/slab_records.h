@@ -62,3 +62,21 @@ extern SlabSettingsRecord SlabSettings;
 #ifdef __cplusplus
 }
 #endif
+
+#ifdef __cplusplus
+#include "design_check.h"
+
+// The shear check (IS 456 40.2.1.1) the last slab Design made of the panel it
+// left in SlabData, with that record, so that the report prints the run's own
+// check and never works it out again.
+struct SlabRunChecks {
+  bool made = false;
+  SlabDataRecord designed{};
+  engine::DesignCheck shear;
+};
+extern SlabRunChecks SlabChecks;
+// The run's shear check of the record s, when the last Design made it of s
+// (the same record, byte for byte); none for a record that no Design stands
+// behind (a record changed since, or filled by an outside caller).
+const engine::DesignCheck* SlabShearCheckOf(const SlabDataRecord& s);
+#endif

@@ -580,17 +580,12 @@ void CMemberPage::ShowCurrency() {
   UpdateDrawing();
 }
 
-bool CMemberPage::FinishDesign(RunStatus status, RunMessage (*message)(int id)) {
+bool CMemberPage::FinishDesign(RunStatus status) {
   hasDesign_ = !status.stopped;
   ResultsFollowInputs();
   for (const DesignCheck* note : status.Notes())
     if (!note->text.empty()) platform::ShowMessage(note->text.c_str(), note->flags);
-  if (message)
-    for (int id : status.noteIds) {
-      RunMessage m = message(id);
-      if (m.text) platform::ShowMessage(m.text, m.flags);
-    }
-  const RunMessage stop = message ? status.StopMessage(message) : status.StopMessage();
+  const RunMessage stop = status.StopMessage();
   if (stop.text) platform::ShowMessage(stop.text, stop.flags);
   const bool designed = !status.stopped;
   if (QPushButton* save = SaveButton()) save->setEnabled(designed);
@@ -602,8 +597,8 @@ bool CMemberPage::FinishDesign(RunStatus status, RunMessage (*message)(int id)) 
   return designed;
 }
 
-void CMemberPage::ShowDesign(RunStatus status, RunMessage (*message)(int id)) {
-  if (!FinishDesign(std::move(status), message)) return;
+void CMemberPage::ShowDesign(RunStatus status) {
+  if (!FinishDesign(std::move(status))) return;
   ShowControls();
   OnRedraw();
 }

@@ -452,10 +452,10 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   // stands (HasDesign) and enables Save and Redraw; a stopped one disables
   // them and clears the page's results and drawing (ClearResults). Returns
   // !status.stopped.
-  bool FinishDesign(RunStatus status, RunMessage (*message)(int id) = nullptr);
+  bool FinishDesign(RunStatus status);
   // FinishDesign, then, when the design went through, its results shown
   // (ShowControls) and its drawing (OnRedraw).
-  void ShowDesign(RunStatus status, RunMessage (*message)(int id) = nullptr);
+  void ShowDesign(RunStatus status);
   // Withdraws Save (an input changed, or a Design began).
   void WithdrawSave();
   // The user changed an input (typed, picked, clicked): Save is withdrawn and

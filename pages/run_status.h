@@ -1,5 +1,5 @@
-// What a design run reports besides its results: the messages the page shows
-// for it, by id, whether it stopped, and the input it refused. A run shows
+// What a design run reports besides its results: its checks (each with the
+// words the page shows for it), whether it stopped, and the input it refused. A run shows
 // nothing itself (engine routines that show their own messages through the
 // message seam keep doing so); the page shows the notes in order and then the
 // stop message.
@@ -105,20 +105,6 @@ struct RunStatus {
     if (refused) return {refused->text.c_str(), MB_OK};
     const DesignCheck* c = StopCheck();
     return c && !c->text.empty() ? RunMessage{c->text.c_str(), c->flags} : RunMessage{};
-  }
-
-  // ---- the message ids of runs not yet carrying their checks as values ----
-  // (kept while a member's run is moved over; a check made through these
-  // has its text from the member's message function.)
-  int stopId = 0;
-  std::vector<int> noteIds;
-  void Stop(int id) {
-    stopped = true;
-    stopId = id;
-  }
-  RunMessage StopMessage(RunMessage (*message)(int id)) const {
-    if (refused || !checks.empty()) return StopMessage();
-    return stopped && stopId ? message(stopId) : RunMessage{};
   }
 };
 

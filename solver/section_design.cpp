@@ -662,6 +662,251 @@ Range TurningPointReach(const ElementCurve& curve, SpanBasis& basis, const std::
   return {lo, hi};
 }
 
+
+// The curves sampled along an element, their slopes in X/L, and the
+// settlement's orders at each sample, from which they are scaled.
+struct ElementSamples {
+  std::array<std::array<double, kGrid + 1>, kQuantities> value, slope;  // every entry set by SampleElement
+  std::array<Orders, kGrid + 1> orders;
+};
+
+void SampleElement(const ElementCurve& curve, SpanBasis& basis, bool midSpanLoad, double kf, ElementSamples& s) {
+  const double load = curve.Load();
+  for (int j = 0; j <= kGrid; ++j) {
+    const SpanBasis::SamplePoint p = basis.Sample(j, midSpanLoad);
+    curve.Settlements(p.at, p.mirrored, p.beyondMiddle, s.orders[j]);
+    const ElementCurve::Values v = curve.Scaled(s.orders[j]);
+    s.value[kMoment][j] = v.M;
+    s.value[kShear][j] = v.V;
+    s.value[kPressure][j] = kf * v.y;
+    s.slope[kMoment][j] = v.V;
+    s.slope[kShear][j] = load - kf * v.y;
+    s.slope[kPressure][j] = kf * v.slope;
+  }
+}
+
+// The curves' values at the eleven stations.
+std::array<ElementCurve::Values, 11> StationValues(const ElementCurve& curve, const SpanBasis& basis) {
+  std::array<ElementCurve::Values, 11> stations;
+  for (int n = 1; n <= 11; ++n) {
+    const SpanBasis::SamplePoint p = basis.Station(n);
+    Orders o;
+    curve.Settlements(p.at, p.mirrored, p.beyondMiddle, o);
+    stations[n - 1] = curve.Scaled(o);
+  }
+  return stations;
+}
+
+// The samples station n (1 to 11) stands for: the tenth of the span about
+// it, half of that at the element's ends.
+std::pair<int, int> StationStretch(int n) { return {std::max(0, 4 * (n - 1) - 2), std::min(kGrid, 4 * (n - 1) + 2)}; }
+
+// The larger in magnitude (the positive one where they tie).
+double Larger(double hi, double lo) { return hi >= -lo ? hi : lo; }
+
+// The largest and least value of each quantity over each station's stretch.
+struct StretchBounds {
+  std::array<std::array<double, kQuantities>, 11> most, least;
+  double Designed(int n, int k) const { return Larger(most[n - 1][k], least[n - 1][k]); }
+};
+
+// The bounds as the stations and samples have them, and, at the middle,
+// where a mid-span load breaks the shear, just beyond it. (X/L = 1/2 is the
+// sample kGrid / 2: Λ / 2 to the bit.)
+void SampledBounds(const ElementCurve& curve, const SpanBasis& basis, const ElementSamples& s,
+                   const std::array<ElementCurve::Values, 11>& stations, double kf, StretchBounds& b) {
+  std::array<double, kQuantities> middle;
+  {
+    const BasisAt& at = basis.samples[kGrid / 2];
+    const CurvePoint pt{at, at, true};
+    for (int k = 0; k < kQuantities; ++k) middle[k] = Quantity(curve, pt, k, kf);
+  }
+  for (int n = 1; n <= 11; ++n) {
+    const ElementCurve::Values& v = stations[n - 1];
+    const auto [first, last] = StationStretch(n);
+    std::array<double, kQuantities>&hi = b.most[n - 1], &lo = b.least[n - 1];
+    hi = lo = {v.M, v.V, kf * v.y};
+    for (int k = 0; k < kQuantities; ++k) {
+      for (int j = first; j <= last; ++j) {
+        hi[k] = std::max(hi[k], s.value[k][j]);
+        lo[k] = std::min(lo[k], s.value[k][j]);
+      }
+      if (n == 6) {
+        hi[k] = std::max(hi[k], middle[k]);
+        lo[k] = std::min(lo[k], middle[k]);
+      }
+    }
+  }
+}
+
+// Bit j of a quantity's crossings: its slope changes sign between samples
+// j and j + 1 (told without a branch for each pair, as few of them do).
+std::array<std::uint64_t, kQuantities> SlopeCrossings(const ElementSamples& s) {
+  std::array<std::uint64_t, kQuantities> crossings{};
+  for (int k = 0; k < kQuantities; ++k)
+    for (int j = 0; j < kGrid; ++j) {
+      const double a = s.slope[k][j], b = s.slope[k][j + 1];
+      crossings[k] |= static_cast<std::uint64_t>(((a < 0) & (b > 0)) | ((a > 0) & (b < 0))) << j;
+    }
+  return crossings;
+}
+
+// The slab's transverse strip: it cantilevers from the face of the
+// connecting beam (IS 456 34.2.3.1); a flat slab's columns carry no size:
+// from the column line.
+struct TransverseStrip {
+  double w, cantilever, L;
+  TransverseStrip(const DesignData& dd, double B, double L)
+      : w(dd.ftgType == 1 ? dd.footingBreadth : B),
+        cantilever(dd.ftgType == 1 ? std::max(0.0, std::max(dd.side1, dd.side2) - B / 2.0)
+                                   : std::max(dd.side1, dd.side2)),
+        L(L) {}
+  // The cantilever's moment under the pressure p on the element.
+  double Moment(double p) const { return (p / w) * F(0.05f) * cantilever * cantilever * L; }
+};
+
+// The turning-point searches between an element's samples and what they
+// could change: the element's curve and samples, the designers of its two
+// directions, and which searches are sought.
+struct SearchPlan {
+  const ElementCurve& curve;
+  SpanBasis& basis;
+  const ElementSamples& samples;
+  const TermSizes sizes;
+  bool midSpanLoad;
+  double kf;
+  const SectionDesigner& longitudinal;
+  const SectionDesigner& transverse;
+  const TransverseStrip& strip;
+  TurningPoints sought;
+};
+
+// Where whatever the searches find leaves the section's face as the samples
+// have it and the minimum steel governing there, the design is that of the
+// samples: the searches are spared.
+bool SearchesSpared(const SearchPlan& plan, int k, double base, double lowest, double highest) {
+  const double extent = std::max(-lowest, highest);
+  if (!std::isfinite(extent)) return false;
+  if (k == kMoment)
+    return base < 0 ? highest < 0 && plan.longitudinal.MinimumGoverns(-extent)
+                    : lowest >= 0 && plan.longitudinal.MinimumGoverns(extent);
+  if (k == kPressure) {
+    const TransverseStrip& strip = plan.strip;
+    return strip.Moment(base) <= 0
+               ? strip.Moment(highest) <= 0 && plan.transverse.MinimumGoverns(strip.Moment(-extent))
+               : strip.Moment(lowest) > 0 && plan.transverse.MinimumGoverns(strip.Moment(extent));
+  }
+  return false;
+}
+
+// The searches of station n's stretch for quantity k, placed from
+// searches[count] on; how many of them are wanted. A search is wanted where
+// the quantity's slope changes sign between samples, unless what it can find
+// cannot change the stretch's design (TurningPointReach).
+int StretchSearches(const SearchPlan& plan, const StretchBounds& b, std::uint64_t crossings, int k, int n,
+                    std::array<TurningPoint, kQuantities * kGrid>& searches, int count) {
+  const auto [first, last] = StationStretch(n);
+  const double base = b.Designed(n, k), size = std::fabs(base);
+  const bool needed = plan.sought == TurningPoints::Needed;
+  // The searches whose values could outdo the samples, and what they could
+  // come to.
+  int wanted = 0;
+  double lowest = base, highest = base;
+  const std::uint64_t inStretch = ((std::uint64_t{1} << last) - 1) & ~((std::uint64_t{1} << first) - 1);
+  for (std::uint64_t left = crossings & inStretch; left != 0; left &= left - 1) {
+    const int j = std::countr_zero(left);
+    const double a = plan.samples.slope[k][j], c = plan.samples.slope[k][j + 1];
+    if (needed) {
+      const Range r =
+          TurningPointReach(plan.curve, plan.basis, plan.samples.orders, plan.sizes, k, j, plan.midSpanLoad, plan.kf);
+      if (std::fabs(r.lo) < size && std::fabs(r.hi) < size) continue;  // never the larger
+      lowest = std::min(lowest, r.lo);
+      highest = std::max(highest, r.hi);
+    }
+    searches[static_cast<size_t>(count + wanted++)] =
+        TurningPoint(k, static_cast<double>(j) / kGrid, a, static_cast<double>(j + 1) / kGrid, c);
+  }
+  if (needed && wanted > 0 && SearchesSpared(plan, k, base, lowest, highest)) return 0;
+  return wanted;
+}
+
+// The turning points between the samples: each found where its value
+// widens the bounds of the stretches it lies in. The searches are
+// independent: they step together, so that the processor works on several
+// at once instead of waiting on each step's exponential and sines before
+// the next.
+void SearchTurningPoints(const SearchPlan& plan, StretchBounds& b) {
+  const std::array<std::uint64_t, kQuantities> crossings = SlopeCrossings(plan.samples);
+  std::array<TurningPoint, kQuantities * kGrid> searches;
+  int count = 0;
+  for (int k = 0; k < kQuantities; ++k)
+    for (int n = 1; n <= 11; ++n) count += StretchSearches(plan, b, crossings[k], k, n, searches, count);
+  const double load = plan.curve.Load();
+  for (bool stepped = true; stepped;) {
+    stepped = false;
+    for (int x = 0; x < count; ++x)
+      stepped = searches[static_cast<size_t>(x)].Step(plan.curve, plan.kf, load) || stepped;
+  }
+  for (int x = 0; x < count; ++x) {
+    const TurningPoint& search = searches[static_cast<size_t>(x)];
+    const Extreme tp = search.Found(plan.curve, plan.kf);
+    const int k = search.Quantity();
+    for (int n = 1; n <= 11; ++n) {
+      const double lo = static_cast<double>(StationStretch(n).first) / kGrid,
+                   hi = static_cast<double>(StationStretch(n).second) / kGrid;
+      if (tp.t >= lo && tp.t <= hi) {
+        b.most[n - 1][k] = std::max(b.most[n - 1][k], tp.value);
+        b.least[n - 1][k] = std::min(b.least[n - 1][k], tp.value);
+      }
+    }
+  }
+}
+
+// Each station's sections designed for the largest values of the tenth of
+// the span it stands for (half of that at the element's ends), so that a
+// peak between stations is designed for where it is; the station's own
+// values reported beside them.
+std::array<StationResult, 11> DesignStations(const ElementQuantities& q, const DesignData& dd, double B,
+                                             const std::array<ElementCurve::Values, 11>& stations,
+                                             const StretchBounds& b, const SectionDesigner& longitudinal,
+                                             const SectionDesigner& transverse, const TransverseStrip& strip) {
+  // tau_c of the steel of the station before, which the next mostly repeats.
+  bool taucKnown = false;
+  double taucSteel = 0, tauc = 0;
+  std::array<StationResult, 11> out;
+  for (int n = 1; n <= 11; ++n) {
+    StationResult& r = out[n - 1];
+    r.xl = StationXL(n);
+    const ElementCurve::Values& v = stations[n - 1];
+    r.y = v.y;
+    const double p = q.kf * v.y;
+    const double M = v.M;
+    const double V = v.V;
+    const double Md = b.Designed(n, kMoment), Vd = b.Designed(n, kShear), pd = b.Designed(n, kPressure);
+
+    r.Md = Md;
+    r.longitudinal = longitudinal.Design(Md);
+    if (!taucKnown || Bits(r.longitudinal.pt) != Bits(taucSteel)) {
+      taucKnown = true;
+      taucSteel = r.longitudinal.pt;
+      tauc = TAUCRJ(taucSteel, dd.fck);
+    }
+    r.tauc = tauc;
+    const double shearArea = B * 1000.0 * longitudinal.EffectiveDepth(Md);  // b d, mm²
+    r.tauv = std::fabs(Vd * dd.sf) * 1000.0 / shearArea;
+    r.Vus = (r.tauv > r.tauc) ? (std::fabs(Vd) * 1000.0 * dd.sf - r.tauc * shearArea) / 1000.0 : 0.0;
+    const double MT = strip.Moment(p);
+    r.transverse = transverse.Design(strip.Moment(pd));
+    const double sbc = std::fabs(p / strip.w);
+
+    r.p = ZeroSmall(p);
+    r.sbc = ZeroSmall(sbc);
+    r.M = ZeroSmall(M);
+    r.MT = ZeroSmall(MT);
+    r.V = ZeroSmall(V);
+  }
+  return out;
+}
 }  // namespace
 
 struct SpanMemo::Tables {
@@ -689,14 +934,8 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
   const ElementShape shape = ShapeOf(m, q, e);
   const ElementCurve curve(shape, q);
   const double Lam = q.Lam;
-
   const double B = mat.B;
-  const double w = (dd.ftgType == 1) ? dd.footingBreadth : B;
-  // The slab cantilevers from the face of the connecting beam (IS 456
-  // 34.2.3.1); a flat slab's columns carry no size: from the column line.
-  const double side = std::max(dd.side1, dd.side2);
-  const double cantilever = dd.ftgType == 1 ? std::max(0.0, side - B / 2.0) : side;
-
+  const TransverseStrip strip(dd, B, q.L);
   const SectionDesigner longitudinal(mat, dd, q.L, 1), transverse(mat, dd, q.L, 2);
 
   // The basis at the samples and stations: kept for a Λ met before,
@@ -713,178 +952,15 @@ std::array<StationResult, 11> ElementStations(const Model& m, const ElementQuant
   if (!basis) basis = &fresh.emplace(Lam);
   const bool midSpanLoad = curve.P() != 0.0;
 
-  // The curves sampled along the element (and the settlement's orders
-  // there, from which they are scaled).
-  std::array<std::array<double, kGrid + 1>, kQuantities> sample, slope;  // every entry set below
-  std::array<Orders, kGrid + 1> orders;
-  const double load = curve.Load();
-  for (int j = 0; j <= kGrid; ++j) {
-    const SpanBasis::SamplePoint p = basis->Sample(j, midSpanLoad);
-    curve.Settlements(p.at, p.mirrored, p.beyondMiddle, orders[j]);
-    const ElementCurve::Values v = curve.Scaled(orders[j]);
-    sample[kMoment][j] = v.M;
-    sample[kShear][j] = v.V;
-    sample[kPressure][j] = q.kf * v.y;
-    slope[kMoment][j] = v.V;
-    slope[kShear][j] = load - q.kf * v.y;
-    slope[kPressure][j] = q.kf * v.slope;
-  }
-  std::array<ElementCurve::Values, 11> stations;
-  for (int n = 1; n <= 11; ++n) {
-    const SpanBasis::SamplePoint p = basis->Station(n);
-    Orders o;
-    curve.Settlements(p.at, p.mirrored, p.beyondMiddle, o);
-    stations[n - 1] = curve.Scaled(o);
-  }
-
-  // The largest and least values of each station's tenth of the span (half
-  // of that at the element's ends): at the station, at the samples and, at
-  // the middle, where a mid-span load breaks the shear, just beyond it.
-  // (X/L = 1/2 is the sample kGrid / 2: Λ / 2 to the bit.)
-  std::array<double, kQuantities> middle;
-  {
-    const BasisAt& at = basis->samples[kGrid / 2];
-    const CurvePoint pt{at, at, true};
-    for (int k = 0; k < kQuantities; ++k) middle[k] = Quantity(curve, pt, k, q.kf);
-  }
-  const auto stretch = [](int n) { return std::pair{std::max(0, 4 * (n - 1) - 2), std::min(kGrid, 4 * (n - 1) + 2)}; };
-  std::array<std::array<double, kQuantities>, 11> most, least;
-  for (int n = 1; n <= 11; ++n) {
-    const ElementCurve::Values& v = stations[n - 1];
-    const auto [first, last] = stretch(n);
-    std::array<double, kQuantities>&hi = most[n - 1], &lo = least[n - 1];
-    hi = lo = {v.M, v.V, q.kf * v.y};
-    for (int k = 0; k < kQuantities; ++k) {
-      for (int s = first; s <= last; ++s) {
-        hi[k] = std::max(hi[k], sample[k][s]);
-        lo[k] = std::min(lo[k], sample[k][s]);
-      }
-      if (n == 6) {
-        hi[k] = std::max(hi[k], middle[k]);
-        lo[k] = std::min(lo[k], middle[k]);
-      }
-    }
-  }
-  // The larger in magnitude (the positive one where they tie).
-  const auto larger = [](double hi, double lo) { return hi >= -lo ? hi : lo; };
-
-  // The turning points between the samples: where a quantity's slope
-  // changes sign, a search, unless what it can find cannot change its
-  // stretch's design (TurningPointReach).
-  const TermSizes sizes = SizesOf(shape);
-  const auto reach = [&](int k, int j) {
-    return TurningPointReach(curve, *basis, orders, sizes, k, j, midSpanLoad, q.kf);
-  };
-  const auto transverseMoment = [&](double pd) { return (pd / w) * F(0.05f) * cantilever * cantilever * q.L; };
-  // Bit j of a quantity's crossings: its slope changes sign between samples
-  // j and j + 1 (told without a branch for each pair, as few of them do).
-  std::array<std::uint64_t, kQuantities> crossings{};
-  for (int k = 0; k < kQuantities; ++k)
-    for (int j = 0; j < kGrid; ++j) {
-      const double a = slope[k][j], b = slope[k][j + 1];
-      crossings[k] |= static_cast<std::uint64_t>(((a < 0) & (b > 0)) | ((a > 0) & (b < 0))) << j;
-    }
-  std::array<TurningPoint, kQuantities * kGrid> searches;
-  int count = 0;
-  for (int k = 0; k < kQuantities; ++k) {
-    for (int n = 1; n <= 11; ++n) {
-      const auto [first, last] = stretch(n);
-      const double base = larger(most[n - 1][k], least[n - 1][k]), size = std::fabs(base);
-      // The searches of this stretch whose values could outdo its samples,
-      // and what they could come to.
-      int wanted = 0;
-      double lowest = base, highest = base;
-      const std::uint64_t inStretch = ((std::uint64_t{1} << last) - 1) & ~((std::uint64_t{1} << first) - 1);
-      for (std::uint64_t left = crossings[k] & inStretch; left != 0; left &= left - 1) {
-        const int j = std::countr_zero(left);
-        const double a = slope[k][j], b = slope[k][j + 1];
-        if (sought == TurningPoints::Needed) {
-          const Range r = reach(k, j);
-          if (std::fabs(r.lo) < size && std::fabs(r.hi) < size) continue;  // never the larger
-          lowest = std::min(lowest, r.lo);
-          highest = std::max(highest, r.hi);
-        }
-        searches[static_cast<size_t>(count + wanted++)] =
-            TurningPoint(k, static_cast<double>(j) / kGrid, a, static_cast<double>(j + 1) / kGrid, b);
-      }
-      // Where whatever the searches find leaves the section's face as the
-      // samples have it and the minimum steel governing there, the design is
-      // that of the samples: the searches are spared.
-      const double extent = std::max(-lowest, highest);
-      bool spared = false;
-      if (sought == TurningPoints::Needed && wanted > 0 && std::isfinite(extent)) {
-        if (k == kMoment)
-          spared = base < 0 ? highest < 0 && longitudinal.MinimumGoverns(-extent)
-                            : lowest >= 0 && longitudinal.MinimumGoverns(extent);
-        if (k == kPressure)
-          spared = transverseMoment(base) <= 0
-                       ? transverseMoment(highest) <= 0 && transverse.MinimumGoverns(transverseMoment(-extent))
-                       : transverseMoment(lowest) > 0 && transverse.MinimumGoverns(transverseMoment(extent));
-      }
-      if (!spared) count += wanted;
-    }
-  }
-  // The searches are independent: they step together, so that the
-  // processor works on several at once instead of waiting on each step's
-  // exponential and sines before the next.
-  for (bool stepped = true; stepped;) {
-    stepped = false;
-    for (int x = 0; x < count; ++x) stepped = searches[static_cast<size_t>(x)].Step(curve, q.kf, load) || stepped;
-  }
-  for (int x = 0; x < count; ++x) {
-    const TurningPoint& search = searches[static_cast<size_t>(x)];
-    const Extreme tp = search.Found(curve, q.kf);
-    const int k = search.Quantity();
-    for (int n = 1; n <= 11; ++n) {
-      const double lo = static_cast<double>(stretch(n).first) / kGrid, hi = static_cast<double>(stretch(n).second) / kGrid;
-      if (tp.t >= lo && tp.t <= hi) {
-        most[n - 1][k] = std::max(most[n - 1][k], tp.value);
-        least[n - 1][k] = std::min(least[n - 1][k], tp.value);
-      }
-    }
-  }
-
-  // tau_c of the steel of the station before, which the next mostly repeats.
-  bool taucKnown = false;
-  double taucSteel = 0, tauc = 0;
-  std::array<StationResult, 11> out;
-  for (int n = 1; n <= 11; ++n) {
-    StationResult& r = out[n - 1];
-    r.xl = StationXL(n);
-    const ElementCurve::Values& v = stations[n - 1];
-    r.y = v.y;
-    const double p = q.kf * v.y;
-    const double M = v.M;
-    const double V = v.V;
-
-    // Each station's section is designed for the largest values of the tenth
-    // of the span it stands for (half of that at the element's ends), so
-    // that a peak between stations is designed for where it is.
-    const auto designed = [&](int k) { return larger(most[n - 1][k], least[n - 1][k]); };
-    const double Md = designed(kMoment), Vd = designed(kShear), pd = designed(kPressure);
-
-    r.Md = Md;
-    r.longitudinal = longitudinal.Design(Md);
-    if (!taucKnown || Bits(r.longitudinal.pt) != Bits(taucSteel)) {
-      taucKnown = true;
-      taucSteel = r.longitudinal.pt;
-      tauc = TAUCRJ(taucSteel, dd.fck);
-    }
-    r.tauc = tauc;
-    const double shearArea = B * 1000.0 * longitudinal.EffectiveDepth(Md);  // b d, mm²
-    r.tauv = std::fabs(Vd * dd.sf) * 1000.0 / shearArea;
-    r.Vus = (r.tauv > r.tauc) ? (std::fabs(Vd) * 1000.0 * dd.sf - r.tauc * shearArea) / 1000.0 : 0.0;
-    const double MT = (p / w) * F(0.05f) * cantilever * cantilever * q.L;
-    r.transverse = transverse.Design((pd / w) * F(0.05f) * cantilever * cantilever * q.L);
-    const double sbc = std::fabs(p / w);
-
-    r.p = ZeroSmall(p);
-    r.sbc = ZeroSmall(sbc);
-    r.M = ZeroSmall(M);
-    r.MT = ZeroSmall(MT);
-    r.V = ZeroSmall(V);
-  }
-  return out;
+  ElementSamples samples;
+  SampleElement(curve, *basis, midSpanLoad, q.kf, samples);
+  const std::array<ElementCurve::Values, 11> stations = StationValues(curve, *basis);
+  StretchBounds bounds;
+  SampledBounds(curve, *basis, samples, stations, q.kf, bounds);
+  const SearchPlan plan{curve,  *basis, samples, SizesOf(shape), midSpanLoad, q.kf, longitudinal, transverse,
+                        strip, sought};
+  SearchTurningPoints(plan, bounds);
+  return DesignStations(q, dd, B, stations, bounds, longitudinal, transverse, strip);
 }
 
 SolverResultRecord ResultRecord(const StationResult& s) {

@@ -43,10 +43,6 @@ void DrawOutline(DeviceContext& dc, int x0, int y0, int x1, int y1, const std::s
                     DimensionLine::kLeftOrAbove, kFigureCentred);
 }
 
-int DrawnSpacing(const BeamDrawing& beam, int section) {
-  return RoundedSpacing(beam.outcome.spacing[section], BeamSettings.ShearRound);
-}
-
 // A text's box in frame pixels.
 struct TextBox {
   int left, top, right, bottom;
@@ -345,9 +341,9 @@ StirrupLines StirrupLinesOf(const Elevation& e, const BeamDrawing& beam) {
   const float S = e.S;
   StirrupLines l{beam.outcome.stirrupZones, {e.x0 + 2 * e.c}};
   if (l.zones.empty())
-    l.zones = {{0, ZoneLength, DrawnSpacing(beam, BEAM_LEFT), false},
-               {ZoneLength, S - ZoneLength, DrawnSpacing(beam, BEAM_MID), false},
-               {S - ZoneLength, S, DrawnSpacing(beam, BEAM_RIGHT), false}};
+    l.zones = {{0, ZoneLength, beam.outcome.pitch[BEAM_LEFT], false},
+               {ZoneLength, S - ZoneLength, beam.outcome.pitch[BEAM_MID], false},
+               {S - ZoneLength, S, beam.outcome.pitch[BEAM_RIGHT], false}};
   for (size_t i = 1; i < l.zones.size(); ++i) l.x.push_back(e.XL(l.zones[i].from));
   l.x.push_back(e.x1 - 2 * e.c);
   return l;
@@ -673,7 +669,7 @@ void DrawSectionLinks(DeviceContext& dc, const BeamDrawing& beam, int k, const S
       }
     }
     std::string label =
-        platform::Format("%1dLg-%d# @ %d", BeamSettings.Legs, Shown(BeamData.ShearDia), DrawnSpacing(beam, k));
+        platform::Format("%1dLg-%d# @ %d", BeamSettings.Legs, Shown(BeamData.ShearDia), beam.outcome.pitch[k]);
     DrawStirrup(&dc, corners, topRow.data(), nullptr, e, m, def->Count, def->Type, def->First, def->Second,
                 STIRRUP_BEAM_LINKS, kStirrupRole.penStyle, kStirrupRole.penWidth, kStirrupRole.line.Colour(), 0, 0, 1,
                 label.c_str(), kSmallLabelRole.size, offset, nullptr, 0);

@@ -120,7 +120,7 @@ float CBeamPage::ActualValue(int section, int which) const {
 }
 
 int CBeamPage::DrawnSpacing(int section) const {
-  return RoundedSpacing(outcome_.spacing[section], BeamSettings.ShearRound);
+  return outcome_.pitch[section];
 }
 
 void CBeamPage::ClearResults() {
@@ -136,7 +136,7 @@ void CBeamPage::OnDesign() {
   outcome_ = RunBeamDesign(inputs_, BeamSettings, detail_);
   // Every Design that goes through switches between the elevation and the
   // sections (OnRedraw).
-  ShowDesign(outcome_.status, BeamRunMessage);
+  ShowDesign(outcome_.status);
 }
 
 void CBeamPage::OnRedraw() {

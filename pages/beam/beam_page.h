@@ -50,8 +50,7 @@ class CBeamPage : public CMemberPage {
   const CBeamSteelDetail& Detail() const { return detail_; }
   CBeamStirrupTable& StirrupTable() { return stirrups_; }
   float ActualValue(int section, int which) const;
-  // The stirrup spacing shown and drawn: the required one rounded down to the
-  // shear round-off step.
+  // The stirrup pitch shown and drawn: the one the run laid the stirrups at.
   int DrawnSpacing(int section) const;
   bool SideFaceFlag() const { return outcome_.drawn.sideFlag; }
   int SideFaceCount() const { return outcome_.drawn.sideCount; }

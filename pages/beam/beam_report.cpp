@@ -29,8 +29,8 @@ ReportSave WriteBeamReport(const BeamInputs& in, const BeamOutcome& out) {
     moments[s + 4] = in.actions[s][ACTION_SAGGING] * moment;
     torsion[s + 1] = in.actions[s][ACTION_TORSION] * moment;
     shear[s + 1] = in.actions[s][ACTION_SHEAR] * force;
-    // As drawn: the required spacing rounded down to the shear round-off.
-    spacing[s + 1] = RoundedSpacing(out.spacing[s], st.ShearRound);
+    // The pitch the run laid the stirrups at, as drawn.
+    spacing[s + 1] = out.pitch[s];
   }
   char date[20], time[20];
   date_time(date, time);
@@ -52,7 +52,7 @@ ReportSave WriteBeamReport(const BeamInputs& in, const BeamOutcome& out) {
   bars.span = bd.Span;
   bars.zone = out.zone;
   for (int s = 0; s < 3; ++s) {
-    bars.spacing[s] = RoundedSpacing(out.spacing[s], st.ShearRound);
+    bars.spacing[s] = out.pitch[s];
     bars.designShear[s] = out.designShear[s];
   }
   for (const StirrupZone& zn : out.stirrupZones) bars.zones.push_back({zn.from, zn.to, zn.pitch, zn.lap});

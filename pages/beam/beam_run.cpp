@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "beam_curtailment.h"
@@ -40,6 +42,37 @@ constexpr int kMaxRunThroughRounds = 2;
 constexpr double kLapHoopPitch = 150;
 
 int Whole(double v) { return platform::SaturatingInt(v); }
+
+constexpr unsigned kInfo = MB_OK | MB_ICONINFORMATION;
+constexpr unsigned kWarning = MB_OK | MB_ICONEXCLAMATION;
+
+// A check of the Design: its name, the clause that governs it (empty for a
+// rule of the program's own), the value and the limit it compares (0 and 0
+// where it compares no two numbers) and the words the page shows. The
+// status gives it its verdict.
+DesignCheck BeamCheck(BeamCheckId id, const char* clause, double value, double limit, std::string text = {},
+                      unsigned flags = MB_OK) {
+  return {.id = id, .clause = clause, .value = value, .limit = limit, .text = std::move(text), .flags = flags};
+}
+
+// Checks made at more than one step of the Design.
+DesignCheck OutOfRange() {
+  return BeamCheck(kBeamOutOfRange, "", 0, 0,
+                   "Beam section or actions are beyond the range the design can hold: a value in newtons and\n"
+                   "millimetres, or a result, is not a finite number that can be laid out.\n\nRevise Section and "
+                   "try again.");
+}
+DesignCheck BarsUnsettled() {
+  return BeamCheck(kBeamBarsUnsettled, "", 0, 0,
+                   "The bars detailed and the effective depth they give do not settle.\n\nRevise Section and try "
+                   "again.");
+}
+// The effective depth d (mm) is zero or less.
+DesignCheck NoEffectiveDepth(double d) {
+  return BeamCheck(kBeamNoEffectiveDepth, "", d, 0,
+                   "Effective depth of the beam is zero or less.\nIncrease the depth, or reduce the cover, the bar "
+                   "size or the number of layers.\n\nRevise Section and try again.");
+}
 
 // The sizes and factored actions in newtons and millimetres stay finite, and
 // the sizes stay within the whole millimetres the bar layout counts.
@@ -372,14 +405,24 @@ bool DesignAgainAtTheBars(const BeamDataRecord& bd, const CBeamSteelDetail& deta
 }
 
 // The first face whose provided steel exceeds 2.5 % of b d, d that of the
-// face's bars as laid (IS 13920 clause 6.2.2), as section * 2 + face; -1
-// when none does.
-int FaceAboveTwoAndAHalf(const BeamDataRecord& bd, const CBeamSteelDetail& detail, const BarDepths& a,
-                         const BeamOutcome& out) {
+// face's bars as laid (IS 13920 clause 6.2.2): its area against the limit
+// (mm2); none when no face does.
+std::optional<DesignCheck> FaceAboveTwoAndAHalf(const BeamDataRecord& bd, const CBeamSteelDetail& detail,
+                                                const BarDepths& a, const BeamOutcome& out) {
+  static const char* const kFaces[3][2] = {{"left support top", "left support bottom"},
+                                           {"mid span top", "mid span bottom"},
+                                           {"right support top", "right support bottom"}};
   for (int s = 0; s < 3; ++s)
-    for (int f : {kTop, kBottom})
-      if (out.provided[s][f] > 0.025 * bd.Breadth * LaidDepth(bd, detail, a, s, f)) return s * 2 + f;
-  return -1;
+    for (int f : {kTop, kBottom}) {
+      const double most = 0.025 * bd.Breadth * LaidDepth(bd, detail, a, s, f);
+      if (out.provided[s][f] > most)
+        return BeamCheck(kBeamFaceAboveLimit, "IS 13920 6.2.2", out.provided[s][f], most,
+                         platform::Format("Longitudinal steel at the %s exceeds 2.5%%.\nIS:13920 - Cl. 6.2.2 allows "
+                                          "at most 2.5%% of b.d on any face, and no bars within it could be "
+                                          "chosen.\n\nRevise Section and try again.",
+                                          kFaces[s][f]));
+    }
+  return std::nullopt;
 }
 
 // The larger shear governs, with its sign (IS 13920 clause 6.3.3).
@@ -402,7 +445,10 @@ void RaiseDuctileShears(const CBeamSteelDetail& detail, BeamOutcome& out) {
       {area(BEAM_RIGHT, kBottom), D - depth(BEAM_RIGHT, kBottom), area(BEAM_RIGHT, kTop), depth(BEAM_RIGHT, kTop)}};
   const engine::DuctileShears v = engine::HingeShears(r.Breadth, hinges, r.Span, r.Fck, r.Fy, r.GravityLoadW);
   if (!std::isfinite(v.left) || !std::isfinite(v.right) || !std::isfinite(v.sway)) {
-    out.status.noteIds.push_back(kBeamDuctileShearFailed);
+    out.status.Note(BeamCheck(kBeamDuctileShearFailed, "IS 13920 6.3.3", 0, 0,
+                              "Evaluation of ductile shear as per IS:13920 failed.\nCheck for ductile shear "
+                              "detailing incomplete.",
+                              kInfo));
     return;
   }
   BeamDataRecord& w = BeamData;
@@ -420,16 +466,35 @@ void RaiseDuctileShears(const CBeamSteelDetail& detail, BeamOutcome& out) {
 void WarnOutsideTheMethod(const BeamDataRecord& bd, double d, RunStatus& status) {
   if (!(bd.Span > 0)) return;
   const bool continuous = bd.Actions[BEAM_LEFT][ACTION_HOGGING] != 0 || bd.Actions[BEAM_RIGHT][ACTION_HOGGING] != 0;
-  if (bd.Span / bd.Depth < (continuous ? 2.5 : 2.0)) status.noteIds.push_back(kBeamDeepBeam);
+  const double least = continuous ? 2.5 : 2.0;
+  if (bd.Span / bd.Depth < least)
+    status.Note(BeamCheck(kBeamDeepBeam, "IS 456 29.1", bd.Span / bd.Depth, least,
+                          "Effective span to overall depth is below 2.0 (simply supported) or 2.5 (continuous): "
+                          "this is a deep beam (IS 456 Cl. 29.1).\nThe flexure and shear design used here does not "
+                          "apply to deep beams; design it as a deep beam.",
+                          kWarning));
   const double lateral = std::min(60 * bd.Breadth, 250 * bd.Breadth * bd.Breadth / d);
-  if (bd.Span > lateral) status.noteIds.push_back(kBeamLateralStability);
+  if (bd.Span > lateral)
+    status.Note(BeamCheck(kBeamLateralStability, "IS 456 23.3", bd.Span, lateral,
+                          "Span exceeds the lateral stability limit of IS 456 Cl. 23.3 (60 b or 250 b^2/d, "
+                          "whichever is less).\nProvide lateral restraints within that distance or revise the "
+                          "section.",
+                          kWarning));
 }
 
 // The proportions IS 13920 prefers for a ductile beam (clauses 6.1.1 and
 // 6.1.3), told with the results when not met.
 void NoteDuctileProportions(const BeamDataRecord& bd, RunStatus& status) {
-  if (bd.Breadth / bd.Depth < 0.3) status.noteIds.push_back(kBeamDuctileWidthRatio);
-  if (bd.Depth > bd.Span / 4) status.noteIds.push_back(kBeamDuctileDepthSpan);
+  if (bd.Breadth / bd.Depth < 0.3)
+    status.Note(BeamCheck(kBeamDuctileWidthRatio, "IS 13920 6.1.1", bd.Breadth / bd.Depth, 0.3,
+                          "Breadth to depth ratio of the beam is below 0.3.\nIS:13920 - Cl. 6.1.1 prefers at least "
+                          "0.3.",
+                          kInfo));
+  if (bd.Depth > bd.Span / 4)
+    status.Note(BeamCheck(kBeamDuctileDepthSpan, "IS 13920 6.1.3", bd.Depth, bd.Span / 4,
+                          "Depth of the beam is more than a quarter of its span.\nIS:13920 - Cl. 6.1.3 prefers a "
+                          "depth of at most a quarter of the clear span.",
+                          kInfo));
 }
 
 // The tension steel percentage of section s that its shear is designed with
@@ -457,17 +522,31 @@ double ShearSteelPercent(const BeamDataRecord& bd, const BarDepths& a, const Bea
   return pt;
 }
 
+// The shear of section s at the effective depth d: the nominal shear stress
+// (under torsion the equivalent one, tau_ve = (Vu + 1.6 Tu / b) / (b d),
+// IS 456 41.3.1) within tau_c,max of Table 20 (40.2.3; 41.3.2 under
+// torsion), in N/mm2.
+DesignCheck ShearCheck(const BeamDataRecord& bd, int s, double d, BeamCheckId id) {
+  const double T = std::fabs(bd.Actions[s][ACTION_TORSION]), V = std::fabs(bd.Actions[s][ACTION_SHEAR]);
+  const double tauVe = (V + 1.6 * T / bd.Breadth) / (bd.Breadth * d);
+  return BeamCheck(id, T > 0 ? "IS 456 41.3.2" : "IS 456 40.2.3", tauVe, engine::TauCMax(bd.Fck));
+}
+
 // Stirrups of the three sections, each at its smaller effective depth and on
 // the core of its corner bars as detailed, tau_c from the steel of the face
-// its moment stretches; false (with the stop set) when a section is
-// inadequate for its shear. A flanged mid span is designed on its web like
-// the supports.
+// its moment stretches; each section's shear check passes, or stops the
+// Design (false) when the section is inadequate for its shear. A flanged
+// mid span is designed on its web like the supports.
 bool DesignStirrups(const BeamDataRecord& bd, const BeamSettingsRecord& st, const BarDepths& a,
                     const CBeamSteelDetail& detail, BeamOutcome& out) {
   const struct {
     int section;
-    int message;
-  } calls[] = {{BEAM_LEFT, kBeamLeftShear}, {BEAM_RIGHT, kBeamRightShear}, {BEAM_MID, kBeamMidShear}};
+    BeamCheckId check;
+    const char* text;
+  } calls[] = {
+      {BEAM_LEFT, kBeamLeftShear, "Beam section inadequate for left span Shear.\n\nRevise Section and try again."},
+      {BEAM_RIGHT, kBeamRightShear, "Beam section inadequate for right span Shear.\n\nRevise Section and try again."},
+      {BEAM_MID, kBeamMidShear, "Beam section inadequate for mid span Shear.\n\nRevise Section and try again."}};
   for (const auto& c : calls) {
     const int s = c.section;
     const double d = bd.Depth - std::max(a[s][kTop], a[s][kBottom]);
@@ -475,11 +554,15 @@ bool DesignStirrups(const BeamDataRecord& bd, const BeamSettingsRecord& st, cons
     const engine::TorsionCore core =
         engine::CoreOf(bd.Breadth, bd.Depth, st.ClearCover, bd.ShearDia, detail.LayerDiameter(FACE_TOP, s, 1),
                        detail.LayerDiameter(FACE_BOTTOM, s, 1));
-    if (!engine::BeamShear(bd.Breadth, d, out.percent[s], &out.spacing[s], bd.Actions[s][ACTION_TORSION],
-                           bd.Actions[s][ACTION_SHEAR], core)) {
-      out.status.Stop(c.message);
+    DesignCheck shear = ShearCheck(bd, s, d, c.check);
+    const bool adequate = engine::BeamShear(bd.Breadth, d, out.percent[s], &out.spacing[s],
+                                            bd.Actions[s][ACTION_TORSION], bd.Actions[s][ACTION_SHEAR], core) != 0;
+    if (!adequate || !(shear.value <= shear.limit)) {
+      shear.text = c.text;
+      out.status.Stop(std::move(shear));
       return false;
     }
+    out.status.Pass(std::move(shear));
   }
   return true;
 }
@@ -544,12 +627,9 @@ double LapHoopPitch(double d) { return std::min(kLapHoopPitch, d / 4); }
 std::vector<StirrupZone> StirrupZones(const BeamDataRecord& bd, const BeamSettingsRecord& st, const BeamOutcome& out) {
   const double L = bd.Span, z = std::min(out.zone, L / 2);
   std::vector<StirrupZone> zones;
-  const int pitch[3] = {RoundedSpacing(out.spacing[BEAM_LEFT], st.ShearRound),
-                        RoundedSpacing(out.spacing[BEAM_MID], st.ShearRound),
-                        RoundedSpacing(out.spacing[BEAM_RIGHT], st.ShearRound)};
-  zones.push_back({0, z, pitch[BEAM_LEFT], false});
-  if (L - z > z) zones.push_back({z, L - z, pitch[BEAM_MID], false});
-  zones.push_back({L - z, L, pitch[BEAM_RIGHT], false});
+  zones.push_back({0, z, out.pitch[BEAM_LEFT], false});
+  if (L - z > z) zones.push_back({z, L - z, out.pitch[BEAM_MID], false});
+  zones.push_back({L - z, L, out.pitch[BEAM_RIGHT], false});
   // The hooped laps of both faces, those that overlap as one.
   std::vector<std::pair<double, double>> laps;
   for (const engine::BarLap& l : out.layout.laps)
@@ -603,12 +683,6 @@ std::vector<StirrupZone> StirrupZones(const BeamDataRecord& bd, const BeamSettin
   return joined;
 }
 
-// The text of the last stop whose message carries the run's figures.
-std::string& BeamStopText() {
-  static std::string text;
-  return text;
-}
-
 const char* const kSectionWords[3] = {"left support", "mid span", "right support"};
 
 // Stirrups at least 75 mm apart centre to centre, so that concrete passes
@@ -620,7 +694,7 @@ bool StirrupsCanBeBuilt(const BeamDataRecord& bd, const BeamSettingsRecord& st, 
   constexpr int kLeast = 75;
   int worst = -1;
   for (int s = 0; s < 3; ++s)
-    if (RoundedSpacing(out.spacing[s], st.ShearRound) < kLeast && (worst < 0 || out.spacing[s] < out.spacing[worst]))
+    if (out.pitch[s] < kLeast && (worst < 0 || out.spacing[s] < out.spacing[worst]))
       worst = s;
   if (worst < 0) return true;
   const int step = st.ShearRound > 0 ? st.ShearRound : 1;
@@ -660,13 +734,13 @@ bool StirrupsCanBeBuilt(const BeamDataRecord& bd, const BeamSettingsRecord& st, 
   else
     text += "No stirrup of the Shear Bars list with the legs the breadth holds will do.\n\nRevise Section and "
             "try again.";
-  BeamStopText() = text;
-  out.status.Stop(kBeamStirrupsTooClose);
+  out.status.Stop(BeamCheck(kBeamStirrupsTooClose, "", out.pitch[worst], kLeast, std::move(text)));
   return false;
 }
 
-// What to change when bottom bars cannot be anchored.
-void SayNotAnchored(const engine::AnchorageShort& a) {
+// Bottom bars that cannot be anchored, Ld against what the support or the
+// point of inflection holds, and what to change.
+DesignCheck NotAnchored(const engine::AnchorageShort& a) {
   const char* end = a.end == 0 ? "left" : "right";
   std::string where = a.inflection
                           ? platform::Format("at the point of inflection %.0f mm from the left support", a.x)
@@ -684,7 +758,7 @@ void SayNotAnchored(const engine::AnchorageShort& a) {
   else
     text += "No bar of the Main Bars list anchors there with the moment of resistance of these bars: revise the "
             "section or its loads.";
-  BeamStopText() = text;
+  return BeamCheck(kBeamNotAnchored, "IS 456 26.2.3.3 (c)", a.ld, a.available, std::move(text));
 }
 
 // The bars of a face, outer layer first.
@@ -701,96 +775,6 @@ std::string FaceBars(const CBeamSteelDetail& detail, int f, int s) {
 }
 
 }  // namespace
-
-RunMessage BeamRunMessage(int id) {
-  const unsigned info = MB_OK | MB_ICONINFORMATION;
-  switch (id) {
-    case kBeamNoEffectiveDepth:
-      return {"Effective depth of the beam is zero or less.\nIncrease the depth, or reduce the cover, the bar size "
-              "or the number of layers.\n\nRevise Section and try again.",
-              MB_OK};
-    case kBeamNoRoomForABar:
-      return {"Beam breadth cannot hold one main bar within its clear covers and stirrups.\n\nRevise Section and "
-              "try again.",
-              MB_OK};
-    case kBeamDuctileWithoutSpan:
-      return {"Span of the beam is zero.\nDuctile detailing needs the span for the design shear.\n\nEnter the span "
-              "and try again.",
-              MB_OK};
-    case kBeamFourPercent:
-      return {"Beam section inadequate for Moment.\n Percent of steel exceeds maximum of 4.0% allowed.\n\nRevise "
-              "Section and try again.",
-              MB_OK};
-    case kBeamDuctileShearFailed:
-      return {"Evaluation of ductile shear as per IS:13920 failed.\nCheck for ductile shear detailing incomplete.",
-              info};
-    case kBeamDuctileNarrow:
-      return {"Beam breadth is below 200 mm.\nIS:13920 - Cl. 6.1.2 asks a ductile beam at least 200 mm wide.\n\n"
-              "Revise Section and try again.",
-              MB_OK};
-    case kBeamDuctileWidthRatio:
-      return {"Breadth to depth ratio of the beam is below 0.3.\nIS:13920 - Cl. 6.1.1 prefers at least 0.3.", info};
-    case kBeamDuctileDepthSpan:
-      return {"Depth of the beam is more than a quarter of its span.\nIS:13920 - Cl. 6.1.3 prefers a depth of at "
-              "most a quarter of the clear span.",
-              info};
-    case kBeamTensionSpacing:
-      return {"Tension bars of a section stand farther apart than IS 456 Table 15 (Cl. 26.3.3) allows:\nthe "
-              "breadth takes no more bars at the minimum clear spacing set.\nReduce the minimum clear spacing "
-              "in the settings or revise the section.",
-              MB_OK | MB_ICONEXCLAMATION};
-    case kBeamNoSpan:
-      return {"Span of the beam is zero.\nThe bars' lengths along the span need the span.\n\nEnter the span and try "
-              "again.",
-              MB_OK};
-    case kBeamStirrupsTooClose:
-    case kBeamNotAnchored:
-      return {BeamStopText().c_str(), MB_OK};
-    case kBeamSmallerBottomBars:
-      return {"Bottom bars are chosen smaller than the Main Bars list's so that they can be anchored\nat the "
-              "supports and the points of inflection (IS 456 26.2.3.3 (c)).",
-              info};
-    case kBeamBarsUnsettled:
-      return {"The bars detailed and the effective depth they give do not settle.\n\nRevise Section and try "
-              "again.",
-              MB_OK};
-    case kBeamLeftShear:
-      return {"Beam section inadequate for left span Shear.\n\nRevise Section and try again.", MB_OK};
-    case kBeamRightShear:
-      return {"Beam section inadequate for right span Shear.\n\nRevise Section and try again.", MB_OK};
-    case kBeamMidShear:
-      return {"Beam section inadequate for mid span Shear.\n\nRevise Section and try again.", MB_OK};
-    case kBeamZeroSize:
-      return {"Beam breadth and depth must both be greater than zero.\n\nRevise Section and try again.", MB_OK};
-    case kBeamDeepBeam:
-      return {"Effective span to overall depth is below 2.0 (simply supported) or 2.5 (continuous): this is a "
-              "deep beam (IS 456 Cl. 29.1).\nThe flexure and shear design used here does not apply to deep "
-              "beams; design it as a deep beam.",
-              MB_OK | MB_ICONEXCLAMATION};
-    case kBeamLateralStability:
-      return {"Span exceeds the lateral stability limit of IS 456 Cl. 23.3 (60 b or 250 b^2/d, whichever is "
-              "less).\nProvide lateral restraints within that distance or revise the section.",
-              MB_OK | MB_ICONEXCLAMATION};
-    case kBeamOutOfRange:
-      return {"Beam section or actions are beyond the range the design can hold: a value in newtons and\n"
-              "millimetres, or a result, is not a finite number that can be laid out.\n\nRevise Section and "
-              "try again.",
-              MB_OK};
-  }
-  if (id >= kBeamFaceAboveLimit && id < kBeamFaceAboveLimit + 6) {
-#define BEAM_FACE_ABOVE(where)                                                                          \
-  "Longitudinal steel at the " where " exceeds 2.5%.\nIS:13920 - Cl. 6.2.2 allows at most 2.5% of b.d " \
-  "on any face, and no bars within it could be chosen.\n\nRevise Section and try again."
-    static const char* const kFaces[6] = {
-        BEAM_FACE_ABOVE("left support top"), BEAM_FACE_ABOVE("left support bottom"),
-        BEAM_FACE_ABOVE("mid span top"),     BEAM_FACE_ABOVE("mid span bottom"),
-        BEAM_FACE_ABOVE("right support top"), BEAM_FACE_ABOVE("right support bottom"),
-    };
-#undef BEAM_FACE_ABOVE
-    return {kFaces[id - kBeamFaceAboveLimit], MB_OK};
-  }
-  return {};
-}
 
 void StoreBeamSelections(const BeamInputs& in, BeamSettingsRecord& st, BeamDataRecord& bd) {
   st.UsableCount = BuildUsableDiameters(st.BarInUse, st.UsableDiameters);
@@ -824,100 +808,134 @@ namespace {
 // span that pass it (mm2 per section and face, kTop and kBottom).
 using SectionFloors = double[3][2];
 
-// One Design with the bottom bars searched from bottomStart of the Main Bars
-// list, each section's faces holding at least their floors and each face's
-// bars running through or not.
-BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeamSteelDetail& detail,
-                       int bottomStart, const SectionFloors& floors, const RunThrough& through) {
-  BeamOutcome out;
+// The section's own checks before any bending is designed: the refused
+// inputs, the values in newtons and millimetres, a section with a size, a
+// ductile beam at least 200 mm wide (IS 13920 6.1.2), an effective depth, a
+// bar's room across and a span. Returns the distance from each face to the
+// centroid of its first bars: Layers layers of the Main Bars list's diameter
+// inside the stirrups, the clear spacing apart (the stop set when a check
+// fails).
+double StartTheSection(const BeamInputs& in, const BeamSettingsRecord& st, BeamOutcome& out) {
   if (std::optional<RefusedInput> refused = FirstRefusedInput(kBeamInputs, in)) {
     out.status.Refuse(std::move(*refused));
-    return out;
+    return 0;
   }
   BeamDataRecord& bd = BeamData;
   ConvertInputs(in, st, bd);
   if (!ConvertedInRange(bd)) {
-    out.status.Stop(kBeamOutOfRange);
-    return out;
+    out.status.Stop(OutOfRange());
+    return 0;
   }
-
-  // Section checks, effective depth, nominal stirrup spacing.
   if (AppEqual(static_cast<float>(bd.Breadth), 0.0f) || AppEqual(static_cast<float>(bd.Depth), 0.0f)) {
-    out.status.Stop(kBeamZeroSize);
-    return out;
+    out.status.Stop(BeamCheck(kBeamZeroSize, "", 0, 0,
+                              "Beam breadth and depth must both be greater than zero.\n\nRevise Section and try "
+                              "again."));
+    return 0;
   }
   if (st.Ductile && bd.Breadth < 200) {
-    out.status.Stop(kBeamDuctileNarrow);  // IS 13920 clause 6.1.2
-    return out;
+    out.status.Stop(BeamCheck(kBeamDuctileNarrow, "IS 13920 6.1.2", bd.Breadth, 200,
+                              "Beam breadth is below 200 mm.\nIS:13920 - Cl. 6.1.2 asks a ductile beam at least "
+                              "200 mm wide.\n\nRevise Section and try again."));
+    return 0;
   }
-  // The sections are first designed with Layers layers of the Main Bars
-  // list's diameter inside the stirrups, the clear spacing apart, then again
-  // at the depths of the bars detailed, until the two agree.
   const double phi = bd.MainDia;
   const double clear = std::max(static_cast<double>(st.MinSpacing), phi);
   const double a0 = st.ClearCover + bd.ShearDia + phi / 2 + (in.layers - 1) * (phi + clear) / 2;
-  if (!(bd.Depth - a0 > 0)) out.status.Stop(kBeamNoEffectiveDepth);
-  else if (bd.Breadth - 2 * (st.ClearCover + bd.ShearDia) < phi) out.status.Stop(kBeamNoRoomForABar);
-  else if (!(bd.Span > 0)) out.status.Stop(st.Ductile ? kBeamDuctileWithoutSpan : kBeamNoSpan);
-  if (out.status.stopped) return out;
-  NoteSpanPeaks(bd, st, out);
-  BarDepths a;
-  for (auto& section : a) section[kTop] = section[kBottom] = a0;
+  const double room = bd.Breadth - 2 * (st.ClearCover + bd.ShearDia);
+  if (!(bd.Depth - a0 > 0))
+    out.status.Stop(NoEffectiveDepth(bd.Depth - a0));
+  else if (room < phi)
+    out.status.Stop(BeamCheck(kBeamNoRoomForABar, "", room, phi,
+                              "Beam breadth cannot hold one main bar within its clear covers and stirrups.\n\n"
+                              "Revise Section and try again."));
+  else if (!(bd.Span > 0) && st.Ductile)
+    out.status.Stop(BeamCheck(kBeamDuctileWithoutSpan, "IS 13920 6.3.3", bd.Span, 0,
+                              "Span of the beam is zero.\nDuctile detailing needs the span for the design shear.\n\n"
+                              "Enter the span and try again."));
+  else if (!(bd.Span > 0))
+    out.status.Stop(BeamCheck(kBeamNoSpan, "", bd.Span, 0,
+                              "Span of the beam is zero.\nThe bars' lengths along the span need the span.\n\nEnter "
+                              "the span and try again."));
+  return a0;
+}
 
-  // At most 4 % of b x D in any face.
+// Each section's faces raised to their floors and to the least tension
+// steel at the depth of the face's bars (IS 456 26.5.1.1(a)); false, with
+// the stop set, when a face needs more than 4 % of b x D (26.5.1.1(b)).
+bool RaiseToTheLeastAndHoldFourPercent(const BeamDataRecord& bd, const SectionFloors& floors,
+                                       const DepthSettling& settling, BeamOutcome& out) {
+  for (int s = 0; s < 3; ++s) {
+    Raise(out.top[s], floors[s][kTop]);
+    Raise(out.bottom[s], floors[s][kBottom]);
+    Raise(out.top[s], settling.least[s][kTop]);
+    Raise(out.bottom[s], settling.least[s][kBottom]);
+  }
   const double fourPercent = 0.04 * bd.Breadth * bd.Depth;
+  for (int s = 0; s < 3; ++s)
+    if (!(out.top[s] <= fourPercent) || !(out.bottom[s] <= fourPercent)) {
+      out.status.Stop(BeamCheck(kBeamFourPercent, "IS 456 26.5.1.1(b)",
+                                !(out.top[s] <= fourPercent) ? out.top[s] : out.bottom[s], fourPercent,
+                                "Beam section inadequate for Moment.\n Percent of steel exceeds maximum of 4.0% "
+                                "allowed.\n\nRevise Section and try again."));
+      return false;
+    }
+  return true;
+}
+
+// The sections designed for bending and their bars laid, again at the
+// depths of the bars detailed until the two agree (a leaves them); false
+// with the stop set.
+bool DesignAtTheBars(const BeamInputs& in, const BeamSettingsRecord& st, CBeamSteelDetail& detail, int bottomStart,
+                     const SectionFloors& floors, const RunThrough& through, double a0, BarDepths& a,
+                     BeamOutcome& out) {
+  BeamDataRecord& bd = BeamData;
+  for (auto& section : a) section[kTop] = section[kBottom] = a0;
   bool tight = false;  // the last bars rounded up no more than need be
   DepthSettling settling;
   for (int s = 0; s < 3; ++s)
     for (int f : {kTop, kBottom}) settling.least[s][f] = LeastTensionSteel(bd, bd.Depth - a0);
   for (int pass = 0;; ++pass) {
     if (pass == kMaxDepthPasses) {
-      out.status.Stop(kBeamBarsUnsettled);
-      return out;
+      out.status.Stop(BarsUnsettled());
+      return false;
     }
     for (const auto& section : a)
       for (double depth : section)
         if (!(bd.Depth - depth > 0)) {
-          out.status.Stop(kBeamNoEffectiveDepth);
-          return out;
+          out.status.Stop(NoEffectiveDepth(bd.Depth - depth));
+          return false;
         }
     DesignFlexure(bd, st, a, out);
-    for (int s = 0; s < 3; ++s) {
-      Raise(out.top[s], floors[s][kTop]);
-      Raise(out.bottom[s], floors[s][kBottom]);
-      // IS 456 26.5.1.1(a): the least tension steel at the depth of the
-      // face's bars.
-      Raise(out.top[s], settling.least[s][kTop]);
-      Raise(out.bottom[s], settling.least[s][kBottom]);
-    }
-    for (int s = 0; s < 3; ++s)
-      if (!(out.top[s] <= fourPercent) || !(out.bottom[s] <= fourPercent)) {
-        out.status.Stop(kBeamFourPercent);
-        return out;
-      }
+    if (!RaiseToTheLeastAndHoldFourPercent(bd, floors, settling, out)) return false;
     // Bars that cannot be laid out (the detailing has said why) stop the
     // Design: a schedule without bars is no design.
     if (!DetailSections(in, st, a, tight ? 0.0f : st.RoundOffPercent, bottomStart, through, detail, out)) {
-      out.status.Stop(0);
-      return out;
+      out.status.Stop(BeamCheck(kBeamNoBarLayout, "", 0, 0));
+      return false;
     }
     if (DesignAgainAtTheBars(bd, detail, out, a, settling)) continue;
     // IS 13920 clause 6.2.2: bars that pass 2.5 % on a face are laid out
     // again without rounding up the last bar; beyond that the Design stops.
     if (st.Ductile) {
-      const int face = FaceAboveTwoAndAHalf(bd, detail, a, out);
-      if (face >= 0) {
+      if (std::optional<DesignCheck> above = FaceAboveTwoAndAHalf(bd, detail, a, out)) {
         if (!tight) {
           tight = true;
           continue;
         }
-        out.status.Stop(kBeamFaceAboveLimit + face);
-        return out;
+        out.status.Stop(std::move(*above));
+        return false;
       }
     }
-    break;
+    return true;
   }
+}
 
+// The sections as designed: each face's bar depth and bars, the effective
+// cover (that of the deepest bars) and the nominal stirrup spacing. Returns
+// the effective depth.
+double RecordTheSections(const BeamInputs& in, const CBeamSteelDetail& detail, const BarDepths& a,
+                         BeamOutcome& out) {
+  BeamDataRecord& bd = BeamData;
   double deepest = 0;
   for (int s = 0; s < 3; ++s)
     for (int f : {kTop, kBottom}) {
@@ -932,11 +950,18 @@ BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeam
   bd.NominalSpacing = 0.87 * std::min(bd.Fys, 415.0) * asv / (0.4 * bd.Breadth);
   if (!(300 > bd.NominalSpacing)) bd.NominalSpacing = 300;
   if (!(0.75 * d > bd.NominalSpacing)) bd.NominalSpacing = 0.75 * d;
+  return d;
+}
 
+// The stirrups: the design shears (IS 13920's where they govern a ductile
+// beam), each section's stirrups, the closely spaced zone at each support
+// (a quarter of the span; IS 13920 6.3.5 for a ductile beam) and the pitch
+// each section's stirrups are laid at; false with the stop set.
+bool DesignTheStirrups(const BeamInputs& in, const BeamSettingsRecord& st, const BarDepths& a,
+                       CBeamSteelDetail& detail, BeamOutcome& out) {
+  const BeamDataRecord& bd = BeamData;
   if (st.Ductile) RaiseDuctileShears(detail, out);
-  if (!DesignStirrups(bd, st, a, detail, out)) return out;
-
-  // Closely spaced zone at each support: the next multiple of 50 above it.
+  if (!DesignStirrups(bd, st, a, detail, out)) return false;
   out.zone = bd.Span / 4;
   if (st.Ductile) {
     auto depthAt = [&](int s) { return bd.Depth - std::max(a[s][kTop], a[s][kBottom]); };
@@ -944,15 +969,26 @@ BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeam
                                  depthAt(BEAM_RIGHT), detail.GetMinBarDia(BEAM_RIGHT, 2, 0), &out.spacing[BEAM_LEFT],
                                  &out.spacing[BEAM_MID], &out.spacing[BEAM_RIGHT], &out.zone);
   }
+  for (int s = 0; s < 3; ++s) out.pitch[s] = RoundedSpacing(out.spacing[s], st.ShearRound);
   // No stirrups closer than concrete can pass between.
-  if (!StirrupsCanBeBuilt(bd, st, in.legs, detail, out)) return out;
+  if (!StirrupsCanBeBuilt(bd, st, in.legs, detail, out)) return false;
   for (int s = 0; s < 3; ++s) out.designShear[s] = bd.Actions[s][ACTION_SHEAR];
+  return true;
+}
+
+// The bars along the span as laid, the side-face bars, the closely spaced
+// zone as drawn (the next multiple of 50 above it) and the stirrups zone by
+// zone; false with the stop set (the detail then no longer valid) where the
+// bars cannot be laid or a result is not finite.
+bool LayAlongTheSpan(const BeamInputs& in, const BeamSettingsRecord& st, double d, const RunThrough& through,
+                     CBeamSteelDetail& detail, BeamOutcome& out) {
+  const BeamDataRecord& bd = BeamData;
   detail.SetValid(1);
   out.layout = engine::LayOutBeamBars(SpanOf(bd, st, in.legs), detail);
   if (!out.layout.laid) {
     detail.SetValid(0);
-    out.status.Stop(kBeamBarsUnsettled);
-    return out;
+    out.status.Stop(BarsUnsettled());
+    return false;
   }
   out.drawn.minSpacing = st.MinSpacing;
   out.drawn.stirrup = Whole(bd.ShearDia);
@@ -975,21 +1011,50 @@ BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeam
   for (int f : {kTop, kBottom})
     if (through[f] && out.layout.runThrough[EngineFace(f)]) {
       detail.SetValid(0);
-      out.status.Stop(kBeamBarsUnsettled);
-      return out;
+      out.status.Stop(BarsUnsettled());
+      return false;
     }
   if (!ResultsFinite(out)) {
     detail.SetValid(0);
-    out.status.Stop(kBeamOutOfRange);
-    return out;
+    out.status.Stop(OutOfRange());
+    return false;
   }
+  return true;
+}
+
+// What the engineer must know of a Design that stands: tension bars farther
+// apart than Table 15 allows, a ductile beam's proportions, and a beam
+// outside the method.
+void NoteTheDesign(const BeamSettingsRecord& st, double d, const CBeamSteelDetail& detail, RunStatus& status) {
+  const BeamDataRecord& bd = BeamData;
   for (int s = 0; s < 3; ++s)
     if (detail.ExceedsMaxSpacing(FACE_TOP, s) || detail.ExceedsMaxSpacing(FACE_BOTTOM, s)) {
-      out.status.noteIds.push_back(kBeamTensionSpacing);
+      status.Note(BeamCheck(kBeamTensionSpacing, "IS 456 26.3.3", 0, 0,
+                            "Tension bars of a section stand farther apart than IS 456 Table 15 (Cl. 26.3.3) "
+                            "allows:\nthe breadth takes no more bars at the minimum clear spacing set.\nReduce the "
+                            "minimum clear spacing in the settings or revise the section.",
+                            kWarning));
       break;
     }
-  if (st.Ductile) NoteDuctileProportions(bd, out.status);
-  WarnOutsideTheMethod(bd, d, out.status);
+  if (st.Ductile) NoteDuctileProportions(bd, status);
+  WarnOutsideTheMethod(bd, d, status);
+}
+
+// One Design with the bottom bars searched from bottomStart of the Main Bars
+// list, each section's faces holding at least their floors and each face's
+// bars running through or not.
+BeamOutcome DesignWith(const BeamInputs& in, const BeamSettingsRecord& st, CBeamSteelDetail& detail,
+                       int bottomStart, const SectionFloors& floors, const RunThrough& through) {
+  BeamOutcome out;
+  const double a0 = StartTheSection(in, st, out);
+  if (out.status.stopped) return out;
+  NoteSpanPeaks(BeamData, st, out);
+  BarDepths a;
+  if (!DesignAtTheBars(in, st, detail, bottomStart, floors, through, a0, a, out)) return out;
+  const double d = RecordTheSections(in, detail, a, out);
+  if (!DesignTheStirrups(in, st, a, detail, out)) return out;
+  if (!LayAlongTheSpan(in, st, d, through, detail, out)) return out;
+  NoteTheDesign(st, d, detail, out.status);
   return out;
 }
 
@@ -1043,15 +1108,22 @@ BeamOutcome RunBeamDesign(const BeamInputs& in, const BeamSettingsRecord& st, CB
     if (out.status.stopped || out.layout.shorts.empty()) {
       if (start != in.mainBar && !out.status.stopped) {
         out.smallerBottomBars = true;
-        out.status.noteIds.insert(out.status.noteIds.begin(), kBeamSmallerBottomBars);
+        // Told before the Design's other notes.
+        DesignCheck smaller = BeamCheck(kBeamSmallerBottomBars, "IS 456 26.2.3.3 (c)", 0, 0,
+                                        "Bottom bars are chosen smaller than the Main Bars list's so that they can "
+                                        "be anchored\nat the supports and the points of inflection (IS 456 "
+                                        "26.2.3.3 (c)).",
+                                        kInfo);
+        smaller.verdict = CheckVerdict::kNote;
+        out.status.checks.insert(out.status.checks.begin(), std::move(smaller));
       }
       return out;
     }
     if (start <= 0) {
-      SayNotAnchored(out.layout.shorts.front());
       detail.SetValid(0);
-      out.status.noteIds.clear();
-      out.status.Stop(kBeamNotAnchored);
+      // The notes of a Design that does not stand are not told.
+      std::erase_if(out.status.checks, [](const DesignCheck& c) { return c.verdict == CheckVerdict::kNote; });
+      out.status.Stop(NotAnchored(out.layout.shorts.front()));
       return out;
     }
   }

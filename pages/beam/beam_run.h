@@ -20,14 +20,19 @@
 
 namespace pages {
 
-// Messages of a beam Design, by id (see BeamRunMessage).
-enum BeamMessageId {
+// The checks of a beam Design, by name (DesignCheck::id). The run makes each
+// where it works it out, with the clause that governs it, the value and the
+// limit it compares and the words the page shows; RunStatus::StopId() and
+// Made() ask for one by its name.
+enum BeamCheckId {
   kBeamNoEffectiveDepth = 1,
   kBeamNoRoomForABar,
   kBeamDuctileWithoutSpan,
   kBeamFourPercent,
   kBeamDuctileShearFailed,
   kBeamDuctileNarrow,
+  // The section's shear, tau_ve against tau_c,max: passes, or stops the
+  // Design.
   kBeamLeftShear,
   kBeamRightShear,
   kBeamMidShear,
@@ -43,11 +48,9 @@ enum BeamMessageId {
   kBeamStirrupsTooClose,   // says which stirrup the section needs (the run's figures)
   kBeamNotAnchored,        // says which bars would anchor (the run's figures)
   kBeamSmallerBottomBars,
-  // A face above 2.5 % (IS 13920): kBeamFaceAboveLimit + section * 2 + face
-  // (face 0 top, 1 bottom).
-  kBeamFaceAboveLimit,
+  kBeamFaceAboveLimit,     // a face above 2.5 % (IS 13920); the words name the face
+  kBeamNoBarLayout,        // a face has no usable bar layout: a silent stop (the detailing has said why)
 };
-RunMessage BeamRunMessage(int id);
 
 // The typed values converted from their unit system (in.units) into units,
 // which becomes theirs: lengths, forces, moments and loads follow; values
@@ -79,6 +82,9 @@ struct BeamOutcome {
   double top[3] = {}, bottom[3] = {}, percent[3] = {}, spacing[3] = {};
   // Provided areas of the bar layout, top and bottom face (mm2).
   float provided[3][2] = {};
+  // Per section: the stirrup pitch as laid, shown, drawn and reported (mm):
+  // the required spacing rounded down to the round-off step of the Design.
+  int pitch[3] = {};
   double zone = 0;            // closely spaced zone at each support, mm
   // The smallest effective depth the sections were designed with, mm.
   double effectiveDepth = 0;

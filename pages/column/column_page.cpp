@@ -147,7 +147,7 @@ void CColumnPage::OnDesign() {
   CommitControls();
   WithdrawSave();
   outcome_ = RunColumnDesign(inputs_, ColumnSettings, detail_);
-  ShowDesign(outcome_.status, ColumnRunMessage);
+  ShowDesign(outcome_.status);
 }
 
 ColumnDrawing CColumnPage::Drawing() const {

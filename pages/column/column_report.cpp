@@ -21,14 +21,17 @@ std::string ColumnBarsText(const CColumnSteelDetail& detail) {
 }
 
 ReportSave WriteColumnReport(const ColumnDrawing* drawn) {
+  // The row's basis as the last Design's checks found it; the bars and ties
+  // as drawn under it.
   std::string barsText, tiesText;
-  engine::ColumnReportBars bars;
+  engine::ColumnReportBars bars{.checks = &engine::ColumnChecks};
   if (drawn && drawn->detail) {
     barsText = ColumnBarsText(*drawn->detail);
     tiesText = ColumnTiesText(ColumnTiesOf(*drawn));
-    bars = {barsText.c_str(), tiesText.c_str()};
+    bars.bars = barsText.c_str();
+    bars.ties = tiesText.c_str();
   }
-  const engine::ColumnReportBars* under = drawn && drawn->detail ? &bars : nullptr;
+  const engine::ColumnReportBars* under = &bars;
   char date[20], time[20];
   date_time(date, time);
   const std::string when = platform::Format("%s - %s", date, time);

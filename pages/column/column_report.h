@@ -10,8 +10,9 @@
 namespace pages {
 
 // Appends the current column's row (ColumnData) of the report kind in the
-// settings; a new file gets the banner first (see AppendMemberReport). Given
-// what the page draws, the bars and ties as drawn follow the row.
+// settings; a new file gets the banner first (see AppendMemberReport). The
+// row's basis is the last Design's check (engine::ColumnChecks); given what
+// the page draws, the bars and ties as drawn follow the row.
 ReportSave WriteColumnReport(const ColumnDrawing* drawn = nullptr);
 // The bars of a laid-out column as a line of the report: "Main bars:
 // 16-20# + 4-12#, 5476 mm2 provided (3.04 %)" ("Main bars: none laid"

@@ -21,19 +21,10 @@ struct ColumnSection {
   int designCase = 0;
 };
 
-// Messages of a column Design, by id (see ColumnRunMessage).
-enum ColumnMessageId {
-  kColumnSectionTooSmall = 1,  // the section cannot hold a bar inside its covers
-  kColumnInadequate,           // the steel needed exceeds the maximum percentage
-  kColumnNoBars,               // bar layout: no usable main bar
-  kColumnCannotDetail,         // bar layout: the section cannot hold the bars
-  kColumnTooManyLayers,        // bar layout: more layers than the section allows
-  kColumnOutOfRange,           // sizes, steel or results beyond what can be laid out
-  kColumnSteelWithoutCurve,    // a steel grade without a design stress-strain curve
-  kColumnOverMaximum,          // bar layout: the bars that fit pass the maximum percentage
-  kColumnNoLayoutCarries,      // no layout of bars that the section holds carries the load
-};
-RunMessage ColumnRunMessage(int id);
+// The checks of a column Design, by name (engine::ColumnCheckId): each made
+// by the run as a DesignCheck with its clause, the values compared and its
+// words, and left in engine::ColumnChecks for the report.
+using enum engine::ColumnCheckId;
 
 // The typed values converted from their unit system (in.units) into units,
 // which becomes theirs: lengths, forces, moments and loads follow; values
@@ -48,9 +39,10 @@ bool EffectiveLengthAccepted(float leff, float L);
 std::string EffectiveLengthRefusal(const ColumnInputs& in, bool depth, int units);
 
 struct ColumnOutcome {
-  // Stopped: the section is too small or inadequate (with a message) or the
-  // design routine gave up (without one). A bar layout that could not place
-  // every bar is a note; its results are shown all the same.
+  // Its checks: stopped when the section is too small or inadequate (with
+  // the check's words) or the design routine gave up (a check without
+  // words). A bar layout that could not place every bar is a note; its
+  // results are shown all the same.
   RunStatus status;
   int detailCode = 0;  // 0 or the DETAIL_* code of the layout
   // Results in the column's units: areas in mm2, moments unfactored [F.L].

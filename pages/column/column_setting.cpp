@@ -49,47 +49,46 @@ CColumnSetting::CColumnSetting(CMemberPage* page)
   };
 
   QGroupBox* units = group("Units", DluRect(6, 4, 156, 30));
-  units_ = list(units, IDC_CS_UNITS, UnitListItems(), DluRect(6, 12, 144, 12));
+  units_ = list(units, IDC_COLUMN_SET_UNITS, UnitListItems(), DluRect(6, 12, 144, 12));
   QGroupBox* file = group("Output File Name", DluRect(166, 4, 188, 30));
-  QWidget* name = Edits().Create(EditKind::Name, file, IDC_CS_FILE, {0, 0, kReportNameLength});
+  QWidget* name = Edits().Create(EditKind::Name, file, IDC_COLUMN_SET_FILE, {0, 0, kReportNameLength});
   name->setGeometry(DluRect(6, 12, 176, 12));
 
   QGroupBox* output = group("Output", DluRect(6, 38, 156, 34));
   kind_ = new QButtonGroup(this);
-  QRadioButton* normal = radio(output, kind_, IDC_CS_NORMAL, 0, "Normal design details", DluRect(6, 10, 138, 10));
-  QRadioButton* proof = radio(output, kind_, IDC_CS_PROOF, 1, "Proof check details", DluRect(6, 21, 138, 10));
+  QRadioButton* normal =
+      radio(output, kind_, IDC_COLUMN_SET_NORMAL, 0, "Normal design details", DluRect(6, 10, 138, 10));
+  QRadioButton* proof = radio(output, kind_, IDC_COLUMN_SET_PROOF, 1, "Proof check details", DluRect(6, 21, 138, 10));
   QGroupBox* colour = group("Drawing Color", DluRect(166, 38, 188, 34));
   auto* colours = new QButtonGroup(this);
-  QRadioButton* black = radio(colour, colours, IDC_CS_BLACK, 0, "Black", DluRect(6, 14, 60, 10));
-  QRadioButton* color = radio(colour, colours, IDC_CS_COLOR, 1, "Color", DluRect(80, 14, 60, 10));
+  QRadioButton* black = radio(colour, colours, IDC_COLUMN_SET_BLACK, 0, "Black", DluRect(6, 14, 60, 10));
+  QRadioButton* color = radio(colour, colours, IDC_COLUMN_SET_COLOR, 1, "Color", DluRect(80, 14, 60, 10));
 
   QGroupBox* bars = group("Bar Diameters (mm)", DluRect(6, 76, 156, 124));
   label(bars, "All", DluRect(8, 10, 50, 10));
   label(bars, "Use", DluRect(92, 10, 50, 10));
   AddBarLists(bars,
-              {IDC_CS_ALL, DluRect(8, 22, 50, 96), IDC_CS_USE, DluRect(92, 22, 50, 96), IDC_CS_ADD,
-               DluRect(64, 46, 22, 14), IDC_CS_REMOVE, DluRect(64, 70, 22, 14)},
+              {IDC_COLUMN_SET_ALL, DluRect(8, 22, 50, 96), IDC_COLUMN_SET_USE, DluRect(92, 22, 50, 96),
+               IDC_COLUMN_SET_ADD, DluRect(64, 46, 22, 14), IDC_COLUMN_SET_REMOVE, DluRect(64, 70, 22, 14)},
               [this] { FillDiameterLists(0, 0); });
 
   QGroupBox* rules = group("Detailing", DluRect(166, 76, 188, 124));
   label(rules, "Recommended column main bar diameter (mm) :", DluRect(6, 10, 142, 18));
-  mainBar_ = list(rules, IDC_CS_MAIN_BAR, {}, DluRect(152, 10, 30, 12));
+  mainBar_ = list(rules, IDC_COLUMN_SET_MAIN_BAR, {}, DluRect(152, 10, 30, 12));
   label(rules, "Column lateral/link bar diameter (mm) :", DluRect(6, 28, 142, 18));
-  linkBar_ = list(rules, IDC_CS_LINK_BAR, {}, DluRect(152, 28, 30, 12));
+  linkBar_ = list(rules, IDC_COLUMN_SET_LINK_BAR, {}, DluRect(152, 28, 30, 12));
   label(rules, "Round off main bars when percent of bar used is :", DluRect(6, 46, 142, 18));
-  roundOff_ = list(rules, IDC_CS_ROUND_OFF, Items(kRoundOffs),
-                   DluRect(152, 46, 30, 12));
+  roundOff_ = list(rules, IDC_COLUMN_SET_ROUND_OFF, Items(kRoundOffs), DluRect(152, 46, 30, 12));
   label(rules, "Minimum spacing between main bars (mm) :", DluRect(6, 64, 142, 18));
-  QWidget* spacing = Edits().Create(EditKind::Integer, rules, IDC_CS_SPACING,
+  QWidget* spacing = Edits().Create(EditKind::Integer, rules, IDC_COLUMN_SET_SPACING,
                                     {double(kColumnMinSpacingRange.lo), double(kColumnMinSpacingRange.hi), 0});
   spacing->setGeometry(DluRect(152, 64, 32, 12));
   label(rules, "Column lateral/Link bar arrangement :", DluRect(6, 82, 112, 18));
-  arrangement_ = list(rules, IDC_CS_ARRANGEMENT, Items(kArrangements),
-                      DluRect(122, 82, 62, 12));
+  arrangement_ = list(rules, IDC_COLUMN_SET_ARRANGEMENT, Items(kArrangements), DluRect(122, 82, 62, 12));
   label(rules, "Roundoff lateral/link bar spacing to nearest (mm) :", DluRect(6, 100, 142, 18));
-  linkStep_ = list(rules, IDC_CS_LINK_STEP, Items(kLinkSteps), DluRect(152, 100, 30, 12));
+  linkStep_ = list(rules, IDC_COLUMN_SET_LINK_STEP, Items(kLinkSteps), DluRect(152, 100, 30, 12));
 
-  AddReadButton(this, IDC_CS_READ, DluRect(6, 206, 60, 14));
+  AddReadButton(this, IDC_COLUMN_SET_READ, DluRect(6, 206, 60, 14));
   AddHintLine(DluRect(6, 226, 348, 10), QStringLiteral("Modify settings and click OK."));
   AddOkCancel(DluRect(234, 206, 56, 14), DluRect(298, 206, 56, 14));
 
@@ -104,7 +103,7 @@ CColumnSetting::CColumnSetting(CMemberPage* page)
   SetHint(roundOff_, "Pick the percentage area of the bar to be used to round off bars while detailing.");
   SetHint(spacing, "Enter the minimum spacing to be used between main bars while detailing.");
   SetHint(linkStep_, "Pick the nearest distance to which the lateral/link bar spacing needs to be rounded off to.");
-  Edits().SetToolTipOrder({IDC_CS_FILE, IDC_CS_SPACING});
+  Edits().SetToolTipOrder({IDC_COLUMN_SET_FILE, IDC_COLUMN_SET_SPACING});
 
   BindCommon(units_, static_cast<QLineEdit*>(name), black, color);
   Init();
@@ -134,7 +133,7 @@ void CColumnSetting::Show(const ColumnSettingsValues& v) {
   roundOff_->setCurrentIndex(st.RoundOffIndex >= 0 && st.RoundOffIndex < 8 ? st.RoundOffIndex : 1);
   linkStep_->setCurrentIndex(st.LinkRoundIndex >= 0 && st.LinkRoundIndex < 5 ? st.LinkRoundIndex : 1);
   arrangement_->setCurrentIndex(st.Arrangement >= 0 && st.Arrangement < 3 ? st.Arrangement : 0);
-  if (auto* spacing = Control<QLineEdit>(IDC_CS_SPACING)) spacing->setText(QString::number(st.MinSpacing));
+  if (auto* spacing = Control<QLineEdit>(IDC_COLUMN_SET_SPACING)) spacing->setText(QString::number(st.MinSpacing));
   if (QAbstractButton* b = kind_->button(st.OutputKind == 1 ? 1 : 0)) b->setChecked(true);
   FillDiameterLists(st.MainDiaIndex, st.LinkDiaIndex);
 }
@@ -145,7 +144,7 @@ void CColumnSetting::Take(ColumnSettingsValues& v) {
   st.MainDiaIndex = std::max(0, mainBar_->currentIndex());
   st.LinkDiaIndex = std::max(0, linkBar_->currentIndex());
   st.RoundOffIndex = std::max(0, roundOff_->currentIndex());
-  if (auto* spacing = Control<QLineEdit>(IDC_CS_SPACING)) st.MinSpacing = spacing->text().toInt();
+  if (auto* spacing = Control<QLineEdit>(IDC_COLUMN_SET_SPACING)) st.MinSpacing = spacing->text().toInt();
   st.Arrangement = std::max(0, arrangement_->currentIndex());
   st.LinkRoundIndex = std::max(0, linkStep_->currentIndex());
 }

@@ -381,7 +381,7 @@ void CCombinedFootingPage::OnDesign() {
   if (!StoreShown()) return;
   const CombinedFootingOutcome outcome =
       RunCombinedFootingDesign(model_.Footings(), CFootCurrentIndex(), model_.Results(), detail_, stirrups_);
-  FinishDesign(outcome.status, CombinedFootingRunMessage);
+  FinishDesign(outcome.status);
   RefreshResultButtons();
   UpdateDrawing();
 }

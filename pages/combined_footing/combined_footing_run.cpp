@@ -185,14 +185,6 @@ void CombinedFootingModel::WriteBlock(shell::SessionWriter& out) const {
   cfoot::WriteCombinedFootingBlock(out, footings_, store_, &entry);
 }
 
-RunMessage CombinedFootingRunMessage(int id) {
-  switch (id) {
-    case kCfTooManyBarTypesNote:
-      return {kCfTooManyBarTypes, MB_OK};
-  }
-  return {};
-}
-
 CombinedFootingOutcome RunCombinedFootingDesign(const cfoot::CCombinedFootings& footings, int index,
                                                 cfoot::CCombinedFootingResult& store, CBeamSteelDetail& detail,
                                                 CBeamStirrupTable& stirrups) {
@@ -200,10 +192,11 @@ CombinedFootingOutcome RunCombinedFootingDesign(const cfoot::CCombinedFootings& 
   MarkResultsStale(store);
   out.design = cfoot::DesignCombinedFooting(footings, index, store, detail, stirrups);
   if (!store.IsLoaded()) {
-    out.status.Stop(0);
+    out.status.Stop(DesignCheck{kCfNotDesigned});
     return out;
   }
-  if (!CfBeamLayersDrawable(detail)) out.status.noteIds.push_back(kCfTooManyBarTypesNote);
+  if (!CfBeamLayersDrawable(detail))
+    out.status.Note(DesignCheck{kCfTooManyBarTypesNote, "", 0, 0, CheckVerdict::kNote, kCfTooManyBarTypes, MB_OK});
   return out;
 }
 

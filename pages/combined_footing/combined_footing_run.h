@@ -150,12 +150,13 @@ class CombinedFootingModel {
   CfInputs inputs_;
 };
 
-// The messages of a Design that the page shows, by id. The checks', the
-// solver run's and the shear messages are shown by the solver client itself.
-enum CombinedFootingRunMessageId {
+// The checks of a Design that the page shows, by name. The solver model's
+// checks, the solver run's and the shear messages are shown by the solver
+// client itself.
+enum CombinedFootingCheckId {
   kCfTooManyBarTypesNote = 1,  // the connecting beam's bars do not fit the Detail view
+  kCfNotDesigned,              // no results were loaded: stops silently, the client having told why
 };
-RunMessage CombinedFootingRunMessage(int id);
 
 struct CombinedFootingOutcome {
   // Stopped (without a message of its own) when no results were loaded: a

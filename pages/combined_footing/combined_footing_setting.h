@@ -18,29 +18,29 @@
 namespace pages {
 
 enum CombinedFootingSettingControl {
-  IDC_CFS_UNITS = 1045,
-  IDC_CFS_ALL = 1046,
-  IDC_CFS_USE = 1047,
-  IDC_CFS_ADD = 1048,
-  IDC_CFS_REMOVE = 1001,
-  IDC_CFS_BLACK = 1049,
-  IDC_CFS_COLOUR = 1050,
-  IDC_CFS_TOP_COVER = 1147,
-  IDC_CFS_BOTTOM_COVER = 1170,
-  IDC_CFS_LONG_BAR = 1191,
-  IDC_CFS_TRANSVERSE_BAR = 1192,
-  IDC_CFS_DISTRIBUTION_BAR = 1200,
-  IDC_CFS_SPACING_ROUND = 1201,
-  IDC_CFS_MIN_SPACING = 1202,
-  IDC_CFS_MIN_DIA = 1203,
-  IDC_CFS_SHEAR_ROUND = 1204,
-  IDC_CFS_ROUND_OFF = 1205,
-  IDC_CFS_MATCH = 1206,
-  IDC_CFS_SIDE_FACE = 1207,
-  IDC_CFS_BEAM_MAIN = 1208,
-  IDC_CFS_BEAM_SHEAR = 1209,
-  IDC_CFS_LEGS = 1210,
-  IDC_CFS_READ = 1221,
+  IDC_CF_SET_UNITS = 1045,
+  IDC_CF_SET_ALL = 1046,
+  IDC_CF_SET_USE = 1047,
+  IDC_CF_SET_ADD = 1048,
+  IDC_CF_SET_REMOVE = 1001,
+  IDC_CF_SET_BLACK = 1049,
+  IDC_CF_SET_COLOUR = 1050,
+  IDC_CF_SET_TOP_COVER = 1147,
+  IDC_CF_SET_BOTTOM_COVER = 1170,
+  IDC_CF_SET_LONG_BAR = 1191,
+  IDC_CF_SET_TRANSVERSE_BAR = 1192,
+  IDC_CF_SET_DISTRIBUTION_BAR = 1200,
+  IDC_CF_SET_SPACING_ROUND = 1201,
+  IDC_CF_SET_MIN_SPACING = 1202,
+  IDC_CF_SET_MIN_DIA = 1203,
+  IDC_CF_SET_SHEAR_ROUND = 1204,
+  IDC_CF_SET_ROUND_OFF = 1205,
+  IDC_CF_SET_MATCH = 1206,
+  IDC_CF_SET_SIDE_FACE = 1207,
+  IDC_CF_SET_BEAM_MAIN = 1208,
+  IDC_CF_SET_BEAM_SHEAR = 1209,
+  IDC_CF_SET_LEGS = 1210,
+  IDC_CF_SET_READ = 1221,
 };
 
 class CCombinedFootingSetting : public CSettingsDialogOn<CombinedFootingSettingsValues> {
@@ -63,6 +63,17 @@ class CCombinedFootingSetting : public CSettingsDialogOn<CombinedFootingSettings
   // The six bar lists from the diameters in use: each keeps its selection,
   // or (keep false, after ">"/"<") starts at the first diameter.
   void FillBarCombos(const CombinedFootingSettingsValues& v, bool keep);
+  // The dialog's parts, top to bottom, each with its hints: the units list,
+  // the colour radios (returned for BindCommon) and the covers; the footing's
+  // bar lists and spacing step; the connecting beam's rules, enabled only
+  // for a footing with a connecting beam.
+  struct ColourRadios {
+    QAbstractButton* black;
+    QAbstractButton* colour;
+  };
+  ColourRadios AddUnitsColourAndCovers();
+  void AddFootingRules(const QStringList& steps);
+  void AddBeamRules(const QStringList& steps);
 
   QComboBox* unitList_ = nullptr;
   QComboBox* barCombos_[kCfBarListCount] = {};

@@ -107,14 +107,79 @@ void StoreFootingRead(const FootingInputs&, const FootingSettingsSet& settings, 
   StoreFootingSettings(settings);
 }
 
+namespace {
+
+using shell::IntRange;
+using shell::RealRange;
+
+// "FootSet": the cover, the least projection and the five switches.
+void ReadFootSetLine(shell::BlockReading& r, FootSettingsRecord& st, FootDataRecord& f) {
+  static const RealRange ranges[7] = {{0, kMax}, {0, kMax}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}};
+  double v[7];
+  if (!r.Reals(v, 7, ranges)) return;
+  int flags[5];
+  bool whole = true;
+  for (int i = 0; i < 5; ++i) whole = whole && Whole(v[2 + i], {0, 1}, flags[i]);
+  // A cover or minimum projection of zero is refused by the settings
+  // dialog (and one that is zero when written); the design cannot use one.
+  if (!whole || !(v[0] > 0) || !(v[1] > 0) || AppEqual(static_cast<float>(v[0]), 0) ||
+      AppEqual(static_cast<float>(v[1]), 0)) {
+    r.Fail();
+    return;
+  }
+  st.Cover = static_cast<float>(v[0]);
+  st.MinProjection = static_cast<float>(v[1]);
+  f.EqualProjection = flags[0];
+  f.NewDesign = flags[1];
+  f.UseConcreteShear = flags[2];
+  f.Tapered = flags[3];
+  f.Square = flags[4];
+  f.Cover = st.Cover;
+  f.MinProjection = st.MinProjection;
+}
+
+// "FootDet": the round-off step, the bend length and the taper offset.
+void ReadFootDetLine(shell::BlockReading& r, FootSettingsRecord& st, FootDataRecord& f) {
+  static const IntRange ranges[3] = {{0, 150}, kFootingBendLengthRange, {50, 150}};
+  int v[3];
+  if (!r.Ints(v, 3, ranges)) return;
+  const int round = RoundOffIndexOf(v[0]), taper = TaperOffsetIndexOf(v[2]);
+  if (round < 0 || taper < 0) {
+    r.Fail();
+    return;
+  }
+  f.RoundOffStep = v[0];
+  f.BarBendLength = v[1];
+  f.TaperOffset = v[2];
+  // The settings dialog's lists show the restored steps.
+  st.RoundOffIndex = round;
+  st.TaperOffsetIndex = taper;
+}
+
+// "FootUpd": the plan, depth and bars of an update, as typed (in mm and
+// bars); true when the line was read.
+bool ReadUpdateLine(shell::BlockReading& r, FootingShown& u) {
+  static const char* const names[5] = {"update length Lz", "update length Ly", "update thickness",
+                                       "update bars Z", "update bars Y"};
+  std::vector<std::string> t;
+  if (!r.Member() || !r.Tokens(t, 5, names)) return false;
+  r.TypedToken(t[0], u.lz, names[0]);
+  r.TypedToken(t[1], u.ly, names[1]);
+  r.TypedToken(t[2], u.depthProvided, names[2]);
+  const IntRange anyCount{-2147483647, 2147483647};
+  r.WholeToken(t[3], anyCount, u.barsZ, names[3]);
+  r.WholeToken(t[4], anyCount, u.barsY, names[4]);
+  return true;
+}
+
+}  // namespace
+
 bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs& inputs,
                       FootingSettingsSet& settings, bool* memberRead) {
   FootingPageValues values{inputs, {}};
   FootingInputs& c = values.in;
-  using shell::IntRange;
   FootSettingsRecord& st = settings.record;
   FootDataRecord& f = settings.data;
-  using shell::RealRange;
   bool member = false;
   bool updateRead = false;
   shell::BlockReading r(in, kFootingBlockFrame, settingsOnly);
@@ -126,57 +191,11 @@ bool ReadFootingBlock(shell::SessionReader& in, bool settingsOnly, FootingInputs
     if (r.Is("FootParam")) {
       ReadSettingsLine(r, ParamLine(settings));
     } else if (r.Is("FootSet")) {
-      static const RealRange ranges[7] = {{0, kMax}, {0, kMax}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}};
-      double v[7];
-      if (!r.Reals(v, 7, ranges)) continue;
-      int flags[5];
-      bool whole = true;
-      for (int i = 0; i < 5; ++i) whole = whole && Whole(v[2 + i], {0, 1}, flags[i]);
-      // A cover or minimum projection of zero is refused by the settings
-      // dialog (and one that is zero when written); the design cannot use one.
-      if (!whole || !(v[0] > 0) || !(v[1] > 0) || AppEqual(static_cast<float>(v[0]), 0) ||
-          AppEqual(static_cast<float>(v[1]), 0)) {
-        r.Fail();
-        continue;
-      }
-      st.Cover = static_cast<float>(v[0]);
-      st.MinProjection = static_cast<float>(v[1]);
-      f.EqualProjection = flags[0];
-      f.NewDesign = flags[1];
-      f.UseConcreteShear = flags[2];
-      f.Tapered = flags[3];
-      f.Square = flags[4];
-      f.Cover = st.Cover;
-      f.MinProjection = st.MinProjection;
+      ReadFootSetLine(r, st, f);
     } else if (r.Is("FootDet")) {
-      static const IntRange ranges[3] = {{0, 150}, kFootingBendLengthRange, {50, 150}};
-      int v[3];
-      if (!r.Ints(v, 3, ranges)) continue;
-      const int round = RoundOffIndexOf(v[0]), taper = TaperOffsetIndexOf(v[2]);
-      if (round < 0 || taper < 0) {
-        r.Fail();
-        continue;
-      }
-      f.RoundOffStep = v[0];
-      f.BarBendLength = v[1];
-      f.TaperOffset = v[2];
-      // The settings dialog's lists show the restored steps.
-      st.RoundOffIndex = round;
-      st.TaperOffsetIndex = taper;
+      ReadFootDetLine(r, st, f);
     } else if (r.Is("FootUpd")) {
-      // The plan, depth and bars of an update, as typed (in mm and bars).
-      static const char* const names[5] = {"update length Lz", "update length Ly", "update thickness",
-                                           "update bars Z", "update bars Y"};
-      std::vector<std::string> t;
-      if (!r.Member() || !r.Tokens(t, 5, names)) continue;
-      FootingShown& u = c.update;
-      r.TypedToken(t[0], u.lz, names[0]);
-      r.TypedToken(t[1], u.ly, names[1]);
-      r.TypedToken(t[2], u.depthProvided, names[2]);
-      const IntRange anyCount{-2147483647, 2147483647};
-      r.WholeToken(t[3], anyCount, u.barsZ, names[3]);
-      r.WholeToken(t[4], anyCount, u.barsY, names[4]);
-      updateRead = member = true;
+      if (ReadUpdateLine(r, c.update)) updateRead = member = true;
     }
   }
   // A block of member values without an update has none (so any block

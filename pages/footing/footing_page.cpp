@@ -267,7 +267,7 @@ void CFootingPage::OnDesign() {
   WithdrawSave();
   RedrawButton()->setEnabled(false);
   const FootingOutcome& outcome = model_.Design();
-  const bool designed = FinishDesign(outcome.status, FootingRunMessage);
+  const bool designed = FinishDesign(outcome.status);
   SetHasDesign(model_.Settle(UnitSystem()));
   if (!designed) {
     // A refused update leaves the last design standing: its results, its

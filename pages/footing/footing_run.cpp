@@ -1,6 +1,8 @@
 #include "footing_run.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <utility>
 
@@ -50,12 +52,54 @@ void FillNewDesign(const FootingInputs& in, FootDataRecord& f) {
   f.Sbc = Scaled(in.sbc, F / (L * L));
 }
 
-FootingOutcome Stopped(FootingPath path, int code, int message) {
+FootingOutcome Stopped(FootingPath path, int code, DesignCheck check) {
   FootingOutcome o;
   o.path = path;
   o.code = code;
-  o.status.Stop(message);
+  o.status.Stop(std::move(check));
   return o;
+}
+
+// A stop by its name, its clause and words from the table of stops.
+FootingOutcome Stopped(FootingPath path, int code, int id) { return Stopped(path, code, FootingStopCheck(id)); }
+
+// IS 456 34.1.2: the edge typed against the least edge of a footing on soil,
+// 150 mm, said in the units typed.
+DesignCheck EdgeCheck(float edge, int units) {
+  static constexpr const char* kLeast[] = {"0.15 m", "150 mm", "15 cm"};  // kN-m, N-mm, kg-cm
+  const char* least = kLeast[GuardedUnits(units)];
+  DesignCheck c = FootingStopCheck(kFootEdgeTooThin);
+  c.value = edge * LengthToMm(units);
+  c.limit = 150;
+  c.text = platform::Format(
+      "Edge thickness less than %s: a footing on soil is at least %s thick\n"
+      "at its edge (IS 456 34.1.2).\n\nRevise the edge thickness and try again.",
+      least, least);
+  return c;
+}
+
+// An update's soil pressures against the net bearing capacity: the largest
+// corner pressure and the capacity, in N/mm2.
+DesignCheck PressureCheck(const FootDataRecord& f) {
+  DesignCheck c = FootingStopCheck(kFootPressureAboveCapacity);
+  bool exceeds = false;
+  c.value = f.CornerPressure[0];
+  for (float q : f.CornerPressure) {
+    c.value = std::max(c.value, static_cast<double>(q));
+    exceeds = exceeds || q > f.NetSbc;
+  }
+  c.limit = f.NetSbc;
+  c.verdict = exceeds ? CheckVerdict::kFails : CheckVerdict::kPasses;
+  return c;
+}
+
+// Bars typed for an update against the bars the design needs in that
+// direction.
+DesignCheck BarsCheck(int id, int typed, int needed) {
+  DesignCheck c = FootingStopCheck(id);
+  c.value = typed;
+  c.limit = needed;
+  return c;
 }
 
 FootingOutcome Refused(FootingPath path, RefusedInput input) {
@@ -79,21 +123,19 @@ FootingOutcome Designed(FootingPath path, const FootDataRecord& f, int units) {
   return o;
 }
 
-// The text of the last bearing note: the figures of the run that raised it.
-std::string& BearingNoteText() {
-  static std::string text;
-  return text;
-}
-
 // IS 456 34.4: a column load beyond the bearing under it is told, with the
-// dowel area the excess needs; a column within bearing says nothing.
-void NoteBearing(const FootDataRecord& f, int units, RunStatus& status) {
+// dowel area the excess needs; a column within bearing passes, told nowhere.
+void CheckBearing(const FootDataRecord& f, int units, RunStatus& status) {
   FootBearing b;
   Ftg_bearing(&f, &b);
-  if (!(b.dowelArea > 0)) return;
+  DesignCheck check{kFootBearingExceeded, "IS 456 34.4", b.load, b.strength};
+  if (!(b.dowelArea > 0)) {
+    status.Pass(std::move(check));
+    return;
+  }
   const std::string force = UnitText(kForceUnit, units);
   auto typed = [&](float n) { return FormatReal(ConvertTyped(n, kForceUnit, UNITS_N_MM, units)); };
-  BearingNoteText() = platform::Format(
+  check.text = platform::Format(
       "Bearing under the column exceeded (IS 456 34.4): the factored column load of %s %s\n"
       "is more than the %s %s that the footing's M%g concrete bears under the column\n"
       "(0.45 fck \u221a(A1/A2) over the column's area, \u221a(A1/A2) = %.2f).\n\n"
@@ -101,14 +143,15 @@ void NoteBearing(const FootDataRecord& f, int units, RunStatus& status) {
       "(IS 456 34.4.1, 34.4.3).",
       typed(b.load).c_str(), force.c_str(), typed(b.strength).c_str(), force.c_str(), static_cast<double>(f.Fck),
       static_cast<double>(b.factor), std::ceil(static_cast<double>(b.dowelArea)));
-  status.noteIds.push_back(kFootBearingExceeded);
+  check.flags = MB_ICONINFORMATION;
+  status.Note(std::move(check));
 }
 
 FootingOutcome NewDesign(const FootingInputs& in, const FootSettingsRecord& st, FootDataRecord& f) {
   constexpr FootingPath path = FootingPath::NewDesign;
   if (std::optional<RefusedInput> refused = FirstRefused(in, {}, 0)) return Refused(path, std::move(*refused));
   if (in.edgeThickness < static_cast<float>(FootingMinEdgeThickness(in.units)))
-    return Stopped(path, 0, kFootEdgeTooThin + GuardedUnits(in.units));
+    return Stopped(path, 0, EdgeCheck(in.edgeThickness, in.units));
   f.NewDesign = in.newDesignBox;
   FillNewDesign(in, f);
   FootSettingsRecord lists = st;
@@ -124,7 +167,7 @@ FootingOutcome NewDesign(const FootingInputs& in, const FootSettingsRecord& st, 
   Ftg_dsn_new(&f, &err);
   if (err > 0) return Stopped(path, err, err);
   FootingOutcome o = Designed(path, f, in.units);
-  NoteBearing(f, in.units, o.status);
+  CheckBearing(f, in.units, o.status);
   return o;
 }
 
@@ -139,7 +182,10 @@ FootingOutcome Update(const FootingInputs& in, const FootingShown& shown, FootDa
       shown.barsZ == f.BarsZ && shown.barsY == f.BarsY) {
     FootingOutcome o = Designed(path, f, in.units);
     o.saveable = false;
-    o.status.noteIds.push_back(kFootNotModified);
+    o.status.Note(DesignCheck{kFootNotModified, "", 0, 0, CheckVerdict::kNote,
+                              "Design result parameters have not been modified and hence \ndesign does not require "
+                              "update.\n\nIf any settings have been modified, please redesign as new footing.",
+                              MB_ICONINFORMATION});
     return o;
   }
   f.Lz = shown.lz;
@@ -149,106 +195,95 @@ FootingOutcome Update(const FootingInputs& in, const FootingShown& shown, FootDa
   f.DepthProvided = shown.depthProvided;
   int err = 0;
   Ftg_dsn_update(&f, &err);
-  if (err <= 0) {
-    for (float q : f.CornerPressure)
-      if (q > f.NetSbc) err = FTG_ERR_PRESSURE;
-  }
   if (err > 0) {
     f = before;
     return Stopped(path, err, err);
   }
+  const DesignCheck pressure = PressureCheck(f);
+  if (pressure.verdict == CheckVerdict::kFails) {
+    f = before;
+    return Stopped(path, FTG_ERR_PRESSURE, pressure);
+  }
   // Bars the user typed are designed with, or the update says why not: a
   // count below the design's leaves less steel than the forces need. A count
   // left as the last design had it follows the new design.
-  int message = 0;
-  if (shown.barsZ != before.BarsZ && shown.barsZ < f.BarsZ) message = kFootBarsZBelowDesign;
-  else if (shown.barsY != before.BarsY && shown.barsY < f.BarsY) message = kFootBarsYBelowDesign;
-  if (message) {
+  std::optional<DesignCheck> bars;
+  if (shown.barsZ != before.BarsZ && shown.barsZ < f.BarsZ)
+    bars = BarsCheck(kFootBarsZBelowDesign, shown.barsZ, f.BarsZ);
+  else if (shown.barsY != before.BarsY && shown.barsY < f.BarsY)
+    bars = BarsCheck(kFootBarsYBelowDesign, shown.barsY, f.BarsY);
+  if (bars) {
     f = before;
-    return Stopped(path, 0, message);
+    return Stopped(path, 0, std::move(*bars));
   }
   FootingOutcome o = Designed(path, f, in.units);
-  NoteBearing(f, in.units, o.status);
+  o.status.Pass(pressure);
+  CheckBearing(f, in.units, o.status);
   return o;
 }
 
 }  // namespace
 
-RunMessage FootingRunMessage(int id) {
-  switch (id) {
-    case kFootSteelAboveMaximum:
-      return {"Design steel exceeds maximum allowable percent.", MB_OK};
-    case kFootLzBelowMinimum:
-      return {"Footing Z-dimention (Lz) less than minimum required.\n\nRevise Z-dimension and try again.", MB_OK};
-    case kFootLyBelowMinimum:
-      return {"Footing Y-dimention (Ly) less than minimum required.\n\nRevise Y-dimension and try again.", MB_OK};
-    case kFootPressureAboveCapacity:
-      return {"Soil bearing pressure exceeds design pressure.\nRevise footting dimensions and try again.", MB_OK};
-    case kFootEqualProjectionNotFound:
-      return {"Footing with equal projections not found within 25 m of projection.\n"
-              "Check all input data for correctness and try again.",
-              MB_OK};
-    case kFootNetCapacityNotPositive:
-      return {"Net safe bearing capacity is zero or less: the overburden at the founding level\n"
-              "takes the whole bearing capacity.\n\nRevise bearing capacity, founding depth or unit weight "
-              "and try again.",
-              MB_OK};
-    case kFootAxialLoadInvalid:
-      return {"Axial force must not be negative, and a moment needs an axial force.\n\n"
-              "Revise the loads and try again.",
-              MB_OK};
-    case kFootNotConverging:
-      return {"Footing sizing is not converging.\nCheck all input data for correctness and try again.", MB_OK};
-    case kFootCornerLosesContact:
-      return {"A footing corner loses contact with the soil.\nRevise footing dimensions and try again.", MB_OK};
-    case kFootBarLayout:
-      return {"Footing bars cannot be laid out: the bars of one direction do not fit across the footing\n"
-              "with one bar diameter clear between them.\n\nCheck all input data for correctness and try again.",
-              MB_OK};
-    case kFootBarsZBelowDesign:
-      return {"Bars in Z-direction give less steel than the design steel.\n\n"
-              "Revise the number of bars and try again.",
-              MB_OK};
-    case kFootBarsYBelowDesign:
-      return {"Bars in Y-direction give less steel than the design steel.\n\n"
-              "Revise the number of bars and try again.",
-              MB_OK};
-    case kFootOutOfRange:
-      return {"Input values are too large for the unit system: a value in newtons and millimetres\n"
-              "is beyond the range of numbers the design can hold.\n\nCheck all input data for correctness "
-              "and try again.",
-              MB_OK};
-    case kFootNoLoads:
-      return {"Apply Loads before clicking Result button.", MB_OK};
-    case kFootNoColumn:
-      return {"Enter Column/Pedestal dimensions before clicking Result button.", MB_OK};
-    case kFootNoBearingCapacity:
-      return {"Enter Safe Bearing Capacity of soil before clicking Result button.", MB_OK};
-    case kFootNoBars:
-      return {"No bar diameter is available for the footing.\n\nPick bar diameters in the settings and try again.",
-              MB_OK};
-    case int{kFootEdgeTooThin} + UNITS_KN_M:
-      return {"Edge thickness less than 0.15 m: a footing on soil is at least 0.15 m thick\n"
-              "at its edge (IS 456 34.1.2).\n\nRevise the edge thickness and try again.",
-              MB_OK};
-    case int{kFootEdgeTooThin} + UNITS_N_MM:
-      return {"Edge thickness less than 150 mm: a footing on soil is at least 150 mm thick\n"
-              "at its edge (IS 456 34.1.2).\n\nRevise the edge thickness and try again.",
-              MB_OK};
-    case int{kFootEdgeTooThin} + UNITS_KG_CM:
-      return {"Edge thickness less than 15 cm: a footing on soil is at least 15 cm thick\n"
-              "at its edge (IS 456 34.1.2).\n\nRevise the edge thickness and try again.",
-              MB_OK};
-    case kFootBearingExceeded:
-      return {BearingNoteText().c_str(), MB_ICONINFORMATION};
-    case kFootNotModified:
-      return {"Design result parameters have not been modified and hence \ndesign does not require update.\n\n"
-              "If any settings have been modified, please redesign as new footing.",
-              MB_ICONINFORMATION};
-    default:
-      break;
-  }
-  return {};
+namespace {
+
+// The words of each stop, by its name.
+struct FootingStopWords {
+  int id;
+  const char* clause;
+  const char* text;
+};
+constexpr FootingStopWords kFootingStops[] = {
+    {kFootSteelAboveMaximum, "", "Design steel exceeds maximum allowable percent."},
+    {kFootLzBelowMinimum, "",
+     "Footing Z-dimention (Lz) less than minimum required.\n\nRevise Z-dimension and try again."},
+    {kFootLyBelowMinimum, "",
+     "Footing Y-dimention (Ly) less than minimum required.\n\nRevise Y-dimension and try again."},
+    {kFootPressureAboveCapacity, "",
+     "Soil bearing pressure exceeds design pressure.\nRevise footting dimensions and try again."},
+    {kFootEqualProjectionNotFound, "",
+     "Footing with equal projections not found within 25 m of projection.\n"
+     "Check all input data for correctness and try again."},
+    {kFootNetCapacityNotPositive, "",
+     "Net safe bearing capacity is zero or less: the overburden at the founding level\n"
+     "takes the whole bearing capacity.\n\nRevise bearing capacity, founding depth or unit weight "
+     "and try again."},
+    {kFootAxialLoadInvalid, "",
+     "Axial force must not be negative, and a moment needs an axial force.\n\n"
+     "Revise the loads and try again."},
+    {kFootNotConverging, "", "Footing sizing is not converging.\nCheck all input data for correctness and try again."},
+    {kFootCornerLosesContact, "", "A footing corner loses contact with the soil.\nRevise footing dimensions and try again."},
+    {kFootBarLayout, "",
+     "Footing bars cannot be laid out: the bars of one direction do not fit across the footing\n"
+     "with one bar diameter clear between them.\n\nCheck all input data for correctness and try again."},
+    {kFootBarsZBelowDesign, "",
+     "Bars in Z-direction give less steel than the design steel.\n\n"
+     "Revise the number of bars and try again."},
+    {kFootBarsYBelowDesign, "",
+     "Bars in Y-direction give less steel than the design steel.\n\n"
+     "Revise the number of bars and try again."},
+    {kFootOutOfRange, "",
+     "Input values are too large for the unit system: a value in newtons and millimetres\n"
+     "is beyond the range of numbers the design can hold.\n\nCheck all input data for correctness "
+     "and try again."},
+    {kFootNoLoads, "", "Apply Loads before clicking Result button."},
+    {kFootNoColumn, "", "Enter Column/Pedestal dimensions before clicking Result button."},
+    {kFootNoBearingCapacity, "", "Enter Safe Bearing Capacity of soil before clicking Result button."},
+    {kFootNoBars, "",
+     "No bar diameter is available for the footing.\n\nPick bar diameters in the settings and try again."},
+    {kFootEdgeTooThin, "IS 456 34.1.2", ""},  // its words follow the units typed (EdgeCheck)
+};
+
+}  // namespace
+
+DesignCheck FootingStopCheck(int id) {
+  DesignCheck c{id};
+  c.verdict = CheckVerdict::kFails;
+  for (const FootingStopWords& w : kFootingStops)
+    if (w.id == id) {
+      c.clause = w.clause;
+      c.text = w.text;
+    }
+  return c;
 }
 
 FootingPath ChooseFootingPath(const FootingInputs& in, bool newDesignPending) {

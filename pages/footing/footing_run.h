@@ -30,13 +30,14 @@ struct FootingResults {
   float momentDepth = 0, punchingDepth = 0, shearDepth = 0;
 };
 
-// Messages of a footing Design, by id: the engine's error codes keep their
-// numbers; the page's own checks and the update's note follow.
-enum FootingMessageId {
+// The checks of a footing Design, by name: the engine's error codes are the
+// names of the checks they stop on; the page's own checks and the update's
+// and the bearing's notes follow.
+enum FootingCheckId {
   kFootSteelAboveMaximum = 1,
   kFootLzBelowMinimum = 2,
   kFootLyBelowMinimum = 3,
-  kFootPressureAboveCapacity = 4,
+  kFootPressureAboveCapacity = 4,  // an update's corner pressure against the net capacity
   kFootEqualProjectionNotFound = 5,
   kFootNetCapacityNotPositive = 6,
   kFootAxialLoadInvalid = 7,
@@ -50,14 +51,16 @@ enum FootingMessageId {
   kFootBarsZBelowDesign,  // an update with fewer bars typed than the design needs
   kFootBarsYBelowDesign,
   kFootOutOfRange,        // a typed value beyond what newtons and millimetres hold
-  // An edge thinner than the least a footing on soil may have, said in the
-  // units typed: kFootEdgeTooThin + the unit system.
+  // An edge thinner than the least a footing on soil may have (IS 456
+  // 34.1.2), said in the units typed.
   kFootEdgeTooThin = 110,
   kFootNotModified = 201,
-  kFootBearingExceeded,  // the column's load beyond the bearing under it: its figures
+  kFootBearingExceeded,  // IS 456 34.4: the column's load against the bearing under it
 };
-// The text and box style of a message; no text for an unknown id.
-RunMessage FootingRunMessage(int id);
+// The check a Design stops on by its name, with its clause and words (no
+// words for a name of no stop); a check that compares two numbers gets them
+// where the run makes it.
+DesignCheck FootingStopCheck(int id);
 
 // The typed values converted from their unit system (in.units) into units,
 // which becomes theirs: lengths, forces, moments and loads follow; values

@@ -27,21 +27,21 @@ struct ControlHint {
   const char* hint;
 };
 constexpr ControlHint kHints[] = {
-    {IDC_FSET_UNITS, "Pick the units for design data input and results."},
-    {IDC_FSET_BLACK, "Draws the design details in black color."},
-    {IDC_FSET_COLOUR, "Draws the design details in blue color."},
-    {IDC_FSET_FLAT, "Designs the footing as flat slab."},
-    {IDC_FSET_TAPERING, "Designs the footig as trapezoidal slab."},
-    {IDC_FSET_RECTANGULAR, "Designs the footig of rectanglar shape in plan."},
-    {IDC_FSET_SQUARE, "Designs the footig of square shape in plan."},
-    {IDC_FSET_EQUAL_PROJECTION, "Designs the footig with equal projecsions in both directions."},
-    {IDC_FSET_CONCRETE_SHEAR, "Considers the shear capacity of the concrete for shear depth design."},
-    {IDC_FSET_COVER, "Enter clear cover to reinforcement."},
-    {IDC_FSET_MIN_PROJECTION, "Enter minimum footing projection."},
-    {IDC_FSET_REPORT, "Enter file name for saving design results."},
-    {IDC_FSET_ROUND_OFF, "Pick the distance to which footing dimensions are to be rounded off to."},
-    {IDC_FSET_BEND_LENGTH, "Enter length of column bar to bent and extended horizontally."},
-    {IDC_FSET_TAPER_OFFSET, "Pick the distance by which the pedestal is to be extended from column face."},
+    {IDC_FOOT_SET_UNITS, "Pick the units for design data input and results."},
+    {IDC_FOOT_SET_BLACK, "Draws the design details in black color."},
+    {IDC_FOOT_SET_COLOUR, "Draws the design details in blue color."},
+    {IDC_FOOT_SET_FLAT, "Designs the footing as flat slab."},
+    {IDC_FOOT_SET_TAPERING, "Designs the footig as trapezoidal slab."},
+    {IDC_FOOT_SET_RECTANGULAR, "Designs the footig of rectanglar shape in plan."},
+    {IDC_FOOT_SET_SQUARE, "Designs the footig of square shape in plan."},
+    {IDC_FOOT_SET_EQUAL_PROJECTION, "Designs the footig with equal projecsions in both directions."},
+    {IDC_FOOT_SET_CONCRETE_SHEAR, "Considers the shear capacity of the concrete for shear depth design."},
+    {IDC_FOOT_SET_COVER, "Enter clear cover to reinforcement."},
+    {IDC_FOOT_SET_MIN_PROJECTION, "Enter minimum footing projection."},
+    {IDC_FOOT_SET_REPORT, "Enter file name for saving design results."},
+    {IDC_FOOT_SET_ROUND_OFF, "Pick the distance to which footing dimensions are to be rounded off to."},
+    {IDC_FOOT_SET_BEND_LENGTH, "Enter length of column bar to bent and extended horizontally."},
+    {IDC_FOOT_SET_TAPER_OFFSET, "Pick the distance by which the pedestal is to be extended from column face."},
 };
 const char* HintOf(int id) {
   for (const auto& h : kHints)
@@ -61,8 +61,8 @@ CFootSetting::CFootSetting(CMemberPage* page)
   auto hint = [&](QWidget* w, int id) { SetHint(w, HintOf(id)); };
 
   label(this, "Units", DluRect(8, 10, 30, 10));
-  units_ = AddList(this, IDC_FSET_UNITS, DluRect(40, 8, 142, 12), UnitListItems());
-  hint(units_, IDC_FSET_UNITS);
+  units_ = AddList(this, IDC_FOOT_SET_UNITS, DluRect(40, 8, 142, 12), UnitListItems());
+  hint(units_, IDC_FOOT_SET_UNITS);
 
   auto radios = [&](const char* caption, int x, QRadioButton*& first, int firstId, const char* firstText,
                     QRadioButton*& second, int secondId, const char* secondText) {
@@ -72,17 +72,17 @@ CFootSetting::CFootSetting(CMemberPage* page)
     hint(first, firstId);
     hint(second, secondId);
   };
-  radios("Drawing Color:", 8, black_, IDC_FSET_BLACK, "Black", colour_, IDC_FSET_COLOUR, "Color");
-  radios("Footing Type:", 130, flat_, IDC_FSET_FLAT, "Flat", tapering_, IDC_FSET_TAPERING, "Tapering");
-  radios("Footing Shape:", 252, rectangular_, IDC_FSET_RECTANGULAR, "Rectangular", square_, IDC_FSET_SQUARE,
+  radios("Drawing Color:", 8, black_, IDC_FOOT_SET_BLACK, "Black", colour_, IDC_FOOT_SET_COLOUR, "Color");
+  radios("Footing Type:", 130, flat_, IDC_FOOT_SET_FLAT, "Flat", tapering_, IDC_FOOT_SET_TAPERING, "Tapering");
+  radios("Footing Shape:", 252, rectangular_, IDC_FOOT_SET_RECTANGULAR, "Rectangular", square_, IDC_FOOT_SET_SQUARE,
          "Square");
 
-  equalProjection_ =
-      AddButton<QCheckBox>(this, IDC_FSET_EQUAL_PROJECTION, "Equal projection on both sides", DluRect(8, 70, 150, 10));
-  hint(equalProjection_, IDC_FSET_EQUAL_PROJECTION);
+  equalProjection_ = AddButton<QCheckBox>(this, IDC_FOOT_SET_EQUAL_PROJECTION, "Equal projection on both sides",
+                                          DluRect(8, 70, 150, 10));
+  hint(equalProjection_, IDC_FOOT_SET_EQUAL_PROJECTION);
   concreteShear_ =
-      AddButton<QCheckBox>(this, IDC_FSET_CONCRETE_SHEAR, "Use concrete shear capacity", DluRect(180, 70, 150, 10));
-  hint(concreteShear_, IDC_FSET_CONCRETE_SHEAR);
+      AddButton<QCheckBox>(this, IDC_FOOT_SET_CONCRETE_SHEAR, "Use concrete shear capacity", DluRect(180, 70, 150, 10));
+  hint(concreteShear_, IDC_FOOT_SET_CONCRETE_SHEAR);
 
   auto edit = [&](const char* text, EditKind kind, int id, const shell::EditRange& range, int y) {
     label(this, text, DluRect(8, y + 2, 200, 10));
@@ -91,16 +91,17 @@ CFootSetting::CFootSetting(CMemberPage* page)
     hint(e, id);
     return e;
   };
-  edit("Concrete Cover (mm) :", EditKind::Floating, IDC_FSET_COVER, {0, kMax, 0}, 86);
-  edit("Min. Projection (mm) :", EditKind::Floating, IDC_FSET_MIN_PROJECTION, {0, kMax, 0}, 102);
-  edit("Column bar bend extension length (mm) :", EditKind::Integer, IDC_FSET_BEND_LENGTH,
+  edit("Concrete Cover (mm) :", EditKind::Floating, IDC_FOOT_SET_COVER, {0, kMax, 0}, 86);
+  edit("Min. Projection (mm) :", EditKind::Floating, IDC_FOOT_SET_MIN_PROJECTION, {0, kMax, 0}, 102);
+  edit("Column bar bend extension length (mm) :", EditKind::Integer, IDC_FOOT_SET_BEND_LENGTH,
        {double(kFootingBendLengthRange.lo), double(kFootingBendLengthRange.hi), 0}, 118);
   label(this, "Output File Name", DluRect(8, 136, 70, 10));
   shell::CValidatedEdit* report =
-      Edits().Create(EditKind::Name, this, IDC_FSET_REPORT, {0, 0, kFootReportNameLength});
+      Edits().Create(EditKind::Name, this, IDC_FOOT_SET_REPORT, {0, 0, kFootReportNameLength});
   report->setGeometry(DluRect(80, 134, 190, 12));
-  hint(report, IDC_FSET_REPORT);
-  Edits().SetToolTipOrder({IDC_FSET_COVER, IDC_FSET_MIN_PROJECTION, IDC_FSET_BEND_LENGTH, IDC_FSET_REPORT});
+  hint(report, IDC_FOOT_SET_REPORT);
+  Edits().SetToolTipOrder(
+      {IDC_FOOT_SET_COVER, IDC_FOOT_SET_MIN_PROJECTION, IDC_FOOT_SET_BEND_LENGTH, IDC_FOOT_SET_REPORT});
 
   auto list = [&](const char* text, int id, const QStringList& items, int y) {
     label(this, text, DluRect(8, y + 2, 200, 10));
@@ -108,23 +109,23 @@ CFootSetting::CFootSetting(CMemberPage* page)
     hint(box, id);
     return box;
   };
-  roundOff_ = list("Roundoff footing dimensions to nearest (mm) :", IDC_FSET_ROUND_OFF,
+  roundOff_ = list("Roundoff footing dimensions to nearest (mm) :", IDC_FOOT_SET_ROUND_OFF,
                    {"0", "10", "25", "40", "50", "75", "100", "125", "150"}, 150);
-  taperOffset_ = list("Taper offset distance from column face (mm) :", IDC_FSET_TAPER_OFFSET,
+  taperOffset_ = list("Taper offset distance from column face (mm) :", IDC_FOOT_SET_TAPER_OFFSET,
                       {"50", "75", "100", "125", "150"}, 166);
 
   label(this, "All", DluRect(288, 86, 30, 10));
   label(this, "Use", DluRect(344, 86, 30, 10));
   AddBarLists(this,
-              {IDC_FSET_ALL, DluRect(288, 96, 30, 90), IDC_FSET_USE, DluRect(344, 96, 30, 90), IDC_FSET_ADD,
-               DluRect(322, 116, 18, 12), IDC_FSET_REMOVE, DluRect(322, 132, 18, 12)},
+              {IDC_FOOT_SET_ALL, DluRect(288, 96, 30, 90), IDC_FOOT_SET_USE, DluRect(344, 96, 30, 90), IDC_FOOT_SET_ADD,
+               DluRect(322, 116, 18, 12), IDC_FOOT_SET_REMOVE, DluRect(322, 132, 18, 12)},
               {});
 
-  AddReadButton(this, IDC_FSET_READ, DluRect(8, 210, 60, 14));
+  AddReadButton(this, IDC_FOOT_SET_READ, DluRect(8, 210, 60, 14));
 
   AddOkCancel(DluRect(250, 230, 60, 14), DluRect(314, 230, 60, 14));
 
-  BindCommon(units_, Control<QLineEdit>(IDC_FSET_REPORT), black_, colour_);
+  BindCommon(units_, Control<QLineEdit>(IDC_FOOT_SET_REPORT), black_, colour_);
   Init();
 }
 
@@ -141,11 +142,12 @@ void CFootSetting::Show(const FootingSettingsValues& v) {
   (v.square ? square_ : rectangular_)->setChecked(true);
   equalProjection_->setChecked(v.equalProjection != 0);
   concreteShear_->setChecked(v.useConcreteShear != 0);
-  Control<QLineEdit>(IDC_FSET_COVER)->setText(Number(v.cover));
-  Control<QLineEdit>(IDC_FSET_MIN_PROJECTION)->setText(Number(v.minProjection));
-  Control<QLineEdit>(IDC_FSET_BEND_LENGTH)->setText(QString::number(v.bendLength));
+  Control<QLineEdit>(IDC_FOOT_SET_COVER)->setText(Number(v.cover));
+  Control<QLineEdit>(IDC_FOOT_SET_MIN_PROJECTION)->setText(Number(v.minProjection));
+  Control<QLineEdit>(IDC_FOOT_SET_BEND_LENGTH)->setText(QString::number(v.bendLength));
   // The hint of the footing type in force.
-  if (HintLabel()) HintLabel()->setText(QString::fromLatin1(HintOf(v.tapered ? IDC_FSET_TAPERING : IDC_FSET_FLAT)));
+  if (HintLabel())
+    HintLabel()->setText(QString::fromLatin1(HintOf(v.tapered ? IDC_FOOT_SET_TAPERING : IDC_FOOT_SET_FLAT)));
 }
 
 void CFootSetting::Take(FootingSettingsValues& v) {
@@ -154,9 +156,9 @@ void CFootSetting::Take(FootingSettingsValues& v) {
   v.square = square_->isChecked() ? 1 : 0;
   v.equalProjection = equalProjection_->isChecked() ? 1 : 0;
   v.useConcreteShear = concreteShear_->isChecked() ? 1 : 0;
-  v.cover = ParseReal(text(IDC_FSET_COVER));
-  v.minProjection = ParseReal(text(IDC_FSET_MIN_PROJECTION));
-  v.bendLength = static_cast<int>(ParseReal(text(IDC_FSET_BEND_LENGTH)));
+  v.cover = ParseReal(text(IDC_FOOT_SET_COVER));
+  v.minProjection = ParseReal(text(IDC_FOOT_SET_MIN_PROJECTION));
+  v.bendLength = static_cast<int>(ParseReal(text(IDC_FOOT_SET_BEND_LENGTH)));
   v.taperOffsetIndex = taperOffset_->currentIndex();
   v.roundOffIndex = roundOff_->currentIndex();
 }

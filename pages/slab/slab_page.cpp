@@ -209,7 +209,7 @@ void CSlabPage::OnDesign() {
   WithdrawSave();
   outcome_ = RunSlabDesign(inputs_, CurrentSlabSettings());
   inputs_.selfWeight = outcome_.selfWeight;
-  ShowDesign(outcome_.status, SlabRunMessage);
+  ShowDesign(outcome_.status);
 }
 
 void CSlabPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include <climits>
 
@@ -82,91 +84,107 @@ void SlabSelectionsFromSettings(const SlabSettingsRecord& st, const SlabDataReco
 
 namespace {
 
-// The text of the last span / depth refusal, with its two ratios.
-std::string g_deflectionMessage;
+constexpr const char* kThinText = "Insufficient slab thickness.\n\nIncrease the slab thickness and try again.";
 
-void TellSpanDepth(const SlabDataRecord& s) {
-  const engine::SlabSpanDepth check = engine::SlabSpanDepthOf(s);
-  g_deflectionMessage =
+// A check the design stops on, with the clause and the values it compares
+// where it compares two numbers.
+DesignCheck SlabStop(int id, const char* text, const char* clause = "", double value = 0, double limit = 0) {
+  return DesignCheck{id, clause, value, limit, CheckVerdict::kFails, text, MB_OK};
+}
+
+// The checks of the slab routines' error codes that compare no two numbers
+// the record keeps, or whose numbers the run adds (the bars against D/8).
+struct EngineStop {
+  int code;
+  int id;
+  const char* clause;
+  const char* text;
+};
+constexpr EngineStop kEngineStops[] = {
+    {SLAB_ERR_DEPTH, kSlabThin, "IS 456 Annex G-1.1", kThinText},
+    {SLAB_ERR_NO_ROOT, kSlabThin, "IS 456 Annex G-1.1", kThinText},
+    {SLAB_ERR_MAX_STEEL, kSlabMaxSteel, "IS 456 26.5.1.1",
+     "Area of design steel exceeds maximum allowed percnet.\n\nIncrease the slab thickness and try again."},
+    {SLAB_ERR_BAR_DIA, kSlabBarDia, "IS 456 26.5.2.2",
+     "Main bar dia used in greater than 1/8 overall slab depth\nDecrease the bar dia and try again."},
+    {SLAB_ERR_DISTRIBUTION_DIA, kSlabDistributionDia, "IS 456 26.5.2.2",
+     "Long span bar dia (the distribution bars of a one-way slab) is greater than 1/8 overall slab "
+     "depth.\nDecrease the long span bar dia and try again."},
+    {SLAB_ERR_TOP_DISTRIBUTION_DIA, kSlabTopDistributionDia, "IS 456 26.5.2.2",
+     "Distribution bar dia of the slab settings is greater than 1/8 overall slab depth.\n"
+     "Decrease the distribution bar dia in the slab settings and try again."},
+    {SLAB_ERR_SPACING, kSlabSpacing, "",
+     "Slab bar spacing is smaller than the spacing round-off step.\n\n"
+     "Increase the bar dia or reduce the spacing round-off and try again."},
+    {SLAB_ERR_PANEL_TYPE, kSlabPanelType, "",
+     "Slab panel type is not one of the nine panel types.\n\nPick the slab panel type and try again."},
+    {SLAB_ERR_SHEAR, kSlabShear, "IS 456 40.2.1.1",
+     "Shear stress at the slab supports exceeds the shear strength of the slab (IS 456 40.2.1.1).\n\n"
+     "Increase the slab thickness and try again."},
+};
+
+const EngineStop& EngineStopOf(int code) {
+  for (const EngineStop& e : kEngineStops)
+    if (e.code == code) return e;
+  static constexpr EngineStop kUnknown = {0, kSlabUnknownError, "",
+                                          "Slab design failed.\n\nCheck the design input values and try again."};
+  return kUnknown;
+}
+
+// The bar a D/8 check of IS 456 26.5.2.2 compares: a two-way panel's
+// thicker main bar, a one-way panel's main bars, its long-span
+// (distribution) bars, or the settings' distribution bars under the top bars.
+float BarAgainstDepth(int code, const SlabDataRecord& s) {
+  switch (code) {
+    case SLAB_ERR_BAR_DIA:
+      return engine::SlabSpansOneWay(s) ? s.ShortBarDia : std::max(s.ShortBarDia, s.LongBarDia);
+    case SLAB_ERR_DISTRIBUTION_DIA:
+      return s.LongBarDia;
+    case SLAB_ERR_TOP_DISTRIBUTION_DIA:
+      return s.DistributionBarDia;
+  }
+  return 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The words of a span / depth ratio beyond the ratio allowed.
+std::string SpanDepthWords(const engine::SlabSpanDepth& check) {
+  std::string text =
       check.depthPositive
           ? platform::Format("Span / depth ratio %.1f is greater than the allowable ratio %.1f (IS 456 23.2.1).",
                              static_cast<double>(check.ratio), static_cast<double>(check.allowed))
           : std::string("Span / depth ratio cannot be found: the effective depth (thickness less cover and half "
                         "the bar) is zero or less.");
-  g_deflectionMessage += "\n\nIncrease the slab thickness and try again.";
+  return text + "\n\nIncrease the slab thickness and try again.";
 }
 
 }  // namespace
 
-RunMessage SlabRunMessage(int id) {
-  switch (id) {
-    case kSlabZeroSpan:
-      return {"Slab spans or one of the spans is zero.\nPlease enter valid values and continue.", MB_OK};
-    case kSlabZeroThickness:
-      return {"Slab thickness is zero.\nPlease enter valid value and continue.", MB_OK};
-    case kSlabZeroCover:
-      return {"Slab clear cover is zero.\nPlease enter valid value and continue.", MB_OK};
-    case kSlabInvalidInput:
-      return {"A slab input value is negative or too large.\nPlease enter valid values and continue.", MB_OK};
-    case kSlabThin:
-      return {"Insufficient slab thickness.\n\nIncrease the slab thickness and try again.", MB_OK};
-    case kSlabMaxSteel:
-      return {"Area of design steel exceeds maximum allowed percnet.\n\nIncrease the slab thickness and try again.",
-              MB_OK};
-    case kSlabDeflection:
-      return {g_deflectionMessage.c_str(), MB_OK};
-    case kSlabBarDia:
-      return {"Main bar dia used in greater than 1/8 overall slab depth\nDecrease the bar dia and try again.", MB_OK};
-    case kSlabDistributionDia:
-      return {"Long span bar dia (the distribution bars of a one-way slab) is greater than 1/8 overall slab "
-              "depth.\nDecrease the long span bar dia and try again.",
-              MB_OK};
-    case kSlabTopDistributionDia:
-      return {"Distribution bar dia of the slab settings is greater than 1/8 overall slab depth.\n"
-              "Decrease the distribution bar dia in the slab settings and try again.",
-              MB_OK};
-    case kSlabSpacing:
-      return {"Slab bar spacing is smaller than the spacing round-off step.\n\n"
-              "Increase the bar dia or reduce the spacing round-off and try again.",
-              MB_OK};
-    case kSlabPanelType:
-      return {"Slab panel type is not one of the nine panel types.\n\nPick the slab panel type and try again.", MB_OK};
-    case kSlabShear:
-      return {"Shear stress at the slab supports exceeds the shear strength of the slab (IS 456 40.2.1.1).\n\n"
-              "Increase the slab thickness and try again.",
-              MB_OK};
-    case kSlabUnknownError:
-      return {"Slab design failed.\n\nCheck the design input values and try again.", MB_OK};
-  }
-  return {};
+DesignCheck SlabSpanDepthCheck(const SlabDataRecord& s) {
+  const engine::SlabSpanDepth check = engine::SlabSpanDepthOf(s);
+  const bool passes = check.depthPositive && !(check.ratio > check.allowed);
+  return DesignCheck{kSlabDeflection,
+                     "IS 456 23.2.1",
+                     check.ratio,
+                     check.allowed,
+                     passes ? CheckVerdict::kPasses : CheckVerdict::kFails,
+                     passes ? std::string() : SpanDepthWords(check),
+                     MB_OK};
 }
 
-int SlabMessageOfCode(int code) {
-  switch (code) {
-    case 0:
-      return 0;
-    case SLAB_ERR_DEPTH:
-    case SLAB_ERR_NO_ROOT:
-      return kSlabThin;
-    case SLAB_ERR_MAX_STEEL:
-      return kSlabMaxSteel;
-    case SLAB_ERR_DEFLECTION:
-      return kSlabDeflection;
-    case SLAB_ERR_BAR_DIA:
-      return kSlabBarDia;
-    case SLAB_ERR_DISTRIBUTION_DIA:
-      return kSlabDistributionDia;
-    case SLAB_ERR_TOP_DISTRIBUTION_DIA:
-      return kSlabTopDistributionDia;
-    case SLAB_ERR_SPACING:
-      return kSlabSpacing;
-    case SLAB_ERR_PANEL_TYPE:
-      return kSlabPanelType;
-    case SLAB_ERR_SHEAR:
-      return kSlabShear;
-    default:
-      return kSlabUnknownError;
+DesignCheck SlabStopCheckOfCode(int code, const SlabDataRecord& s) {
+  if (code == SLAB_ERR_DEFLECTION) {
+    DesignCheck c = SlabSpanDepthCheck(s);
+    c.verdict = CheckVerdict::kFails;
+    c.text = SpanDepthWords(engine::SlabSpanDepthOf(s));
+    return c;
   }
+  const EngineStop& e = EngineStopOf(code);
+  const float bar = BarAgainstDepth(code, s);
+  return SlabStop(e.id, e.text, e.clause, bar, bar > 0 ? s.Thickness / 8 : 0);
 }
 
 namespace {
@@ -193,28 +211,15 @@ int ShownSpacing(float spacing, int step) {
   return static_cast<int>(shown);
 }
 
-SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings) {
-  SlabOutcome out;
+namespace {
+
+// The typed inputs and the settings as the routines see them, in newtons and
+// millimetres, with no results.
+SlabDataRecord SlabRecordOf(const SlabInputs& in, const SlabSettingsSet& settings, float selfWeight) {
   const int u = GuardedUnits(settings.units);
   const float F = ForceFactor[u][1];
   const float L = LengthFactor[u][1];
   const float L2 = L * L;
-  out.id = in.id;
-  if (in.panelIndex < 0 || in.panelIndex >= kSlabPanelCount) {
-    out.status.Stop(kSlabPanelType);
-    out.errorCode = 0;
-    out.slab = SlabData;
-    return out;
-  }
-  if (std::optional<RefusedInput> refused = FirstRefusedInput(kSlabInputs, in)) {
-    out.status.Refuse(std::move(*refused));
-    out.slab = SlabData;
-    return out;
-  }
-  out.selfWeight = SlabSelfWeight(in.thickness, u);
-
-  // The record as the routines will see it; the process-wide one is written
-  // only when the inputs pass their checks.
   SlabDataRecord s = SlabData;
   const float shortSpan = in.shortSpan * L, longSpan = in.longSpan * L;
   s.Lx = in.shortSpan < in.longSpan ? shortSpan : longSpan;
@@ -226,7 +231,7 @@ SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings)
   s.PartitionLoad = in.partition * F / L2;
   s.WaterproofLoad = in.waterproof * F / L2;
   s.ExtraLoad = in.extra * F / L2;
-  s.SelfWeight = out.selfWeight * F / L2;
+  s.SelfWeight = selfWeight * F / L2;
   s.Cover = in.cover * L;
   s.Psf = in.psf;
   s.ShortBarDia = in.shortBarDia;
@@ -240,53 +245,76 @@ SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings)
   s.DistributionBarDia = settings.distributionBarDia;
   for (int i = 0; i < 4; ++i) s.AstRequired[i] = s.AstProvided[i] = s.BarSpacing[i] = 0;
   s.DistributionSpacing = 0;
+  return s;
+}
 
-  auto stop = [&](int id, int code) {
-    out.status.Stop(id);
-    out.errorCode = code;
-    out.slab = s;
-    return out;
-  };
-  if (AppEqual(s.Lx, 0) || AppEqual(s.Ly, 0)) return stop(kSlabZeroSpan, 0);
-  if (AppEqual(s.Thickness, 0)) return stop(kSlabZeroThickness, 0);
-  if (AppEqual(s.Cover, 0)) return stop(kSlabZeroCover, 0);
+DesignCheck InvalidInputStop() {
+  return SlabStop(kSlabInvalidInput,
+                  "A slab input value is negative or too large.\nPlease enter valid values and continue.");
+}
+
+// The check a record stops on before the routines see it: a zero span,
+// thickness or cover, or a value no design can take (negative, undefined or
+// beyond the range of numbers).
+std::optional<DesignCheck> UndesignableValue(const SlabDataRecord& s) {
+  if (AppEqual(s.Lx, 0) || AppEqual(s.Ly, 0))
+    return SlabStop(kSlabZeroSpan, "Slab spans or one of the spans is zero.\nPlease enter valid values and continue.");
+  if (AppEqual(s.Thickness, 0))
+    return SlabStop(kSlabZeroThickness, "Slab thickness is zero.\nPlease enter valid value and continue.");
+  if (AppEqual(s.Cover, 0))
+    return SlabStop(kSlabZeroCover, "Slab clear cover is zero.\nPlease enter valid value and continue.");
   const float values[] = {s.Lx,         s.Ly,         s.Thickness,      s.Cover,     s.LiveLoad,
                           s.FloorFinish, s.PartitionLoad, s.WaterproofLoad, s.ExtraLoad, s.SelfWeight,
                           s.Psf,        s.ShortBarDia, s.LongBarDia};
-  for (float v : values)
-    if (!(v >= 0) || !std::isfinite(v)) return stop(kSlabInvalidInput, 0);
-  if (!std::isfinite(s.Ly / s.Lx)) return stop(kSlabInvalidInput, 0);
+  bool valid = std::isfinite(s.Ly / s.Lx);
+  for (float v : values) valid = valid && v >= 0 && std::isfinite(v);
+  if (valid) return std::nullopt;
+  return InvalidInputStop();
+}
 
-  // The routines read the strengths of the process-wide record.
-  SlabData = s;
-  std::snprintf(SlabId, sizeof SlabId, "%s", in.id.c_str());
-  out.id = SlabId;
+void ClearSlabResults(SlabDataRecord& s) {
+  for (int i = 0; i < 4; ++i) s.AstRequired[i] = s.AstProvided[i] = s.BarSpacing[i] = 0;
+  s.DistributionSpacing = 0;
+}
 
+// Steel and spacings that are finite numbers: anything else is no design.
+bool SlabResultsFinite(const SlabDataRecord& s) {
+  bool finite = std::isfinite(s.DistributionSpacing);
+  for (int i = 0; i < 4; ++i)
+    finite = finite && std::isfinite(s.AstRequired[i]) && std::isfinite(s.AstProvided[i]) &&
+             std::isfinite(s.BarSpacing[i]);
+  return finite;
+}
+
+// The one-way or two-way routine on the process-wide record (the routines
+// read its strengths), then the span / depth check when asked for: 0, or
+// the error code the design stops on. The span / depth check that passes is
+// kept in the status.
+int DesignSlabRecord(bool oneWay, bool checkDeflection, RunStatus& status) {
   int err = 0;
-  out.oneWay = engine::SlabSpansOneWay(SlabData);
-  if (out.oneWay)
+  if (oneWay)
     OneWaySlab(&SlabData, &err);
   else
     TwoWaySlab(&SlabData, &err);
-  if (err == 0 && in.checkDeflection) SlabDeflection(SlabData, &err);
-  if (err == SLAB_ERR_DEFLECTION) TellSpanDepth(SlabData);
-  if (err != 0) {
-    for (int i = 0; i < 4; ++i) SlabData.AstRequired[i] = SlabData.AstProvided[i] = SlabData.BarSpacing[i] = 0;
-    SlabData.DistributionSpacing = 0;
-    return stop(SlabMessageOfCode(err), err);
+  if (err == 0 && checkDeflection) {
+    SlabDeflection(SlabData, &err);
+    if (err == 0) status.Pass(SlabSpanDepthCheck(SlabData));
   }
+  return err;
+}
 
-  // A slab whose steel or spacings are no finite numbers is no design.
-  bool finite = std::isfinite(SlabData.DistributionSpacing);
-  for (int i = 0; i < 4; ++i)
-    finite = finite && std::isfinite(SlabData.AstRequired[i]) && std::isfinite(SlabData.AstProvided[i]) &&
-             std::isfinite(SlabData.BarSpacing[i]);
-  if (!finite) {
-    for (int i = 0; i < 4; ++i) SlabData.AstRequired[i] = SlabData.AstProvided[i] = SlabData.BarSpacing[i] = 0;
-    SlabData.DistributionSpacing = 0;
-    return stop(kSlabInvalidInput, 0);
-  }
+// The shear at d from the supports (IS 456 40.2.1.1) of the panel designed,
+// in the words the page shows.
+DesignCheck SlabShearCheck(const SlabDataRecord& s) {
+  const engine::SlabShear v = engine::SlabShearOf(s);
+  std::string text = platform::Format("\u03c4v = %.3f %s k\u00b7\u03c4c = %.3f N/mm\u00b2", v.tauV,
+                                      v.passes ? "\u2264" : ">", v.kTauC);
+  return DesignCheck{kSlabShear, "IS 456 40.2.1.1", v.tauV, v.kTauC, CheckVerdict::kPasses, std::move(text), MB_OK};
+}
 
+// The results of the design in SlabData as the page shows them; its shear
+// check kept in the status and, with the record, for the report.
+void TakeSlabResults(SlabOutcome& out) {
   out.designed = true;
   out.slab = SlabData;
   for (int i = 0; i < 4; ++i) {
@@ -297,8 +325,56 @@ SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings)
   out.corners = engine::SlabCornerSteelOf(SlabData);
   out.shownCornerSpacing[0] = ShownSpacing(out.corners.fullSpacing, SlabData.SpacingRound);
   out.shownCornerSpacing[1] = ShownSpacing(out.corners.halfSpacing, SlabData.SpacingRound);
-  out.shear = engine::SlabShearOf(SlabData);
+  const DesignCheck shear = SlabShearCheck(SlabData);
+  out.status.Pass(shear);
+  SlabChecks = SlabRunChecks{true, SlabData, shear};
+}
+
+}  // namespace
+
+SlabOutcome RunSlabDesign(const SlabInputs& in, const SlabSettingsSet& settings) {
+  SlabOutcome out;
+  out.id = in.id;
+  out.slab = SlabData;
+  if (in.panelIndex < 0 || in.panelIndex >= kSlabPanelCount) {
+    out.status.Stop(SlabStop(kSlabPanelType, EngineStopOf(SLAB_ERR_PANEL_TYPE).text));
+    return out;
+  }
+  if (std::optional<RefusedInput> refused = FirstRefusedInput(kSlabInputs, in)) {
+    out.status.Refuse(std::move(*refused));
+    return out;
+  }
+  out.selfWeight = SlabSelfWeight(in.thickness, settings.units);
+
+  // The record as the routines will see it; the process-wide one is written
+  // only when the inputs pass their checks.
+  const SlabDataRecord s = SlabRecordOf(in, settings, out.selfWeight);
+  if (std::optional<DesignCheck> stop = UndesignableValue(s)) {
+    out.status.Stop(std::move(*stop));
+    out.slab = s;
+    return out;
+  }
+  SlabData = s;
+  std::snprintf(SlabId, sizeof SlabId, "%s", in.id.c_str());
+  out.id = SlabId;
+
+  out.oneWay = engine::SlabSpansOneWay(SlabData);
+  const int err = DesignSlabRecord(out.oneWay, in.checkDeflection != 0, out.status);
+  if (err != 0 || !SlabResultsFinite(SlabData)) {
+    out.status.Stop(err != 0 ? SlabStopCheckOfCode(err, SlabData) : InvalidInputStop());
+    ClearSlabResults(SlabData);
+    out.errorCode = err;
+    out.slab = SlabData;
+    return out;
+  }
+  TakeSlabResults(out);
   return out;
+}
+
+const DesignCheck* SlabCheckMade(const SlabOutcome& o, int id) {
+  for (const DesignCheck& c : o.status.checks)
+    if (c.id == id) return &c;
+  return nullptr;
 }
 
 std::string SlabCornerText(const SlabOutcome& o, bool bothDiscontinuous) {
@@ -316,9 +392,8 @@ std::string SlabCornerText(const SlabOutcome& o, bool bothDiscontinuous) {
 }
 
 std::string SlabShearText(const SlabOutcome& o) {
-  if (!o.designed) return "";
-  return platform::Format("\u03c4v = %.3f %s k\u00b7\u03c4c = %.3f N/mm\u00b2", o.shear.tauV,
-                          o.shear.passes ? "\u2264" : ">", o.shear.kTauC);
+  const DesignCheck* shear = o.designed ? SlabCheckMade(o, kSlabShear) : nullptr;
+  return shear ? shear->text : "";
 }
 
 void ConvertSlabInputs(SlabInputs& in, int units) {

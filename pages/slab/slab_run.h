@@ -5,7 +5,8 @@
 // to effective depth ratio on request. The bars are laid at spacings rounded
 // down to the round-off step, and the page, the drawing and the report give
 // these spacings and the areas the bars provide at them. It shows no message:
-// a stopped run names the message that the page shows.
+// its checks are values in its status (clause, values compared, verdict,
+// words), and the page shows the notes and the stop check's words.
 #pragma once
 
 #include <string>
@@ -51,31 +52,39 @@ void StoreSlabSelections(const SlabInputs& in);
 // diameters as the design record holds them.
 void SlabSelectionsFromSettings(const SlabSettingsRecord& st, const SlabDataRecord& sd, SlabInputs& in);
 
-// Messages of a slab Design, by id (see SlabRunMessage).
-enum SlabMessageId {
+// The checks of a slab Design, by name: a stopped run's check (the last of
+// its status) or a check the run made on the way (the span / depth ratio
+// when asked for, the shear at d from the supports of a design that went
+// through).
+enum SlabCheckId {
   kSlabZeroSpan = 1,
   kSlabZeroThickness,
   kSlabZeroCover,
   kSlabInvalidInput,   // a negative, undefined or overflowing value
   kSlabThin,           // engine codes 1 and 2
   kSlabMaxSteel,       // 3
-  kSlabDeflection,     // 4
-  kSlabBarDia,         // 5
+  kSlabDeflection,     // 4: IS 456 23.2.1, Lx / d against the ratio allowed
+  kSlabBarDia,         // 5: IS 456 26.5.2.2, the bar against D/8
   kSlabSpacing,        // 6
   kSlabPanelType,      // 7
-  kSlabShear,          // 8
+  kSlabShear,          // 8: IS 456 40.2.1.1, tau_v against k.tau_c
   kSlabDistributionDia,     // 9
   kSlabTopDistributionDia,  // 10
   kSlabUnknownError,   // any other code
 };
-RunMessage SlabRunMessage(int id);
 
 // The typed values converted from their unit system (in.units) into units,
 // which becomes theirs: lengths, forces, moments and loads follow; values
 // without units (factors, percentages, bar diameters in mm) stay.
 void ConvertSlabInputs(SlabInputs& in, int units);
-// The message id of an engine error code (0 for 0).
-int SlabMessageOfCode(int code);
+// The check a slab routine's error code (not 0) stops the design on, made of
+// the record it stopped on (designed): its clause, and the values the clause
+// compares where the record holds them (a bar's diameter and D/8, Lx / d and
+// the ratio allowed). A code of no check stops on kSlabUnknownError.
+DesignCheck SlabStopCheckOfCode(int code, const SlabDataRecord& designed);
+// The span to effective depth check of IS 456 23.2.1 of the record as
+// designed, passed or failed.
+DesignCheck SlabSpanDepthCheck(const SlabDataRecord& designed);
 
 // Self weight, 25 kN/m3 times the thickness, in the unit system's force per
 // length squared.
@@ -101,12 +110,16 @@ struct SlabOutcome {
   float astRequired[4] = {0, 0, 0, 0};
   float astProvided[4] = {0, 0, 0, 0};
   int shownSpacing[4] = {0, 0, 0, 0};
-  // Torsion steel at the corners of a two-way panel (none one-way), its
-  // spacings as shown, and the shear at d from the supports (N/mm2).
+  // Torsion steel at the corners of a two-way panel (none one-way) and its
+  // spacings as shown. The shear at d from the supports is a check of the
+  // status (kSlabShear).
   engine::SlabCornerSteel corners{};
   int shownCornerSpacing[2] = {0, 0};  // full corners, half corners
-  engine::SlabShear shear{};
 };
+// The check of this name the run made (none when it made none): the shear at
+// d from the supports of a design that went through, as the page shows it
+// and the report prints it.
+const DesignCheck* SlabCheckMade(const SlabOutcome& o, int id);
 
 // The result texts of the torsion steel at the corners whose two edges are
 // discontinuous (bothDiscontinuous) or which have one continuous edge, and of

@@ -4,6 +4,7 @@
 // the IS 13920 rules of a ductile beam, and the spacing of the bars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -247,6 +248,7 @@ TEST(BeamAsBuilt, FlangedMidSpanUnderShearAndTorsion) {
     float shear;  // typed, N
     bool refused;
   } cases[] = {{0, false}, {150e3f, false}, {500e3f, true}};
+  double dv = 0;  // the web's depth for shear, of the cases that pass (the bars are the same in all)
   for (const auto& c : cases) {
     VarekResetState();
     BeamSettings.BeamType = BEAM_TEE;
@@ -261,12 +263,20 @@ TEST(BeamAsBuilt, FlangedMidSpanUnderShearAndTorsion) {
     in.actions[BEAM_MID][ACTION_SHEAR] = c.shear;
     const BeamOutcome o = Design(in);
     if (c.refused) {
-      // tau_ve = (750 + 160) kN / (300 x 559) = 5.4 > 3.1
+      // tau_ve = (750 + 160) kN / (300 x 557) = 5.4 > 3.1: the check the
+      // Design stops on compares these two (IS 456 41.3.2 under torsion).
       EXPECT_TRUE(o.status.stopped);
-      EXPECT_EQ(o.status.stopId, kBeamMidShear);
+      ASSERT_EQ(o.status.StopId(), kBeamMidShear);
+      const DesignCheck& stop = *o.status.StopCheck();
+      EXPECT_EQ(stop.clause, "IS 456 41.3.2");
+      ASSERT_GT(dv, 0);
+      EXPECT_NEAR(stop.value, 910e3 / (300 * dv), 1e-9);
+      EXPECT_DOUBLE_EQ(stop.limit, 3.1);
+      EXPECT_EQ(stop.text, "Beam section inadequate for mid span Shear.\n\nRevise Section and try again.");
       continue;
     }
     ASSERT_FALSE(o.status.stopped) << c.shear;
+
     EXPECT_DOUBLE_EQ(BeamData.FlangeWidth, 1720);
     const double d = 600 - o.barDepth[BEAM_MID][kBottom];
     // Me = 150 + 30 (1 + 600/300)/1.7 = 202.94 kN.m; the axis in the flange:
@@ -280,8 +290,16 @@ TEST(BeamAsBuilt, FlangedMidSpanUnderShearAndTorsion) {
     // torsion on the corner bars' core (41.4.3), within x1, (x1 + y1)/4 and
     // 300 (26.5.1.7(a)).
     const double Vu = 1.5 * c.shear, Tu = 30e6, b = 300, fy = 0.87 * 415, Asv = 2 * kPi * 25;
-    const double dv = 600 - std::max(o.barDepth[BEAM_MID][kTop], o.barDepth[BEAM_MID][kBottom]);
+    dv = 600 - std::max(o.barDepth[BEAM_MID][kTop], o.barDepth[BEAM_MID][kBottom]);
     const double Ve = Vu + 1.6 * Tu / b, tauVe = Ve / (b * dv);
+    // The mid span's shear check passes with the tau_ve its stirrups were
+    // designed for, within tau_c,max 3.1 (M25).
+    const auto midShear = std::find_if(o.status.checks.begin(), o.status.checks.end(),
+                                       [](const DesignCheck& k) { return k.id == kBeamMidShear; });
+    ASSERT_NE(midShear, o.status.checks.end()) << c.shear;
+    EXPECT_EQ(midShear->verdict, CheckVerdict::kPasses) << c.shear;
+    EXPECT_NEAR(midShear->value, tauVe, 1e-9) << c.shear;
+    EXPECT_DOUBLE_EQ(midShear->limit, 3.1) << c.shear;
     // Table 19 (M25), linearly, at the pt of the bottom steel: the sagging
     // moment stretches it, and Mt (52.9 kN.m) is less than Mu, so the top is
     // in compression (41.4.2.1).
@@ -401,7 +419,7 @@ TEST(BeamAsBuilt, DuctileSectionRules) {
       {"180 wide", 180, 450, 4000, 30e6f, kBeamDuctileNarrow, {}},
       {"200 wide", 200, 450, 4000, 30e6f, 0, {}},
       {"slender and deep", 200, 700, 2400, 30e6f, 0, {kBeamDuctileWidthRatio, kBeamDuctileDepthSpan}},
-      {"left top above 2.5 %", 300, 600, 6000, 500e6f, kBeamFaceAboveLimit + 0, {}},
+      {"left top above 2.5 %", 300, 600, 6000, 500e6f, kBeamFaceAboveLimit, {}},
   };
   for (const auto& c : cases) {
     VarekResetState();
@@ -410,22 +428,32 @@ TEST(BeamAsBuilt, DuctileSectionRules) {
     in.actions[BEAM_LEFT][ACTION_HOGGING] = c.hogging;
     const BeamOutcome o = Design(in);
     EXPECT_EQ(o.status.stopped, c.stop != 0) << c.what;
-    EXPECT_EQ(o.status.stopId, c.stop) << c.what;
+    EXPECT_EQ(o.status.StopId(), c.stop) << c.what;
+    if (c.stop == kBeamFaceAboveLimit) {
+      // The face's steel against 2.5 % of b d at its bars' depth, d between
+      // 500 and 600, and the face named.
+      const DesignCheck& stop = *o.status.StopCheck();
+      EXPECT_EQ(stop.clause, "IS 13920 6.2.2");
+      EXPECT_GT(stop.value, stop.limit);
+      EXPECT_GT(stop.limit, 0.025 * 300 * 500);
+      EXPECT_LT(stop.limit, 0.025 * 300 * 600);
+      EXPECT_EQ(stop.text,
+                "Longitudinal steel at the left support top exceeds 2.5%.\nIS:13920 - Cl. 6.2.2 allows at most 2.5% "
+                "of b.d on any face, and no bars within it could be chosen.\n\nRevise Section and try again.");
+    }
     if (c.stop) {
-      EXPECT_NE(BeamRunMessage(c.stop).text, nullptr) << c.what;
+      EXPECT_NE(o.status.StopMessage().text, nullptr) << c.what;
       continue;
     }
-    for (int note : c.notes)
-      EXPECT_NE(std::find(o.status.noteIds.begin(), o.status.noteIds.end(), note), o.status.noteIds.end()) << c.what;
+    for (int note : c.notes) EXPECT_TRUE(o.status.Made(note, CheckVerdict::kNote)) << c.what;
     if (c.notes.empty()) {
       for (int note : {kBeamDuctileWidthRatio, kBeamDuctileDepthSpan})
-        EXPECT_EQ(std::find(o.status.noteIds.begin(), o.status.noteIds.end(), note), o.status.noteIds.end()) << c.what;
+        EXPECT_FALSE(o.status.Made(note, CheckVerdict::kNote)) << c.what;
     }
     for (int s = 0; s < 3; ++s)
       for (int f : {kTop, kBottom})
         EXPECT_LE(o.provided[s][f], 0.025 * c.b * (c.D - o.barDepth[s][f])) << c.what << " " << s << " " << f;
   }
-  EXPECT_NE(std::string(BeamRunMessage(kBeamFaceAboveLimit + 0).text).find("left support top"), std::string::npos);
 }
 
 // The hinge zone at each end by its own effective depth and smallest bar
@@ -535,7 +563,7 @@ TEST(BeamAsBuilt, TensionBarsWithinTheirSpacings) {
     in.actions[BEAM_LEFT][ACTION_HOGGING] = c.hogging;
     const BeamOutcome o = Design(in);
     ASSERT_FALSE(o.status.stopped) << c.b;
-    EXPECT_TRUE(o.status.noteIds.empty()) << c.b;
+    EXPECT_TRUE(o.status.NoteIds().empty()) << c.b;
     const Layers top = ParseBars(o.bars[BEAM_LEFT][kTop]);
     int width = 0;
     const int n = BarsIn(top[0], &width);

@@ -232,7 +232,7 @@ TEST(BeamBars, ContinuousBeamTopBarsPastTheInflection) {
   in.actions[BEAM_LEFT][ACTION_SHEAR] = 150e3f;
   in.actions[BEAM_RIGHT][ACTION_SHEAR] = -150e3f;
   const BeamOutcome o = Design(in);
-  ASSERT_FALSE(o.status.stopped) << (o.status.stopId ? BeamRunMessage(o.status.stopId).text : "");
+  ASSERT_FALSE(o.status.stopped) << o.status.StopMessage().text;
   ASSERT_TRUE(o.layout.laid);
   EXPECT_NEAR(o.layout.inflection[0], 1500, 0.5);
   EXPECT_NEAR(o.layout.inflection[1], 4500, 0.5);
@@ -282,16 +282,16 @@ TEST(BeamBars, SimpleSupportAnchorageTakesSmallerBarsOrIsTold) {
     const BeamOutcome o = Design(in);
     if (c.told) {
       ASSERT_TRUE(o.status.stopped) << c.what;
-      EXPECT_EQ(o.status.stopId, kBeamNotAnchored) << c.what;
-      const std::string text = BeamRunMessage(o.status.stopId).text;
+      EXPECT_EQ(o.status.StopId(), kBeamNotAnchored) << c.what;
+      const std::string text = o.status.StopMessage().text;
       EXPECT_NE(text.find("26.2.3.3 (c)"), std::string::npos) << text;
       EXPECT_NE(text.find(c.told), std::string::npos) << text;
       EXPECT_NE(text.find("Bars of at most 12 mm would anchor there"), std::string::npos) << text;
       continue;
     }
-    ASSERT_FALSE(o.status.stopped) << c.what << ": " << BeamRunMessage(o.status.stopId).text;
+    ASSERT_FALSE(o.status.stopped) << c.what << ": " << o.status.StopMessage().text;
     EXPECT_TRUE(o.smallerBottomBars) << c.what;
-    EXPECT_EQ(o.status.noteIds.front(), kBeamSmallerBottomBars) << c.what;
+    EXPECT_EQ(o.status.NoteIds().front(), kBeamSmallerBottomBars) << c.what;
     for (int end : {0, 1}) {
       const Laid l = LaidAt(o, FACE_BOTTOM, end ? c.span : 0, 25 + 12);
       ASSERT_GT(l.bars, 0);
@@ -338,7 +338,7 @@ TEST(BeamBars, DuctileJointsAnchoredAndTwoBarsAllAlong) {
       in.actions[BEAM_RIGHT][ACTION_SHEAR] = -c.shear;
       const BeamOutcome o = Design(in);
       const std::string what = std::string(c.what) + (match ? ", matched" : ", on their own");
-      ASSERT_FALSE(o.status.stopped) << what << ": " << BeamRunMessage(o.status.stopId).text;
+      ASSERT_FALSE(o.status.stopped) << what << ": " << o.status.StopMessage().text;
       ASSERT_TRUE(o.layout.laid);
       const double fck = c.concrete == 2 ? 25 : 20, fy = c.steel ? 500 : 415;
       int anchored = 0;
@@ -402,13 +402,13 @@ TEST(BeamBars, SectionsDetailedOnTheirOwnAreLapped) {
   VarekResetState();
   BeamSettings.MatchBars = 1;
   BeamOutcome o = Design(typed());
-  ASSERT_FALSE(o.status.stopped) << BeamRunMessage(o.status.stopId).text;
+  ASSERT_FALSE(o.status.stopped) << o.status.StopMessage().text;
   EXPECT_NE(o.bars[BEAM_LEFT][0].find("25#"), std::string::npos) << o.bars[BEAM_LEFT][0];
   EXPECT_TRUE(o.layout.laps.empty());
 
   VarekResetState();
   o = Design(typed());
-  ASSERT_FALSE(o.status.stopped) << BeamRunMessage(o.status.stopId).text;
+  ASSERT_FALSE(o.status.stopped) << o.status.StopMessage().text;
   ASSERT_TRUE(o.layout.laid);
   const double L = 6000, b = 300, D = 600, fck = 20, inside = 25 + 8;
   EXPECT_NEAR(o.layout.inflection[0], 379.1, 0.5);
@@ -516,7 +516,7 @@ TEST(BeamBars, DuctileLapsOutsideTheHingesHooped) {
   in.actions[BEAM_LEFT][ACTION_SHEAR] = 90e3f;
   in.actions[BEAM_RIGHT][ACTION_SHEAR] = -90e3f;
   const BeamOutcome o = Design(in);
-  ASSERT_FALSE(o.status.stopped) << BeamRunMessage(o.status.stopId).text;
+  ASSERT_FALSE(o.status.stopped) << o.status.StopMessage().text;
   ASSERT_FALSE(o.layout.laps.empty());
   const double L = 4000;
   for (const engine::BarLap& lap : o.layout.laps) {
@@ -552,8 +552,8 @@ TEST(BeamBars, StirrupsNeverCloserThan75) {
   in.actions[BEAM_RIGHT][ACTION_SHEAR] = -300e3f;
   BeamOutcome o = Design(in);
   ASSERT_TRUE(o.status.stopped);
-  ASSERT_EQ(o.status.stopId, kBeamStirrupsTooClose);
-  const std::string text = BeamRunMessage(o.status.stopId).text;
+  ASSERT_EQ(o.status.StopId(), kBeamStirrupsTooClose);
+  const std::string text = o.status.StopMessage().text;
   int legs = 0, dia = 0;
   const size_t at = text.find("The section needs stirrups of ");
   ASSERT_NE(at, std::string::npos) << text;
@@ -567,6 +567,6 @@ TEST(BeamBars, StirrupsNeverCloserThan75) {
   // The Main Bars list of a new project holds the first nine diameters.
   in.shearBar = static_cast<int>(std::find(BarDiameters, BarDiameters + BAR_COUNT, dia) - BarDiameters);
   o = Design(in);
-  ASSERT_FALSE(o.status.stopped) << BeamRunMessage(o.status.stopId).text;
+  ASSERT_FALSE(o.status.stopped) << o.status.StopMessage().text;
   for (int s = 0; s < 3; ++s) EXPECT_GE(RoundedSpacing(o.spacing[s], BeamSettings.ShearRound), 75) << s;
 }

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cmath>
 #include <sstream>
 #include <string>
 
 #include "beam/beam_block.h"
+#include "beam/beam_report.h"
 #include "beam/beam_run.h"
+#include "project_record.h"
 #include "state.h"
 #include "test_support.h"
 
@@ -56,7 +59,7 @@ TEST(BeamRun, WorkedBeamIsTheSameInEveryUnitSystem) {
     outcomes.push_back(Design(WorkedBeam(u)));
     const BeamOutcome& o = outcomes.back();
     ASSERT_FALSE(o.status.stopped) << u;
-    EXPECT_TRUE(o.status.noteIds.empty()) << u;
+    EXPECT_TRUE(o.status.NoteIds().empty()) << u;
     EXPECT_DOUBLE_EQ(BeamData.Actions[BEAM_LEFT][ACTION_HOGGING], 75e6) << u;
   }
   const BeamOutcome& o = outcomes[0];
@@ -111,13 +114,90 @@ TEST(BeamRun, StopsCarryTheirMessageAndShowNothing) {
     c.set(in);
     BeamOutcome o = Design(in);
     EXPECT_TRUE(o.status.stopped) << c.what;
-    EXPECT_EQ(o.status.stopId, c.stop) << c.what;
-    if (c.stop) {
-      EXPECT_NE(BeamRunMessage(c.stop).text, nullptr) << c.what;
-    }
+    EXPECT_EQ(o.status.StopId(), c.stop) << c.what;
+    EXPECT_NE(o.status.StopMessage().text, nullptr) << c.what;
     EXPECT_TRUE(Messages().empty()) << c.what;
   }
-  EXPECT_EQ(BeamRunMessage(0).text, nullptr);
+}
+
+// The check a Design stops on names what it compares, worked by hand on the
+// worked beam (230 x 450, M20, cover 25, 8 mm stirrups, 16 mm bars): the
+// clause (none for a rule of the program's own), the value and the limit,
+// and the words the page shows.
+TEST(BeamRun, TheStopCheckCarriesTheClauseAndTheNumbersItCompares) {
+  struct Case {
+    const char* what;
+    void (*set)(BeamInputs&);
+    int id;
+    const char* clause;
+    double value, limit;  // a value of NAN: any above the limit
+    const char* start;
+  } cases[] = {
+      // d = 30 - (25 + 8 + 16/2) = -11.
+      {"no effective depth", [](BeamInputs& in) { in.depth = 30; }, kBeamNoEffectiveDepth, "", -11, 0,
+       "Effective depth of the beam is zero or less.\n"},
+      // 60 - 2 (25 + 8) = -6 across for a 16 mm bar.
+      {"no room for a bar", [](BeamInputs& in) { in.breadth = 60; }, kBeamNoRoomForABar, "", -6, 16,
+       "Beam breadth cannot hold one main bar"},
+      // 0.04 x 230 x 450 = 4140 mm2.
+      {"4 %", [](BeamInputs& in) { in.actions[BEAM_LEFT][ACTION_HOGGING] = 400e6f; }, kBeamFourPercent,
+       "IS 456 26.5.1.1(b)", NAN, 4140, "Beam section inadequate for Moment.\n"},
+      {"ductile 180 wide",
+       [](BeamInputs& in) {
+         BeamSettings.Ductile = 1;
+         in.breadth = 180;
+       },
+       kBeamDuctileNarrow, "IS 13920 6.1.2", 180, 200, "Beam breadth is below 200 mm.\n"},
+      // 1.5 x 900 kN / (230 x 409) = 14.35 against tau_c,max 2.8 (M20).
+      {"left shear", [](BeamInputs& in) { in.actions[BEAM_LEFT][ACTION_SHEAR] = 900e3f; }, kBeamLeftShear,
+       "IS 456 40.2.3", 1350e3 / (230 * 409), 2.8, "Beam section inadequate for left span Shear.\n"},
+  };
+  for (const auto& c : cases) {
+    VarekResetState();
+    BeamInputs in = WorkedBeam(UNITS_N_MM);
+    c.set(in);
+    const BeamOutcome o = Design(in);
+    ASSERT_EQ(o.status.StopId(), c.id) << c.what;
+    const DesignCheck& stop = *o.status.StopCheck();
+    EXPECT_EQ(stop.verdict, CheckVerdict::kFails) << c.what;
+    EXPECT_EQ(stop.clause, c.clause) << c.what;
+    EXPECT_NEAR(stop.limit, c.limit, 1e-9) << c.what;
+    if (std::isnan(c.value))
+      EXPECT_GT(stop.value, stop.limit) << c.what;
+    else
+      EXPECT_NEAR(stop.value, c.value, 1e-3) << c.what;
+    EXPECT_EQ(stop.text.rfind(c.start, 0), 0u) << c.what << ": " << stop.text;
+    EXPECT_STREQ(o.status.StopMessage().text, stop.text.c_str()) << c.what;
+  }
+  // The worked beam's sections pass their shear checks, tau_v 0 within 2.8.
+  VarekResetState();
+  const BeamOutcome o = Design(WorkedBeam(UNITS_N_MM));
+  for (int id : {kBeamLeftShear, kBeamMidShear, kBeamRightShear}) EXPECT_TRUE(o.status.Made(id, CheckVerdict::kPasses));
+}
+
+// The report prints the stirrups as the run laid them: its pitch per
+// section, never one worked out again from the required spacing. A pitch
+// the run alone could give (130, no multiple of the step of 25) is the one
+// printed in the section's row.
+TEST(BeamRun, TheReportPrintsThePitchTheRunLaid) {
+  VarekResetState();
+  testing_support::TempDir dir;
+  theProject.ProjectDirectory = dir.str();
+  BeamInputs in = WorkedBeam(UNITS_N_MM);
+  in.actions[BEAM_LEFT][ACTION_SHEAR] = 85e3f;
+  BeamOutcome o = Design(in);
+  ASSERT_FALSE(o.status.stopped);
+  ASSERT_EQ(o.pitch[BEAM_LEFT], RoundedSpacing(o.spacing[BEAM_LEFT], BeamSettings.ShearRound));
+  o.pitch[BEAM_LEFT] = 130;
+  ASSERT_EQ(WriteBeamReport(in, o), ReportSave::Saved);
+  const std::string report = testing_support::ReadFile(dir / "BeamOutput.txt");
+  const size_t row = report.find("Left Support ");
+  ASSERT_NE(row, std::string::npos) << report;
+  const std::string line = report.substr(row, report.find('\r', row) - row);
+  double m1, m2, t, v, top, bottom, printed;
+  ASSERT_EQ(std::sscanf(line.c_str() + 18, "%lf %lf %lf %lf %lf %lf %lf", &m1, &m2, &t, &v, &top, &bottom, &printed), 7)
+      << line;
+  EXPECT_EQ(printed, 130) << line;
 }
 
 // Values the page's edits and lists refuse, and sizes they take that no beam
@@ -152,7 +232,7 @@ TEST(BeamRun, AbsurdValuesStopWithTheirMessage) {
     c.set(in);
     const BeamOutcome o = Design(in);
     ASSERT_TRUE(o.status.stopped) << c.what;
-    const RunMessage m = o.status.StopMessage(BeamRunMessage);
+    const RunMessage m = o.status.StopMessage();
     ASSERT_NE(m.text, nullptr) << c.what;
     EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << c.what << ": " << m.text;
     for (int s = 0; s < 3; ++s)

@@ -202,6 +202,33 @@ TEST_F(BeamPageTest, SectionsOfTheWorkedBeam) {
   EXPECT_EQ(LiveGdiObjectCount(), 0);
 }
 
+// A round-off step changed after a Design leaves its stirrups as the run
+// laid them: the page's pitch and both views' labels give the run's pitch,
+// that of its zones (and of the report, which Save writes only after the
+// next Design), none rounded again to the new step.
+TEST_F(BeamPageTest, AStepChangedAfterTheDesignLeavesThePitchesTheRunLaid) {
+  TypeWorkedBeam();
+  Type(IDC_BEAM_LEFT_SHEAR, 85e3);
+  page->OnDesign();
+  ASSERT_TRUE(page->HasDesign());
+  const int laid = page->Outcome().pitch[BEAM_LEFT];
+  ASSERT_EQ(BeamSettings.ShearRound, 25);
+  ASSERT_NE(laid % 50, 0) << laid;  // a pitch the step of 50 would round down again
+  EXPECT_EQ(page->Outcome().stirrupZones.front().pitch, laid);
+
+  BeamSettings.ShearRoundIndex = 3;
+  BeamSettings.ShearRound = 50;
+  EXPECT_EQ(page->DrawnSpacing(BEAM_LEFT), laid);
+  const std::string shown = "2Lg-8# @ " + std::to_string(laid);
+  for (int view = 0; view < 2; ++view) {
+    page->OnRedraw();
+    RecordingDC dc;
+    page->PaintDrawing(dc);
+    EXPECT_TRUE(HasText(dc, shown)) << page->ViewFlag();
+    EXPECT_FALSE(HasText(dc, "2Lg-8# @ " + std::to_string(laid / 50 * 50))) << page->ViewFlag();
+  }
+}
+
 // Every layer's text stands beside its section, clear of the bars, top and
 // bottom alike, and everything drawn lies inside what the drawing frame shows
 // (under its caption, inside its border).

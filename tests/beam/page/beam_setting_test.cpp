@@ -35,11 +35,11 @@ class BeamSettingTest : public BeamPageTest, public DialogScript {};
 
 TEST_F(BeamSettingTest, OkStoresEverything) {
   Answer<CBeamSetting>([](CBeamSetting& d) {
-    PickIn(d, IDC_BSET_UNITS, UNITS_KN_M);
-    auto* use = In<QListWidget>(d, IDC_BSET_USE_BARS);
+    PickIn(d, IDC_BEAM_SET_UNITS, UNITS_KN_M);
+    auto* use = In<QListWidget>(d, IDC_BEAM_SET_USE_BARS);
     use->setCurrentRow(0);  // 8 mm out of use
-    Click(d, IDC_BSET_REMOVE_BAR);
-    TypeInto(d, IDC_BSET_COVER, "40");
+    Click(d, IDC_BEAM_SET_REMOVE_BAR);
+    TypeInto(d, IDC_BEAM_SET_COVER, "40");
     return Ok(d);
   });
   page->OnSettings();
@@ -52,15 +52,15 @@ TEST_F(BeamSettingTest, OkStoresEverything) {
             "Design Input (kiloNewton - Meter (kN-M))");
 
   Answer<CBeamSetting>([](CBeamSetting& d) {
-    TypeInto(d, IDC_BSET_COVER, "40");
-    TypeInto(d, IDC_BSET_MIN_SPACING, "30");
-    TypeInto(d, IDC_BSET_OUTPUT, "Hostel.txt");
-    In<QRadioButton>(d, IDC_BSET_COLOUR)->click();
-    In<QCheckBox>(d, IDC_BSET_DUCTILE)->click();
-    TypeInto(d, IDC_BSET_GRAVITY, "12");
-    In<QRadioButton>(d, IDC_BSET_PER_SPAN)->click();
-    PickIn(d, IDC_BSET_SHEAR_ROUND, 3);
-    In<QComboBox>(d, IDC_BSET_ROUND_OFF)->setEditText("35");  // typed, no list entry
+    TypeInto(d, IDC_BEAM_SET_COVER, "40");
+    TypeInto(d, IDC_BEAM_SET_MIN_SPACING, "30");
+    TypeInto(d, IDC_BEAM_SET_OUTPUT, "Hostel.txt");
+    In<QRadioButton>(d, IDC_BEAM_SET_COLOUR)->click();
+    In<QCheckBox>(d, IDC_BEAM_SET_DUCTILE)->click();
+    TypeInto(d, IDC_BEAM_SET_GRAVITY, "12");
+    In<QRadioButton>(d, IDC_BEAM_SET_PER_SPAN)->click();
+    PickIn(d, IDC_BEAM_SET_SHEAR_ROUND, 3);
+    In<QComboBox>(d, IDC_BEAM_SET_ROUND_OFF)->setEditText("35");  // typed, no list entry
     return Ok(d);
   });
   page->OnSettings();
@@ -81,9 +81,9 @@ TEST_F(BeamSettingTest, OkStoresEverything) {
 TEST_F(BeamSettingTest, FlangeValuesAreStoredInMillimetresWhateverUnitsAreShown) {
   UnitsIndex[MEMBER_BEAM] = UNITS_KN_M;
   Answer<CBeamSetting>([](CBeamSetting& d) {
-    EXPECT_EQ(In<QLineEdit>(d, IDC_BSET_BEAM_SPACING)->text().toStdString(), "3");  // 3000 mm in metres
-    In<QRadioButton>(d, IDC_BSET_TEE)->click();
-    TypeInto(d, IDC_BSET_TEE_SPAN, "4.5");
+    EXPECT_EQ(In<QLineEdit>(d, IDC_BEAM_SET_BEAM_SPACING)->text().toStdString(), "3");  // 3000 mm in metres
+    In<QRadioButton>(d, IDC_BEAM_SET_TEE)->click();
+    TypeInto(d, IDC_BEAM_SET_TEE_SPAN, "4.5");
     return Ok(d);
   });
   page->OnSettings();
@@ -93,10 +93,10 @@ TEST_F(BeamSettingTest, FlangeValuesAreStoredInMillimetresWhateverUnitsAreShown)
 
   // Units changed in the dialog: the values are re-shown, not rescaled.
   Answer<CBeamSetting>([](CBeamSetting& d) {
-    PickIn(d, IDC_BSET_UNITS, UNITS_N_MM);
-    EXPECT_EQ(In<QLineEdit>(d, IDC_BSET_TEE_SPAN)->text().toStdString(), "4500");
-    PickIn(d, IDC_BSET_UNITS, UNITS_KG_CM);
-    EXPECT_EQ(In<QLineEdit>(d, IDC_BSET_TEE_SPAN)->text().toStdString(), "450");
+    PickIn(d, IDC_BEAM_SET_UNITS, UNITS_N_MM);
+    EXPECT_EQ(In<QLineEdit>(d, IDC_BEAM_SET_TEE_SPAN)->text().toStdString(), "4500");
+    PickIn(d, IDC_BEAM_SET_UNITS, UNITS_KG_CM);
+    EXPECT_EQ(In<QLineEdit>(d, IDC_BEAM_SET_TEE_SPAN)->text().toStdString(), "450");
     return Ok(d);
   });
   page->OnSettings();
@@ -114,18 +114,18 @@ TEST_F(BeamSettingTest, GravityLoadFollowsAChangeOfUnits) {
     const char* typed;  // in N-mm
     const char* kNm;
     const char* kgcm;
-  } cases[] = {{IDC_BSET_TOTAL, "200000", "200", "20000"}, {IDC_BSET_PER_SPAN, "25", "25", "25"}};
+  } cases[] = {{IDC_BEAM_SET_TOTAL, "200000", "200", "20000"}, {IDC_BEAM_SET_PER_SPAN, "25", "25", "25"}};
   for (const Case& c : cases) {
     UnitsIndex[MEMBER_BEAM] = UNITS_N_MM;
     Answer<CBeamSetting>([&c](CBeamSetting& d) {
-      if (!In<QCheckBox>(d, IDC_BSET_DUCTILE)->isChecked()) In<QCheckBox>(d, IDC_BSET_DUCTILE)->click();
+      if (!In<QCheckBox>(d, IDC_BEAM_SET_DUCTILE)->isChecked()) In<QCheckBox>(d, IDC_BEAM_SET_DUCTILE)->click();
       In<QRadioButton>(d, c.radio)->click();
-      TypeInto(d, IDC_BSET_GRAVITY, c.typed);
-      PickIn(d, IDC_BSET_UNITS, UNITS_KN_M);
-      EXPECT_EQ(In<QLineEdit>(d, IDC_BSET_GRAVITY)->text().toStdString(), c.kNm);
-      PickIn(d, IDC_BSET_UNITS, UNITS_KG_CM);
-      EXPECT_EQ(In<QLineEdit>(d, IDC_BSET_GRAVITY)->text().toStdString(), c.kgcm);
-      PickIn(d, IDC_BSET_UNITS, UNITS_KN_M);
+      TypeInto(d, IDC_BEAM_SET_GRAVITY, c.typed);
+      PickIn(d, IDC_BEAM_SET_UNITS, UNITS_KN_M);
+      EXPECT_EQ(In<QLineEdit>(d, IDC_BEAM_SET_GRAVITY)->text().toStdString(), c.kNm);
+      PickIn(d, IDC_BEAM_SET_UNITS, UNITS_KG_CM);
+      EXPECT_EQ(In<QLineEdit>(d, IDC_BEAM_SET_GRAVITY)->text().toStdString(), c.kgcm);
+      PickIn(d, IDC_BEAM_SET_UNITS, UNITS_KN_M);
       return Ok(d);
     });
     page->OnSettings();
@@ -140,23 +140,23 @@ TEST_F(BeamSettingTest, RefusedValuesKeepTheDialogOpenAndStoreNothing) {
     const char* text;
     const char* message;  // nullptr: OK disabled
   } cases[] = {
-      {IDC_BSET_ROUND_OFF, "95", "Please enter a round off percent between 20 and 90."},
-      {IDC_BSET_ROUND_OFF, "abc", "Please enter a round off percent between 20 and 90."},
-      {IDC_BSET_COVER, "200000000", "Please enter a number between 0 and 100000000."},
-      {IDC_BSET_OUTPUT, "..", "is not a usable design result file name"},
-      {IDC_BSET_OUTPUT, "../Beam.txt", nullptr},  // the name edit refuses the separator
-      {IDC_BSET_OUTPUT, "Beam out.txt", "is not a usable design result file name"},
-      {IDC_BSET_MIN_SPACING, "10", nullptr},
-      {IDC_BSET_MIN_SPACING, "0", "Please enter an integer between 25 and 32000."},
-      {IDC_BSET_COVER, "", nullptr},
+      {IDC_BEAM_SET_ROUND_OFF, "95", "Please enter a round off percent between 20 and 90."},
+      {IDC_BEAM_SET_ROUND_OFF, "abc", "Please enter a round off percent between 20 and 90."},
+      {IDC_BEAM_SET_COVER, "200000000", "Please enter a number between 0 and 100000000."},
+      {IDC_BEAM_SET_OUTPUT, "..", "is not a usable design result file name"},
+      {IDC_BEAM_SET_OUTPUT, "../Beam.txt", nullptr},  // the name edit refuses the separator
+      {IDC_BEAM_SET_OUTPUT, "Beam out.txt", "is not a usable design result file name"},
+      {IDC_BEAM_SET_MIN_SPACING, "10", nullptr},
+      {IDC_BEAM_SET_MIN_SPACING, "0", "Please enter an integer between 25 and 32000."},
+      {IDC_BEAM_SET_COVER, "", nullptr},
   };
   for (const auto& c : cases) {
     ClearMessages();
     bool accepted = true, okEnabled = true;
     Answer<CBeamSetting>([&](CBeamSetting& d) {
-      TypeInto(d, IDC_BSET_MIN_SPACING, "40");
-      TypeInto(d, IDC_BSET_COVER, "30");
-      if (c.id == IDC_BSET_ROUND_OFF)
+      TypeInto(d, IDC_BEAM_SET_MIN_SPACING, "40");
+      TypeInto(d, IDC_BEAM_SET_COVER, "30");
+      if (c.id == IDC_BEAM_SET_ROUND_OFF)
         In<QComboBox>(d, c.id)->setEditText(QString::fromLatin1(c.text));
       else
         TypeInto(d, c.id, QString::fromLatin1(c.text));
@@ -183,14 +183,14 @@ TEST_F(BeamSettingTest, OkToolTipNamesTheFirstFailingInputInOrder) {
   Answer<CBeamSetting>([](CBeamSetting& d) {
     EXPECT_TRUE(d.OkButton()->isEnabled());
     EXPECT_EQ(d.Edits().ToolTipId(), 203);
-    TypeInto(d, IDC_BSET_MIN_SPACING, "10");
-    TypeInto(d, IDC_BSET_COVER, "");
+    TypeInto(d, IDC_BEAM_SET_MIN_SPACING, "10");
+    TypeInto(d, IDC_BEAM_SET_COVER, "");
     EXPECT_FALSE(d.OkButton()->isEnabled());
     EXPECT_EQ(d.Edits().ToolTipId(), 184);  // the cover comes before the spacing
-    TypeInto(d, IDC_BSET_COVER, "25");
+    TypeInto(d, IDC_BEAM_SET_COVER, "25");
     EXPECT_EQ(d.Edits().ToolTipId(), shell::IDS_INT_TOO_NEGATIVE);
-    TypeInto(d, IDC_BSET_GRAVITY, "-5");  // judged, but OK does not wait for it
-    TypeInto(d, IDC_BSET_MIN_SPACING, "25");
+    TypeInto(d, IDC_BEAM_SET_GRAVITY, "-5");  // judged, but OK does not wait for it
+    TypeInto(d, IDC_BEAM_SET_MIN_SPACING, "25");
     EXPECT_TRUE(d.OkButton()->isEnabled());
     return Cancel(d);
   });
@@ -200,27 +200,27 @@ TEST_F(BeamSettingTest, OkToolTipNamesTheFirstFailingInputInOrder) {
 TEST_F(BeamSettingTest, BeamTypeAndDuctileEnableTheirInputs) {
   Answer<CBeamSetting>([](CBeamSetting& d) {
     auto enabled = [&](int id) { return platform::FindControl(&d, id)->isEnabled(); };
-    EXPECT_FALSE(enabled(IDC_BSET_TEE_SPAN));  // rectangular at the start
-    In<QRadioButton>(d, IDC_BSET_L_BEAM)->click();
-    EXPECT_FALSE(enabled(IDC_BSET_TEE_SPAN));  // "L - Beam" leaves them as they are
-    In<QRadioButton>(d, IDC_BSET_TEE)->click();
-    EXPECT_TRUE(enabled(IDC_BSET_SLAB_THICKNESS));
-    In<QRadioButton>(d, IDC_BSET_L_BEAM)->click();
-    EXPECT_TRUE(enabled(IDC_BSET_SPAN_LABEL));
-    EXPECT_FALSE(enabled(IDC_BSET_GRAVITY));
-    In<QCheckBox>(d, IDC_BSET_DUCTILE)->click();
-    EXPECT_TRUE(enabled(IDC_BSET_GRAVITY));
-    EXPECT_TRUE(enabled(IDC_BSET_PER_SPAN));
+    EXPECT_FALSE(enabled(IDC_BEAM_SET_TEE_SPAN));  // rectangular at the start
+    In<QRadioButton>(d, IDC_BEAM_SET_L_BEAM)->click();
+    EXPECT_FALSE(enabled(IDC_BEAM_SET_TEE_SPAN));  // "L - Beam" leaves them as they are
+    In<QRadioButton>(d, IDC_BEAM_SET_TEE)->click();
+    EXPECT_TRUE(enabled(IDC_BEAM_SET_SLAB_THICKNESS));
+    In<QRadioButton>(d, IDC_BEAM_SET_L_BEAM)->click();
+    EXPECT_TRUE(enabled(IDC_BEAM_SET_SPAN_LABEL));
+    EXPECT_FALSE(enabled(IDC_BEAM_SET_GRAVITY));
+    In<QCheckBox>(d, IDC_BEAM_SET_DUCTILE)->click();
+    EXPECT_TRUE(enabled(IDC_BEAM_SET_GRAVITY));
+    EXPECT_TRUE(enabled(IDC_BEAM_SET_PER_SPAN));
     // The last diameter in use stays; the minimum-diameter list returns to its first entry.
-    auto* use = In<QListWidget>(d, IDC_BSET_USE_BARS);
+    auto* use = In<QListWidget>(d, IDC_BEAM_SET_USE_BARS);
     while (use->count() > 1) {
       use->setCurrentRow(use->count() - 1);
-      Click(d, IDC_BSET_REMOVE_BAR);
+      Click(d, IDC_BEAM_SET_REMOVE_BAR);
     }
     use->setCurrentRow(0);
-    Click(d, IDC_BSET_REMOVE_BAR);
+    Click(d, IDC_BEAM_SET_REMOVE_BAR);
     EXPECT_EQ(use->count(), 1);
-    EXPECT_EQ(In<QComboBox>(d, IDC_BSET_MIN_DIA)->currentIndex(), 0);
+    EXPECT_EQ(In<QComboBox>(d, IDC_BEAM_SET_MIN_DIA)->currentIndex(), 0);
     return Ok(d);
   });
   page->OnSettings();
@@ -248,8 +248,8 @@ TEST_F(BeamSettingTest, ReadFromAnotherProjectChangesOnlyTheSettings) {
   // Read, then Cancel: shown in the dialog, kept nowhere.
   testing_support::TestServices().files.answers.push_back(dir / "Other.kpj");
   Answer<CBeamSetting>([](CBeamSetting& d) {
-    Click(d, IDC_BSET_READ);
-    EXPECT_EQ(In<QLineEdit>(d, IDC_BSET_COVER)->text().toStdString(), "40");
+    Click(d, IDC_BEAM_SET_READ);
+    EXPECT_EQ(In<QLineEdit>(d, IDC_BEAM_SET_COVER)->text().toStdString(), "40");
     return Cancel(d);
   });
   page->OnSettings();
@@ -258,7 +258,7 @@ TEST_F(BeamSettingTest, ReadFromAnotherProjectChangesOnlyTheSettings) {
   // Read, then OK: stored.
   testing_support::TestServices().files.answers.push_back(dir / "Other.kpj");
   Answer<CBeamSetting>([](CBeamSetting& d) {
-    Click(d, IDC_BSET_READ);
+    Click(d, IDC_BEAM_SET_READ);
     return Ok(d);
   });
   page->OnSettings();
@@ -275,7 +275,7 @@ TEST_F(BeamSettingTest, ReadFromAnotherProjectChangesOnlyTheSettings) {
   // A project without a session says so.
   testing_support::TestServices().files.answers.push_back(dir / "None.kpj");
   Answer<CBeamSetting>([](CBeamSetting& d) {
-    Click(d, IDC_BSET_READ);
+    Click(d, IDC_BEAM_SET_READ);
     return Cancel(d);
   });
   page->OnSettings();

@@ -163,6 +163,52 @@ TEST_F(ColumnReportTest, OutputOpensTheReportOrSaysItIsMissing) {
   EXPECT_EQ(services.editor.opened[0], dir / "ColumnOutput.txt");
 }
 
+// The row's basis is the Design's own check. The 450 x 500 short column
+// (M20, Fe415, 3 m) under 1500 kN alone (2250 kN factored) is the axially
+// loaded short column of IS 456 39.3: its minimum eccentricities,
+// 3000/500 + 500/30 = 22.7 mm over 500 and 3000/500 + 450/30 = 21 mm over
+// 450 = 0.047, are within 0.05 of their dimensions. The run passes that
+// check; the page says "Axial load: bars on 4 faces" and the row "Axial".
+// Without the check the same record prints as a design for moments; the
+// exported writer, with no Design behind the record, works the basis out
+// from the record.
+TEST_F(ColumnReportTest, RowBasisIsTheDesignsOwnCheck) {
+  pages::ColumnInputs in;
+  in.id = "A1";
+  in.b = 450;
+  in.D = 500;
+  in.coverB = in.coverD = 40;
+  in.P = 1500e3f;
+  in.L = in.leffB = in.leffD = 3000;
+  CColumnSteelDetail detail;
+  const ColumnOutcome out = RunColumnDesign(in, ColumnSettings, detail);
+  ASSERT_TRUE(out.Designed()) << out.status.StopMessage().text;
+  ASSERT_TRUE(out.status.Made(kColumnAxialFormula, engine::CheckVerdict::kPasses));
+  const auto axial = std::find_if(out.status.checks.begin(), out.status.checks.end(),
+                                  [](const engine::DesignCheck& c) { return c.id == kColumnAxialFormula; });
+  EXPECT_EQ(axial->clause, "IS 456 39.3");
+  EXPECT_NEAR(axial->value, 21.0 / 450, 1e-9);
+  EXPECT_EQ(axial->limit, 0.05);
+  EXPECT_EQ(out.designedFor, "Axial load: bars on 4 faces");
+  EXPECT_EQ(engine::ColumnChecks.size(), out.status.checks.size());
+
+  auto lastRow = [&] {
+    const std::string text = testing_support::ReadFile(dir / ColumnSettings.OutputFile);
+    const size_t end = text.rfind('\n', text.size() - 2);
+    return text.substr(end + 1);
+  };
+  ASSERT_EQ(WriteColumnReport(), ReportSave::Saved);
+  EXPECT_NE(lastRow().find(" Axial\r\n"), std::string::npos) << lastRow();
+
+  std::erase_if(engine::ColumnChecks, [](const engine::DesignCheck& c) { return c.id == kColumnAxialFormula; });
+  ASSERT_EQ(WriteColumnReport(), ReportSave::Saved);
+  EXPECT_EQ(lastRow().find("Axial"), std::string::npos) << lastRow();
+
+  testing_support::ReportFile f;
+  EXPECT_GE(column_st_results(f.get(), "Tower", "A. Rao", "now", "A1"), 0);
+  EXPECT_NE(f.Text().find(" Axial"), std::string::npos);
+}
+
 }  // namespace
 
 namespace {

@@ -85,7 +85,7 @@ TEST(ColumnRun, WorkedColumnAgreesWithTheDesignRoutineInEveryUnitSystem) {
     CColumnSteelDetail detail;
     ColumnOutcome out = RunColumnDesign(WorkedColumn(u), ColumnSettings, detail);
     ASSERT_TRUE(out.Designed());
-    EXPECT_TRUE(out.status.noteIds.empty());
+    EXPECT_TRUE(out.status.NoteIds().empty());
     EXPECT_EQ(detail.GetLayerCount(), 2);
     EXPECT_GT(out.designArea, ast);
     EXPECT_NEAR(out.designPercent, out.designArea * 100 / (300 * 450), 1e-3);
@@ -142,16 +142,19 @@ TEST(ColumnRun, StopsAndTheirMessages) {
     const char* what;
     int u;
     float b, D, cover, maxPercent;  // maximum percentage 6 lets the worked column pass
-    int stop;  // the stop's message id
+    int stop;                       // the check the design stops on
+    const char* clause;             // and what it compares: the side against twice its cover (mm), the
+    double value, limit;            // percentage needed against the maximum
   } cases[] = {
-      {"zero breadth", UNITS_N_MM, 0, 450, 40, 6, kColumnSectionTooSmall},
-      {"zero depth in kN-m", UNITS_KN_M, 0.3f, 0, 0.04f, 6, kColumnSectionTooSmall},
-      {"0.001 mm breadth", UNITS_N_MM, 0.001f, 450, 0, 6, kColumnSectionTooSmall},
-      {"covers meet", UNITS_N_MM, 80, 450, 40, 6, kColumnSectionTooSmall},
-      {"covers overlap in kg-cm", UNITS_KG_CM, 6, 45, 4, 6, kColumnSectionTooSmall},
-      {"inadequate at 4 %", UNITS_N_MM, 300, 450, 40, 4, kColumnInadequate},
+      {"zero breadth", UNITS_N_MM, 0, 450, 40, 6, kColumnSectionTooSmall, "", 0, 80},
+      {"zero depth in kN-m", UNITS_KN_M, 0.3f, 0, 0.04f, 6, kColumnSectionTooSmall, "", 0, 80},
+      {"0.001 mm breadth", UNITS_N_MM, 0.001f, 450, 0, 6, kColumnSectionTooSmall, "", 0, 0},
+      {"covers meet", UNITS_N_MM, 80, 450, 40, 6, kColumnSectionTooSmall, "", 80, 80},
+      {"covers overlap in kg-cm", UNITS_KG_CM, 6, 45, 4, 6, kColumnSectionTooSmall, "", 60, 80},
+      {"inadequate at 4 %", UNITS_N_MM, 300, 450, 40, 4, kColumnInadequate, "IS 456 26.5.3.1", 4.41, 4},
       // Eight 28 mm bars fill 230 x 230 (9.3 %) and do not carry 300 kN.m.
-      {"no layout the section holds", UNITS_N_MM, 230, 230, 40, 4, kColumnNoLayoutCarries},
+      {"no layout the section holds", UNITS_N_MM, 230, 230, 40, 4, kColumnNoLayoutCarries,
+       "IS 456 26.3.2, 26.5.3.1", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -164,8 +167,18 @@ TEST(ColumnRun, StopsAndTheirMessages) {
     CColumnSteelDetail detail;
     ColumnOutcome out = RunColumnDesign(in, ColumnSettings, detail);
     EXPECT_TRUE(out.status.stopped);
-    EXPECT_EQ(out.status.stopId, c.stop);
-    EXPECT_NE(ColumnRunMessage(c.stop).text, nullptr);
+    EXPECT_EQ(out.status.StopId(), c.stop);
+    EXPECT_NE(out.status.StopMessage().text, nullptr);
+    const DesignCheck* check = out.status.StopCheck();
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->clause, c.clause);
+    EXPECT_NEAR(check->value, c.value, 0.005);
+    EXPECT_EQ(check->limit, c.limit);
+    // The words are the check's own, and the report's record of the Design
+    // holds the same check.
+    EXPECT_EQ(check->text, out.status.StopMessage().text);
+    ASSERT_FALSE(engine::ColumnChecks.empty());
+    EXPECT_EQ(engine::ColumnChecks.back().text, check->text);
     EXPECT_FALSE(out.Designed());
     EXPECT_EQ(detail.IsValid(), 0);
     EXPECT_EQ(out.providedArea, 0.0f);
@@ -173,9 +186,10 @@ TEST(ColumnRun, StopsAndTheirMessages) {
       // Pu = 1800 kN, Mu = 300 kN.m on 300 x 450, d'/D = 0.09, M25, Fe415:
       // the SP 16 interaction charts for bars on two faces give p/fck near
       // 0.18, some 4.4 %, above the 4 % allowed.
-      EXPECT_STREQ(ColumnRunMessage(c.stop).text,
+      EXPECT_STREQ(out.status.StopMessage().text,
                    "Column section is inadequate.\nPercentage of steel required, 4.41 %, exceeds the maximum of 4 % "
                    "allowed.\n\nRevise section and try again.");
+      EXPECT_EQ(platform::Format("%.2f", check->value), "4.41");  // the words print the value compared
     }
     if (c.stop == kColumnSectionTooSmall) {
       // The record keeps the column of the last Design.
@@ -221,8 +235,8 @@ TEST(ColumnRun, AbsurdValuesStopWithTheirMessage) {
     CColumnSteelDetail detail;
     const ColumnOutcome out = RunColumnDesign(in, ColumnSettings, detail);
     ASSERT_TRUE(out.status.stopped);
-    const RunMessage m = out.status.StopMessage(ColumnRunMessage);
-    ASSERT_NE(m.text, nullptr) << out.status.stopId;
+    const RunMessage m = out.status.StopMessage();
+    ASSERT_NE(m.text, nullptr) << out.status.StopId();
     if (c.start) {
       EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << m.text;
     }
@@ -332,7 +346,7 @@ TEST(ColumnRun, BarsWithinTheMaximumPercentage) {
   CColumnSteelDetail detail;
   ColumnOutcome out =
       RunColumnDesign(Factored(300, 450, 40, 2250e3f, 90e6f, 45e6f, 3000, 3000, 3000, 1, 0), ColumnSettings, detail);
-  ASSERT_TRUE(out.Designed()) << ColumnRunMessage(out.status.stopId).text;
+  ASSERT_TRUE(out.Designed()) << out.status.StopMessage().text;
   EXPECT_GT(out.designPercent, 3.7f);
   EXPECT_GE(out.providedArea, out.designArea);
   EXPECT_LE(out.providedArea, 0.04f * 300 * 450);
@@ -344,8 +358,8 @@ TEST(ColumnRun, BarsWithinTheMaximumPercentage) {
   ColumnSettings.BarInUse[8] = 1;
   out = RunColumnDesign(Factored(230, 230, 40, 500e3f, 5e6f, 0, 3000, 3000, 3000, 1, 0), ColumnSettings, detail);
   ASSERT_TRUE(out.status.stopped);
-  EXPECT_EQ(out.status.stopId, kColumnOverMaximum);
-  EXPECT_NE(std::string(ColumnRunMessage(kColumnOverMaximum).text).find("maximum percentage"), std::string::npos);
+  EXPECT_EQ(out.status.StopId(), kColumnOverMaximum);
+  EXPECT_NE(std::string(out.status.StopMessage().text).find("maximum percentage"), std::string::npos);
 }
 
 // A two-face column checked about the other axis with its bars where they
@@ -356,7 +370,7 @@ TEST(ColumnRun, TwoFaceColumnCarriesTheOtherAxisWithItsBarsWhereTheyStand) {
   CColumnSteelDetail detail;
   const ColumnOutcome out =
       RunColumnDesign(Factored(550, 325, 50, 2721e3f, 0, 78.8e6f, 3940, 5310, 3260, 1, 1), ColumnSettings, detail);
-  ASSERT_TRUE(out.Designed()) << ColumnRunMessage(out.status.stopId).text;
+  ASSERT_TRUE(out.Designed()) << out.status.StopMessage().text;
   EXPECT_EQ(ColumnData.Faces, 2);
   ExpectSpacing(detail, ColumnSettings.MinSpacing);
   auto about = [&](bool y) {
@@ -393,7 +407,7 @@ TEST(ColumnRun, BarsAsLaidOutCarryTheColumn) {
     const ColumnOutcome out = RunColumnDesign(
         Factored(c.b, c.D, c.cover, c.pu, c.mz, c.my, c.L, c.leffB, c.leffD, c.concrete, c.steel, c.maxPercent),
         ColumnSettings, detail);
-    ASSERT_TRUE(out.Designed()) << ColumnRunMessage(out.status.stopId).text;
+    ASSERT_TRUE(out.Designed()) << out.status.StopMessage().text;
     ASSERT_EQ(ColumnData.Faces, c.faces);
     ExpectDesignIsTheBarsNeed(out, detail);
     EXPECT_GE(out.providedArea, out.designArea);
@@ -409,7 +423,7 @@ TEST(ColumnRun, SlenderColumnGetsTheSteelItsBarsNeedOneAxisAtATime) {
   CColumnSteelDetail detail;
   const ColumnOutcome out =
       RunColumnDesign(Factored(225, 225, 40, 440e3f, 0, 0, 4500, 3825, 3825, 1, 0), ColumnSettings, detail);
-  ASSERT_TRUE(out.Designed()) << ColumnRunMessage(out.status.stopId).text;
+  ASSERT_TRUE(out.Designed()) << out.status.StopMessage().text;
   EXPECT_EQ(ColumnData.Faces, 4);
   EXPECT_EQ(detail.GetMainBarText(), "Main bars:  8-12#");
   EXPECT_NEAR(out.designPercent, 1.55, 0.03);
@@ -431,7 +445,7 @@ TEST(ColumnRun, ColumnTheModelRefusesIsDesignedWithALayoutTheRulesAllow) {
   VarekResetState();
   CColumnSteelDetail detail;
   const ColumnOutcome out = RunColumnDesign(in, ColumnSettings, detail);
-  ASSERT_TRUE(out.Designed()) << ColumnRunMessage(out.status.stopId).text;
+  ASSERT_TRUE(out.Designed()) << out.status.StopMessage().text;
   EXPECT_EQ(ColumnData.Faces, 4);
   EXPECT_EQ(detail.GetMainBarText(), "Main bars:  10-28#");
   EXPECT_NEAR(out.providedPercent, 3.60, 0.01);
@@ -458,7 +472,7 @@ TEST(ColumnRun, BarsAroundTheWholePerimeterAndClearOfEachOther) {
     VarekResetState();
     CColumnSteelDetail detail;
     const ColumnOutcome out = RunColumnDesign(c.in, ColumnSettings, detail);
-    ASSERT_TRUE(out.Designed()) << ColumnRunMessage(out.status.stopId).text;
+    ASSERT_TRUE(out.Designed()) << out.status.StopMessage().text;
     EXPECT_EQ(ColumnData.Faces, c.faces);
     ExpectSpacing(detail, ColumnSettings.MinSpacing);
   }

@@ -276,15 +276,18 @@ TEST_F(ColumnPageTest, WorkedColumnInEveryUnitSystem) {
 }
 
 TEST_F(ColumnPageTest, StoppedDesignClearsResultsAndDrawing) {
+  const char* const kTooSmall =
+      "Column section cannot hold the main bars inside its covers.\nBreadth and depth must each be "
+        "larger than twice their effective cover.\n\nRevise section and try again.";
   struct Case {
     const char* what;
     int id;
     const char* text;
     const char* message;
   } cases[] = {
-      {"zero breadth", IDC_COLUMN_BREADTH, "0", ColumnRunMessage(kColumnSectionTooSmall).text},
-      {"breadth of 0.001 mm", IDC_COLUMN_BREADTH, "0.001", ColumnRunMessage(kColumnSectionTooSmall).text},
-      {"covers meet", IDC_COLUMN_COVER_B, "150", ColumnRunMessage(kColumnSectionTooSmall).text},
+      {"zero breadth", IDC_COLUMN_BREADTH, "0", kTooSmall},
+      {"breadth of 0.001 mm", IDC_COLUMN_BREADTH, "0.001", kTooSmall},
+      {"covers meet", IDC_COLUMN_COVER_B, "150", kTooSmall},
       {"inadequate at 4 %", IDC_COLUMN_MAX_PERCENT, "4",
        "Column section is inadequate.\nPercentage of steel required, 4.41 %, exceeds the maximum of 4 % "
        "allowed.\n\nRevise section and try again."},
@@ -445,7 +448,7 @@ TEST_F(ColumnPageSettingTest, NewProjectDesignsWithTheRoundOffItsSettingsShow) {
   const std::string before = design();
   EXPECT_EQ(before, "Main bars:  16-20# + 4-12# 5476");
   Answer<CColumnSetting>([&](CColumnSetting& d) {
-    EXPECT_EQ(platform::FindControlAs<QComboBox>(&d, IDC_CS_ROUND_OFF)->currentText().toStdString(), "20");
+    EXPECT_EQ(platform::FindControlAs<QComboBox>(&d, IDC_COLUMN_SET_ROUND_OFF)->currentText().toStdString(), "20");
     return Ok(d);
   });
   page->OnSettings();
@@ -462,20 +465,20 @@ TEST_F(ColumnPageSettingTest, NewProjectDesignsWithTheRoundOffItsSettingsShow) {
 TEST_F(ColumnSettingTest, OkStoresTheRulesAndAddingADiameterRestartsTheLists) {
   Answer<CColumnSetting>([&](CColumnSetting& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "Column Settings");
-    EXPECT_EQ(In<QComboBox>(d, IDC_CS_UNITS)->itemText(2).toStdString(), "Kilogram - Centimeter (Kg-Cm)");
-    EXPECT_EQ(In<QComboBox>(d, IDC_CS_ARRANGEMENT)->itemText(2).toStdString(), "Tie + Links");
-    EXPECT_EQ(In<QComboBox>(d, IDC_CS_LINK_STEP)->count(), 5);
+    EXPECT_EQ(In<QComboBox>(d, IDC_COLUMN_SET_UNITS)->itemText(2).toStdString(), "Kilogram - Centimeter (Kg-Cm)");
+    EXPECT_EQ(In<QComboBox>(d, IDC_COLUMN_SET_ARRANGEMENT)->itemText(2).toStdString(), "Tie + Links");
+    EXPECT_EQ(In<QComboBox>(d, IDC_COLUMN_SET_LINK_STEP)->count(), 5);
     EXPECT_EQ(d.HintLabel()->text().toStdString(), "Modify settings and click OK.");
     // Start: units N-mm, round-off "20" as in force, first diameters.
-    EXPECT_EQ(In<QComboBox>(d, IDC_CS_ROUND_OFF)->currentText().toStdString(), "20");
-    EXPECT_EQ(In<QComboBox>(d, IDC_CS_MAIN_BAR)->count(), 9);
-    TypeInto(d, IDC_CS_SPACING, QStringLiteral("40"));
-    In<QComboBox>(d, IDC_CS_ARRANGEMENT)->setCurrentIndex(2);
-    In<QComboBox>(d, IDC_CS_ROUND_OFF)->setCurrentIndex(3);
-    In<QComboBox>(d, IDC_CS_LINK_STEP)->setCurrentIndex(4);
-    In<QComboBox>(d, IDC_CS_MAIN_BAR)->setCurrentIndex(5);
-    Click(d, IDC_CS_PROOF);
-    Click(d, IDC_CS_COLOR);
+    EXPECT_EQ(In<QComboBox>(d, IDC_COLUMN_SET_ROUND_OFF)->currentText().toStdString(), "20");
+    EXPECT_EQ(In<QComboBox>(d, IDC_COLUMN_SET_MAIN_BAR)->count(), 9);
+    TypeInto(d, IDC_COLUMN_SET_SPACING, QStringLiteral("40"));
+    In<QComboBox>(d, IDC_COLUMN_SET_ARRANGEMENT)->setCurrentIndex(2);
+    In<QComboBox>(d, IDC_COLUMN_SET_ROUND_OFF)->setCurrentIndex(3);
+    In<QComboBox>(d, IDC_COLUMN_SET_LINK_STEP)->setCurrentIndex(4);
+    In<QComboBox>(d, IDC_COLUMN_SET_MAIN_BAR)->setCurrentIndex(5);
+    Click(d, IDC_COLUMN_SET_PROOF);
+    Click(d, IDC_COLUMN_SET_COLOR);
     return Ok(d);
   });
   page->OnSettings();
@@ -494,11 +497,11 @@ TEST_F(ColumnSettingTest, OkStoresTheRulesAndAddingADiameterRestartsTheLists) {
 
   // Adding a diameter starts both diameter lists again at their first entry.
   Answer<CColumnSetting>([&](CColumnSetting& d) {
-    auto* all = In<QListWidget>(d, IDC_CS_ALL);
+    auto* all = In<QListWidget>(d, IDC_COLUMN_SET_ALL);
     all->setCurrentRow(0);  // 32 mm
-    Click(d, IDC_CS_ADD);
-    EXPECT_EQ(In<QComboBox>(d, IDC_CS_MAIN_BAR)->currentIndex(), 0);
-    EXPECT_EQ(In<QComboBox>(d, IDC_CS_MAIN_BAR)->count(), 10);
+    Click(d, IDC_COLUMN_SET_ADD);
+    EXPECT_EQ(In<QComboBox>(d, IDC_COLUMN_SET_MAIN_BAR)->currentIndex(), 0);
+    EXPECT_EQ(In<QComboBox>(d, IDC_COLUMN_SET_MAIN_BAR)->count(), 10);
     return Cancel(d);
   });
   page->OnSettings();
@@ -507,14 +510,14 @@ TEST_F(ColumnSettingTest, OkStoresTheRulesAndAddingADiameterRestartsTheLists) {
 
 TEST_F(ColumnSettingTest, InvalidInputsKeepOkDisabled) {
   Answer<CColumnSetting>([&](CColumnSetting& d) {
-    TypeInto(d, IDC_CS_SPACING, QStringLiteral("24"));
+    TypeInto(d, IDC_COLUMN_SET_SPACING, QStringLiteral("24"));
     EXPECT_FALSE(d.OkButton()->isEnabled());
-    TypeInto(d, IDC_CS_SPACING, QStringLiteral("25"));
+    TypeInto(d, IDC_COLUMN_SET_SPACING, QStringLiteral("25"));
     EXPECT_TRUE(d.OkButton()->isEnabled());
-    TypeInto(d, IDC_CS_FILE, QStringLiteral(""));
+    TypeInto(d, IDC_COLUMN_SET_FILE, QStringLiteral(""));
     EXPECT_FALSE(d.OkButton()->isEnabled());
     // The edit takes 150 characters, the record 99.
-    TypeInto(d, IDC_CS_FILE, QString(120, QChar('r')) + QStringLiteral(".txt"));
+    TypeInto(d, IDC_COLUMN_SET_FILE, QString(120, QChar('r')) + QStringLiteral(".txt"));
     EXPECT_TRUE(d.OkButton()->isEnabled());
     return Ok(d);
   });
@@ -546,8 +549,8 @@ TEST_F(ColumnSettingTest, ReadTakesAnotherProjectsSettingsOnly) {
   testing_support::TestServices().files.answers.push_back(other / "Other.kpj");
 
   Answer<CColumnSetting>([&](CColumnSetting& d) {
-    Click(d, IDC_CS_READ);
-    EXPECT_EQ(In<QLineEdit>(d, IDC_CS_SPACING)->text().toStdString(), "75");
+    Click(d, IDC_COLUMN_SET_READ);
+    EXPECT_EQ(In<QLineEdit>(d, IDC_COLUMN_SET_SPACING)->text().toStdString(), "75");
     return Cancel(d);
   });
   page->OnSettings();
@@ -556,7 +559,7 @@ TEST_F(ColumnSettingTest, ReadTakesAnotherProjectsSettingsOnly) {
 
   testing_support::TestServices().files.answers.push_back(other / "Other.kpj");
   Answer<CColumnSetting>([&](CColumnSetting& d) {
-    Click(d, IDC_CS_READ);
+    Click(d, IDC_COLUMN_SET_READ);
     return Ok(d);
   });
   page->OnSettings();

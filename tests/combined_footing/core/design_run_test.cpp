@@ -9,6 +9,7 @@
 #include "cf_design.h"
 #include "cf_fixture.h"
 #include "cftg_model.h"
+#include "combined_footing/combined_footing_run.h"
 #include "textfile.h"
 
 namespace {
@@ -118,6 +119,25 @@ TEST_F(DesignRunTest, ARefusedFootingLeavesTheStoreAsItWas) {
   EXPECT_EQ(store.IsLoaded(), 1);
   EXPECT_EQ(store.IsDesigned(), 1);
   EXPECT_EQ(Messages().back().rfind("Footing width must be greater than zero.", 0), 0u);
+}
+
+// The page's run stops silently on a footing the client refused: the client
+// has told why, once, and the page tells nothing more.
+TEST_F(DesignRunTest, ThePagesRunStopsSilentlyWhereTheClientToldWhy) {
+  TwoColumns(footings[0]);
+  const pages::CombinedFootingOutcome designed =
+      pages::RunCombinedFootingDesign(footings, 0, store, detail, stirrups);
+  EXPECT_FALSE(designed.status.stopped);
+  EXPECT_EQ(designed.status.StopCheck(), nullptr);
+  footings[0].Width = 0;
+  const std::size_t told = Messages().size();
+  const pages::CombinedFootingOutcome refused =
+      pages::RunCombinedFootingDesign(footings, 0, store, detail, stirrups);
+  EXPECT_TRUE(refused.status.stopped);
+  EXPECT_EQ(refused.status.StopId(), pages::kCfNotDesigned);
+  EXPECT_EQ(refused.status.StopMessage().text, nullptr);
+  EXPECT_TRUE(refused.status.Notes().empty());
+  EXPECT_EQ(Messages().size(), told + 1);
 }
 
 TEST_F(DesignRunTest, AVeryLongProjectPathIsToldAndTheRunGoesOn) {

@@ -64,7 +64,8 @@ TEST_F(CfPageTest, NewProjectDesignsWithWhatItsSettingsShow) {
 
     std::map<int, int> shown;
     AnswerSettings([&](CCombinedFootingSetting& d) {
-      for (int id : {IDC_CFS_LONG_BAR, IDC_CFS_TRANSVERSE_BAR, IDC_CFS_DISTRIBUTION_BAR, IDC_CFS_SPACING_ROUND})
+      for (int id :
+           {IDC_CF_SET_LONG_BAR, IDC_CF_SET_TRANSVERSE_BAR, IDC_CF_SET_DISTRIBUTION_BAR, IDC_CF_SET_SPACING_ROUND})
         shown[id] = platform::FindControlAs<QComboBox>(&d, id)->currentText().toInt();
       Click(d, 1);
       return d.result();
@@ -76,11 +77,11 @@ TEST_F(CfPageTest, NewProjectDesignsWithWhatItsSettingsShow) {
     EXPECT_EQ(DrawnTexts(*Paint()), drawnBefore);
 
     if (type == 0) {
-      EXPECT_EQ(before.longBottomDia, shown[IDC_CFS_LONG_BAR]);
-      EXPECT_EQ(before.transverseDia, shown[IDC_CFS_TRANSVERSE_BAR]);
-      EXPECT_EQ(before.distributionDia, shown[IDC_CFS_DISTRIBUTION_BAR]);
-      ASSERT_GT(shown[IDC_CFS_SPACING_ROUND], 0);
-      EXPECT_EQ(before.longBottomSpacing % shown[IDC_CFS_SPACING_ROUND], 0) << before.longBottomSpacing;
+      EXPECT_EQ(before.longBottomDia, shown[IDC_CF_SET_LONG_BAR]);
+      EXPECT_EQ(before.transverseDia, shown[IDC_CF_SET_TRANSVERSE_BAR]);
+      EXPECT_EQ(before.distributionDia, shown[IDC_CF_SET_DISTRIBUTION_BAR]);
+      ASSERT_GT(shown[IDC_CF_SET_SPACING_ROUND], 0);
+      EXPECT_EQ(before.longBottomSpacing % shown[IDC_CF_SET_SPACING_ROUND], 0) << before.longBottomSpacing;
     }
     dialogRuns = 0;
   }
@@ -303,7 +304,7 @@ TEST_F(CfPageTest, AUnitChangeConvertsTheFootingAndKeepsTheSteel) {
   const cfoot::FootingBars before = page->Store().Bars();
   const std::string soil = Text(IDC_CF_SOIL), psf = Text(IDC_CF_PSF);
   AnswerSettings([](CCombinedFootingSetting& d) {
-    auto* units = platform::FindControlAs<QComboBox>(&d, IDC_CFS_UNITS);
+    auto* units = platform::FindControlAs<QComboBox>(&d, IDC_CF_SET_UNITS);
     units->setCurrentIndex(UNITS_KN_M);
     emit units->activated(UNITS_KN_M);
     Click(d, 1);

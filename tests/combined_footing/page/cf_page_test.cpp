@@ -288,11 +288,11 @@ TEST_F(CfPageTest, SettingsOkStoresAndMakesResultsStale) {
   ASSERT_EQ(page->Store().IsLoaded(), 1);
   // A zero cover is refused with its message; then OK stores the units.
   AnswerSettings([this](CCombinedFootingSetting& d) {
-    platform::FindControlAs<QLineEdit>(&d, IDC_CFS_TOP_COVER)->setText("0.0005");
+    platform::FindControlAs<QLineEdit>(&d, IDC_CF_SET_TOP_COVER)->setText("0.0005");
     Click(d, 1);
     EXPECT_EQ(Messages().back(), "Footing top cover must be greater than zero.\n\nReivse top cover and try again.");
-    platform::FindControlAs<QLineEdit>(&d, IDC_CFS_TOP_COVER)->setText("40");
-    platform::FindControlAs<QComboBox>(&d, IDC_CFS_UNITS)->setCurrentIndex(UNITS_KN_M);
+    platform::FindControlAs<QLineEdit>(&d, IDC_CF_SET_TOP_COVER)->setText("40");
+    platform::FindControlAs<QComboBox>(&d, IDC_CF_SET_UNITS)->setCurrentIndex(UNITS_KN_M);
     Click(d, 1);
     return d.result();
   });
@@ -325,8 +325,8 @@ TEST_F(CfPageTest, ReadFromAnotherProjectTakesItsSettingsOnly) {
   testing_support::TestServices().files.answers.push_back(other / "Other.kpj");
   std::string shownTop;
   AnswerSettings([&](CCombinedFootingSetting& d) {
-    Click(d, IDC_CFS_READ);
-    shownTop = platform::FindControlAs<QLineEdit>(&d, IDC_CFS_TOP_COVER)->text().toStdString();
+    Click(d, IDC_CF_SET_READ);
+    shownTop = platform::FindControlAs<QLineEdit>(&d, IDC_CF_SET_TOP_COVER)->text().toStdString();
     EXPECT_EQ(CFootSettings.TopCover, 40);  // nothing stored before OK
     Click(d, 1);
     return d.result();

@@ -45,7 +45,7 @@ TEST(FootingDesignModel, NewDesignThenUpdates) {
   model.typed.shown.lz = 1000;  // below the least length the soil allows
   const FootingOutcome& refused = model.Design();
   EXPECT_EQ(refused.path, FootingPath::Update);
-  EXPECT_EQ(refused.status.stopId, kFootLzBelowMinimum);
+  EXPECT_EQ(refused.status.StopId(), kFootLzBelowMinimum);
   model.ClearResults();  // as the page's stop does
   EXPECT_TRUE(model.Settle(UNITS_N_MM));
   EXPECT_TRUE(SameRecord(FootData, last));
@@ -78,7 +78,7 @@ TEST(FootingDesignModel, StoppedNewDesignLeavesNothingToUpdate) {
   model.typed.in.p = model.typed.in.mz = model.typed.in.my = 0;
   const FootingOutcome& o = model.Design();
   EXPECT_EQ(o.path, FootingPath::NewDesign);
-  EXPECT_EQ(o.status.stopId, kFootNoLoads);
+  EXPECT_EQ(o.status.StopId(), kFootNoLoads);
   EXPECT_STREQ(FootId, "F2");  // the identifier typed, as every Design takes it
   model.ClearResults();
   EXPECT_FALSE(model.Settle(UNITS_N_MM));

@@ -99,7 +99,7 @@ TEST(FootingRun, ConcentricSquareFootingByHandInEveryUnitSystem) {
     const FootingOutcome o = run.Design(Concentric(u), u);
     ASSERT_FALSE(o.status.stopped) << u;
     EXPECT_TRUE(o.saveable);
-    EXPECT_TRUE(o.status.noteIds.empty());
+    EXPECT_TRUE(o.status.NoteIds().empty());
     const FootingResults& r = o.results;
     EXPECT_EQ(r.lz, 2350) << u;
     EXPECT_EQ(r.ly, 2350) << u;
@@ -224,7 +224,7 @@ TEST(FootingRun, UniaxialEccentricFootingByHandInEveryUnitSystem) {
     plan.ly = 1875;
     plan.depthProvided = 0;  // the depth the forces need
     const FootingOutcome o = run.Design(in, u, false, plan);
-    ASSERT_FALSE(o.status.stopped) << u << " " << o.status.stopId;
+    ASSERT_FALSE(o.status.stopped) << u << " " << o.status.StopId();
     const FootingResults& r = o.results;
     EXPECT_NEAR(r.corner[0], Pressure(0.17099f, u), Pressure(2e-5f, u)) << u;  // A, on the +z edge
     EXPECT_NEAR(r.corner[1], Pressure(0.11061f, u), Pressure(2e-5f, u)) << u;
@@ -291,8 +291,8 @@ TEST(FootingRun, UpdatePath) {
   EXPECT_EQ(o.path, FootingPath::Update);
   EXPECT_FALSE(o.status.stopped);
   EXPECT_FALSE(o.saveable);
-  ASSERT_EQ(o.status.noteIds, std::vector<int>{kFootNotModified});
-  EXPECT_EQ(FootingRunMessage(kFootNotModified).flags, unsigned{MB_ICONINFORMATION});
+  ASSERT_EQ(o.status.NoteIds(), std::vector<int>{kFootNotModified});
+  EXPECT_EQ(o.status.Notes()[0]->flags, unsigned{MB_ICONINFORMATION});
   EXPECT_EQ(std::memcmp(&before, &run.data, sizeof before), 0);
 
   // An enlarged plan is re-checked: lower pressures, the user's sizes kept.
@@ -323,7 +323,7 @@ TEST(FootingRun, UpdatePath) {
     const FootingOutcome refusedOutcome = run.Design(in, UNITS_N_MM, false, shown);
     EXPECT_TRUE(refusedOutcome.status.stopped) << c.code;
     EXPECT_EQ(refusedOutcome.code, c.code);
-    EXPECT_EQ(refusedOutcome.status.stopId, c.code);
+    EXPECT_EQ(refusedOutcome.status.StopId(), c.code);
     EXPECT_EQ(std::memcmp(&good, &run.data, sizeof good), 0) << c.code;
   }
 
@@ -338,7 +338,7 @@ TEST(FootingRun, UpdatePath) {
   o = lift.Design(heavy, UNITS_N_MM, false, shown);
   EXPECT_TRUE(o.status.stopped);
   EXPECT_EQ(o.code, FTG_ERR_LOST_CONTACT);
-  EXPECT_EQ(o.status.stopId, kFootCornerLosesContact);
+  EXPECT_EQ(o.status.StopId(), kFootCornerLosesContact);
   EXPECT_EQ(std::memcmp(&last, &lift.data, sizeof last), 0);
 }
 
@@ -372,9 +372,13 @@ TEST(FootingRun, UpdateWithTheBarsTyped) {
     shown.barsZ = c.barsZ;
     shown.barsY = c.barsY;
     const FootingOutcome o = again.Design(in, UNITS_N_MM, false, shown);
-    EXPECT_EQ(o.status.stopId, c.stop) << c.barsZ << " " << c.barsY;
+    EXPECT_EQ(o.status.StopId(), c.stop) << c.barsZ << " " << c.barsY;
     if (c.stop) {
-      EXPECT_NE(FootingRunMessage(c.stop).text, nullptr);
+      EXPECT_STRNE(o.status.StopMessage().text, "");
+      // The check compares the bars typed with the bars the design needs.
+      const bool z = c.stop == kFootBarsZBelowDesign;
+      EXPECT_EQ(o.status.StopCheck()->value, z ? c.barsZ : c.barsY);
+      EXPECT_EQ(o.status.StopCheck()->limit, z ? n : m);
       EXPECT_EQ(std::memcmp(&before, &again.data, sizeof before), 0);
       continue;
     }
@@ -449,8 +453,8 @@ TEST(FootingRun, AbsurdValuesStopWithTheirMessage) {
       o = run.Design(in, c.units, false, shown);
     }
     ASSERT_TRUE(o.status.stopped) << c.what;
-    const RunMessage m = o.status.StopMessage(FootingRunMessage);
-    ASSERT_NE(m.text, nullptr) << c.what << " " << o.status.stopId;
+    const RunMessage m = o.status.StopMessage();
+    ASSERT_NE(m.text, nullptr) << c.what << " " << o.status.StopId();
     if (c.start) {
       EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << c.what << ": " << m.text;
     }
@@ -485,13 +489,14 @@ TEST(FootingRun, EveryStopHasItsMessage) {
       {kFootNoBars, "No bar diameter is available"},
   };
   for (const auto& c : table) {
-    const RunMessage m = FootingRunMessage(c.code);
-    ASSERT_NE(m.text, nullptr) << c.code;
-    EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << m.text;
-    EXPECT_EQ(m.flags, unsigned{MB_OK});
+    const DesignCheck check = FootingStopCheck(c.code);
+    EXPECT_EQ(check.id, c.code);
+    EXPECT_EQ(check.verdict, CheckVerdict::kFails) << c.code;
+    EXPECT_EQ(check.text.rfind(c.start, 0), 0u) << check.text;
+    EXPECT_EQ(check.flags, unsigned{MB_OK});
   }
-  EXPECT_EQ(FootingRunMessage(0).text, nullptr);
-  EXPECT_EQ(FootingRunMessage(11).text, nullptr);
+  EXPECT_EQ(FootingStopCheck(0).text, "");
+  EXPECT_EQ(FootingStopCheck(11).text, "");
 
   // Reached through Design from typed inputs (newtons and millimetres).
   constexpr int kRefusedLoad = -1;
@@ -529,7 +534,7 @@ TEST(FootingRun, EveryStopHasItsMessage) {
       EXPECT_EQ(o.status.refused->id, IDC_FOOT_P);
       EXPECT_EQ(o.status.refused->verdict, kInputTooNegative);
     } else {
-      EXPECT_EQ(o.status.stopId, t.message) << t.what;
+      EXPECT_EQ(o.status.StopId(), t.message) << t.what;
     }
     EXPECT_EQ(o.status.stopped, t.message != 0) << t.what;
     EXPECT_EQ(o.path, FootingPath::NewDesign);
@@ -537,7 +542,7 @@ TEST(FootingRun, EveryStopHasItsMessage) {
   // No bar diameter in the lists.
   Designer run;
   for (int& flag : run.st.BarInUse) flag = 0;
-  EXPECT_EQ(run.Design(Concentric(UNITS_N_MM), UNITS_N_MM).status.stopId, kFootNoBars);
+  EXPECT_EQ(run.Design(Concentric(UNITS_N_MM), UNITS_N_MM).status.StopId(), kFootNoBars);
 }
 
 // IS 456 34.1.2: an edge thinner than 150 mm is refused, saying why in the
@@ -551,7 +556,9 @@ TEST(FootingRun, EdgeThicknessAtLeast150mm) {
       {UNITS_KN_M, 0.149f, "Edge thickness less than 0.15 m: a footing on soil is at least 0.15 m thick"},
       {UNITS_KN_M, 0.15f, nullptr},
       {UNITS_N_MM, 0, "Edge thickness less than 150 mm: a footing on soil is at least 150 mm thick"},
-      {UNITS_N_MM, 125, "Edge thickness less than 150 mm"},
+      {UNITS_N_MM, 125,
+       "Edge thickness less than 150 mm: a footing on soil is at least 150 mm thick\nat its edge (IS 456 34.1.2)."
+       "\n\nRevise the edge thickness and try again."},
       {UNITS_N_MM, 150, nullptr},
       {UNITS_KG_CM, 14.9f, "Edge thickness less than 15 cm: a footing on soil is at least 15 cm thick"},
       {UNITS_KG_CM, 15, nullptr},
@@ -563,9 +570,16 @@ TEST(FootingRun, EdgeThicknessAtLeast150mm) {
     const FootingOutcome o = run.Design(in, c.units);
     EXPECT_EQ(o.status.stopped, c.start != nullptr) << c.units << " " << c.edge;
     if (!c.start) continue;
-    const RunMessage m = FootingRunMessage(o.status.stopId);
+    const RunMessage m = o.status.StopMessage();
     ASSERT_NE(m.text, nullptr);
     EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << m.text;
+    // The check compares the edge with 150 mm, in millimetres whatever the
+    // units typed (14.9 cm is 149 mm).
+    const DesignCheck* stop = o.status.StopCheck();
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->clause, "IS 456 34.1.2");
+    EXPECT_NEAR(stop->value, c.edge * LengthToMm(c.units), 1e-3) << c.units;
+    EXPECT_EQ(stop->limit, 150);
   }
   // What the edit accepts, as the Design button's tool tip says it.
   FootingInputs probe = Concentric(UNITS_KN_M);
@@ -590,17 +604,25 @@ TEST(FootingRun, BearingUnderTheColumnTold) {
     in.sbc = Pressure(0.3f, u);
     const FootingOutcome o = run.Design(in, u);
     ASSERT_FALSE(o.status.stopped) << u;
-    ASSERT_EQ(o.status.noteIds.size(), 1u) << u;
-    const RunMessage m = FootingRunMessage(o.status.noteIds[0]);
-    ASSERT_NE(m.text, nullptr);
+    ASSERT_EQ(o.status.NoteIds(), std::vector<int>{kFootBearingExceeded}) << u;
+    const DesignCheck& note = *o.status.Notes()[0];
+    // The check compares the factored load with the bearing strength, in
+    // newtons: 3757 kN against 3263.4 kN.
+    EXPECT_EQ(note.clause, "IS 456 34.4");
+    EXPECT_NEAR(note.value, 3757e3, 1);
+    EXPECT_NEAR(note.limit, 3263.4e3, 1);
+    const RunMessage m = {note.text.c_str(), note.flags};
     const std::string text = m.text;
     EXPECT_EQ(text.rfind("Bearing under the column exceeded (IS 456 34.4)", 0), 0u) << text;
     EXPECT_NE(text.find(u == UNITS_KN_M ? "3757 kN" : "3757000 N"), std::string::npos) << text;
     EXPECT_NE(text.find(u == UNITS_KN_M ? "3263.4 kN" : "3263400 N"), std::string::npos) << text;
     EXPECT_NE(text.find("dowels of at least 1776 mm\u00b2"), std::string::npos) << text;
     EXPECT_EQ(m.flags, unsigned{MB_ICONINFORMATION});
-    // The same column at 3000 kN is within bearing.
+    // The same column at 3000 kN is within bearing: the check passes,
+    // told nowhere.
     in.p = Force(2000e3f, u);
-    EXPECT_TRUE(run.Design(in, u).status.noteIds.empty()) << u;
+    const FootingOutcome within = run.Design(in, u);
+    EXPECT_TRUE(within.status.NoteIds().empty()) << u;
+    EXPECT_TRUE(within.status.Made(kFootBearingExceeded, CheckVerdict::kPasses)) << u;
   }
 }

@@ -323,11 +323,11 @@ TEST_F(FootingPageTest, SettingsThatChangeTheDesignMarkItNotCurrent) {
     for (const DrawCall& c : dc.Of(DrawCall::Line)) n += c.state.pen.style == PS_DOT ? 1 : 0;
     return n;
   };
-  settings(IDC_FSET_COLOUR);
+  settings(IDC_FOOT_SET_COLOUR);
   EXPECT_TRUE(page->ResultsCurrent());
   EXPECT_TRUE(page->SaveButton()->isEnabled());
 
-  settings(IDC_FSET_TAPERING);
+  settings(IDC_FOOT_SET_TAPERING);
   ASSERT_EQ(FootData.Tapered, 1);
   EXPECT_FALSE(page->ResultsCurrent());
   EXPECT_FALSE(page->SaveButton()->isEnabled());

@@ -51,26 +51,27 @@ TEST_F(FootSettingTest, ShowsTheSettingsWithTheirHints) {
   FootSettings.Cover = 45;
   Answer<CFootSetting>([](CFootSetting& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "Footing Settings");
-    EXPECT_EQ(Find<QComboBox>(d, IDC_FSET_UNITS)->currentIndex(), 1);
-    EXPECT_EQ(Find<QComboBox>(d, IDC_FSET_UNITS)->itemText(0).toStdString(), "kiloNewton - Meter (kN-M)");
-    EXPECT_TRUE(Find<QRadioButton>(d, IDC_FSET_TAPERING)->isChecked());
-    EXPECT_TRUE(Find<QRadioButton>(d, IDC_FSET_BLACK)->isChecked());
-    EXPECT_TRUE(Find<QCheckBox>(d, IDC_FSET_CONCRETE_SHEAR)->isChecked());
-    EXPECT_EQ(Find<QLineEdit>(d, IDC_FSET_COVER)->text().toStdString(), "45");
-    EXPECT_EQ(Find<QLineEdit>(d, IDC_FSET_MIN_PROJECTION)->text().toStdString(), "300");
-    EXPECT_EQ(Find<QLineEdit>(d, IDC_FSET_BEND_LENGTH)->text().toStdString(), "450");
-    EXPECT_EQ(Find<QLineEdit>(d, IDC_FSET_REPORT)->text().toStdString(), "FootOutput.txt");
-    EXPECT_EQ(Find<QComboBox>(d, IDC_FSET_TAPER_OFFSET)->currentText().toStdString(), "75");
-    EXPECT_EQ(Find<QComboBox>(d, IDC_FSET_ROUND_OFF)->currentText().toStdString(), "0");
-    EXPECT_EQ(Find<QListWidget>(d, IDC_FSET_USE)->count(), 9);
-    EXPECT_EQ(Find<QListWidget>(d, IDC_FSET_ALL)->count(), 4);
+    EXPECT_EQ(Find<QComboBox>(d, IDC_FOOT_SET_UNITS)->currentIndex(), 1);
+    EXPECT_EQ(Find<QComboBox>(d, IDC_FOOT_SET_UNITS)->itemText(0).toStdString(), "kiloNewton - Meter (kN-M)");
+    EXPECT_TRUE(Find<QRadioButton>(d, IDC_FOOT_SET_TAPERING)->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(d, IDC_FOOT_SET_BLACK)->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(d, IDC_FOOT_SET_CONCRETE_SHEAR)->isChecked());
+    EXPECT_EQ(Find<QLineEdit>(d, IDC_FOOT_SET_COVER)->text().toStdString(), "45");
+    EXPECT_EQ(Find<QLineEdit>(d, IDC_FOOT_SET_MIN_PROJECTION)->text().toStdString(), "300");
+    EXPECT_EQ(Find<QLineEdit>(d, IDC_FOOT_SET_BEND_LENGTH)->text().toStdString(), "450");
+    EXPECT_EQ(Find<QLineEdit>(d, IDC_FOOT_SET_REPORT)->text().toStdString(), "FootOutput.txt");
+    EXPECT_EQ(Find<QComboBox>(d, IDC_FOOT_SET_TAPER_OFFSET)->currentText().toStdString(), "75");
+    EXPECT_EQ(Find<QComboBox>(d, IDC_FOOT_SET_ROUND_OFF)->currentText().toStdString(), "0");
+    EXPECT_EQ(Find<QListWidget>(d, IDC_FOOT_SET_USE)->count(), 9);
+    EXPECT_EQ(Find<QListWidget>(d, IDC_FOOT_SET_ALL)->count(), 4);
     // The message line starts with the hint of the footing type in force;
     // every setting has its hint.
-    EXPECT_EQ(d.HintLabel()->text(), d.Hints()->HintOf(Find<QRadioButton>(d, IDC_FSET_TAPERING)));
-    EXPECT_NE(d.HintLabel()->text(), d.Hints()->HintOf(Find<QRadioButton>(d, IDC_FSET_FLAT)));
-    for (int id : {IDC_FSET_UNITS, IDC_FSET_COLOUR, IDC_FSET_FLAT, IDC_FSET_TAPERING, IDC_FSET_SQUARE,
-                   IDC_FSET_EQUAL_PROJECTION, IDC_FSET_COVER, IDC_FSET_MIN_PROJECTION, IDC_FSET_REPORT,
-                   IDC_FSET_BEND_LENGTH, IDC_FSET_TAPER_OFFSET, IDC_FSET_ROUND_OFF, IDC_FSET_ALL, IDC_FSET_USE})
+    EXPECT_EQ(d.HintLabel()->text(), d.Hints()->HintOf(Find<QRadioButton>(d, IDC_FOOT_SET_TAPERING)));
+    EXPECT_NE(d.HintLabel()->text(), d.Hints()->HintOf(Find<QRadioButton>(d, IDC_FOOT_SET_FLAT)));
+    for (int id : {IDC_FOOT_SET_UNITS, IDC_FOOT_SET_COLOUR, IDC_FOOT_SET_FLAT, IDC_FOOT_SET_TAPERING,
+                   IDC_FOOT_SET_SQUARE, IDC_FOOT_SET_EQUAL_PROJECTION, IDC_FOOT_SET_COVER, IDC_FOOT_SET_MIN_PROJECTION,
+                   IDC_FOOT_SET_REPORT, IDC_FOOT_SET_BEND_LENGTH, IDC_FOOT_SET_TAPER_OFFSET, IDC_FOOT_SET_ROUND_OFF,
+                   IDC_FOOT_SET_ALL, IDC_FOOT_SET_USE})
       EXPECT_FALSE(d.Hints()->HintOf(platform::FindControl(&d, id)).isEmpty()) << id;
     return Cancel(d);
   });
@@ -80,18 +81,18 @@ TEST_F(FootSettingTest, ShowsTheSettingsWithTheirHints) {
 
 TEST_F(FootSettingTest, OkStoresEveryValue) {
   Answer<CFootSetting>([](CFootSetting& d) {
-    Find<QRadioButton>(d, IDC_FSET_COLOUR)->click();
-    Find<QRadioButton>(d, IDC_FSET_TAPERING)->click();
-    Find<QRadioButton>(d, IDC_FSET_SQUARE)->click();
-    Find<QCheckBox>(d, IDC_FSET_EQUAL_PROJECTION)->click();
-    Find<QCheckBox>(d, IDC_FSET_CONCRETE_SHEAR)->click();
-    TypeInto(d, IDC_FSET_COVER, "50");
-    TypeInto(d, IDC_FSET_MIN_PROJECTION, "250");
-    TypeInto(d, IDC_FSET_BEND_LENGTH, "600");
-    TypeInto(d, IDC_FSET_REPORT, "Pads.txt");
-    Pick(d, IDC_FSET_TAPER_OFFSET, 4);
-    Pick(d, IDC_FSET_ROUND_OFF, 2);
-    Pick(d, IDC_FSET_UNITS, 0);
+    Find<QRadioButton>(d, IDC_FOOT_SET_COLOUR)->click();
+    Find<QRadioButton>(d, IDC_FOOT_SET_TAPERING)->click();
+    Find<QRadioButton>(d, IDC_FOOT_SET_SQUARE)->click();
+    Find<QCheckBox>(d, IDC_FOOT_SET_EQUAL_PROJECTION)->click();
+    Find<QCheckBox>(d, IDC_FOOT_SET_CONCRETE_SHEAR)->click();
+    TypeInto(d, IDC_FOOT_SET_COVER, "50");
+    TypeInto(d, IDC_FOOT_SET_MIN_PROJECTION, "250");
+    TypeInto(d, IDC_FOOT_SET_BEND_LENGTH, "600");
+    TypeInto(d, IDC_FOOT_SET_REPORT, "Pads.txt");
+    Pick(d, IDC_FOOT_SET_TAPER_OFFSET, 4);
+    Pick(d, IDC_FOOT_SET_ROUND_OFF, 2);
+    Pick(d, IDC_FOOT_SET_UNITS, 0);
     return Ok(d);
   });
   page->OnSettings();
@@ -123,9 +124,9 @@ TEST_F(FootSettingTest, RefusedValuesKeepTheDialogOpen) {
     const char* text;
     const char* message;  // its start
   } cases[] = {
-      {"cover 0", IDC_FSET_COVER, "0", "Footing concrete cover must be greater than zero."},
-      {"minimum projection 0", IDC_FSET_MIN_PROJECTION, "0", "Minimum projection must be greater than zero."},
-      {"a name of 120 characters", IDC_FSET_REPORT, nullptr, "\""},
+      {"cover 0", IDC_FOOT_SET_COVER, "0", "Footing concrete cover must be greater than zero."},
+      {"minimum projection 0", IDC_FOOT_SET_MIN_PROJECTION, "0", "Minimum projection must be greater than zero."},
+      {"a name of 120 characters", IDC_FOOT_SET_REPORT, nullptr, "\""},
   };
   for (const auto& c : cases) {
     testing_support::TestServices().messages.shown.clear();
@@ -133,8 +134,8 @@ TEST_F(FootSettingTest, RefusedValuesKeepTheDialogOpen) {
     const FootSettingsRecord st = FootSettings;
     bool stayedOpen = false;
     Answer<CFootSetting>([&](CFootSetting& d) {
-      Find<QRadioButton>(d, IDC_FSET_TAPERING)->click();
-      TypeInto(d, IDC_FSET_BEND_LENGTH, "900");
+      Find<QRadioButton>(d, IDC_FOOT_SET_TAPERING)->click();
+      TypeInto(d, IDC_FOOT_SET_BEND_LENGTH, "900");
       TypeInto(d, c.id, c.text ? QString::fromLatin1(c.text) : QString(120, QLatin1Char('n')));
       EXPECT_TRUE(d.OkButton()->isEnabled()) << c.what;
       Click(d, 1);
@@ -155,18 +156,18 @@ TEST_F(FootSettingTest, RefusedValuesKeepTheDialogOpen) {
 TEST_F(FootSettingTest, OkFollowsTheEdits) {
   Answer<CFootSetting>([](CFootSetting& d) {
     EXPECT_TRUE(d.OkButton()->isEnabled());
-    TypeInto(d, IDC_FSET_MIN_PROJECTION, "-5");
+    TypeInto(d, IDC_FOOT_SET_MIN_PROJECTION, "-5");
     EXPECT_FALSE(d.OkButton()->isEnabled());
-    TypeInto(d, IDC_FSET_MIN_PROJECTION, "300");
-    TypeInto(d, IDC_FSET_BEND_LENGTH, "299");
+    TypeInto(d, IDC_FOOT_SET_MIN_PROJECTION, "300");
+    TypeInto(d, IDC_FOOT_SET_BEND_LENGTH, "299");
     EXPECT_FALSE(d.OkButton()->isEnabled());
     const std::string bendTip = d.OkButton()->toolTip().toStdString();
-    TypeInto(d, IDC_FSET_COVER, "-1");
+    TypeInto(d, IDC_FOOT_SET_COVER, "-1");
     EXPECT_NE(d.OkButton()->toolTip().toStdString(), bendTip);  // the cover comes first
-    TypeInto(d, IDC_FSET_COVER, "40");
-    TypeInto(d, IDC_FSET_BEND_LENGTH, "32000");
+    TypeInto(d, IDC_FOOT_SET_COVER, "40");
+    TypeInto(d, IDC_FOOT_SET_BEND_LENGTH, "32000");
     EXPECT_TRUE(d.OkButton()->isEnabled());
-    TypeInto(d, IDC_FSET_REPORT, QString(151, QLatin1Char('r')));
+    TypeInto(d, IDC_FOOT_SET_REPORT, QString(151, QLatin1Char('r')));
     EXPECT_FALSE(d.OkButton()->isEnabled());
     return Cancel(d);
   });
@@ -175,9 +176,9 @@ TEST_F(FootSettingTest, OkFollowsTheEdits) {
 
 TEST_F(FootSettingTest, BarListsRefillThePageAtOkOnly) {
   auto add32 = [](CFootSetting& d) {
-    auto* all = Find<QListWidget>(d, IDC_FSET_ALL);
+    auto* all = Find<QListWidget>(d, IDC_FOOT_SET_ALL);
     all->setCurrentRow(0);  // 32 mm
-    Click(d, IDC_FSET_ADD);
+    Click(d, IDC_FOOT_SET_ADD);
   };
   Answer<CFootSetting>([&](CFootSetting& d) {
     add32(d);
@@ -215,12 +216,12 @@ TEST_F(FootSettingTest, ReadCopiesTheSettingsOfAnotherProject) {
   testing_support::TestServices().files.answers.push_back(dir / "Other.kpj");
   testing_support::TestServices().files.answers.push_back(dir / "Missing.kpj");
   Answer<CFootSetting>([](CFootSetting& d) {
-    Click(d, IDC_FSET_READ);
-    EXPECT_EQ(Find<QLineEdit>(d, IDC_FSET_COVER)->text().toStdString(), "65");
-    EXPECT_TRUE(Find<QRadioButton>(d, IDC_FSET_TAPERING)->isChecked());
-    EXPECT_EQ(Find<QComboBox>(d, IDC_FSET_UNITS)->currentIndex(), UNITS_KG_CM);
+    Click(d, IDC_FOOT_SET_READ);
+    EXPECT_EQ(Find<QLineEdit>(d, IDC_FOOT_SET_COVER)->text().toStdString(), "65");
+    EXPECT_TRUE(Find<QRadioButton>(d, IDC_FOOT_SET_TAPERING)->isChecked());
+    EXPECT_EQ(Find<QComboBox>(d, IDC_FOOT_SET_UNITS)->currentIndex(), UNITS_KG_CM);
     // A project without a session: told, nothing changes.
-    Click(d, IDC_FSET_READ);
+    Click(d, IDC_FOOT_SET_READ);
     return Ok(d);
   });
   page->OnSettings();

@@ -92,19 +92,19 @@ const MemberCase kMembers[] = {
       {IDC_BEAM_MAIN_BARS, 4},
       {IDC_BEAM_SHEAR_BARS, 2},
       {IDC_BEAM_LEGS, 3}},
-     IDC_BSET_OUTPUT, "a b.txt"},
+     IDC_BEAM_SET_OUTPUT, "a b.txt"},
     {"column", Make<CColumnPage>(), [](CMemberPage& p) { static_cast<CColumnPage&>(p).OnSettings(); },
-     ColumnRecords, {{IDC_COLUMN_CONCRETE, 3}, {IDC_COLUMN_STEEL, 1}}, IDC_CS_FILE, "a b.txt"},
+     ColumnRecords, {{IDC_COLUMN_CONCRETE, 3}, {IDC_COLUMN_STEEL, 1}}, IDC_COLUMN_SET_FILE, "a b.txt"},
     {"slab", Make<CSlabPage>(), [](CMemberPage& p) { static_cast<CSlabPage&>(p).OnSettings(); }, SlabRecords,
      {{IDC_SLAB_CONCRETE, 3}, {IDC_SLAB_STEEL, 0}, {IDC_SLAB_SHORT_BARS, 3}, {IDC_SLAB_LONG_BARS, 2}},
      IDC_SLAB_SET_REPORT, "a b.txt"},
     {"footing", Make<CFootingPage>(), [](CMemberPage& p) { static_cast<CFootingPage&>(p).OnSettings(); },
      FootingRecords,
      {{IDC_FOOT_CONCRETE, 3}, {IDC_FOOT_STEEL, 0}, {IDC_FOOT_BOTTOM_BAR, 3}, {IDC_FOOT_TOP_BAR, 2}},
-     IDC_FSET_COVER, "0"},
+     IDC_FOOT_SET_COVER, "0"},
     {"combined footing", Make<CCombinedFootingPage>(),
      [](CMemberPage& p) { static_cast<CCombinedFootingPage&>(p).OnSettings(); }, CombinedFootingRecords,
-     {{IDC_CF_CONCRETE, 3}, {IDC_CF_STEEL, 1}, {IDC_CF_TYPE, 1}}, IDC_CFS_BOTTOM_COVER, "0",
+     {{IDC_CF_CONCRETE, 3}, {IDC_CF_STEEL, 1}, {IDC_CF_TYPE, 1}}, IDC_CF_SET_BOTTOM_COVER, "0",
      // A design stands: a beam-and-slab footing on two columns, by the
      // Padsolve built in the tree.
      [](CMemberPage& p) {

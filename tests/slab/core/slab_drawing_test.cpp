@@ -26,7 +26,7 @@ SlabOutcome Designed(float lx, float ly, float shortBar = 8, int panelIndex = 0)
   in.shortBarDia = shortBar;
   in.panelIndex = panelIndex;
   SlabOutcome o = RunSlabDesign(in, Settings());
-  EXPECT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
+  EXPECT_TRUE(o.designed) << o.status.StopMessage().text;
   return o;
 }
 
@@ -125,7 +125,7 @@ TEST(SlabDrawing, ContinuousOneWayPanelShowsItsSupportBars) {
 TEST(SlabDrawing, LengthsTypedInMetresReadAsTyped) {
   SlabInputs in = Panel(3.0f, 4.015f, UNITS_KN_M);
   const SlabOutcome o = RunSlabDesign(in, Settings(UNITS_KN_M));
-  ASSERT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
+  ASSERT_TRUE(o.designed) << o.status.StopMessage().text;
   ASSERT_LT(o.slab.Ly, 4015);  // the conversion falls short
   RecordingDC dc;
   PaintSlabDrawing(dc, o, kW, kH);

@@ -131,7 +131,7 @@ TEST(SlabReport, PageDrawingAndReportGiveTheBarsLaid) {
       set.record.ConcreteIndex = c.concrete;
       set.record.SteelIndex = c.steel;
       const SlabOutcome o = RunSlabDesign(in, set);
-      ASSERT_TRUE(o.designed) << what << ": " << SlabRunMessage(o.status.stopId).text;
+      ASSERT_TRUE(o.designed) << what << ": " << o.status.StopMessage().text;
 
       // The page: the spacing laid and the area of its bars.
       const float dia[4] = {c.shortBar, c.shortBar, 8, 8};
@@ -224,6 +224,38 @@ using testing_support::kReportDateTime;
 using testing_support::kReportDesigner;
 using testing_support::kReportProject;
 using testing_support::ReportFile;
+
+// The report's shear is the run's own check, the one the page shows: a
+// check changed after the run is what the report prints. A record no Design
+// stands behind (changed since) has its shear worked out of it.
+TEST(Reports, SlabShearIsTheRunsCheck) {
+  const SlabOutcome o = RunSlabDesign(Panel(3.5f, 4.5f), Settings());
+  ASSERT_TRUE(o.designed);
+  const DesignCheck* check = SlabCheckMade(o, kSlabShear);
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->clause, "IS 456 40.2.1.1");
+  EXPECT_EQ(check->verdict, CheckVerdict::kPasses);
+  EXPECT_EQ(SlabShearText(o), check->text);
+  EXPECT_EQ(SlabShearText(o), platform::Format("\u03c4v = %.3f \u2264 k\u00b7\u03c4c = %.3f N/mm\u00b2",
+                                               check->value, check->limit));
+  auto reportShear = [] {
+    ReportFile f;
+    EXPECT_GE(slab_st_results(f.get(), kReportProject, kReportDesigner, kReportDateTime, "S1"), 0);
+    const std::string text = f.Text();
+    const std::size_t at = text.rfind("Shear at d from the supports: ");
+    return at == std::string::npos ? std::string() : text.substr(at, text.find('\r', at) - at);
+  };
+  EXPECT_EQ(reportShear(), platform::Format("Shear at d from the supports: tv = %.3f N/mm2 <= k.tc = %.3f N/mm2",
+                                            check->value, check->limit));
+  SlabChecks.shear.value = 0.0123;
+  SlabChecks.shear.limit = 0.5;
+  EXPECT_EQ(reportShear(), "Shear at d from the supports: tv = 0.012 N/mm2 <= k.tc = 0.500 N/mm2");
+  SlabData.LiveLoad *= 2;
+  const engine::SlabShear worked = engine::SlabShearOf(SlabData);
+  EXPECT_GT(worked.tauV, check->value);
+  EXPECT_EQ(reportShear(), platform::Format("Shear at d from the supports: tv = %.3f N/mm2 <= k.tc = %.3f N/mm2",
+                                            worked.tauV, worked.kTauC));
+}
 
 TEST(Reports, SlabRow) {
   SlabDataRecord& s = SlabData;

@@ -48,7 +48,7 @@ SlabInputs DeflectionFailure() {
 // Fig. 4 gives 2.0, allowed 26 x 2 = 52 > 3500 / 126 = 27.8: passes.
 TEST(SlabRun, TwoWayInteriorPanelWorkedByHand) {
   const SlabOutcome o = RunSlabDesign(Panel(3.5f, 4.5f), Settings());
-  ASSERT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
+  ASSERT_TRUE(o.designed) << o.status.StopMessage().text;
   EXPECT_FALSE(o.oneWay);
   const double wl2 = 0.016875 * 3500.0 * 3500.0 * 1000;
   const double t = (4500.0 / 3500.0 - 1.2) / 0.1;
@@ -84,7 +84,7 @@ TEST(SlabRun, OneWayPanelWorkedByHand) {
   in.panelIndex = 8;
   in.shortBarDia = 10;
   const SlabOutcome o = RunSlabDesign(in, Settings());
-  ASSERT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
+  ASSERT_TRUE(o.designed) << o.status.StopMessage().text;
   EXPECT_TRUE(o.oneWay);
   const double main = StripSteel(16.875e-3 * 3000.0 * 3000.0 / 8 * 1000, 125, 150, 20, 415) + 1;
   EXPECT_NEAR(main, 456, 1);
@@ -115,7 +115,7 @@ TEST(SlabRun, ContinuousOneWayPanelWorkedByHand) {
   SlabSettingsSet set = Settings(UNITS_KN_M);
   set.record.ConcreteIndex = 2;  // M25
   const SlabOutcome o = RunSlabDesign(in, set);
-  ASSERT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
+  ASSERT_TRUE(o.designed) << o.status.StopMessage().text;
   ASSERT_TRUE(o.oneWay);
   const double support = StripSteel((7.5 / 10 + 6.0 / 9) * 3.8 * 3.8 * 1e6, 135, 160, 25, 415) + 1;
   const double span = StripSteel((7.5 / 16 + 6.0 / 12) * 3.8 * 3.8 * 1e6, 135, 160, 25, 415) + 1;
@@ -134,7 +134,7 @@ TEST(SlabRun, ContinuousOneWayPanelWorkedByHand) {
   // 20 x 1.473 = 29.5 allows 28.1 (536 mm2 as laid would allow only 26.7).
   in.panelIndex = 5;
   const SlabOutcome simple = RunSlabDesign(in, set);
-  ASSERT_TRUE(simple.designed) << SlabRunMessage(simple.status.stopId).text;
+  ASSERT_TRUE(simple.designed) << simple.status.StopMessage().text;
   EXPECT_NEAR(simple.astRequired[1], StripSteel(13.5 * 3.8 * 3.8 / 8 * 1e6, 135, 160, 25, 415) + 1, 1.5);
   EXPECT_EQ(simple.shownSpacing[1], 125);
   EXPECT_NEAR(simple.astProvided[1], 628.3, 0.05);
@@ -149,7 +149,7 @@ TEST(SlabRun, CornerSteelAndShearTexts) {
   SlabInputs in = Panel(3.5f, 4.2f);
   in.panelIndex = 3;
   const SlabOutcome o = RunSlabDesign(in, Settings());
-  ASSERT_TRUE(o.designed) << SlabRunMessage(o.status.stopId).text;
+  ASSERT_TRUE(o.designed) << o.status.StopMessage().text;
   const double mid = StripSteel(0.045 * 16.875 * 3.5 * 3.5 * 1e6, 126, 150, 20, 415);
   EXPECT_NEAR(o.corners.fullArea, 0.75 * mid, 0.5);
   EXPECT_EQ(SlabCornerText(o, true), "1 corner: 159 mm\u00b2/m, 8# @ 300 c/c, 700 each way");
@@ -201,7 +201,7 @@ TEST(SlabRun, RatioOfExactlyTwoIsOneWay) {
     in.thickness = 200;
     in.checkDeflection = 0;
     const SlabOutcome o = RunSlabDesign(in, Settings());
-    ASSERT_TRUE(o.designed) << c.lx << " " << c.ly << " " << SlabRunMessage(o.status.stopId).text;
+    ASSERT_TRUE(o.designed) << c.lx << " " << c.ly << " " << o.status.StopMessage().text;
     EXPECT_EQ(o.oneWay, c.oneWay) << c.lx << " " << c.ly;
   }
 }
@@ -253,15 +253,22 @@ TEST(SlabRun, NoBarThickerThanAnEighthOfTheDepth) {
     SlabSettingsSet set = Settings();
     set.distributionBarDia = c.distributionBar;
     const SlabOutcome o = RunSlabDesign(in, set);
-    EXPECT_EQ(o.status.stopId, c.message) << c.what;
+    EXPECT_EQ(o.status.StopId(), c.message) << c.what;
     EXPECT_EQ(o.designed, c.message == 0) << c.what;
+    if (c.message == 0) continue;
+    // The check compares the 12 mm bar with D/8 = 80 / 8 = 10 mm.
+    const DesignCheck* stop = o.status.StopCheck();
+    ASSERT_NE(stop, nullptr) << c.what;
+    EXPECT_EQ(stop->clause, "IS 456 26.5.2.2") << c.what;
+    EXPECT_EQ(stop->value, 12) << c.what;
+    EXPECT_EQ(stop->limit, 10) << c.what;
+    EXPECT_EQ(stop->text, c.message == kSlabDistributionDia
+                              ? "Long span bar dia (the distribution bars of a one-way slab) is greater than 1/8 "
+                                "overall slab depth.\nDecrease the long span bar dia and try again."
+                              : "Distribution bar dia of the slab settings is greater than 1/8 overall slab depth.\n"
+                                "Decrease the distribution bar dia in the slab settings and try again.")
+        << c.what;
   }
-  EXPECT_STREQ(SlabRunMessage(kSlabDistributionDia).text,
-               "Long span bar dia (the distribution bars of a one-way slab) is greater than 1/8 overall slab "
-               "depth.\nDecrease the long span bar dia and try again.");
-  EXPECT_STREQ(SlabRunMessage(kSlabTopDistributionDia).text,
-               "Distribution bar dia of the slab settings is greater than 1/8 overall slab depth.\n"
-               "Decrease the distribution bar dia in the slab settings and try again.");
 }
 
 // Each way a Design stops names its message; checks of the typed values come
@@ -325,13 +332,13 @@ TEST(SlabRun, EveryStopHasItsMessage) {
     if (c.message == kRefusedInput) {
       EXPECT_TRUE(o.status.refused) << c.what;
     } else {
-      EXPECT_EQ(o.status.stopId, c.message) << c.what;
+      EXPECT_EQ(o.status.StopId(), c.message) << c.what;
     }
     EXPECT_EQ(o.errorCode, c.code) << c.what;
     if (c.text) {
-      EXPECT_STREQ(o.status.StopMessage(SlabRunMessage).text, c.text) << c.what;
+      EXPECT_STREQ(o.status.StopMessage().text, c.text) << c.what;
     }
-    EXPECT_STRNE(o.status.StopMessage(SlabRunMessage).text, "") << c.what;
+    EXPECT_STRNE(o.status.StopMessage().text, "") << c.what;
     if (c.code == 0) {
       // Stopped before the routines: the record keeps the last design whole.
       EXPECT_STREQ(SlabId, "S1") << c.what;
@@ -343,12 +350,17 @@ TEST(SlabRun, EveryStopHasItsMessage) {
       EXPECT_EQ(SlabData.DistributionSpacing, 0) << c.what;
     }
   }
-  // Code 2 shows the message of code 1; every code has a message.
-  EXPECT_EQ(SlabMessageOfCode(2), kSlabThin);
-  EXPECT_EQ(SlabMessageOfCode(3), kSlabMaxSteel);
-  EXPECT_EQ(SlabMessageOfCode(99), kSlabUnknownError);
-  for (int code = 1; code <= 10; ++code) EXPECT_NE(SlabRunMessage(SlabMessageOfCode(code)).text, nullptr) << code;
-  EXPECT_EQ(SlabMessageOfCode(0), 0);
+  // Code 2 stops on the check of code 1; every code stops on a check with
+  // words.
+  const SlabDataRecord designed = good.slab;
+  EXPECT_EQ(SlabStopCheckOfCode(2, designed).id, kSlabThin);
+  EXPECT_EQ(SlabStopCheckOfCode(3, designed).id, kSlabMaxSteel);
+  EXPECT_EQ(SlabStopCheckOfCode(99, designed).id, kSlabUnknownError);
+  for (int code = 1; code <= 10; ++code) {
+    const DesignCheck c = SlabStopCheckOfCode(code, designed);
+    EXPECT_EQ(c.verdict, CheckVerdict::kFails) << code;
+    EXPECT_FALSE(c.text.empty()) << code;
+  }
 }
 
 // Values the page's edits and lists refuse stop the run with their message
@@ -378,7 +390,7 @@ TEST(SlabRun, AbsurdValuesStopWithTheirMessage) {
     const SlabOutcome o = RunSlabDesign(in, Settings());
     EXPECT_FALSE(o.designed) << c.what;
     ASSERT_TRUE(o.status.stopped) << c.what;
-    const RunMessage m = o.status.StopMessage(SlabRunMessage);
+    const RunMessage m = o.status.StopMessage();
     ASSERT_NE(m.text, nullptr) << c.what;
     EXPECT_EQ(std::string(m.text).rfind(c.start, 0), 0u) << c.what << ": " << m.text;
     EXPECT_STREQ(SlabId, "S1") << c.what;
@@ -391,9 +403,37 @@ TEST(SlabRun, AbsurdValuesStopWithTheirMessage) {
 // designs with the box cleared.
 TEST(SlabRun, DeflectionCheckOnRequest) {
   SlabInputs in = DeflectionFailure();
-  EXPECT_EQ(RunSlabDesign(in, Settings()).status.stopId, kSlabDeflection);
+  const SlabOutcome failed = RunSlabDesign(in, Settings());
+  EXPECT_EQ(failed.status.StopId(), kSlabDeflection);
+  // The check compares what its clause compares: Lx / d = 5000 / (130 - 20
+  // - 4) = 47.17 with the ratio allowed, the figures its words give.
+  const DesignCheck* stop = failed.status.StopCheck();
+  ASSERT_NE(stop, nullptr);
+  EXPECT_EQ(stop->clause, "IS 456 23.2.1");
+  EXPECT_NEAR(stop->value, 5000.0 / 106, 1e-4);
+  EXPECT_NEAR(stop->limit, 36.8, 0.05);
+  EXPECT_GT(stop->value, stop->limit);
+  EXPECT_EQ(stop->text.rfind(platform::Format("Span / depth ratio %.1f is greater than the allowable ratio %.1f",
+                                              stop->value, stop->limit),
+                             0),
+            0u)
+      << stop->text;
+
+  // A thicker panel passes the check and keeps it, with its figures.
+  in.thickness = 200;
+  const SlabOutcome passed = RunSlabDesign(in, Settings());
+  ASSERT_TRUE(passed.designed);
+  const DesignCheck* check = SlabCheckMade(passed, kSlabDeflection);
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->verdict, CheckVerdict::kPasses);
+  EXPECT_NEAR(check->value, 5000.0 / (200 - 20 - 4), 1e-3);
+  EXPECT_LE(check->value, check->limit);
+  EXPECT_TRUE(passed.status.Notes().empty());
+
+  in = DeflectionFailure();
   in.checkDeflection = 0;
   const SlabOutcome o = RunSlabDesign(in, Settings());
   EXPECT_TRUE(o.designed);
   EXPECT_GT(o.astRequired[1], 0);
+  EXPECT_EQ(SlabCheckMade(o, kSlabDeflection), nullptr);
 }
