@@ -456,6 +456,20 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
   // FinishDesign, then, when the design went through, its results shown
   // (ShowControls) and its drawing (OnRedraw).
   void ShowDesign(RunStatus status);
+  // A Design whose outcome the page keeps: Save withdrawn, the run (which
+  // stores and returns the outcome), the outcome's status shown (ShowDesign).
+  // A stopped Design's results cleared (ClearResults of a page that keeps
+  // its outcome): the outcome reset and the empty results shown.
+  template <class Outcome>
+  void ClearOutcome(Outcome& outcome) {
+    outcome = Outcome{};
+    ShowResults();
+  }
+  template <class Run>
+  void DesignAndShow(Run run) {
+    WithdrawSave();
+    ShowDesign(run().status);
+  }
   // Withdraws Save (an input changed, or a Design began).
   void WithdrawSave();
   // The user changed an input (typed, picked, clicked): Save is withdrawn and
@@ -479,6 +493,15 @@ class CMemberPage : public shell::CPropertyPage, public shell::SessionBlock {
     const bool ok = read(in, settingsOnly, inputs, settings, &memberRead);
     store(inputs, settings, memberRead);
     return FinishBlockRead(ok, memberRead);
+  }
+  // The block written from the inputs as the page shows them now (its
+  // fields committed first when it has its controls), not those of an
+  // earlier Design, in the page's unit system.
+  template <class Inputs, class Record>
+  void WriteMemberBlock(shell::SessionWriter& out, const Inputs& inputs, const Record& settings,
+                        void (*write)(shell::SessionWriter&, const Inputs&, const Record&, int)) {
+    if (IsInitialised()) CommitFields();
+    write(out, inputs, settings, UnitSystem());
   }
   // The end of a block read: member values read are in the block's units,
   // which the member's are now (ValuesRead); the typed values follow the

@@ -13,6 +13,8 @@
 
 namespace pages {
 
+using platform::DluRect;
+
 const int kBeamDesignIds[3][3] = {
     {IDC_BEAM_LEFT_DESIGN_TOP, IDC_BEAM_LEFT_DESIGN_BOTTOM, IDC_BEAM_LEFT_DESIGN_SPACING},
     {IDC_BEAM_MID_DESIGN_TOP, IDC_BEAM_MID_DESIGN_BOTTOM, IDC_BEAM_MID_DESIGN_SPACING},
@@ -67,7 +69,6 @@ void CBeamPage::BuildInputs(QGroupBox* input) {
 }
 
 void CBeamPage::BuildResults() {
-  using platform::DluRect;
   QWidget* result = PlaceGrid(kBeamResultGrid, this);
   static const char* const kHeads[3] = {"Top", "Bottom", "Spacing"};
   for (int grid : {kBeamLeftSteelGrid, kBeamMidSteelGrid, kBeamRightSteelGrid}) {
@@ -78,7 +79,6 @@ void CBeamPage::BuildResults() {
 }
 
 void CBeamPage::BuildCommands() {
-  using platform::DluRect;
   using enum PageCommand;
   AddCommandButtons({{Design, IDC_BEAM_DESIGN}, {Save, IDC_BEAM_SAVE}, {Output, IDC_BEAM_OUTPUT},
                      {Redraw, IDC_BEAM_REDRAW}, {Settings, IDC_BEAM_SETTINGS}, {Nomenclature, IDC_BEAM_NOMENCLATURE}},
@@ -123,20 +123,15 @@ int CBeamPage::DrawnSpacing(int section) const {
   return outcome_.pitch[section];
 }
 
-void CBeamPage::ClearResults() {
-  outcome_ = BeamOutcome{};
-  ShowResults();
-}
+void CBeamPage::ClearResults() { ClearOutcome(outcome_); }
 
 // ---- commands -----------------------------------------------------------------
 
 void CBeamPage::OnDesign() {
   CommitControls();
-  WithdrawSave();
-  outcome_ = RunBeamDesign(inputs_, BeamSettings, detail_);
   // Every Design that goes through switches between the elevation and the
   // sections (OnRedraw).
-  ShowDesign(outcome_.status);
+  DesignAndShow([this] { return outcome_ = RunBeamDesign(inputs_, BeamSettings, detail_); });
 }
 
 void CBeamPage::OnRedraw() {
@@ -153,11 +148,7 @@ ReportSave CBeamPage::WriteReport() { return WriteBeamReport(inputs_, outcome_);
 
 // ---- the session block ------------------------------------------------------------
 
-void CBeamPage::WriteBlock(shell::SessionWriter& out) {
-  // The inputs on the page as they stand now, not those of an earlier Design.
-  if (IsInitialised()) CommitFields();
-  WriteBeamBlock(out, inputs_, BeamSettings, UnitsIndex[MEMBER_BEAM]);
-}
+void CBeamPage::WriteBlock(shell::SessionWriter& out) { WriteMemberBlock(out, inputs_, BeamSettings, WriteBeamBlock); }
 
 bool CBeamPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {
   return ReadMemberBlock(in, settingsOnly, inputs_, CurrentBeamSettings, ReadBeamBlock, StoreBeamRead);

@@ -14,6 +14,8 @@
 
 namespace pages {
 
+using platform::DluRect;
+
 namespace {
 
 // The page's grids (ColumnGrid), in dialog units: a row of 14 for each input.
@@ -62,7 +64,6 @@ CColumnPage::CColumnPage(QWidget* parent)
 CColumnPage::~CColumnPage() = default;
 
 void CColumnPage::BuildResults() {
-  using platform::DluRect;
   QWidget* steel = PlaceGrid(kColumnSteelGrid, PlaceGrid(kColumnResultGrid, this));
   AddLabel(steel, QStringLiteral("Area :"))->setGeometry(DluRect(50, 8, 40, 10));
   AddLabel(steel, QStringLiteral("Percentage :"))->setGeometry(DluRect(130, 8, 60, 10));
@@ -71,7 +72,6 @@ void CColumnPage::BuildResults() {
 void CColumnPage::BuildInputs(QGroupBox* input) { PlaceGrid(kColumnInputGrid, input); }
 
 void CColumnPage::BuildCommands() {
-  using platform::DluRect;
   using enum PageCommand;
   AddCommandButtons({{Design, IDC_COLUMN_DESIGN}, {Save, IDC_COLUMN_SAVE}, {Output, IDC_COLUMN_OUTPUT},
                      {Settings, IDC_COLUMN_SETTINGS}, {Nomenclature, IDC_COLUMN_NOMENCLATURE}, {Redraw, IDC_COLUMN_REDRAW}},
@@ -136,18 +136,13 @@ std::string CColumnPage::EffectiveLengthRefused(int id) const {
   return EffectiveLengthRefusal(typed, id == IDC_COLUMN_LEFF_D, UnitSystem());
 }
 
-void CColumnPage::ClearResults() {
-  outcome_ = ColumnOutcome{};
-  ShowResults();
-}
+void CColumnPage::ClearResults() { ClearOutcome(outcome_); }
 
 // ---- commands -----------------------------------------------------------------
 
 void CColumnPage::OnDesign() {
   CommitControls();
-  WithdrawSave();
-  outcome_ = RunColumnDesign(inputs_, ColumnSettings, detail_);
-  ShowDesign(outcome_.status);
+  DesignAndShow([this] { return outcome_ = RunColumnDesign(inputs_, ColumnSettings, detail_); });
 }
 
 ColumnDrawing CColumnPage::Drawing() const {
@@ -165,8 +160,7 @@ ReportSave CColumnPage::WriteReport() {
 // ---- the session block ------------------------------------------------------------
 
 void CColumnPage::WriteBlock(shell::SessionWriter& out) {
-  if (IsInitialised()) CommitFields();
-  WriteColumnBlock(out, inputs_, ColumnSettings, UnitsIndex[MEMBER_COLUMN]);
+  WriteMemberBlock(out, inputs_, ColumnSettings, WriteColumnBlock);
 }
 
 bool CColumnPage::ReadBlock(shell::SessionReader& in, bool settingsOnly) {

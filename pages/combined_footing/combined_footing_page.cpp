@@ -18,6 +18,8 @@
 
 namespace pages {
 
+using platform::DluRect;
+
 namespace {
 
 // The input frame's grids (CfGrid), in dialog units.
@@ -60,7 +62,6 @@ CCombinedFootingPage::CCombinedFootingPage(QWidget* parent)
 CCombinedFootingPage::~CCombinedFootingPage() = default;
 
 void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
-  using platform::DluRect;
   auto group = [&](const char* caption, int x, int y, int w, int h) {
     QGroupBox* g = AddGroup(input, 0, QString::fromLatin1(caption));
     g->setGeometry(DluRect(x, y, w, h));
@@ -100,7 +101,6 @@ void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
 }
 
 void CCombinedFootingPage::BuildCommands() {
-  using platform::DluRect;
   int x = 5;
   using enum PageCommand;
   AddCommandButtons({{Settings, IDC_CF_SETTINGS},

@@ -14,6 +14,8 @@
 
 namespace pages {
 
+using platform::DluRect;
+
 namespace {
 
 using shell::kMax;
@@ -76,7 +78,6 @@ void CFootingPage::BuildInputs(QGroupBox* input) {
 }
 
 void CFootingPage::BuildResults() {
-  using platform::DluRect;
   QGroupBox* result = AddGroup(this, 0, QStringLiteral("Design Result (mm)"));
   result->setGeometry(DluRect(5, 191, 300, 164));
   auto label = [&](QWidget* parent, const char* text, int x, int y, int w) {
@@ -132,7 +133,6 @@ void CFootingPage::BuildResults() {
 }
 
 void CFootingPage::BuildCommands() {
-  using platform::DluRect;
   int x = 5;
   using enum PageCommand;
   AddCommandButtons({{Settings, IDC_FOOT_SETTINGS}, {Design, IDC_FOOT_DESIGN}, {Save, IDC_FOOT_SAVE},

@@ -17,6 +17,8 @@
 
 namespace pages {
 
+using platform::DluRect;
+
 const int kSlabDesignIds[4] = {IDC_SLAB_SHORT_NEG_AST, IDC_SLAB_SHORT_POS_AST, IDC_SLAB_LONG_NEG_AST,
                                IDC_SLAB_LONG_POS_AST};
 const int kSlabActualIds[4] = {IDC_SLAB_SHORT_NEG_ACTUAL, IDC_SLAB_SHORT_POS_ACTUAL, IDC_SLAB_LONG_NEG_ACTUAL,
@@ -68,7 +70,6 @@ CSlabPage::CSlabPage(QWidget* parent)
 CSlabPage::~CSlabPage() = default;
 
 void CSlabPage::BuildInputs(QGroupBox* input) {
-  using platform::DluRect;
   for (int grid : {kSlabIdGrid, kSlabMaterialGrid, kSlabSpanGrid, kSlabThicknessGrid, kSlabBarGrid, kSlabLoadGrid})
     PlaceGrid(grid, input);
   deflection_ = new QCheckBox(QStringLiteral("Check for deflection"), input);
@@ -91,7 +92,6 @@ void CSlabPage::BuildInputs(QGroupBox* input) {
 }
 
 void CSlabPage::BuildResults() {
-  using platform::DluRect;
   QWidget* result = PlaceGrid(kSlabResultGrid, this);
   for (int grid : {kSlabShortSteelGrid, kSlabLongSteelGrid}) {
     QWidget* group = PlaceGrid(grid, result);
@@ -105,7 +105,6 @@ void CSlabPage::BuildResults() {
 // Below the drawing: the torsion steel at the corners of a two-way panel and
 // the shear at d from the supports, as texts.
 void CSlabPage::BuildChecks() {
-  using platform::DluRect;
   QGroupBox* checks =
       AddGroup(this, IDC_SLAB_CHECKS_GROUP, QStringLiteral("Corner Steel (Top and Bottom, Both Ways) and Shear"));
   checks->setGeometry(DluRect(278, 344, 317, 42));
@@ -125,7 +124,6 @@ void CSlabPage::BuildChecks() {
 }
 
 void CSlabPage::BuildCommands() {
-  using platform::DluRect;
   using enum PageCommand;
   AddCommandButtons({{Settings, IDC_SLAB_SETTINGS}, {Design, IDC_SLAB_DESIGN}, {Save, IDC_SLAB_SAVE},
                      {Output, IDC_SLAB_OUTPUT}, {Redraw, IDC_SLAB_REDRAW}, {Nomenclature, IDC_SLAB_NOMENCLATURE}},
@@ -197,8 +195,7 @@ void CSlabPage::ShowResults() {
 }
 
 void CSlabPage::ClearResults() {
-  outcome_ = SlabOutcome{};
-  ShowResults();
+  ClearOutcome(outcome_);
   UpdateDrawing();
 }
 
@@ -206,10 +203,11 @@ void CSlabPage::ClearResults() {
 
 void CSlabPage::OnDesign() {
   CommitControls();
-  WithdrawSave();
-  outcome_ = RunSlabDesign(inputs_, CurrentSlabSettings());
-  inputs_.selfWeight = outcome_.selfWeight;
-  ShowDesign(outcome_.status);
+  DesignAndShow([this] {
+    outcome_ = RunSlabDesign(inputs_, CurrentSlabSettings());
+    inputs_.selfWeight = outcome_.selfWeight;
+    return outcome_;
+  });
 }
 
 void CSlabPage::DrawMember(DeviceContext& dc, const DrawingFrame& frame) {
