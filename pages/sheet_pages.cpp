@@ -11,13 +11,13 @@ namespace pages {
 
 std::array<shell::CPropertyPage*, shell::SHEET_PAGE_COUNT> MakeSheetPages() {
   std::array<shell::CPropertyPage*, shell::SHEET_PAGE_COUNT> pages{};
-  pages[0] = new CBeamPage;
-  pages[1] = new CColumnPage;
+  pages[kBeamSheetIndex] = new CBeamPage;
+  pages[kColumnSheetIndex] = new CColumnPage;
   pages[kSlabSheetIndex] = new CSlabPage;
-  pages[3] = new CFootingPage;
-  pages[4] = new CCombinedFootingPage;
+  pages[kFootingSheetIndex] = new CFootingPage;
+  pages[kCfSheetIndex] = new CCombinedFootingPage;
   // The Project Information page opens the reports of the pages before it.
-  pages[5] = new CProjectInformation(pages);
+  pages[kProjectInfoSheetIndex] = new CProjectInformation(pages);
   return pages;
 }
 

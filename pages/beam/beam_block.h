@@ -22,12 +22,6 @@ struct BeamSettingsSet {
   int units = UNITS_N_MM;
   BeamSettingsRecord record{};
 };
-// The beam settings in force, and a set stored as them.
-BeamSettingsSet CurrentBeamSettings();
-void StoreBeamSettings(const BeamSettingsSet& settings);
-// A read of the beam's block stored: its settings. The identifier read stays
-// with the inputs until a Design writes it.
-void StoreBeamRead(const BeamInputs& in, const BeamSettingsSet& settings, bool memberRead);
 
 // Writes the whole block. An identifier that is empty (after trimming blanks)
 // is written as the last designed one, or "B1"; an over-long one is cut to
@@ -39,6 +33,13 @@ void WriteBeamBlock(shell::SessionWriter& out, const BeamInputs& in, const BeamS
 // memberRead tells whether a member key was taken.
 bool ReadBeamBlock(shell::SessionReader& reader, bool settingsOnly, BeamInputs& in, BeamSettingsSet& settings,
                    bool* memberRead = nullptr);
+
+// The beam settings in force, and a set stored as them.
+BeamSettingsSet CurrentBeamSettings();
+void StoreBeamSettings(const BeamSettingsSet& settings);
+// A read of the beam's block stored: its settings. The identifier read stays
+// with the inputs until a Design writes it.
+void StoreBeamRead(const BeamInputs& in, const BeamSettingsSet& settings, bool memberRead);
 
 // The inputs' list selections as the settings hold them.
 void BeamSelectionsFromSettings(const BeamSettingsRecord& st, BeamInputs& in);

@@ -26,6 +26,9 @@ const int kBeamActualIds[3][3] = {
 
 namespace {
 
+// The lists' selections from the settings in force.
+void FromSettings(BeamInputs& in) { BeamSelectionsFromSettings(BeamSettings, in); }
+
 // The page's grids (BeamGrid), in dialog units.
 const InputGrid kBeamGrids[] = {
     {.top = 12, .columns = {{8, 36, 46, 46}, {100, 24, 126, 48}, {180, 44, 226, 48}, {280, 40, 322, 48},
@@ -55,14 +58,10 @@ CBeamPage::CBeamPage(QWidget* parent)
   // The lists show the settings' selections (grades, diameters among the
   // usable ones, layers and legs); the records follow.
   SetInputs(kBeamInputs, kBeamResults, kBeamGrids, &inputs_,
-            {.convert = ConvertBeamInputs,
-             .takeSelections = [](BeamInputs& in) { BeamSelectionsFromSettings(BeamSettings, in); },
-             .storeSelections = StoreBeamSelections});
+            {.convert = ConvertBeamInputs, .takeSelections = FromSettings, .storeSelections = StoreBeamSelections});
 
   BuildControls(IDC_BEAM_INPUT_FRAME, platform::DluRect(5, 3, 590, 138));
 }
-
-CBeamPage::~CBeamPage() = default;
 
 void CBeamPage::BuildInputs(QGroupBox* input) {
   for (int grid : {kBeamTopGrid, kBeamListGrid, kBeamLeftGrid, kBeamMidGrid, kBeamRightGrid}) PlaceGrid(grid, input);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "sheet_slots.h"
 #include "beam_detailing.h"
 #include "beam_inputs.h"
 #include "beam_records.h"
@@ -18,8 +19,6 @@
 #include "stirrup_table.h"
 
 namespace pages {
-
-inline constexpr int kBeamSheetIndex = 0;
 
 // Result controls per section: design top, bottom, spacing; actual top, bottom, spacing.
 extern const int kBeamDesignIds[3][3];
@@ -31,7 +30,6 @@ class CBeamPage : public CMemberPage {
   Q_OBJECT
  public:
   explicit CBeamPage(QWidget* parent = nullptr);
-  ~CBeamPage() override;
 
   // ---- commands ----------------------------------------------------------
   // Commit, run, show the outcome's messages, enable the buttons, show results.

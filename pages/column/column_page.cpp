@@ -18,6 +18,9 @@ using platform::DluRect;
 
 namespace {
 
+// The lists' selections from the settings in force.
+void FromSettings(ColumnInputs& in) { ColumnSelectionsFromSettings(ColumnSettings, in); }
+
 // The page's grids (ColumnGrid), in dialog units: a row of 14 for each input.
 const InputGrid kColumnGrids[] = {
     {.top = 43, .pitch = 14, .columns = {{8, 162, 170, 54}}},
@@ -26,7 +29,6 @@ const InputGrid kColumnGrids[] = {
     {.top = 18, .pitch = 14, .columns = {{8, 40, 50, 70}, {0, 0, 130, 70}}, .caption = "Steel Details -          Design",
      .box = {6, 52, 220, 48}},
 };
-
 
 }  // namespace
 
@@ -53,9 +55,7 @@ CColumnPage::CColumnPage(QWidget* parent)
                   parent) {
   // The grade lists show the settings' grades; the records follow.
   SetInputs(kColumnInputs, kColumnResults, kColumnGrids, &inputs_,
-            {.convert = ConvertColumnInputs,
-             .takeSelections = [](ColumnInputs& in) { ColumnSelectionsFromSettings(ColumnSettings, in); },
-             .storeSelections = StoreColumnSelections});
+            {.convert = ConvertColumnInputs, .takeSelections = FromSettings, .storeSelections = StoreColumnSelections});
 
   BuildControls(IDC_COLUMN_INPUT_FRAME, platform::DluRect(5, 3, 232, 216));
   BindEffectiveLengths();

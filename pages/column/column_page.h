@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "sheet_slots.h"
 #include "column_detailing.h"
 #include "column_drawing.h"
 #include "column_inputs.h"
@@ -19,8 +20,6 @@
 #include "session_block.h"
 
 namespace pages {
-
-inline constexpr int kColumnSheetIndex = 1;
 
 // The page, with the effective lengths judged against the unsupported length.
 class CColumnPage : public CMemberPage {

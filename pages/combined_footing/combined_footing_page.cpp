@@ -59,8 +59,6 @@ CCombinedFootingPage::CCombinedFootingPage(QWidget* parent)
   Edits().changed = [this] { UpdateButtons(); };
 }
 
-CCombinedFootingPage::~CCombinedFootingPage() = default;
-
 void CCombinedFootingPage::BuildInputs(QGroupBox* input) {
   auto group = [&](const char* caption, int x, int y, int w, int h) {
     QGroupBox* g = AddGroup(input, 0, QString::fromLatin1(caption));

@@ -29,7 +29,6 @@ class CCombinedFootingPage : public CMemberPage {
   Q_OBJECT
  public:
   explicit CCombinedFootingPage(QWidget* parent = nullptr);
-  ~CCombinedFootingPage() override;
 
   // ---- commands ----------------------------------------------------------
   void OnDesign() override;

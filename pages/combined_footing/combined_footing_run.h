@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "sheet_slots.h"
 #include "beam_detailing.h"
 #include "cf_design.h"
 #include "cf_footings.h"
@@ -23,7 +24,6 @@
 
 namespace pages {
 
-inline constexpr int kCfSheetIndex = 4;
 // The selections of the inputs stored in the combined footings' records: the
 // footing shown (CurrentCFoot; the one it replaces becomes PreviousCFoot) and
 // that footing's grade and type selections; the usable diameters follow the

@@ -64,8 +64,6 @@ CFootingPage::CFootingPage(QWidget* parent)
   connect(newDesignBox_, &QCheckBox::clicked, this, &CFootingPage::OnNewDesign);
 }
 
-CFootingPage::~CFootingPage() = default;
-
 void CFootingPage::BuildInputs(QGroupBox* input) {
   PlaceGrid(kFootHeadGrid, input);
   PlaceGrid(kFootRowGrid, input);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "sheet_slots.h"
 #include "footing_records.h"
 #include "footing_inputs.h"
 #include "footing_run.h"
@@ -19,15 +20,12 @@
 
 namespace pages {
 
-inline constexpr int kFootingSheetIndex = 3;
-
 // The page over its Qt-free model (FootingDesignModel): a new design or the
 // update of the last one.
 class CFootingPage : public CMemberPage {
   Q_OBJECT
  public:
   explicit CFootingPage(QWidget* parent = nullptr);
-  ~CFootingPage() override;
 
   // ---- commands ----------------------------------------------------------
   void OnDesign() override;

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "sheet_slots.h"
 #include "property_page.h"
 #include "sheet.h"
 
@@ -40,8 +41,6 @@ enum ProjectInfoControl {
 // combined footing.
 inline constexpr int kReportEditIds[5] = {1174, 1176, 1178, 1180, 1182};
 inline constexpr int kReportViewIds[5] = {1175, 1177, 1179, 1181, 1183};
-inline constexpr int kProjectInfoSheetIndex = 5;
-
 class CProjectInformation : public shell::CPropertyPage {
   Q_OBJECT
  public:

@@ -67,8 +67,6 @@ CSlabPage::CSlabPage(QWidget* parent)
   WireCommands();
 }
 
-CSlabPage::~CSlabPage() = default;
-
 void CSlabPage::BuildInputs(QGroupBox* input) {
   for (int grid : {kSlabIdGrid, kSlabMaterialGrid, kSlabSpanGrid, kSlabThicknessGrid, kSlabBarGrid, kSlabLoadGrid})
     PlaceGrid(grid, input);

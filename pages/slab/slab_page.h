@@ -9,14 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "sheet_slots.h"
 #include "member_page.h"
 #include "session_block.h"
 #include "slab_inputs.h"
 #include "slab_run.h"
 
 namespace pages {
-
-inline constexpr int kSlabSheetIndex = 2;
 
 // Result controls in the order short negative, short positive, long
 // negative, long positive: design area, provided area, spacing.
@@ -28,7 +27,6 @@ class CSlabPage : public CMemberPage {
   Q_OBJECT
  public:
   explicit CSlabPage(QWidget* parent = nullptr);
-  ~CSlabPage() override;
 
   // ---- commands ----------------------------------------------------------
   void OnDesign() override;
