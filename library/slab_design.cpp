@@ -249,7 +249,36 @@ int SlabReinf(float Mu, float b, float* Ast, float* pt, float d, float D, int* e
   return 1;
 }
 
-int TwoWaySlab(SlabDataRecord* slab, int* err) {
+namespace {
+
+// The two routines below, with the shear they found at the supports (when
+// they got so far) given to `shear`.
+int DesignTwoWay(SlabDataRecord* slab, int* err, engine::SlabShear* shear);
+int DesignOneWay(SlabDataRecord* slab, int* err, engine::SlabShear* shear);
+
+}  // namespace
+
+int TwoWaySlab(SlabDataRecord* slab, int* err) { return DesignTwoWay(slab, err, nullptr); }
+
+int OneWaySlab(SlabDataRecord* slab, int* err) { return DesignOneWay(slab, err, nullptr); }
+
+namespace engine {
+
+SlabShear SlabShearAsLaid(SlabDataRecord s) {
+  SlabShear shear;
+  int err = 0;
+  if (SlabSpansOneWay(s))
+    DesignOneWay(&s, &err, &shear);
+  else
+    DesignTwoWay(&s, &err, &shear);
+  return shear;
+}
+
+}  // namespace engine
+
+namespace {
+
+int DesignTwoWay(SlabDataRecord* slab, int* err, engine::SlabShear* shear) {
   const SlabDataRecord& s = *slab;
   const float D = s.Thickness;
   const float dx = D - s.Cover - s.ShortBarDia / 2;
@@ -318,7 +347,9 @@ int TwoWaySlab(SlabDataRecord* slab, int* err) {
   for (int i = 0; i < 4; ++i)
     if (area[i] > 0 && !(spacing[i] > 0)) return Fail(SLAB_ERR_SPACING, err);
   if (!(distribution > 0)) return Fail(SLAB_ERR_SPACING, err);
-  if (!ShearAtSupports(s, provided).passes) return Fail(SLAB_ERR_SHEAR, err);
+  const engine::SlabShear atSupports = ShearAtSupports(s, provided);
+  if (shear) *shear = atSupports;
+  if (!atSupports.passes) return Fail(SLAB_ERR_SHEAR, err);
 
   for (int i = 0; i < 4; ++i) {
     slab->AstRequired[i] = area[i];
@@ -335,7 +366,7 @@ int TwoWaySlab(SlabDataRecord* slab, int* err) {
 // is continuous, an interior span where both are. Its support moment is that
 // of the support next to the end support, the largest Table 12 gives, since
 // the neighbouring span may be an end span.
-int OneWaySlab(SlabDataRecord* slab, int* err) {
+int DesignOneWay(SlabDataRecord* slab, int* err, engine::SlabShear* shear) {
   const SlabDataRecord& s = *slab;
   const float D = s.Thickness;
   const float d = D - s.Cover - s.ShortBarDia / 2;
@@ -374,7 +405,9 @@ int OneWaySlab(SlabDataRecord* slab, int* err) {
   if (!(mainBars.spacing > 0) || !(distBars.spacing > 0) || (top > 0 && !(topBars.spacing > 0)) ||
       !(distribution > 0))
     return Fail(SLAB_ERR_SPACING, err);
-  if (!ShearAtSupports(s, provided).passes) return Fail(SLAB_ERR_SHEAR, err);
+  const engine::SlabShear atSupports = ShearAtSupports(s, provided);
+  if (shear) *shear = atSupports;
+  if (!atSupports.passes) return Fail(SLAB_ERR_SHEAR, err);
 
   slab->AstRequired[0] = top;
   slab->AstProvided[0] = topBars.provided;
@@ -390,6 +423,8 @@ int OneWaySlab(SlabDataRecord* slab, int* err) {
   slab->DistributionSpacing = distribution;
   return 1;
 }
+
+}  // namespace
 
 int SlabDeflection(SlabDataRecord slab, int* err) {
   const engine::SlabSpanDepth check = engine::SlabSpanDepthOf(slab);

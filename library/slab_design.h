@@ -108,6 +108,12 @@ struct SlabShear {
   bool passes = true;
 };
 SlabShear SlabShearOf(const SlabDataRecord& s);
+// The shear the one-way or two-way routine finds at the supports of the
+// panel s with the bars it lays (the check it refuses a panel on, with the
+// numbers compared); passes, with no numbers, where the routine stops
+// before it. s is designed as a copy: nothing is written. The routines read
+// the strengths of SlabData, so s is SlabData as it was given to them.
+SlabShear SlabShearAsLaid(SlabDataRecord s);
 
 }  // namespace engine
 #endif

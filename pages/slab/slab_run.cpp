@@ -183,6 +183,12 @@ DesignCheck SlabStopCheckOfCode(int code, const SlabDataRecord& s) {
     return c;
   }
   const EngineStop& e = EngineStopOf(code);
+  if (code == SLAB_ERR_SHEAR) {
+    // The stress the routine found at d from the supports against k.tau_c,
+    // with the bars it laid.
+    const engine::SlabShear shear = engine::SlabShearAsLaid(s);
+    return SlabStop(e.id, e.text, e.clause, shear.tauV, shear.kTauC);
+  }
   const float bar = BarAgainstDepth(code, s);
   return SlabStop(e.id, e.text, e.clause, bar, bar > 0 ? s.Thickness / 8 : 0);
 }

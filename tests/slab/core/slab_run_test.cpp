@@ -339,6 +339,18 @@ TEST(SlabRun, EveryStopHasItsMessage) {
       EXPECT_STREQ(o.status.StopMessage().text, c.text) << c.what;
     }
     EXPECT_STRNE(o.status.StopMessage().text, "") << c.what;
+    if (c.message == kSlabShear) {
+      // The stop compares what the routine found with the bars it laid:
+      // 661 mm2/m laid as 10 @ 100 (785 mm2/m, pt 0.449 % at d = 175), so
+      // tau_c = 0.458 N/mm2 (the formula behind Table 19) and k.tau_c =
+      // 1.2 x 0.458 = 0.550, below tau_v = 307.5 x (0.5 - 0.175) / 175 = 0.571.
+      const DesignCheck* shear = o.status.StopCheck();
+      ASSERT_NE(shear, nullptr);
+      EXPECT_EQ(shear->clause, "IS 456 40.2.1.1");
+      EXPECT_NEAR(shear->value, 0.571, 0.001);
+      EXPECT_NEAR(shear->limit, 0.550, 0.001);
+      EXPECT_GT(shear->value, shear->limit);
+    }
     if (c.code == 0) {
       // Stopped before the routines: the record keeps the last design whole.
       EXPECT_STREQ(SlabId, "S1") << c.what;
